@@ -1,0 +1,89 @@
+#pragma once
+// The library's own application object: owns the library's forms and data
+// modules, routes every failure that escapes a handler, and carries the
+// process-wide format settings. Distinct from the host's QApplication.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace ui {
+
+// The silent abort: every handler ignores it.
+class SilentAbort : public std::exception {
+ public:
+  const char* what() const noexcept override { return "Operation aborted"; }
+};
+[[noreturn]] void Abort();
+
+// The message text of any failure (std::exception's what(), or a fixed text).
+QString ExceptionMessage(std::exception_ptr e);
+
+class Application {
+ public:
+  static Application& Instance();
+
+  // Owner of every form and data module the library creates (a QObject that
+  // deletes its children when the library unloads).
+  QObject* Owner();
+
+  // The hidden window handle that DBSync gives the application object.
+  void CreateHandle();
+  bool HandleAllocated() const;
+
+  // Exception handling: the installed handler gets every failure that escapes
+  // a guarded handler, except the silent abort; without a handler the default
+  // message box shows the failure's message.
+  using ExceptionHandler = std::function<void(QObject* sender, std::exception_ptr e)>;
+  void SetOnException(ExceptionHandler handler);
+  bool HasExceptionHandler() const;
+  void HandleException(QObject* sender, std::exception_ptr e);
+
+  // Runs f; any escaping exception goes to HandleException. Use for every
+  // handler connected to a widget, timer or event.
+  template <class F>
+  void Guard(QObject* sender, F&& f) {
+    try {
+      std::forward<F>(f)();
+    } catch (...) {
+      HandleException(sender, std::current_exception());
+    }
+  }
+  // A guarded callable for QObject::connect.
+  template <class F>
+  auto Guarded(QObject* sender, F f) {
+    return [this, sender, f = std::move(f)](auto&&... args) mutable {
+      Guard(sender, [&] { f(std::forward<decltype(args)>(args)...); });
+    };
+  }
+
+  void ProcessMessages();
+
+  // Short date format of the library's format settings ("dd/mm/yyyy" after start-up).
+  QString ShortDateFormat() const;
+  void SetShortDateFormat(const QString& fmt);
+
+  // Releases an owned object at the next event-loop turn.
+  static void Release(QObject* o);
+
+ private:
+  Application();
+  struct Impl;
+  Impl* d;
+};
+
+// Hourglass cursor for the life of the object; restored on every path.
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace ui

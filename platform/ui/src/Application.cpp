@@ -1,0 +1,95 @@
+#include "ui/Application.h"
+
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace ui {
+
+void Abort() { throw SilentAbort(); }
+
+QString ExceptionMessage(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& x) {
+    return QString::fromUtf8(x.what());
+  } catch (...) {
+    return QStringLiteral("Unknown failure");
+  }
+}
+
+struct Application::Impl {
+  QObject owner;
+  bool handle = false;
+  ExceptionHandler handler;
+  QString shortDateFormat = QStringLiteral("dd/MM/yyyy");
+  bool handling = false;
+};
+
+Application::Application() : d(new Impl) { d->owner.setObjectName(QStringLiteral("Application")); }
+
+Application& Application::Instance() {
+  // Never destroyed: owned objects are released explicitly before unload.
+  static Application* app = new Application;
+  return *app;
+}
+
+QObject* Application::Owner() { return &d->owner; }
+
+void Application::CreateHandle() { d->handle = true; }
+bool Application::HandleAllocated() const { return d->handle; }
+
+void Application::SetOnException(ExceptionHandler handler) { d->handler = std::move(handler); }
+bool Application::HasExceptionHandler() const { return static_cast<bool>(d->handler); }
+
+void Application::HandleException(QObject* sender, std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const SilentAbort&) {
+    return;
+  } catch (...) {
+  }
+  if (d->handler) {
+    // A failure inside the handler itself falls back to the default box,
+    // never back into the event loop.
+    try {
+      d->handler(sender, e);
+      return;
+    } catch (const SilentAbort&) {
+      return;
+    } catch (...) {
+      e = std::current_exception();
+    }
+  }
+  Messages::Show(MsgKind::Error, ExceptionMessage(e));
+}
+
+void Application::ProcessMessages() { QCoreApplication::processEvents(); }
+
+QString Application::ShortDateFormat() const { return d->shortDateFormat; }
+
+void Application::SetShortDateFormat(const QString& fmt) {
+  // The library writes formats the platform's way ("dd/mm/yyyy"); Qt wants MM.
+  QString q = fmt;
+  q.replace(QStringLiteral("mm"), QStringLiteral("MM"));
+  d->shortDateFormat = q;
+}
+
+void Application::Release(QObject* o) {
+  if (o) o->deleteLater();
+}
+
+BusyCursor::BusyCursor() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+BusyCursor::~BusyCursor() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace ui

@@ -1,0 +1,93 @@
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <map>
+
+namespace ui {
+namespace {
+
+struct State {
+  Messages::Responder responder;
+  std::vector<MessageRequest> log;
+  int beeps = 0;
+  std::map<MsgKind, QString> captions{{MsgKind::Information, QStringLiteral("Informação")},
+                                      {MsgKind::Warning, QStringLiteral("Aviso")},
+                                      {MsgKind::Error, QStringLiteral("Erro")},
+                                      {MsgKind::Confirmation, QStringLiteral("Confirmação")}};
+};
+
+State& state() {
+  static State* s = new State;
+  return *s;
+}
+
+bool headless() {
+  const QString p = QGuiApplication::platformName();
+  return p == QLatin1String("offscreen") || p == QLatin1String("minimal") || !qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+MsgResult defaultAnswer(MsgButtons b) {
+  switch (b) {
+    case MsgButtons::Ok: case MsgButtons::OkCancel: return MsgResult::Ok;
+    case MsgButtons::YesNo: case MsgButtons::YesNoCancel: return MsgResult::Yes;
+  }
+  return MsgResult::Ok;
+}
+
+}  // namespace
+
+MsgResult Messages::Show(MsgKind kind, const QString& text, MsgButtons buttons, const QString& caption,
+                         QWidget* parent) {
+  State& s = state();
+  MessageRequest req{kind, caption.isEmpty() ? StandardCaption(kind) : caption, text, buttons};
+  s.log.push_back(req);
+  if (s.responder) return s.responder(req);
+  if (headless()) {
+    // Nobody can answer a box here: say what it asked and take its default.
+    std::fprintf(stderr, "[%s] %s\n", qPrintable(req.caption), qPrintable(text));
+    return defaultAnswer(buttons);
+  }
+  QMessageBox::Icon icon = QMessageBox::Information;
+  switch (kind) {
+    case MsgKind::Information: icon = QMessageBox::Information; break;
+    case MsgKind::Warning: icon = QMessageBox::Warning; break;
+    case MsgKind::Error: icon = QMessageBox::Critical; break;
+    case MsgKind::Confirmation: icon = QMessageBox::Question; break;
+  }
+  QMessageBox::StandardButtons sb = QMessageBox::Ok;
+  switch (buttons) {
+    case MsgButtons::Ok: sb = QMessageBox::Ok; break;
+    case MsgButtons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
+    case MsgButtons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case MsgButtons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+  }
+  QMessageBox box(icon, req.caption, text, sb, parent);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    default: return MsgResult::Ok;
+  }
+}
+
+void Messages::Beep() {
+  ++state().beeps;
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
+}
+
+void Messages::SetResponder(Responder r) { state().responder = std::move(r); }
+const std::vector<MessageRequest>& Messages::Log() { return state().log; }
+void Messages::ClearLog() {
+  state().log.clear();
+  state().beeps = 0;
+}
+int Messages::BeepCount() { return state().beeps; }
+
+void Messages::SetStandardCaption(MsgKind kind, const QString& caption) { state().captions[kind] = caption; }
+QString Messages::StandardCaption(MsgKind kind) { return state().captions[kind]; }
+
+}  // namespace ui
