@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <vector>
+
 namespace ui {
 
 void Abort() { throw SilentAbort(); }
@@ -26,7 +28,7 @@ struct Application::Impl {
   bool handle = false;
   ExceptionHandler handler;
   QString shortDateFormat = QStringLiteral("dd/MM/yyyy");
-  bool handling = false;
+  std::vector<QPointer<QObject>> owned;
 };
 
 Application::Application() : d(new Impl) { d->owner.setObjectName(QStringLiteral("Application")); }
@@ -38,6 +40,26 @@ Application& Application::Instance() {
 }
 
 QObject* Application::Owner() { return &d->owner; }
+
+void Application::Own(QObject* o) {
+  std::erase_if(d->owned, [](const QPointer<QObject>& p) { return p.isNull(); });
+  d->owned.emplace_back(o);
+}
+
+void Application::DestroyOwned() {
+  while (!d->owned.empty()) {
+    QPointer<QObject> p = d->owned.back();
+    d->owned.pop_back();
+    delete p.data();
+  }
+  qDeleteAll(d->owner.children());
+}
+
+int Application::OwnedCount() const {
+  int n = 0;
+  for (const auto& p : d->owned) n += p.isNull() ? 0 : 1;
+  return n;
+}
 
 void Application::CreateHandle() { d->handle = true; }
 bool Application::HandleAllocated() const { return d->handle; }

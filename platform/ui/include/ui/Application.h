@@ -31,6 +31,11 @@ class Application {
   // Owner of every form and data module the library creates (a QObject that
   // deletes its children when the library unloads).
   QObject* Owner();
+  // Takes ownership of a top-level object (a form); DestroyOwned deletes
+  // what is still alive, last owned first.
+  void Own(QObject* o);
+  void DestroyOwned();
+  int OwnedCount() const;  // still alive
 
   // The hidden window handle that DBSync gives the application object.
   void CreateHandle();

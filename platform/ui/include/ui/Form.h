@@ -1,0 +1,70 @@
+#pragma once
+// The platform's plain form: a top-level window owned by the library's
+// application object, with creation, show and close handlers, key preview,
+// modal and modeless showing.
+
+#include "ui/Application.h"
+
+#include <QDialog>
+#include <QString>
+
+namespace ui {
+
+enum class CloseAction { None, Hide, Free };
+
+class Form : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* parent = nullptr);
+
+  QString Name() const { return objectName(); }
+  void SetName(const QString& n) { setObjectName(n); }
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& c) { setWindowTitle(c); }
+
+  // Modal loop; returns the modal result (QDialog::Accepted / Rejected or a custom code).
+  int ShowModal();
+  void Show();
+  // Asks FormClose for the close action: Hide (default), Free (deleteLater) or None.
+  void Close();
+
+  // Key preview: the form's KeyDown/KeyPress handlers see keys before the focused control.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool on);
+
+  // Runs the creation handler through the application object's guard: a
+  // failure goes to its exception handling and the creation goes on.
+  void RunCreate();
+
+ protected:
+  // Event handlers in the platform's style; descendants override and call the inherited one.
+  virtual void FormCreate() {}
+  virtual void FormShow() {}
+  virtual void FormClose(CloseAction& action) { (void)action; }
+  virtual void FormDestroy() {}
+  // Return true when the key was handled (the control then never sees it).
+  virtual bool FormKeyDown(QKeyEvent* e) { (void)e; return false; }
+  virtual bool FormKeyPress(QKeyEvent* e) { (void)e; return false; }
+
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
+  ~Form() override;
+
+ private:
+  bool keyPreview_ = false;
+  bool destroying_ = false;
+};
+
+// Creates a form owned by the application object and runs its creation handler.
+template <class T, class... A>
+T* CreateForm(A&&... args) {
+  T* f = new T(std::forward<A>(args)...);
+  Application::Instance().Own(f);
+  f->RunCreate();
+  return f;
+}
+
+}  // namespace ui
