@@ -1,0 +1,391 @@
+#pragma once
+// Banded report engine. A report is a page setup, bands and items placed in
+// millimetres, fed row by row from a data source (normally a db::Query).
+// Generate() paginates once into a Document of pages; the devices ("Screen",
+// "Printer", "PDFFile") only draw those pages.
+//
+//   report::Report r;
+//   r.Page().SetMargins(6.35, 6.35, 6.35, 12.192);
+//   r.SetDataPipeline(query);
+//   auto& header = r.AddBand(report::BandType::PageHeader, 35.7);
+//   header.AddLabel("ppLabel1", "Title", {94.7, 11.4, 102.7, 5.8}, {"Arial", 14, true});
+//   auto& g = r.AddGroup("ppGroup5", "DATA");          // outermost first
+//   g.Header(4.2).AddField("ppDBText2", "DATA", {18.8, 0.3, 17.2, 3.7}).SetDisplayFormat("dd/mm/yyyy");
+//   auto& detail = r.AddBand(report::BandType::Detail, 3.4);
+//   g.Footer(5.3).AddSum("ppDBCalc17", "VALOR", {...}).SetResetGroup("ppGroup5");
+//   r.SetDeviceType("PDFFile"); r.SetTextFileName("/tmp/x.pdf"); r.Print();
+
+#include "db/Db.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace report {
+
+// Left, top, width, height in millimetres from the band's top-left corner.
+struct Box {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+struct Font {
+  QString name = "Arial";
+  double size = 8;  // points
+  bool bold = false;
+  bool italic = false;
+  QColor color = Qt::black;
+};
+
+enum class Align { Left, Center, Right };
+
+// ------------------------------------------------------------ data source --
+// Rows in order; the engine reads them once, front to back.
+class DataSource {
+ public:
+  virtual ~DataSource() = default;
+  virtual void First() = 0;
+  virtual bool Eof() const = 0;
+  virtual void Next() = 0;
+  virtual int ColumnCount() const = 0;
+  virtual QString ColumnName(int i) const = 0;
+  virtual QVariant Value(int i) const = 0;  // null QVariant for an empty value
+};
+
+// In-memory rows, for small layouts and tests.
+class TableSource : public DataSource {
+ public:
+  explicit TableSource(QStringList columns) : columns_(std::move(columns)) {}
+  void AddRow(std::vector<QVariant> values) { rows_.push_back(std::move(values)); }
+  void First() override { row_ = 0; }
+  bool Eof() const override { return row_ >= rows_.size(); }
+  void Next() override { ++row_; }
+  int ColumnCount() const override { return int(columns_.size()); }
+  QString ColumnName(int i) const override { return columns_[i]; }
+  QVariant Value(int i) const override {
+    const auto& r = rows_[row_];
+    return i < int(r.size()) ? r[i] : QVariant();
+  }
+
+ private:
+  QStringList columns_;
+  std::vector<std::vector<QVariant>> rows_;
+  size_t row_ = 0;
+};
+
+// A db::Query as data source (kept inline so the engine does not link the
+// database engine unless a report actually reads a query).
+class QueryDataSource : public DataSource {
+ public:
+  explicit QueryDataSource(db::Query& q) : q_(q) {}
+  void First() override { q_.First(); }
+  bool Eof() const override { return q_.Eof(); }
+  void Next() override { q_.Next(); }
+  int ColumnCount() const override { return q_.FieldCount(); }
+  QString ColumnName(int i) const override { return q_.Fields(i).FieldName(); }
+  QVariant Value(int i) const override { return q_.CurrentValue(i); }
+
+ private:
+  db::Query& q_;
+};
+
+// ------------------------------------------------------------------ items --
+enum class ItemKind { Label, Field, Sum, Line, Shape, Image, SystemVariable, Memo };
+enum class SystemVariable { PrintDateTime, PrintDate, PageNumber, PageCount, PageNofM };
+enum class LineStyle { Top, Bottom, Left, Right };  // which edge of the box the line runs along
+
+class Band;
+class Item;
+
+// What one printing of an item shows; a print hook may change both.
+struct ItemPrint {
+  QString text;
+  bool visible = true;
+};
+
+class Item {
+ public:
+  Item(ItemKind kind, QString name, Box box) : kind_(kind), name_(std::move(name)), box_(box) {}
+
+  ItemKind Kind() const { return kind_; }
+  QString Name() const { return name_; }
+  const Box& Position() const { return box_; }
+  Item& SetPosition(Box b) { box_ = b; return *this; }
+
+  // Label caption, memo text when it has no column, shape-less items ignore it.
+  QString Text() const { return text_; }
+  Item& SetText(const QString& t) { text_ = t; return *this; }
+  bool Visible() const { return visible_; }
+  Item& SetVisible(bool v) { visible_ = v; return *this; }
+
+  const Font& GetFont() const { return font_; }
+  Item& SetFont(const Font& f) { font_ = f; return *this; }
+  Align Alignment() const { return align_; }
+  Item& SetAlignment(Align a) { align_ = a; return *this; }
+
+  // Field, sum, memo: the column; a display format for numbers and dates.
+  QString Column() const { return column_; }
+  Item& SetColumn(const QString& c) { column_ = c; return *this; }
+  QString DisplayFormat() const { return format_; }
+  Item& SetDisplayFormat(const QString& f) { format_ = f; return *this; }
+
+  // Sum: the group whose break resets it; empty sums over the whole report.
+  QString ResetGroup() const { return resetGroup_; }
+  Item& SetResetGroup(const QString& g) { resetGroup_ = g; return *this; }
+
+  // Line: edge of the box and pen weight in points.
+  LineStyle Line() const { return line_; }
+  Item& SetLine(LineStyle s) { line_ = s; return *this; }
+  double Weight() const { return weight_; }
+  Item& SetWeight(double pt) { weight_ = pt; return *this; }
+
+  // Shape: fill colour (invalid = none) and outline.
+  QColor Fill() const { return fill_; }
+  Item& SetFill(const QColor& c) { fill_ = c; return *this; }
+  bool Outline() const { return outline_; }
+  Item& SetOutline(bool on) { outline_ = on; return *this; }
+
+  // Image: stretched to the box, or centred at its own proportions.
+  const QImage& Picture() const { return image_; }
+  Item& SetPicture(const QImage& img) { image_ = img; return *this; }
+  bool Stretch() const { return stretch_; }
+  Item& SetStretch(bool on) { stretch_ = on; return *this; }
+  bool Center() const { return center_; }
+  Item& SetCenter(bool on) { center_ = on; return *this; }
+  bool KeepAspect() const { return keepAspect_; }
+  Item& SetKeepAspect(bool on) { keepAspect_ = on; return *this; }
+
+  SystemVariable Variable() const { return variable_; }
+  Item& SetVariable(SystemVariable v) { variable_ = v; return *this; }
+
+  // Memo: grows downwards to hold its word-wrapped text (and its band with it).
+  bool Stretches() const { return stretches_; }
+  Item& SetStretches(bool on) { stretches_ = on; return *this; }
+
+  // Runs at every printing of the item, after its text has been worked out.
+  std::function<void(Item&, ItemPrint&)> OnPrint;
+
+ private:
+  ItemKind kind_;
+  QString name_;
+  Box box_;
+  QString text_;
+  bool visible_ = true;
+  Font font_;
+  Align align_ = Align::Left;
+  QString column_;
+  QString format_;
+  QString resetGroup_;
+  LineStyle line_ = LineStyle::Top;
+  double weight_ = 0.75;
+  QColor fill_;
+  bool outline_ = true;
+  QImage image_;
+  bool stretch_ = false;
+  bool center_ = false;
+  bool keepAspect_ = false;
+  SystemVariable variable_ = SystemVariable::PrintDateTime;
+  bool stretches_ = false;
+};
+
+// ------------------------------------------------------------------ bands --
+enum class BandType { PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+
+class Band {
+ public:
+  Band(BandType type, double height) : type_(type), height_(height) {}
+  BandType Type() const { return type_; }
+  double Height() const { return height_; }  // millimetres
+  Band& SetHeight(double h) { height_ = h; return *this; }
+  bool Visible() const { return visible_; }
+  Band& SetVisible(bool v) { visible_ = v; return *this; }
+
+  Item& AddLabel(const QString& name, const QString& caption, Box box, Font font = {}, Align align = Align::Left);
+  Item& AddField(const QString& name, const QString& column, Box box, Font font = {}, Align align = Align::Left);
+  Item& AddSum(const QString& name, const QString& column, Box box, Font font = {}, Align align = Align::Right);
+  Item& AddLine(const QString& name, Box box, double weightPt = 0.75);
+  Item& AddShape(const QString& name, Box box, const QColor& fill, bool outline = false);
+  Item& AddImage(const QString& name, Box box);
+  Item& AddSystemVariable(const QString& name, SystemVariable v, Box box, Font font = {}, Align align = Align::Left);
+  // A memo over a column (or a fixed text when column is empty), word-wrapped.
+  Item& AddMemo(const QString& name, const QString& column, Box box, Font font = {}, bool stretches = true);
+
+  const std::vector<std::unique_ptr<Item>>& Items() const { return items_; }
+  Item* FindItem(const QString& name) const;
+
+  // Runs before each printing of the band; it may hide the band or change items.
+  std::function<void(Band&)> BeforePrint;
+
+ private:
+  Item& Add(std::unique_ptr<Item> item);
+  BandType type_;
+  double height_;
+  bool visible_ = true;
+  std::vector<std::unique_ptr<Item>> items_;
+};
+
+class Group {
+ public:
+  Group(QString name, QString breakColumn) : name_(std::move(name)), column_(std::move(breakColumn)) {}
+  QString Name() const { return name_; }
+  QString BreakColumn() const { return column_; }
+  // Starts the group on a new page when it does not fit on what is left of the current one.
+  bool KeepTogether() const { return keepTogether_; }
+  Group& SetKeepTogether(bool on) { keepTogether_ = on; return *this; }
+
+  // Created on first call; height is set on every call that gives one.
+  Band& Header(double height = -1);
+  Band& Footer(double height = -1);
+  Band* HeaderBand() const { return header_.get(); }
+  Band* FooterBand() const { return footer_.get(); }
+
+ private:
+  QString name_;
+  QString column_;
+  bool keepTogether_ = false;
+  std::unique_ptr<Band> header_;
+  std::unique_ptr<Band> footer_;
+};
+
+// -------------------------------------------------------------- page setup --
+struct PageSetup {
+  double paperWidth = 210;   // A4 portrait
+  double paperHeight = 297;
+  double marginTop = 6.35, marginLeft = 6.35, marginRight = 6.35, marginBottom = 6.35;
+  QString documentName = "Report";
+
+  void SetMargins(double left, double top, double right, double bottom) {
+    marginLeft = left; marginTop = top; marginRight = right; marginBottom = bottom;
+  }
+  double PrintableWidth() const { return paperWidth - marginLeft - marginRight; }
+  double PrintableHeight() const { return paperHeight - marginTop - marginBottom; }
+};
+
+// --------------------------------------------------------------- document --
+// One drawn element of a page, in millimetres from the paper's top-left corner.
+struct Element {
+  enum Kind { Text, Line, Rect, Picture } kind = Text;
+  QRectF box;
+  QString text;
+  Font font;
+  Align align = Align::Left;
+  bool wrap = false;
+  double weight = 0.75;     // points, lines and outlines
+  QColor fill;              // rectangles
+  bool outline = false;
+  QImage image;
+  bool keepAspect = false;
+  bool center = false;
+};
+
+struct Page {
+  std::vector<Element> elements;
+};
+
+class Document {
+ public:
+  PageSetup setup;
+  QDateTime printed;
+  std::vector<Page> pages;
+  int PageCount() const { return int(pages.size()); }
+  // Draws page i (0-based) with pxPerMm device pixels per millimetre; the
+  // painter's origin is the paper's top-left corner.
+  void RenderPage(int i, QPainter& p, double pxPerMm) const;
+  // All the page's texts, top to bottom (tests and search).
+  QStringList PageTexts(int i) const;
+};
+
+// ----------------------------------------------------------------- report --
+class Viewer;
+
+class Report : public QObject {
+  Q_OBJECT
+ public:
+  explicit Report(QObject* parent = nullptr);
+  ~Report() override;
+
+  PageSetup& Page() { return page_; }
+  const PageSetup& Page() const { return page_; }
+
+  // Data: a query (not owned, must be open when the report generates) or any source.
+  void SetDataPipeline(db::Query& q);
+  void SetDataSource(std::shared_ptr<DataSource> source);
+  DataSource* Source() const { return source_.get(); }
+
+  // Page header, detail, summary and page footer; one of each, created on first call.
+  Band& AddBand(BandType type, double height);
+  Band* FindBand(BandType type) const;
+  // Groups nest in the order they are added, outermost first.
+  Group& AddGroup(const QString& name, const QString& breakColumn);
+  Group* FindGroup(const QString& name) const;
+  const std::vector<std::unique_ptr<Group>>& Groups() const { return groups_; }
+  Item* FindItem(const QString& name) const;  // in any band
+
+  // Runs once at the start of every generation.
+  std::function<void(Report&)> BeforePrint;
+
+  // Paginates the data into pages. Failures (a missing column, a source error) raise.
+  std::shared_ptr<const Document> Generate();
+  std::shared_ptr<const Document> LastDocument() const { return last_; }
+
+  // Device: "Screen", "Printer" or "PDFFile" (names match without regard to case).
+  QString DeviceType() const { return device_; }
+  void SetDeviceType(const QString& d) { device_ = d; }
+  QString TextFileName() const { return fileName_; }  // output file of "PDFFile"
+  void SetTextFileName(const QString& f) { fileName_ = f; }
+  bool ShowPrintDialog() const { return showPrintDialog_; }
+  void SetShowPrintDialog(bool on) { showPrintDialog_ = on; }
+
+  // Generates and sends the pages to the device: "Screen" opens a plain
+  // preview window, "Printer" asks the print dialog (when on) and prints,
+  // "PDFFile" writes TextFileName. Raises on an unknown device or a file
+  // that cannot be written.
+  void Print();
+  // Generates into the given viewer (the preview window's way).
+  void PrintToDevices(Viewer& viewer);
+
+  // Printing a generated document: the print dialog (with page numbers) unless
+  // showDialog is false; returns false when the user cancels.
+  static bool PrintDocument(const Document& doc, bool showDialog, QWidget* parent = nullptr);
+  // Writes a PDF file; raises when it cannot be written.
+  static void WritePdf(const Document& doc, const QString& fileName);
+
+  // Tests and headless runs: answers the print dialog instead of showing it.
+  // The hook may configure the printer (for example to print into a PDF file);
+  // returning false cancels.
+  using PrintDialogHook = std::function<bool(QPrinter& printer)>;
+  static void SetPrintDialogHook(PrintDialogHook hook);
+
+ signals:
+  void Generated(int pageCount);
+
+ private:
+  PageSetup page_;
+  std::shared_ptr<DataSource> source_;
+  std::unique_ptr<Band> pageHeader_, detail_, summary_, pageFooter_;
+  std::vector<std::unique_ptr<Group>> groups_;
+  std::shared_ptr<const Document> last_;
+  QString device_ = "Screen";
+  QString fileName_;
+  bool showPrintDialog_ = true;
+};
+
+// --------------------------------------------------------------- formats --
+// Display formats of the layouts: "#,0;-#,0", "#,0.00;-#,0.00" (sections for
+// positive;negative;zero) and "dd/mm/yyyy hh:nn", with the default QLocale's
+// separators. An empty format gives the plain text of the value.
+QString FormatFloat(const QString& format, double value);
+QString FormatDateTime(const QString& format, const QDateTime& value);
+QString FormatValue(const QString& format, const QVariant& value);
+
+}  // namespace report

@@ -1,0 +1,85 @@
+#pragma once
+// Screen device: shows the pages of a generated report one at a time, with
+// page navigation, zoom and a scroll box.
+
+#include "report/Report.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+namespace report {
+
+enum class ZoomSetting { PageWidth, WholePage, Percentage };
+
+class Viewer : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  explicit Viewer(QWidget* parent = nullptr);
+
+  Report* GetReport() const { return report_; }
+  void SetReport(Report* r);  // clears the pages; PrintToDevices fills them
+  void SetDocument(std::shared_ptr<const Document> doc);
+  std::shared_ptr<const Document> GetDocument() const { return doc_; }
+
+  int PageCount() const;
+  int AbsolutePageNo() const { return page_; }  // 1-based; 0 without pages
+  void FirstPage();
+  void PriorPage();
+  void NextPage();
+  void LastPage();
+  void GotoPage(int page);  // limited to the pages there are
+
+  ZoomSetting Zoom() const { return zoom_; }
+  void SetZoomSetting(ZoomSetting z);
+  int ZoomPercentage() const { return percent_; }
+  void SetZoomPercentage(int percent);  // also sets the setting to Percentage
+  double PixelsPerMm() const;           // of the current zoom
+
+  // Grey space around the page, in pixels.
+  int DeadSpace() const { return dead_; }
+  void SetDeadSpace(int px);
+
+  // Prints the shown pages through the print dialog.
+  void Print();
+
+  // "Page %1 of %2" by default; the preview window sets its own words.
+  QString Status() const { return status_; }
+  void SetStatusFormat(const QString& fmt);
+
+  // The scroll box: position, range (whole content), increment and visible extent.
+  int VerticalPosition() const;
+  void SetVerticalPosition(int v);
+  int VerticalRange() const;
+  int VerticalIncrement() const;
+  int VisibleHeight() const;
+  int HorizontalPosition() const;
+  void SetHorizontalPosition(int v);
+  int HorizontalRange() const;
+  int HorizontalIncrement() const;
+  int VisibleWidth() const;
+
+ signals:
+  void PageChanged(int page);
+  void StatusChanged(const QString& status);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Relayout();
+  void SetPage(int page, bool force = false);
+  void UpdateStatus();
+  QSize ContentSize() const;
+
+  QPointer<Report> report_;
+  std::shared_ptr<const Document> doc_;
+  int page_ = 0;
+  ZoomSetting zoom_ = ZoomSetting::PageWidth;
+  int percent_ = 100;
+  int dead_ = 30;
+  QString statusFormat_ = "Page %1 of %2";
+  QString status_;
+};
+
+}  // namespace report
