@@ -6,6 +6,7 @@
 #include "ui/Translation.h"
 
 #include <QObject>
+#include <QString>
 
 class TDataModule_Library : public QObject {
   Q_OBJECT
@@ -21,6 +22,12 @@ class TDataModule_Library : public QObject {
 
   // Creation handler; run through the application object's guard by whoever creates the module.
   void DataModuleCreate();
+
+  // The design-time parameter lines of Database1 (connection settings filled in).
+  static QStringList DesignParams();
+  // Where DataModuleCreate looks for the localizer's file.
+  static QString TranslationFilePath();
+
  private:
   void Database1AfterConnect(db::Database& sender);
 };

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 
 // Written by the base forms; read by nothing in the library.
@@ -15,7 +16,8 @@ extern QString NomeFormularioAtivo;
 
 // Company name in upper case (a to z only); "<Todas>" for 0 or less.
 QString NomeEmpresa(double codigo_empresa);
-// The current company's logo, or null on any failure (never reports).
+// The current company's logo (Windows bitmap, PNG or JPEG), or null on any
+// failure (never reports).
 std::unique_ptr<QImage> LogotipoEmpresa();
 QString UsuarioBanco();
 // First column of "SELECT field FROM table WHERE key = :1 [AND (filter)]";
@@ -26,3 +28,10 @@ QVariant EmpresaAtual();  // holds an int; null reads as 0
 QDateTime DataServidor();
 // The host's session parameters as lines (CR LF after each); deletes their rows.
 void LeParametrosSessao(QString& linhas);
+
+// Month names for dates written out in full.
+extern const std::array<const char*, 12> NomesMeses;
+
+namespace unidade_globais {
+void Finalization();  // empties the texts
+}

@@ -65,6 +65,7 @@ class Localizer {
   bool Active() const;
   void SetActive(bool on);
   QString Text(const QString& key, const QString& builtIn) const;
+  void Clear();  // inactive, no languages (the library's unload)
  private:
   Localizer() = default;
   QStringList languages_;
