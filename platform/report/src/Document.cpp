@@ -1,0 +1,197 @@
+#include "Layout.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace report {
+
+namespace {
+
+Report::PrintDialogHook& DialogHook() {
+  static Report::PrintDialogHook hook;
+  return hook;
+}
+
+double PtToMm(double pt) { return pt * 25.4 / 72.0; }
+
+// Fonts for one device and scale, made once per distinct item font.
+class FontCache {
+ public:
+  FontCache(QPainter& p, double pxPerMm) : p_(p), pxPerMm_(pxPerMm), dpi_(p.device()->logicalDpiY()) {}
+  void Use(const Font& f) {
+    const QString key = f.name + '|' + QString::number(f.size) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
+    if (key == current_) return;
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+      QFont font(f.name);
+      // Point size scaled so the text is as tall on this device as on paper.
+      font.setPointSizeF(f.size * pxPerMm_ * 25.4 / dpi_);
+      font.setBold(f.bold);
+      font.setItalic(f.italic);
+      it = fonts_.insert(key, font);
+    }
+    p_.setFont(*it);
+    current_ = key;
+  }
+
+ private:
+  QPainter& p_;
+  double pxPerMm_;
+  int dpi_;
+  QString current_;
+  QHash<QString, QFont> fonts_;
+};
+
+void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
+  fonts.Use(e.font);
+  if (p.pen().color() != e.font.color) p.setPen(e.font.color);
+  const QRectF box(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s);
+  const QFontMetricsF fm = p.fontMetrics();
+  auto drawLine = [&](const QString& text, double top) {
+    double x = box.left();
+    if (e.align != Align::Left) {
+      const double w = fm.horizontalAdvance(text);
+      x = e.align == Align::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
+    }
+    p.drawText(QPointF(x, top + fm.ascent()), text);
+  };
+  if (!e.wrap) {
+    drawLine(e.text, box.top());
+    return;
+  }
+  const double lineHeight = LineHeightMm(e.font) * s;
+  double top = box.top();
+  for (const QString& line : e.text.split('\n')) {
+    drawLine(line, top);
+    top += lineHeight;
+  }
+}
+
+void RenderElements(const Page& page, QPainter& p, double s) {
+  FontCache fonts(p, s);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  for (const Element& e : page.elements) {
+    switch (e.kind) {
+      case Element::Text:
+        if (!e.text.isEmpty()) DrawText(p, e, s, fonts);
+        break;
+      case Element::Line: {
+        QPen pen(Qt::black, qMax(1.0, PtToMm(e.weight) * s));
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(e.box.left() * s, e.box.top() * s), QPointF(e.box.right() * s, e.box.bottom() * s));
+        break;
+      }
+      case Element::Rect: {
+        QRectF r(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s);
+        if (e.fill.isValid()) p.fillRect(r, e.fill);
+        if (e.outline) {
+          p.setPen(QPen(Qt::black, qMax(1.0, PtToMm(e.weight) * s)));
+          p.setBrush(Qt::NoBrush);
+          p.drawRect(r);
+        }
+        break;
+      }
+      case Element::Picture: {
+        QRectF r(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s);
+        if (e.keepAspect) {
+          QSizeF sz = QSizeF(e.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+          QPointF at = e.center ? r.center() - QPointF(sz.width() / 2, sz.height() / 2) : r.topLeft();
+          r = QRectF(at, sz);
+        }
+        p.drawImage(r, e.image);
+        break;
+      }
+    }
+  }
+}
+
+QPageSize PaperSize(const PageSetup& s) {
+  return QPageSize(QSizeF(s.paperWidth, s.paperHeight), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+}
+
+}  // namespace
+
+void Document::RenderPage(int i, QPainter& p, double pxPerMm) const {
+  if (i < 0 || i >= PageCount()) return;
+  p.save();
+  RenderElements(pages[i], p, pxPerMm);
+  p.restore();
+}
+
+QStringList Document::PageTexts(int i) const {
+  QStringList out;
+  if (i < 0 || i >= PageCount()) return out;
+  std::vector<const Element*> texts;
+  for (const Element& e : pages[i].elements)
+    if (e.kind == Element::Text && !e.text.isEmpty()) texts.push_back(&e);
+  std::stable_sort(texts.begin(), texts.end(), [](const Element* a, const Element* b) {
+    if (qAbs(a->box.top() - b->box.top()) > 0.5) return a->box.top() < b->box.top();
+    return a->box.left() < b->box.left();
+  });
+  for (const Element* e : texts) out << e->text;
+  return out;
+}
+
+void Report::WritePdf(const Document& doc, const QString& fileName) {
+  QPdfWriter writer(fileName);
+  writer.setPageSize(PaperSize(doc.setup));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(1200);
+  writer.setTitle(doc.setup.documentName);
+  writer.setCreator("report");
+  QPainter p;
+  if (!p.begin(&writer))
+    throw std::runtime_error(("Cannot write the file " + QFileInfo(fileName).absoluteFilePath()).toStdString());
+  const double s = writer.resolution() / 25.4;
+  for (int i = 0; i < doc.PageCount(); ++i) {
+    if (i > 0) writer.newPage();
+    doc.RenderPage(i, p, s);
+  }
+  if (doc.PageCount() == 0) p.drawPoint(QPointF(-1, -1));
+  p.end();
+}
+
+void Report::SetPrintDialogHook(PrintDialogHook hook) { DialogHook() = std::move(hook); }
+
+bool Report::PrintDocument(const Document& doc, bool showDialog, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(PaperSize(doc.setup));
+  printer.setPageOrientation(doc.setup.paperWidth > doc.setup.paperHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setFullPage(true);
+  printer.setDocName(doc.setup.documentName);
+  printer.setFromTo(0, 0);
+  if (DialogHook()) {
+    if (!DialogHook()(printer)) return false;
+  } else if (showDialog) {
+    QPrintDialog dlg(&printer, parent);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dlg.setMinMax(1, qMax(1, doc.PageCount()));
+    if (dlg.exec() != QDialog::Accepted) return false;
+  }
+  int from = 1, to = doc.PageCount();
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    from = qMax(1, printer.fromPage());
+    to = qMin(doc.PageCount(), printer.toPage() > 0 ? printer.toPage() : doc.PageCount());
+  }
+  QPainter p;
+  if (!p.begin(&printer)) throw std::runtime_error("The printer could not be started");
+  const double s = printer.resolution() / 25.4;
+  for (int i = from; i <= to; ++i) {
+    if (i > from) printer.newPage();
+    doc.RenderPage(i - 1, p, s);
+  }
+  p.end();
+  return true;
+}
+
+}  // namespace report

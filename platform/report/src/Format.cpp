@@ -1,0 +1,231 @@
+#include "report/Report.h"
+
+#include "ui/Application.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+// Sections separated by ';' outside quotes.
+QStringList Sections(const QString& format) {
+  QStringList out;
+  QString cur;
+  QChar quote;
+  for (QChar c : format) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      cur += c;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+      cur += c;
+    } else if (c == ';') {
+      out << cur;
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out << cur;
+  return out;
+}
+
+struct NumberPattern {
+  QString prefix, suffix;
+  int minInt = 0, minDec = 0, maxDec = 0;
+  bool thousands = false;
+  bool hasDigits = false;
+};
+
+NumberPattern Parse(const QString& section) {
+  NumberPattern p;
+  bool inNumber = false, afterNumber = false, decimals = false;
+  QChar quote;
+  for (QChar c : section) {
+    if (!quote.isNull()) {
+      if (c == quote)
+        quote = QChar();
+      else
+        (afterNumber || inNumber ? p.suffix : p.prefix) += c;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+      if (inNumber) { inNumber = false; afterNumber = true; }
+      continue;
+    }
+    bool numChar = (c == '#' || c == '0' || ((c == ',' || c == '.') && (inNumber || c == '.')));
+    if (numChar && !afterNumber) {
+      inNumber = true;
+      p.hasDigits = true;
+      if (c == '.') decimals = true;
+      else if (c == ',') { if (!decimals) p.thousands = true; }
+      else if (decimals) { ++p.maxDec; if (c == '0') p.minDec = p.maxDec; }
+      else if (c == '0') ++p.minInt;
+      continue;
+    }
+    if (inNumber) { inNumber = false; afterNumber = true; }
+    (afterNumber ? p.suffix : p.prefix) += c;
+  }
+  return p;
+}
+
+QString Digits(double absValue, const NumberPattern& p, const QLocale& loc) {
+  QString s = QString::number(absValue, 'f', p.maxDec);
+  QString intPart = s, decPart;
+  int dot = s.indexOf('.');
+  if (dot >= 0) { intPart = s.left(dot); decPart = s.mid(dot + 1); }
+  while (decPart.size() > p.minDec && decPart.endsWith('0')) decPart.chop(1);
+  if (intPart == "0" && p.minInt == 0) intPart.clear();
+  while (intPart.size() < p.minInt) intPart.prepend('0');
+  if (p.thousands && intPart.size() > 3) {
+    QString grouped;
+    const QString sep = loc.groupSeparator();
+    int n = intPart.size();
+    for (int i = 0; i < n; ++i) {
+      if (i > 0 && (n - i) % 3 == 0) grouped += sep;
+      grouped += intPart[i];
+    }
+    intPart = grouped;
+  }
+  QString out = intPart;
+  if (!decPart.isEmpty()) out += loc.decimalPoint() + decPart;
+  if (out.isEmpty()) out = "0";
+  return out;
+}
+
+QChar Separator(const QString& localeFormat, QChar fallback) {
+  for (QChar c : localeFormat)
+    if (!c.isLetter() && c != '\'' && !c.isSpace()) return c;
+  return fallback;
+}
+
+}  // namespace
+
+QString FormatFloat(const QString& format, double value) {
+  QLocale loc;
+  if (format.isEmpty()) return loc.toString(value, 'g', QLocale::FloatingPointShortest);
+  if (!std::isfinite(value)) return loc.toString(value);
+  const QStringList sec = Sections(format);
+  // The section follows the value as it will print: -0.004 at two decimals is zero.
+  NumberPattern first = Parse(sec[0]);
+  const double rounded = QString::number(value, 'f', first.maxDec).toDouble();
+  QString section = sec[0];
+  bool addMinus = false;
+  if (rounded == 0 && sec.size() >= 3 && !sec[2].isEmpty()) {
+    section = sec[2];
+  } else if (rounded < 0) {
+    if (sec.size() >= 2 && !sec[1].isEmpty()) section = sec[1];
+    else addMinus = true;
+  }
+  NumberPattern p = Parse(section);
+  QString digits = p.hasDigits ? Digits(std::fabs(value), p, loc) : QString();
+  bool nonZero = false;
+  for (QChar c : digits) nonZero = nonZero || (c >= '1' && c <= '9');
+  if (!nonZero) addMinus = false;
+  return (addMinus ? "-" : "") + p.prefix + digits + p.suffix;
+}
+
+QString FormatDateTime(const QString& format, const QDateTime& value) {
+  if (!value.isValid()) return {};
+  QLocale loc;
+  const QChar dateSep = Separator(loc.dateFormat(QLocale::ShortFormat), '/');
+  const QChar timeSep = Separator(loc.timeFormat(QLocale::ShortFormat), ':');
+  const QDate d = value.date();
+  const QTime t = value.time();
+  QString out;
+  bool lastWasHour = false;
+  auto count = [&](int i, QChar c) {
+    int n = 0;
+    while (i + n < format.size() && format[i + n].toLower() == c) ++n;
+    return n;
+  };
+  for (int i = 0; i < format.size();) {
+    QChar c = format[i];
+    QChar lc = c.toLower();
+    if (c == '"' || c == '\'') {
+      int end = format.indexOf(c, i + 1);
+      if (end < 0) end = format.size();
+      out += format.mid(i + 1, end - i - 1);
+      i = end + 1;
+      continue;
+    }
+    if (lc == 'y') {
+      int n = count(i, 'y');
+      out += n <= 2 ? QString::number(d.year() % 100).rightJustified(2, '0')
+                    : QString::number(d.year()).rightJustified(4, '0');
+      i += n; lastWasHour = false;
+    } else if (lc == 'm') {
+      int n = count(i, 'm');
+      if (lastWasHour && n <= 2) {
+        out += n == 2 ? QString::number(t.minute()).rightJustified(2, '0') : QString::number(t.minute());
+      } else if (n >= 4) out += loc.monthName(d.month(), QLocale::LongFormat);
+      else if (n == 3) out += loc.monthName(d.month(), QLocale::ShortFormat);
+      else out += n == 2 ? QString::number(d.month()).rightJustified(2, '0') : QString::number(d.month());
+      i += n; lastWasHour = false;
+    } else if (lc == 'd') {
+      int n = count(i, 'd');
+      if (n >= 4) out += loc.dayName(d.dayOfWeek(), QLocale::LongFormat);
+      else if (n == 3) out += loc.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+      else out += n == 2 ? QString::number(d.day()).rightJustified(2, '0') : QString::number(d.day());
+      i += n; lastWasHour = false;
+    } else if (lc == 'h') {
+      int n = count(i, 'h');
+      out += n >= 2 ? QString::number(t.hour()).rightJustified(2, '0') : QString::number(t.hour());
+      i += n; lastWasHour = true;
+    } else if (lc == 'n') {
+      int n = count(i, 'n');
+      out += n >= 2 ? QString::number(t.minute()).rightJustified(2, '0') : QString::number(t.minute());
+      i += n; lastWasHour = false;
+    } else if (lc == 's') {
+      int n = count(i, 's');
+      out += n >= 2 ? QString::number(t.second()).rightJustified(2, '0') : QString::number(t.second());
+      i += n; lastWasHour = false;
+    } else if (lc == 'z') {
+      int n = count(i, 'z');
+      out += n >= 3 ? QString::number(t.msec()).rightJustified(3, '0') : QString::number(t.msec());
+      i += n;
+    } else if (c == '/') {
+      out += dateSep; ++i;
+    } else if (c == ':') {
+      out += timeSep; ++i;
+    } else {
+      out += c; ++i;
+      // A separator keeps "hh:mm" reading minutes.
+    }
+  }
+  return out;
+}
+
+QString FormatValue(const QString& format, const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return {};
+  switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return FormatFloat(format, value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+      if (format.isEmpty()) return QString::number(value.toLongLong());
+      return FormatFloat(format, value.toDouble());
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: {
+      QDateTime dt = value.toDateTime();
+      if (!format.isEmpty()) return FormatDateTime(format, dt);
+      QString fmt = ui::Application::Instance().ShortDateFormat();
+      if (fmt.isEmpty()) fmt = "dd/mm/yyyy";
+      if (dt.time() != QTime(0, 0)) fmt += " hh:nn:ss";
+      return FormatDateTime(fmt, dt);
+    }
+    default:
+      return value.toString();
+  }
+}
+
+}  // namespace report

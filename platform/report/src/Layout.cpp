@@ -1,0 +1,358 @@
+#include "Layout.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <stdexcept>
+
+namespace report {
+
+namespace {
+constexpr double kEps = 1e-6;
+constexpr double kUnitsPerMm = 100;
+double PtToMm(double pt) { return pt * 25.4 / 72.0; }
+}  // namespace
+
+QFont MeasureFont(const Font& f) {
+  QFont font(f.name);
+  font.setPixelSize(qMax(1, qRound(PtToMm(f.size) * kUnitsPerMm)));
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+double LineHeightMm(const Font& f) {
+  return QFontMetricsF(MeasureFont(f)).lineSpacing() / kUnitsPerMm;
+}
+
+QStringList WrapLines(const QString& text, const Font& f, double widthMm) {
+  QStringList lines;
+  const QFont font = MeasureFont(f);
+  QString norm = text;
+  norm.replace("\r\n", "\n").replace('\r', '\n');
+  QTextOption opt;
+  opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& para : norm.split('\n')) {
+    if (para.isEmpty()) {
+      lines << QString();
+      continue;
+    }
+    QTextLayout tl(para, font);
+    tl.setTextOption(opt);
+    tl.beginLayout();
+    for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
+      line.setLineWidth(qMax(1.0, widthMm * kUnitsPerMm));
+      QString s = para.mid(line.textStart(), line.textLength());
+      while (s.endsWith(' ')) s.chop(1);
+      lines << s;
+    }
+    tl.endLayout();
+  }
+  return lines;
+}
+
+Layout::Layout(Report& r, Band* pageHeader, Band* detail, Band* summary, Band* pageFooter)
+    : r_(r), pageHeader_(pageHeader), detail_(detail), summary_(summary), pageFooter_(pageFooter) {
+  for (const auto& g : r.Groups()) groups_.push_back(g.get());
+}
+
+int Layout::Column(const QString& name) const {
+  auto it = colIndex_.find(name.toUpper());
+  if (it == colIndex_.end())
+    throw std::runtime_error(("Field '" + name + "' not found in the report's data").toStdString());
+  return *it;
+}
+
+QVariant Layout::Value(int row, int column) const {
+  if (row < 0 || row >= int(rows_.size())) return {};
+  const auto& r = rows_[row];
+  return column < int(r.size()) ? r[column] : QVariant();
+}
+
+void Layout::ReadRows() {
+  DataSource* src = r_.Source();
+  if (!src) return;
+  for (int i = 0; i < src->ColumnCount(); ++i) {
+    columns_ << src->ColumnName(i);
+    colIndex_.insert(columns_.back().toUpper(), i);
+  }
+  const int n = src->ColumnCount();
+  for (src->First(); !src->Eof(); src->Next()) {
+    std::vector<QVariant> row(n);
+    for (int i = 0; i < n; ++i) row[i] = src->Value(i);
+    rows_.push_back(std::move(row));
+  }
+}
+
+void Layout::CollectSums(Band* b) {
+  if (!b) return;
+  for (const auto& it : b->Items()) {
+    if (it->Kind() != ItemKind::Sum) continue;
+    int reset = -1;
+    if (!it->ResetGroup().isEmpty()) {
+      for (size_t g = 0; g < groups_.size(); ++g)
+        if (groups_[g]->Name().compare(it->ResetGroup(), Qt::CaseInsensitive) == 0) reset = int(g);
+      if (reset < 0)
+        throw std::runtime_error(("Reset group '" + it->ResetGroup() + "' of '" + it->Name() + "' not found").toStdString());
+    }
+    sumOf_.insert(it.get(), int(sums_.size()));
+    sums_.push_back({it.get(), Column(it->Column()), reset});
+  }
+}
+
+bool Layout::BreaksAt(int g, int row) const {
+  if (row <= 0) return true;
+  for (int k = 0; k <= g; ++k)
+    if (Value(row, breakCols_[k]) != Value(row - 1, breakCols_[k])) return true;
+  return false;
+}
+
+QString Layout::ItemText(Item& it) {
+  switch (it.Kind()) {
+    case ItemKind::Label:
+      return it.Text();
+    case ItemKind::Field:
+      return FormatValue(it.DisplayFormat(), Value(cur_, Column(it.Column())));
+    case ItemKind::Memo:
+      return it.Column().isEmpty() ? it.Text() : FormatValue(it.DisplayFormat(), Value(cur_, Column(it.Column())));
+    case ItemKind::Sum: {
+      auto s = sumOf_.find(&it);
+      double total = s == sumOf_.end() ? 0 : sums_[*s].total;
+      return it.DisplayFormat().isEmpty() ? FormatValue({}, total) : FormatFloat(it.DisplayFormat(), total);
+    }
+    case ItemKind::SystemVariable:
+      switch (it.Variable()) {
+        case SystemVariable::PrintDateTime:
+          return FormatDateTime(it.DisplayFormat().isEmpty() ? "dd/mm/yyyy hh:nn" : it.DisplayFormat(), doc_->printed);
+        case SystemVariable::PrintDate:
+          return FormatDateTime(it.DisplayFormat().isEmpty() ? "dd/mm/yyyy" : it.DisplayFormat(), doc_->printed);
+        case SystemVariable::PageNumber:
+          return QString::number(pageNo_);
+        case SystemVariable::PageCount:
+        case SystemVariable::PageNofM:
+          return {};  // filled in once the page count is known
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+std::vector<Layout::Printed> Layout::Evaluate(Band& b) {
+  std::vector<Printed> out;
+  for (const auto& up : b.Items()) {
+    Item& it = *up;
+    if (!it.Visible()) continue;
+    Printed p{&it, {ItemText(it), true}, {}};
+    if (it.OnPrint) it.OnPrint(it, p.out);
+    if (!p.out.visible) continue;
+    if (it.Kind() == ItemKind::Memo) p.lines = WrapLines(p.out.text, it.GetFont(), it.Position().width);
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+double Layout::HeightOf(Band& b, const std::vector<Printed>& items) const {
+  double h = b.Height();
+  for (const auto& p : items) {
+    const Item& it = *p.item;
+    if (it.Kind() != ItemKind::Memo || !it.Stretches()) continue;
+    const Box& box = it.Position();
+    double text = p.lines.size() * LineHeightMm(it.GetFont());
+    double pad = qMax(0.0, b.Height() - (box.top + box.height));
+    h = qMax(h, box.top + qMax(text, box.height) + pad);
+  }
+  return h;
+}
+
+// Height a band would take for a row, without running hooks (keep-together look-ahead).
+double Layout::MeasureBand(Band* b, int row) const {
+  if (!b || !b->Visible()) return 0;
+  double h = b->Height();
+  for (const auto& up : b->Items()) {
+    const Item& it = *up;
+    if (it.Kind() != ItemKind::Memo || !it.Stretches() || !it.Visible()) continue;
+    QString text = it.Column().isEmpty() ? it.Text() : FormatValue(it.DisplayFormat(), Value(row, Column(it.Column())));
+    const Box& box = it.Position();
+    double t = WrapLines(text, it.GetFont(), box.width).size() * LineHeightMm(it.GetFont());
+    double pad = qMax(0.0, b->Height() - (box.top + box.height));
+    h = qMax(h, box.top + qMax(t, box.height) + pad);
+  }
+  return h;
+}
+
+double Layout::GroupHeight(int g, int startRow) const {
+  const int n = int(groups_.size());
+  double h = MeasureBand(groups_[g]->HeaderBand(), startRow);
+  int row = startRow;
+  for (; row < int(rows_.size()); ++row) {
+    if (row > startRow) {
+      if (BreaksAt(g, row)) break;
+      int k = n;
+      for (int j = g + 1; j < n; ++j)
+        if (BreaksAt(j, row)) { k = j; break; }
+      for (int j = n - 1; j >= k; --j) h += MeasureBand(groups_[j]->FooterBand(), row - 1);
+      for (int j = k; j < n; ++j) h += MeasureBand(groups_[j]->HeaderBand(), row);
+    } else {
+      for (int j = g + 1; j < n; ++j) h += MeasureBand(groups_[j]->HeaderBand(), row);
+    }
+    h += MeasureBand(detail_, row);
+  }
+  for (int j = n - 1; j >= g; --j) h += MeasureBand(groups_[j]->FooterBand(), row - 1);
+  return h;
+}
+
+void Layout::Emit(const std::vector<Printed>& items, double y, double bandHeight) {
+  const double x0 = doc_->setup.marginLeft;
+  (void)bandHeight;
+  for (const auto& p : items) {
+    const Item& it = *p.item;
+    const Box& b = it.Position();
+    QRectF box(x0 + b.left, y + b.top, b.width, b.height);
+    Element e;
+    switch (it.Kind()) {
+      case ItemKind::Label:
+      case ItemKind::Field:
+      case ItemKind::Sum:
+      case ItemKind::SystemVariable:
+        e.kind = Element::Text;
+        e.text = p.out.text;
+        break;
+      case ItemKind::Memo:
+        e.kind = Element::Text;
+        e.wrap = true;
+        e.text = p.lines.join('\n');
+        box.setHeight(qMax(b.height, p.lines.size() * LineHeightMm(it.GetFont())));
+        break;
+      case ItemKind::Line: {
+        e.kind = Element::Line;
+        e.weight = it.Weight();
+        const double half = PtToMm(it.Weight()) / 2;
+        switch (it.Line()) {
+          case LineStyle::Top: box = QRectF(box.left(), box.top() + half, box.width(), 0); break;
+          case LineStyle::Bottom: box = QRectF(box.left(), box.bottom() - half, box.width(), 0); break;
+          case LineStyle::Left: box = QRectF(box.left() + half, box.top(), 0, box.height()); break;
+          case LineStyle::Right: box = QRectF(box.right() - half, box.top(), 0, box.height()); break;
+        }
+        break;
+      }
+      case ItemKind::Shape:
+        e.kind = Element::Rect;
+        e.fill = it.Fill();
+        e.outline = it.Outline();
+        e.weight = it.Weight();
+        break;
+      case ItemKind::Image:
+        if (it.Picture().isNull()) continue;
+        e.kind = Element::Picture;
+        e.image = it.Picture();
+        e.keepAspect = !it.Stretch() || it.KeepAspect();
+        e.center = it.Center();
+        break;
+    }
+    e.box = box;
+    e.font = it.GetFont();
+    e.align = it.Alignment();
+    if (it.Kind() == ItemKind::SystemVariable &&
+        (it.Variable() == SystemVariable::PageCount || it.Variable() == SystemVariable::PageNofM) && p.out.text.isEmpty()) {
+      e.text = it.Variable() == SystemVariable::PageNofM ? QString::number(pageNo_) : QString();
+      pageCountFixups_.push_back({pageNo_ - 1, int(page_->elements.size())});
+    }
+    page_->elements.push_back(std::move(e));
+  }
+}
+
+void Layout::PrintBand(Band* b, bool fixed, double atY) {
+  if (!b) return;
+  if (b->BeforePrint) b->BeforePrint(*b);
+  if (!b->Visible()) return;
+  auto items = Evaluate(*b);
+  double h = HeightOf(*b, items);
+  if (!fixed && y_ + h > bodyBottom_ + kEps && y_ > pageStartY_ + kEps) {
+    NewPage();
+    // The page number moved on: system variables show the new page.
+    for (auto& p : items)
+      if (p.item->Kind() == ItemKind::SystemVariable) p.out.text = ItemText(*p.item);
+  }
+  Emit(items, atY >= 0 ? atY : y_, h);
+  if (atY < 0) y_ += h;
+}
+
+void Layout::FinishPage() {
+  if (!page_) return;
+  if (pageFooter_) {
+    PrintBand(pageFooter_, true, doc_->setup.paperHeight - doc_->setup.marginBottom - pageFooter_->Height());
+  }
+}
+
+void Layout::NewPage() {
+  FinishPage();
+  doc_->pages.emplace_back();
+  page_ = &doc_->pages.back();
+  ++pageNo_;
+  y_ = doc_->setup.marginTop;
+  if (pageHeader_) PrintBand(pageHeader_, true);
+  pageStartY_ = y_;
+}
+
+std::shared_ptr<Document> Layout::Run() {
+  doc_ = std::make_shared<Document>();
+  doc_->setup = r_.Page();
+  doc_->printed = QDateTime::currentDateTime();
+  doc_->pages.reserve(64);
+  ReadRows();
+  for (Group* g : groups_) breakCols_.push_back(Column(g->BreakColumn()));
+  CollectSums(pageHeader_);
+  for (Group* g : groups_) {
+    CollectSums(g->HeaderBand());
+    CollectSums(g->FooterBand());
+  }
+  CollectSums(detail_);
+  CollectSums(summary_);
+  CollectSums(pageFooter_);
+  bodyBottom_ = doc_->setup.paperHeight - doc_->setup.marginBottom - (pageFooter_ ? pageFooter_->Height() : 0);
+
+  // Pages are appended while elements point into them: keep the vector stable.
+  const int n = int(groups_.size());
+  NewPage();
+  for (int i = 0; i < int(rows_.size()); ++i) {
+    int k = n;
+    for (int g = 0; g < n; ++g)
+      if (BreaksAt(g, i)) { k = g; break; }
+    if (i > 0 && k < n) {
+      cur_ = i - 1;
+      for (int g = n - 1; g >= k; --g) {
+        PrintBand(groups_[g]->FooterBand());
+        for (auto& s : sums_)
+          if (s.resetGroup == g) s.total = 0;
+      }
+    }
+    cur_ = i;
+    for (int g = k; g < n; ++g) {
+      if (groups_[g]->KeepTogether() && y_ > pageStartY_ + kEps && y_ + GroupHeight(g, i) > bodyBottom_ + kEps)
+        NewPage();
+      PrintBand(groups_[g]->HeaderBand());
+    }
+    for (auto& s : sums_) {
+      const QVariant& v = rows_[i][s.column];
+      if (!v.isNull() && v.isValid()) s.total += v.toDouble();
+    }
+    PrintBand(detail_);
+  }
+  if (!rows_.empty()) {
+    cur_ = int(rows_.size()) - 1;
+    for (int g = n - 1; g >= 0; --g) PrintBand(groups_[g]->FooterBand());
+  }
+  PrintBand(summary_);
+  FinishPage();
+
+  const QString count = QString::number(doc_->PageCount());
+  for (auto [pg, el] : pageCountFixups_) {
+    Element& e = doc_->pages[pg].elements[el];
+    e.text = e.text.isEmpty() ? count : e.text + " / " + count;
+  }
+  return doc_;
+}
+
+}  // namespace report

@@ -1,0 +1,71 @@
+#pragma once
+// Pagination of a report into a Document (internal to the engine).
+
+#include "report/Report.h"
+
+#include <QFont>
+#include <QHash>
+
+namespace report {
+
+// Device-independent text measurement: fonts sized in hundredths of a millimetre.
+QFont MeasureFont(const Font& f);
+double LineHeightMm(const Font& f);
+QStringList WrapLines(const QString& text, const Font& f, double widthMm);
+
+class Layout {
+ public:
+  Layout(Report& r, Band* pageHeader, Band* detail, Band* summary, Band* pageFooter);
+  std::shared_ptr<Document> Run();
+
+ private:
+  struct Printed {
+    Item* item;
+    ItemPrint out;
+    QStringList lines;  // memo lines
+  };
+  struct Sum {
+    Item* item;
+    int column;
+    int resetGroup;  // -1: whole report
+    double total = 0;
+  };
+
+  int Column(const QString& name) const;
+  QVariant Value(int row, int column) const;
+  void ReadRows();
+  void CollectSums(Band* b);
+  void NewPage();
+  void FinishPage();
+  // Prints a band at the current position; breaks the page first when it
+  // does not fit (never for page header and footer).
+  void PrintBand(Band* b, bool fixed = false, double atY = -1);
+  std::vector<Printed> Evaluate(Band& b);
+  QString ItemText(Item& it);
+  double HeightOf(Band& b, const std::vector<Printed>& items) const;
+  double MeasureBand(Band* b, int row) const;
+  double GroupHeight(int g, int startRow) const;
+  bool BreaksAt(int g, int row) const;  // group g (or an outer one) breaks before row
+  void Emit(const std::vector<Printed>& items, double y, double bandHeight);
+
+  Report& r_;
+  Band* pageHeader_;
+  Band* detail_;
+  Band* summary_;
+  Band* pageFooter_;
+  std::vector<Group*> groups_;
+  std::vector<int> breakCols_;
+  QStringList columns_;
+  QHash<QString, int> colIndex_;
+  std::vector<std::vector<QVariant>> rows_;
+  int cur_ = -1;
+  std::vector<Sum> sums_;
+  QHash<const Item*, int> sumOf_;
+  std::shared_ptr<Document> doc_;
+  Page* page_ = nullptr;
+  int pageNo_ = 0;
+  double y_ = 0, pageStartY_ = 0, bodyBottom_ = 0;
+  std::vector<std::pair<int, int>> pageCountFixups_;  // page, element
+};
+
+}  // namespace report

@@ -1,0 +1,166 @@
+#include "report/Report.h"
+#include "report/Viewer.h"
+
+#include "Layout.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace report {
+
+// ------------------------------------------------------------------ bands --
+Item& Band::Add(std::unique_ptr<Item> item) {
+  items_.push_back(std::move(item));
+  return *items_.back();
+}
+
+Item& Band::AddLabel(const QString& name, const QString& caption, Box box, Font font, Align align) {
+  auto& it = Add(std::make_unique<Item>(ItemKind::Label, name, box));
+  return it.SetText(caption).SetFont(font).SetAlignment(align);
+}
+
+Item& Band::AddField(const QString& name, const QString& column, Box box, Font font, Align align) {
+  auto& it = Add(std::make_unique<Item>(ItemKind::Field, name, box));
+  return it.SetColumn(column).SetFont(font).SetAlignment(align);
+}
+
+Item& Band::AddSum(const QString& name, const QString& column, Box box, Font font, Align align) {
+  auto& it = Add(std::make_unique<Item>(ItemKind::Sum, name, box));
+  return it.SetColumn(column).SetFont(font).SetAlignment(align);
+}
+
+Item& Band::AddLine(const QString& name, Box box, double weightPt) {
+  return Add(std::make_unique<Item>(ItemKind::Line, name, box)).SetWeight(weightPt);
+}
+
+Item& Band::AddShape(const QString& name, Box box, const QColor& fill, bool outline) {
+  return Add(std::make_unique<Item>(ItemKind::Shape, name, box)).SetFill(fill).SetOutline(outline);
+}
+
+Item& Band::AddImage(const QString& name, Box box) {
+  return Add(std::make_unique<Item>(ItemKind::Image, name, box));
+}
+
+Item& Band::AddSystemVariable(const QString& name, SystemVariable v, Box box, Font font, Align align) {
+  auto& it = Add(std::make_unique<Item>(ItemKind::SystemVariable, name, box));
+  return it.SetVariable(v).SetFont(font).SetAlignment(align);
+}
+
+Item& Band::AddMemo(const QString& name, const QString& column, Box box, Font font, bool stretches) {
+  auto& it = Add(std::make_unique<Item>(ItemKind::Memo, name, box));
+  return it.SetColumn(column).SetFont(font).SetStretches(stretches);
+}
+
+Item* Band::FindItem(const QString& name) const {
+  for (const auto& it : items_)
+    if (it->Name().compare(name, Qt::CaseInsensitive) == 0) return it.get();
+  return nullptr;
+}
+
+Band& Group::Header(double height) {
+  if (!header_) header_ = std::make_unique<Band>(BandType::GroupHeader, height < 0 ? 0 : height);
+  else if (height >= 0) header_->SetHeight(height);
+  return *header_;
+}
+
+Band& Group::Footer(double height) {
+  if (!footer_) footer_ = std::make_unique<Band>(BandType::GroupFooter, height < 0 ? 0 : height);
+  else if (height >= 0) footer_->SetHeight(height);
+  return *footer_;
+}
+
+// ----------------------------------------------------------------- report --
+Report::Report(QObject* parent) : QObject(parent) {}
+Report::~Report() = default;
+
+void Report::SetDataPipeline(db::Query& q) { source_ = std::make_shared<QueryDataSource>(q); }
+void Report::SetDataSource(std::shared_ptr<DataSource> source) { source_ = std::move(source); }
+
+Band& Report::AddBand(BandType type, double height) {
+  std::unique_ptr<Band>* slot = nullptr;
+  switch (type) {
+    case BandType::PageHeader: slot = &pageHeader_; break;
+    case BandType::Detail: slot = &detail_; break;
+    case BandType::Summary: slot = &summary_; break;
+    case BandType::PageFooter: slot = &pageFooter_; break;
+    default: throw std::invalid_argument("group bands belong to a group");
+  }
+  if (!*slot) *slot = std::make_unique<Band>(type, height);
+  else (*slot)->SetHeight(height);
+  return **slot;
+}
+
+Band* Report::FindBand(BandType type) const {
+  switch (type) {
+    case BandType::PageHeader: return pageHeader_.get();
+    case BandType::Detail: return detail_.get();
+    case BandType::Summary: return summary_.get();
+    case BandType::PageFooter: return pageFooter_.get();
+    default: return nullptr;
+  }
+}
+
+Group& Report::AddGroup(const QString& name, const QString& breakColumn) {
+  groups_.push_back(std::make_unique<Group>(name, breakColumn));
+  return *groups_.back();
+}
+
+Group* Report::FindGroup(const QString& name) const {
+  for (const auto& g : groups_)
+    if (g->Name().compare(name, Qt::CaseInsensitive) == 0) return g.get();
+  return nullptr;
+}
+
+Item* Report::FindItem(const QString& name) const {
+  std::vector<Band*> bands = {pageHeader_.get(), detail_.get(), summary_.get(), pageFooter_.get()};
+  for (const auto& g : groups_) {
+    bands.push_back(g->HeaderBand());
+    bands.push_back(g->FooterBand());
+  }
+  for (Band* b : bands)
+    if (b)
+      if (Item* it = b->FindItem(name)) return it;
+  return nullptr;
+}
+
+std::shared_ptr<const Document> Report::Generate() {
+  if (BeforePrint) BeforePrint(*this);
+  Layout layout(*this, pageHeader_.get(), detail_.get(), summary_.get(), pageFooter_.get());
+  last_ = layout.Run();
+  emit Generated(last_->PageCount());
+  return last_;
+}
+
+void Report::PrintToDevices(Viewer& viewer) {
+  viewer.SetDocument(Generate());
+}
+
+void Report::Print() {
+  const QString dev = device_.trimmed();
+  if (dev.compare("PDFFile", Qt::CaseInsensitive) == 0) {
+    if (fileName_.isEmpty()) throw std::runtime_error("No output file name for the PDF device");
+    auto doc = Generate();
+    WritePdf(*doc, fileName_);
+  } else if (dev.compare("Printer", Qt::CaseInsensitive) == 0) {
+    auto doc = Generate();
+    PrintDocument(*doc, showPrintDialog_);
+  } else if (dev.compare("Screen", Qt::CaseInsensitive) == 0) {
+    QDialog dlg;
+    dlg.setWindowTitle(page_.documentName);
+    auto* lay = new QVBoxLayout(&dlg);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* viewer = new Viewer(&dlg);
+    lay->addWidget(viewer);
+    viewer->SetReport(this);
+    PrintToDevices(*viewer);
+    dlg.resize(900, 700);
+    dlg.exec();
+  } else {
+    throw std::runtime_error(("Unknown report device: " + device_).toStdString());
+  }
+}
+
+}  // namespace report
