@@ -52,8 +52,11 @@ class Engine {
   void RemoveStatementHook(int id);
   long long StatementCount() const;             // statements run since process start
 
-  // Internal: called by queries and databases.
+  // Internal: called by queries and databases. Hooks see the text with any
+  // role password masked.
   void NotifyStatement(const QString& sql);
+  // The session that registered handle h, or null for an unknown pointer.
+  Session* SessionOwningHandle(Handle h) const;
 
  private:
   Engine();
@@ -178,6 +181,8 @@ class Database {
   DriverConnection* Connection() const;
   void AttachQuery(Query* q);
   void DetachQuery(Query* q);
+  // The connection behind handle h is closing: let it go if adopted.
+  void HandleGone(Handle h);
 
  private:
   struct Impl;
@@ -265,6 +270,15 @@ class Cursor {
   virtual FieldType ColumnType(int i) const = 0;
   virtual bool Next() = 0;                       // false at the end
   virtual QVariant Value(int i) const = 0;        // current row
+
+  // Reads of the current row without a QVariant, for fast fetching. The
+  // defaults go through Value(); drivers override them.
+  enum class Kind { Null, Integer, Float, Text, Blob };
+  virtual Kind ValueKind(int i) const;
+  virtual qint64 IntValue(int i) const { return Value(i).toLongLong(); }
+  virtual double FloatValue(int i) const { return Value(i).toDouble(); }
+  // Text as UTF-8, or the blob's bytes; valid until the next call.
+  virtual QByteArray BytesValue(int i) const;
 };
 
 struct BoundParam {

@@ -1,0 +1,66 @@
+#pragma once
+// The embedded server behind the driver "ORACLE": SQLite files, one per
+// schema, standing in for the Oracle server. Server routines are not the
+// driver's own; the server installs them here by qualified name.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+class DriverConnection;
+}
+
+namespace db::embedded {
+
+// The schemas attached on every connection; file <lower-case name>.db each.
+QStringList Schemas();
+
+// What a routine sees of the connection that calls it.
+class RoutineContext {
+ public:
+  virtual ~RoutineContext() = default;
+  virtual QString SessionUser() const = 0;  // the USER NAME parameter, upper case
+  // Per-connection state (current company, date format, enabled roles...).
+  virtual QVariant State(const QString& key) const = 0;
+  virtual void SetState(const QString& key, const QVariant& value) = 0;
+  // SQLite statements on the same connection, positional ?1, ?2 ... from args.
+  virtual void Exec(const QString& sql, const QVariantList& args = {}) = 0;
+  virtual std::vector<QVariantList> Rows(const QString& sql, const QVariantList& args = {}) = 0;
+  QVariant Scalar(const QString& sql, const QVariantList& args = {});
+};
+
+// State key of the session's date text format (Oracle format model).
+inline constexpr const char* kNlsDateFormat = "NLS_DATE_FORMAT";
+
+// A routine gets its arguments (dates as ISO text) and returns a value
+// (ignored for procedures). Failures are db::Error; their text reaches the caller.
+using Routine = std::function<QVariant(RoutineContext&, const QVariantList& args)>;
+
+// Qualified names without regard to case: "ZOVEK.PKG_ZOVEK.GET_EMPRESA".
+// Functions are called in expressions, with or without an argument list;
+// procedures are steps of a BEGIN ... END; block. Registering again replaces.
+// Connections opened before a registration do not see it.
+void RegisterFunction(const QString& qualifiedName, Routine routine);
+void RegisterProcedure(const QString& qualifiedName, Routine routine);
+// SET ROLE <role> IDENTIFIED BY <password> asks check(password).
+void RegisterRole(const QString& role, std::function<bool(const QString& password)> check);
+
+// In-memory servers ("SERVER NAME=memory:<name>"): shared by every
+// connection of the process that names them; a server lives from its first
+// connection until DropMemoryServer, or while any connection is still open.
+void DropMemoryServer(const QString& name);
+bool MemoryServerExists(const QString& name);
+
+// For the server's own tools (schema creation, bulk loading), outside the
+// engine's sessions and hooks: the SQLite handle behind a connection of this
+// driver (null for another driver's), and several plain SQLite statements.
+sqlite3* NativeHandle(DriverConnection* connection);
+void RunScript(DriverConnection* connection, const QString& sql);
+
+}  // namespace db::embedded

@@ -1,0 +1,145 @@
+#include "db/Db.h"
+
+#include <algorithm>
+
+namespace db {
+
+struct Database::Impl {
+  QString name;
+  QString driver;
+  QString sessionName = QStringLiteral("Default");
+  bool loginPrompt = true;
+  QStringList params;
+  std::unique_ptr<DriverConnection> own;
+  DriverConnection* adopted = nullptr;
+  std::vector<Query*> queries;
+
+  Session& session() const { return Engine::Instance().OpenSession(sessionName); }
+};
+
+Database::Database() : d(new Impl) { d->session().AddDatabase(this); }
+
+Database::~Database() {
+  try {
+    Close();
+  } catch (...) {
+    // A destructor has no one to report to; the connection is dropped regardless.
+  }
+  for (Query* q : std::vector<Query*>(d->queries)) q->DatabaseGone();
+  d->session().RemoveDatabase(this);
+}
+
+QString Database::DatabaseName() const { return d->name; }
+
+void Database::SetDatabaseName(const QString& name) {
+  if (name.compare(d->name, Qt::CaseInsensitive) != 0) {
+    Database* other = d->session().FindDatabase(name);
+    if (other && other != this)
+      throw Error(QStringLiteral("Duplicate database name '%1' in session '%2'").arg(name, d->sessionName));
+  }
+  d->name = name;
+}
+
+QString Database::DriverName() const { return d->driver; }
+void Database::SetDriverName(const QString& name) { d->driver = name; }
+QString Database::SessionName() const { return d->sessionName; }
+
+void Database::SetSessionName(const QString& name) {
+  const QString target = name.isEmpty() ? QStringLiteral("Default") : name;
+  if (target.compare(d->sessionName, Qt::CaseInsensitive) == 0) return;
+  if (Connected()) throw Error(QStringLiteral("Cannot change the session of connected database '%1'").arg(d->name));
+  Session& next = Engine::Instance().OpenSession(target);
+  if (!d->name.isEmpty() && next.FindDatabase(d->name))
+    throw Error(QStringLiteral("Duplicate database name '%1' in session '%2'").arg(d->name, target));
+  d->session().RemoveDatabase(this);
+  d->sessionName = target;
+  next.AddDatabase(this);
+}
+
+bool Database::LoginPrompt() const { return d->loginPrompt; }
+void Database::SetLoginPrompt(bool on) { d->loginPrompt = on; }
+
+QStringList& Database::Params() { return d->params; }
+const QStringList& Database::Params() const { return d->params; }
+
+QString Database::ParamValue(const QString& name, bool* found) const {
+  for (const QString& line : d->params) {
+    const int eq = line.indexOf('=');
+    if (eq < 0) continue;
+    if (line.left(eq).trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
+      if (found) *found = true;
+      return line.mid(eq + 1);
+    }
+  }
+  if (found) *found = false;
+  return {};
+}
+
+bool Database::Connected() const { return d->own || d->adopted; }
+
+void Database::Open() {
+  if (Connected()) return;
+  if (d->driver.isEmpty()) throw Error(QStringLiteral("Database '%1' has no driver name").arg(d->name));
+  std::shared_ptr<Driver> driver = FindDriver(d->driver);
+  if (!driver) throw Error(QStringLiteral("Unknown driver '%1' for database '%2'").arg(d->driver, d->name));
+  QStringList lines;
+  for (int i = 0; i < d->params.size(); ++i) {
+    const QString& line = d->params[i];
+    if (line.trimmed().isEmpty()) continue;
+    // The line itself is not quoted: it may hold a password.
+    if (!line.contains('='))
+      throw Error(QStringLiteral("Parameter line %1 of database '%2' has no '='").arg(i + 1).arg(d->name));
+    lines << line;
+  }
+  d->own = driver->Connect(lines);
+  d->session().AddHandle(d->own.get());
+  if (AfterConnect) AfterConnect(*this);  // a failure leaves the new connection open
+}
+
+void Database::Close() {
+  CloseDataSets();
+  if (d->own) {
+    std::unique_ptr<DriverConnection> conn = std::move(d->own);
+    d->session().RemoveHandle(conn.get());
+  }
+  d->adopted = nullptr;  // an adopted connection belongs to its owner
+}
+
+void Database::CloseDataSets() {
+  for (Query* q : std::vector<Query*>(d->queries)) q->Close();
+}
+
+Handle Database::GetHandle() const { return d->own ? d->own.get() : d->adopted; }
+
+void Database::SetHandle(Handle h) {
+  if (h == GetHandle()) return;
+  if (h) {
+    Session& mine = d->session();
+    if (!mine.OwnsHandle(h)) {
+      if (Engine::Instance().SessionOwningHandle(h))
+        throw Error(QStringLiteral("Database handle owned by a different session"));
+      throw Error(QStringLiteral("Invalid database handle"));
+    }
+  }
+  Close();
+  d->adopted = static_cast<DriverConnection*>(h);
+}
+
+void Database::HandleGone(Handle h) {
+  if (d->adopted && d->adopted == h) {
+    CloseDataSets();
+    d->adopted = nullptr;
+  }
+}
+
+DriverConnection* Database::Connection() const { return d->own ? d->own.get() : d->adopted; }
+
+void Database::AttachQuery(Query* q) {
+  if (std::find(d->queries.begin(), d->queries.end(), q) == d->queries.end()) d->queries.push_back(q);
+}
+
+void Database::DetachQuery(Query* q) {
+  d->queries.erase(std::remove(d->queries.begin(), d->queries.end(), q), d->queries.end());
+}
+
+}  // namespace db

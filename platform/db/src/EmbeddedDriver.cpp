@@ -1,0 +1,524 @@
+#include "EmbeddedDriver.h"
+
+#include "OracleFunctions.h"
+#include "OracleTranslator.h"
+#include "RowStore.h"
+#include "SqlTokenizer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <map>
+#include <mutex>
+
+namespace db {
+
+void RegisterEmbeddedDriver() { RegisterDriver(QStringLiteral("ORACLE"), std::make_shared<embedded::EmbeddedDriver>()); }
+
+namespace embedded {
+
+QStringList Schemas() {
+  return {"ZOVEK", "ZOVEK_FIS", "ZOVEK_VEN", "ZOVEK_PEC", "ZOVEK_MAT", "ZOVEK_PCP"};
+}
+
+QVariant RoutineContext::Scalar(const QString& sql, const QVariantList& args) {
+  const std::vector<QVariantList> rows = Rows(sql, args);
+  return rows.empty() || rows.front().isEmpty() ? QVariant() : rows.front().front();
+}
+
+namespace {
+
+struct Registry {
+  std::mutex lock;
+  std::map<QString, Routine> functions, procedures;  // lower-case names
+  std::map<QString, std::function<bool(const QString&)>> roles;  // upper-case names
+  std::map<QString, sqlite3*> keepers;               // memory servers held open
+};
+Registry& registry() {
+  static Registry* r = new Registry;
+  return *r;
+}
+
+QString memoryUri(const QString& server, const QString& schema) {
+  return QStringLiteral("file:/zovek-memory/%1/%2.db?vfs=memdb").arg(server, schema.toLower());
+}
+
+[[noreturn]] void fail(sqlite3* db, const QString& context) {
+  throw Error(QStringLiteral("%1: %2").arg(context, QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
+QString shortSql(const QString& sql) {
+  QString s = sql::RedactSecrets(sql).simplified();
+  return s.size() > 300 ? s.left(300) + "..." : s;
+}
+
+void bindValue(sqlite3_stmt* st, int idx, FieldType type, const QVariant& v) {
+  if (v.isNull() || !v.isValid()) {
+    sqlite3_bind_null(st, idx);
+    return;
+  }
+  FieldType t = type;
+  if (t == FieldType::Unknown) {
+    switch (v.typeId()) {
+      case QMetaType::Double: case QMetaType::Float: t = FieldType::Float; break;
+      case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+      case QMetaType::Bool: t = FieldType::Integer; break;
+      case QMetaType::QDateTime: case QMetaType::QDate: t = FieldType::DateTime; break;
+      case QMetaType::QByteArray: t = FieldType::Blob; break;
+      default: t = FieldType::Text;
+    }
+  }
+  switch (t) {
+    case FieldType::Float: sqlite3_bind_double(st, idx, v.toDouble()); break;
+    case FieldType::Integer: sqlite3_bind_int64(st, idx, v.toLongLong()); break;
+    case FieldType::DateTime: {
+      const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+      const QByteArray b = FormatIsoDateTime(dt).toUtf8();
+      sqlite3_bind_text(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case FieldType::Blob: {
+      const QByteArray b = v.toByteArray();
+      sqlite3_bind_blob(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    default: {
+      const QByteArray b = v.toString().toUtf8();
+      // Oracle keeps no empty text: it is null.
+      if (b.isEmpty()) sqlite3_bind_null(st, idx);
+      else sqlite3_bind_text(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+  }
+}
+
+FieldType declaredType(const char* decl) {
+  if (!decl || !*decl) return FieldType::Unknown;
+  const QByteArray d = QByteArray(decl).toUpper();
+  if (d.contains("DATE") || d.contains("TIME")) return FieldType::DateTime;
+  if (d.contains("INT")) return FieldType::Integer;
+  if (d.contains("CHAR") || d.contains("CLOB") || d.contains("TEXT")) return FieldType::Text;
+  if (d.contains("BLOB") || d.contains("RAW")) return FieldType::Blob;
+  return FieldType::Float;  // NUMBER, REAL, FLOAT, DECIMAL...
+}
+
+class SqliteCursor : public Cursor {
+ public:
+  SqliteCursor(sqlite3* db, sqlite3_stmt* st, bool hasRow) : db_(db), st_(st), pending_(hasRow) {
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) {
+      names_ << QString::fromUtf8(sqlite3_column_name(st, i));
+      FieldType t = declaredType(sqlite3_column_decltype(st, i));
+      if (t == FieldType::Unknown && hasRow) {
+        switch (sqlite3_column_type(st, i)) {
+          case SQLITE_INTEGER: t = FieldType::Integer; break;
+          case SQLITE_FLOAT: t = FieldType::Float; break;
+          case SQLITE_BLOB: t = FieldType::Blob; break;
+          case SQLITE_TEXT: {
+            // Dates travel as ISO text; an expression column of that form is a date.
+            const int len = sqlite3_column_bytes(st, i);
+            const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            t = len == 19 && ParseIsoDateTime(s, len).isValid() ? FieldType::DateTime : FieldType::Text;
+            break;
+          }
+          default: break;
+        }
+      }
+      types_.push_back(t);
+    }
+  }
+  ~SqliteCursor() override { sqlite3_finalize(st_); }
+
+  int ColumnCount() const override { return int(names_.size()); }
+  QString ColumnName(int i) const override { return names_.value(i); }
+  FieldType ColumnType(int i) const override { return types_[size_t(i)]; }
+
+  bool Next() override {
+    if (pending_) {
+      pending_ = false;
+      onRow_ = true;
+      return true;
+    }
+    if (!onRow_ && finished_) return false;
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return onRow_ = true;
+    onRow_ = false;
+    finished_ = true;
+    if (rc != SQLITE_DONE) fail(db_, QStringLiteral("Fetch failed"));
+    return false;
+  }
+
+  QVariant Value(int i) const override { return oracle::FromSqlite(sqlite3_column_value(st_, i)); }
+  Kind ValueKind(int i) const override {
+    switch (sqlite3_column_type(st_, i)) {
+      case SQLITE_INTEGER: return Kind::Integer;
+      case SQLITE_FLOAT: return Kind::Float;
+      case SQLITE_TEXT: return Kind::Text;
+      case SQLITE_BLOB: return Kind::Blob;
+      default: return Kind::Null;
+    }
+  }
+  qint64 IntValue(int i) const override { return sqlite3_column_int64(st_, i); }
+  double FloatValue(int i) const override { return sqlite3_column_double(st_, i); }
+  QByteArray BytesValue(int i) const override {
+    const bool blob = sqlite3_column_type(st_, i) == SQLITE_BLOB;
+    const char* p = blob ? static_cast<const char*>(sqlite3_column_blob(st_, i))
+                         : reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    return QByteArray::fromRawData(p, sqlite3_column_bytes(st_, i));
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* st_;
+  bool pending_;
+  bool onRow_ = false;
+  bool finished_ = false;
+  QStringList names_;
+  std::vector<FieldType> types_;
+};
+
+class Connection;
+
+struct RoutineData {
+  Connection* conn;
+  Routine routine;
+  QString name;
+};
+
+class Connection : public DriverConnection, public RoutineContext {
+ public:
+  Connection(sqlite3* db, QString user) : db_(db), user_(std::move(user)) {
+    state_[QString::fromLatin1(kNlsDateFormat)] = QStringLiteral("DD-MON-RR");
+    info_.user = [this] { return user_; };
+    info_.dateFormat = [this] { return state_.value(QString::fromLatin1(kNlsDateFormat)).toString(); };
+    oracle::InstallFunctions(db_, &info_);
+    Registry& r = registry();
+    std::lock_guard g(r.lock);
+    for (auto& [name, fn] : r.functions) {
+      auto data = std::make_unique<RoutineData>(RoutineData{this, fn, name});
+      sqlite3_create_function_v2(db_, oracle::MangledName(name).toUtf8().constData(), -1, SQLITE_UTF8, data.get(),
+                                 &Connection::callFunction, nullptr, nullptr, nullptr);
+      functions_.emplace(name, std::move(data));
+    }
+    procedures_ = r.procedures;
+    roles_ = r.roles;
+  }
+  ~Connection() override { sqlite3_close_v2(db_); }
+
+  // ------------------------------------------------------ DriverConnection --
+  std::unique_ptr<Cursor> Execute(const QString& sql, const std::vector<BoundParam>& params) override {
+    QSet<QString> dateParams;
+    for (const BoundParam& p : params)
+      if (p.type == FieldType::DateTime || (p.type == FieldType::Unknown && p.value.typeId() == QMetaType::QDateTime))
+        dateParams.insert(p.name.toLower());
+    oracle::Names names;
+    names.isFunction = [this](const QString& n) { return functions_.count(n) > 0; };
+    names.isProcedure = [this](const QString& n) { return procedures_.count(n) > 0; };
+    const oracle::Statement st = oracle::Translate(sql, names, dateParams);
+    switch (st.kind) {
+      case oracle::Statement::Kind::Plain:
+      case oracle::Statement::Kind::Transaction:
+        return run(st.sql, params, sql);
+      case oracle::Statement::Kind::Block:
+        block(st, params, sql);
+        return nullptr;
+      case oracle::Statement::Kind::SetRole:
+        setRole(st);
+        return nullptr;
+      case oracle::Statement::Kind::Commit:
+      case oracle::Statement::Kind::Rollback:
+        // Outside a transaction every statement has been committed already.
+        if (!sqlite3_get_autocommit(db_))
+          run(st.kind == oracle::Statement::Kind::Commit ? "COMMIT" : "ROLLBACK", {}, sql);
+        return nullptr;
+    }
+    return nullptr;
+  }
+
+  // -------------------------------------------------------- RoutineContext --
+  QString SessionUser() const override { return user_; }
+  QVariant State(const QString& key) const override { return state_.value(key); }
+  void SetState(const QString& key, const QVariant& value) override { state_[key] = value; }
+
+  void Exec(const QString& sql, const QVariantList& args) override { Rows(sql, args); }
+
+  std::vector<QVariantList> Rows(const QString& sql, const QVariantList& args) override {
+    std::vector<QVariantList> out;
+    const QByteArray text = sql.toUtf8();
+    const char* tail = text.constData();
+    const char* end = tail + text.size();
+    while (tail < end) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db_, tail, int(end - tail), &st, &tail) != SQLITE_OK)
+        fail(db_, QStringLiteral("Server statement failed"));
+      if (!st) break;  // trailing blanks
+      for (int i = 0; i < args.size(); ++i)
+        if (i < sqlite3_bind_parameter_count(st)) bindValue(st, i + 1, FieldType::Unknown, args[i]);
+      int rc;
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QVariantList row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) row << oracle::FromSqlite(sqlite3_column_value(st, c));
+        out.push_back(row);
+      }
+      sqlite3_finalize(st);
+      if (rc != SQLITE_DONE) fail(db_, QStringLiteral("Server statement failed"));
+    }
+    return out;
+  }
+
+  sqlite3* Native() const { return db_; }
+
+  void Script(const QString& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+      const QString msg = QString::fromUtf8(err ? err : "unknown error");
+      sqlite3_free(err);
+      throw Error(QStringLiteral("Script failed: ") + msg);
+    }
+  }
+
+ private:
+  static void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* data = static_cast<RoutineData*>(sqlite3_user_data(ctx));
+    try {
+      QVariantList args;
+      for (int i = 0; i < argc; ++i) args << oracle::FromSqlite(argv[i]);
+      oracle::ToSqlite(ctx, data->routine(*data->conn, args));
+    } catch (const std::exception& e) {
+      sqlite3_result_error(ctx, e.what(), -1);
+    }
+  }
+
+  sqlite3_stmt* prepare(const QString& text, const QString& original) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray utf8 = text.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK)
+      fail(db_, QStringLiteral("Statement failed [%1]").arg(shortSql(original)));
+    if (!st) throw Error(QStringLiteral("Empty statement"));
+    return st;
+  }
+
+  static void bind(sqlite3_stmt* st, const std::vector<BoundParam>& params) {
+    for (const BoundParam& p : params) {
+      const int idx = sqlite3_bind_parameter_index(st, oracle::ParamMarker(p.name).toUtf8().constData());
+      if (idx > 0) bindValue(st, idx, p.type, p.value);
+    }
+  }
+
+  std::unique_ptr<Cursor> run(const QString& text, const std::vector<BoundParam>& params, const QString& original) {
+    sqlite3_stmt* st = prepare(text, original);
+    bind(st, params);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+      const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+      sqlite3_finalize(st);
+      throw Error(QStringLiteral("%1 [%2]").arg(msg, shortSql(original)));
+    }
+    if (sqlite3_column_count(st) == 0) {
+      sqlite3_finalize(st);
+      return nullptr;
+    }
+    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW);
+  }
+
+  QVariantList evaluate(const QString& select, const std::vector<BoundParam>& params, const QString& original) {
+    QVariantList args;
+    if (select.isEmpty()) return args;
+    std::unique_ptr<Cursor> c = run(select, params, original);
+    if (c && c->Next())
+      for (int i = 0; i < c->ColumnCount(); ++i) args << c->Value(i);
+    return args;
+  }
+
+  // One statement: every step or none. Connection state is restored too.
+  void block(const oracle::Statement& st, const std::vector<BoundParam>& params, const QString& original) {
+    const QVariantMap saved = state_;
+    run(QStringLiteral("SAVEPOINT zovek_block"), {}, original);
+    int stepNo = 0;
+    try {
+      for (const oracle::Step& step : st.steps) {
+        ++stepNo;
+        if (step.kind == oracle::Step::Kind::Sql) {
+          run(step.sql, params, original);
+        } else {
+          const QVariantList args = evaluate(step.argsSelect, params, original);
+          Routine routine = procedures_.at(step.routine);
+          routine(*this, args);
+        }
+      }
+    } catch (const std::exception& e) {
+      state_ = saved;
+      sqlite3_exec(db_, "ROLLBACK TO zovek_block; RELEASE zovek_block;", nullptr, nullptr, nullptr);
+      throw Error(QStringLiteral("%1 (block step %2, nothing of the block was kept)").arg(QString::fromUtf8(e.what())).arg(stepNo));
+    }
+    run(QStringLiteral("RELEASE zovek_block"), {}, original);
+  }
+
+  void setRole(const oracle::Statement& st) {
+    auto it = roles_.find(st.role);
+    if (it == roles_.end()) throw Error(QStringLiteral("Role '%1' does not exist").arg(st.role));
+    if (!it->second(st.password))
+      throw Error(QStringLiteral("Missing or invalid password for role '%1'").arg(st.role));
+    state_[QStringLiteral("ROLE")] = st.role;
+  }
+
+  sqlite3* db_;
+  QString user_;
+  QVariantMap state_;
+  oracle::SessionInfo info_;
+  std::map<QString, std::unique_ptr<RoutineData>> functions_;
+  std::map<QString, Routine> procedures_;
+  std::map<QString, std::function<bool(const QString&)>> roles_;
+};
+
+sqlite3* openMain() {
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(":memory:", &db, flags, nullptr) != SQLITE_OK) {
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    throw Error(QStringLiteral("Cannot open the embedded server: ") + msg);
+  }
+  return db;
+}
+
+void attach(sqlite3* db, const QString& file, const QString& schema) {
+  sqlite3_stmt* st = nullptr;
+  const QByteArray sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(schema.toLower()).toUtf8();
+  if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+    fail(db, QStringLiteral("Cannot attach schema %1").arg(schema));
+  const QByteArray f = file.toUtf8();
+  sqlite3_bind_text(st, 1, f.constData(), int(f.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(st);
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) fail(db, QStringLiteral("Cannot attach schema %1 from '%2'").arg(schema, file));
+}
+
+void setUp(sqlite3* db, bool memory) {
+  const char* sql =
+      "PRAGMA case_sensitive_like = ON;"
+      "CREATE TEMP VIEW dual AS SELECT 'X' AS dummy;";
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    const QString msg = QString::fromUtf8(err);
+    sqlite3_free(err);
+    throw Error(QStringLiteral("Cannot prepare the embedded server: ") + msg);
+  }
+  sqlite3_busy_timeout(db, memory ? 0 : 5000);
+}
+
+sqlite3* openServer(const QString& serverName, bool* memory) {
+  static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+  sqlite3* db = openMain();
+  try {
+    if (serverName.startsWith(QLatin1String("memory:"), Qt::CaseInsensitive)) {
+      *memory = true;
+      const QString name = serverName.mid(7);
+      if (!validName.match(name).hasMatch())
+        throw Error(QStringLiteral("Invalid memory server name '%1': letters, digits, '_', '.', '-' only").arg(name));
+      for (const QString& s : Schemas()) attach(db, memoryUri(name, s), s);
+    } else {
+      *memory = false;
+      const QFileInfo dir(serverName);
+      if (!dir.isDir()) throw Error(QStringLiteral("Server folder '%1' does not exist").arg(serverName));
+      for (const QString& s : Schemas()) {
+        const QString file = QDir(serverName).filePath(s.toLower() + ".db");
+        if (!QFileInfo(file).isFile())
+          throw Error(QStringLiteral("Schema file '%1' of schema %2 is missing").arg(file, s));
+        attach(db, file, s);
+      }
+    }
+    setUp(db, *memory);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+  return db;
+}
+
+}  // namespace
+
+std::unique_ptr<DriverConnection> EmbeddedDriver::Connect(const QStringList& params) {
+  QString server, user;
+  bool haveServer = false;
+  for (const QString& line : params) {
+    const int eq = line.indexOf('=');
+    if (eq < 0) throw Error(QStringLiteral("Connection parameter line without '='"));
+    const QString key = line.left(eq).trimmed().toUpper();
+    if (key == "SERVER NAME" && !haveServer) {
+      server = line.mid(eq + 1).trimmed();
+      haveServer = true;
+    } else if (key == "USER NAME" && user.isEmpty()) {
+      user = line.mid(eq + 1).trimmed().toUpper();
+    }
+  }
+  if (server.isEmpty())
+    throw Error(QStringLiteral("Parameter SERVER NAME is missing: it names the server folder or memory:<name>"));
+  bool memory = false;
+  sqlite3* db = openServer(server, &memory);
+  if (memory) {
+    // The first connection to a memory server keeps it alive until dropped.
+    Registry& r = registry();
+    std::lock_guard g(r.lock);
+    const QString name = server.mid(7);
+    if (!r.keepers.count(name)) {
+      bool m = false;
+      r.keepers[name] = openServer(server, &m);
+    }
+  }
+  return std::make_unique<Connection>(db, user);
+}
+
+void RegisterFunction(const QString& qualifiedName, Routine routine) {
+  Registry& r = registry();
+  std::lock_guard g(r.lock);
+  r.functions[qualifiedName.toLower()] = std::move(routine);
+}
+
+void RegisterProcedure(const QString& qualifiedName, Routine routine) {
+  Registry& r = registry();
+  std::lock_guard g(r.lock);
+  r.procedures[qualifiedName.toLower()] = std::move(routine);
+}
+
+void RegisterRole(const QString& role, std::function<bool(const QString&)> check) {
+  Registry& r = registry();
+  std::lock_guard g(r.lock);
+  r.roles[role.toUpper()] = std::move(check);
+}
+
+void DropMemoryServer(const QString& name) {
+  Registry& r = registry();
+  std::lock_guard g(r.lock);
+  auto it = r.keepers.find(name);
+  if (it == r.keepers.end()) return;
+  sqlite3_close_v2(it->second);
+  r.keepers.erase(it);
+}
+
+bool MemoryServerExists(const QString& name) {
+  Registry& r = registry();
+  std::lock_guard g(r.lock);
+  return r.keepers.count(name) > 0;
+}
+
+}  // namespace embedded
+}  // namespace db
+
+namespace db::embedded {
+
+sqlite3* NativeHandle(DriverConnection* connection) {
+  auto* c = dynamic_cast<Connection*>(connection);
+  return c ? c->Native() : nullptr;
+}
+
+void RunScript(DriverConnection* connection, const QString& sql) {
+  auto* c = dynamic_cast<Connection*>(connection);
+  if (!c) throw Error(QStringLiteral("Not a connection of the embedded server"));
+  c->Script(sql);
+}
+
+}  // namespace db::embedded

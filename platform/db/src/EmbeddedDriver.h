@@ -1,0 +1,15 @@
+#pragma once
+// The driver "ORACLE": a connection is an in-memory SQLite main database with
+// every schema attached under its own name.
+
+#include "db/Db.h"
+#include "db/Embedded.h"
+
+namespace db::embedded {
+
+class EmbeddedDriver : public Driver {
+ public:
+  std::unique_ptr<DriverConnection> Connect(const QStringList& params) override;
+};
+
+}  // namespace db::embedded

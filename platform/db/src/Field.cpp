@@ -1,0 +1,61 @@
+#include "db/Db.h"
+
+#include "RowStore.h"
+
+namespace db {
+
+bool Field::IsNull() const { return query_->CurrentValue(index_).isNull(); }
+QVariant Field::Value() const { return query_->CurrentValue(index_); }
+
+QString Field::AsString() const {
+  const QVariant v = Value();
+  if (v.isNull()) return QString("");
+  if (v.typeId() == QMetaType::QDateTime) {
+    // The library's short date format, with the time only when there is one.
+    const QDateTime dt = v.toDateTime();
+    return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                    : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+  }
+  if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+  return v.toString();
+}
+
+double Field::AsFloat() const {
+  const QVariant v = Value();
+  if (v.typeId() == QMetaType::QDateTime) {
+    // Days since 1899-12-30, as the platform's date-time numbers count.
+    const QDateTime dt = v.toDateTime();
+    const qint64 secs = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).secsTo(dt);
+    return double(secs) / 86400.0;
+  }
+  return v.toDouble();
+}
+
+qint64 Field::AsInteger() const {
+  const QVariant v = Value();
+  if (v.typeId() == QMetaType::Double) return qint64(v.toDouble());
+  return v.toLongLong();
+}
+
+QDateTime Field::AsDateTime() const {
+  const QVariant v = Value();
+  if (v.isNull()) return {};
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+  if (v.typeId() == QMetaType::QString) {
+    const QByteArray b = v.toString().toUtf8();
+    QDateTime dt = ParseIsoDateTime(b.constData(), int(b.size()));
+    if (!dt.isValid()) dt = QDateTime::fromString(v.toString(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (!dt.isValid()) dt = QDate::fromString(v.toString(), QStringLiteral("dd/MM/yyyy")).startOfDay();
+    return dt;
+  }
+  return {};
+}
+
+QByteArray Field::AsBytes() const {
+  const QVariant v = Value();
+  if (v.isNull()) return {};
+  if (v.typeId() == QMetaType::QByteArray) return v.toByteArray();
+  return v.toString().toUtf8();
+}
+
+}  // namespace db

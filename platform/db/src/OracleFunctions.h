@@ -1,0 +1,31 @@
+#pragma once
+// Oracle's built-in functions as SQLite functions on one connection.
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_value;
+struct sqlite3_context;
+
+namespace db::oracle {
+
+struct SessionInfo {
+  std::function<QString()> user;
+  std::function<QString()> dateFormat;  // Oracle format model, e.g. "DD-MON-RR"
+};
+
+// decode, nvl, nvl2, to_char, to_date, to_number, trunc, ora_sysdate,
+// ora_user, ora_concat, ora_datetext.
+void InstallFunctions(sqlite3* db, SessionInfo* session);
+
+QString FormatDate(const QDateTime& dt, const QString& oracleFormat);
+QDateTime ParseDate(const QString& text, const QString& oracleFormat);  // invalid when it does not fit
+
+QVariant FromSqlite(sqlite3_value* v);
+void ToSqlite(sqlite3_context* ctx, const QVariant& v);
+
+}  // namespace db::oracle

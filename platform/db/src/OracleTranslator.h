@@ -1,0 +1,43 @@
+#pragma once
+// Rewrites the Oracle forms the library's statements use into SQLite,
+// working on tokens so that strings, quoted names and comments stay intact.
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace db::oracle {
+
+struct Step {
+  enum class Kind { Sql, Call };
+  Kind kind = Kind::Sql;
+  QString sql;         // Sql: the rewritten statement
+  QString routine;     // Call: lower-case qualified procedure name
+  QString argsSelect;  // Call: "SELECT <args>" evaluating the arguments, or empty
+};
+
+struct Statement {
+  enum class Kind { Plain, Block, SetRole, Commit, Rollback, Transaction };
+  Kind kind = Kind::Plain;
+  QString sql;             // Plain and Transaction
+  std::vector<Step> steps; // Block
+  QString role;            // SetRole
+  QString password;        // SetRole; never shown
+};
+
+struct Names {
+  std::function<bool(const QString&)> isFunction;   // lower-case qualified name
+  std::function<bool(const QString&)> isProcedure;
+};
+
+// Raises db::Error("Unsupported construct: ...") for Oracle forms it does not run.
+Statement Translate(const QString& sql, const Names& names, const QSet<QString>& dateParams);
+
+// The SQLite name under which a routine is installed on a connection.
+QString MangledName(const QString& qualifiedName);
+// The SQLite parameter that stands for Oracle's :name (any case).
+QString ParamMarker(const QString& name);
+
+}  // namespace db::oracle

@@ -1,0 +1,33 @@
+#include "db/Db.h"
+
+namespace db {
+
+void Param::SetAsFloat(double v) { type_ = FieldType::Float; value_ = v; }
+void Param::SetAsInteger(qint64 v) { type_ = FieldType::Integer; value_ = QVariant::fromValue<qlonglong>(v); }
+void Param::SetAsString(const QString& v) { type_ = FieldType::Text; value_ = v.isNull() ? QString("") : v; }
+void Param::SetAsDateTime(const QDateTime& v) {
+  type_ = FieldType::DateTime;
+  value_ = v.isValid() ? QVariant(v) : QVariant();
+}
+void Param::SetAsBlob(const QByteArray& v) { type_ = FieldType::Blob; value_ = v; }
+void Param::Clear() { value_ = QVariant(); }
+
+void Param::SetValue(const QVariant& v) {
+  if (v.isNull() || !v.isValid()) {
+    value_ = QVariant();
+    return;
+  }
+  switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: SetAsFloat(v.toDouble()); break;
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Bool:
+      SetAsInteger(v.toLongLong());
+      break;
+    case QMetaType::QDateTime: SetAsDateTime(v.toDateTime()); break;
+    case QMetaType::QDate: SetAsDateTime(v.toDate().startOfDay()); break;
+    case QMetaType::QByteArray: SetAsBlob(v.toByteArray()); break;
+    default: SetAsString(v.toString()); break;
+  }
+}
+
+}  // namespace db

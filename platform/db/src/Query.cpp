@@ -1,0 +1,307 @@
+#include "db/Db.h"
+
+#include "RowStore.h"
+#include "SqlTokenizer.h"
+
+#include <climits>
+#include <map>
+
+namespace db {
+
+namespace {
+// Rows read at open, so that small results release the driver's cursor at once.
+constexpr int kPrefetch = 128;
+}  // namespace
+
+struct Query::Impl {
+  QString databaseName;
+  QString sessionName = QStringLiteral("Default");
+  QStringList lines;
+  std::vector<std::unique_ptr<Param>> params;
+
+  Database* db = nullptr;  // set while active
+  std::unique_ptr<Cursor> cursor;
+  std::vector<std::unique_ptr<Field>> fields;
+  RowStore rows;
+  bool active = false;
+  bool done = false;  // the cursor has given its last row
+  int cur = -1;
+  bool eof = true;
+  bool bof = true;
+
+  std::map<int, Listener> listeners;
+  int nextListener = 1;
+
+  bool fetchTo(int row) {
+    while (rows.Rows() <= row && !done) {
+      if (cursor->Next()) {
+        rows.Append(*cursor);
+      } else {
+        done = true;
+        cursor.reset();
+      }
+    }
+    return row < rows.Rows();
+  }
+  void fetchAll() { fetchTo(INT_MAX - 1); }
+};
+
+Query::Query() : d(new Impl) {}
+
+Query::~Query() {
+  if (d->db) d->db->DetachQuery(this);
+}
+
+QString Query::DatabaseName() const { return d->databaseName; }
+void Query::SetDatabaseName(const QString& name) {
+  if (name == d->databaseName) return;
+  Close();
+  d->databaseName = name;
+}
+QString Query::SessionName() const { return d->sessionName; }
+void Query::SetSessionName(const QString& name) {
+  Close();
+  d->sessionName = name.isEmpty() ? QStringLiteral("Default") : name;
+}
+
+QStringList Query::SQL() const { return d->lines; }
+QString Query::SQLText() const { return d->lines.join('\n'); }
+
+void Query::SetSQL(const QStringList& lines) {
+  Close();
+  d->lines = lines;
+  // One parameter per name; a name that stays keeps its value.
+  std::vector<std::unique_ptr<Param>> next;
+  for (const QString& name : sql::ParamNames(SQLText())) {
+    std::unique_ptr<Param> p;
+    for (auto& old : d->params)
+      if (old && old->Name().compare(name, Qt::CaseInsensitive) == 0) p = std::move(old);
+    if (!p) p = std::make_unique<Param>(name);
+    next.push_back(std::move(p));
+  }
+  d->params = std::move(next);
+}
+
+void Query::SetSQLText(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  SetSQL(t.split('\n'));
+}
+
+void Query::AddSQL(const QString& line) {
+  QStringList l = d->lines;
+  l << line;
+  SetSQL(l);
+}
+
+void Query::ClearSQL() { SetSQL({}); }
+
+int Query::ParamCount() const { return int(d->params.size()); }
+
+Param& Query::Params(int i) {
+  if (i < 0 || i >= ParamCount()) throw Error(QStringLiteral("Parameter index %1 out of range").arg(i));
+  return *d->params[size_t(i)];
+}
+
+Param* Query::FindParam(const QString& name) {
+  QString n = name.startsWith(':') ? name.mid(1) : name;
+  for (auto& p : d->params)
+    if (p->Name().compare(n, Qt::CaseInsensitive) == 0) return p.get();
+  return nullptr;
+}
+
+Param& Query::ParamByName(const QString& name) {
+  if (Param* p = FindParam(name)) return *p;
+  throw Error(QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+namespace {
+Database& resolve(const QString& sessionName, const QString& databaseName) {
+  if (databaseName.isEmpty()) throw Error(QStringLiteral("Query has no database name"));
+  Session* s = Engine::Instance().FindSession(sessionName);
+  if (!s) throw Error(QStringLiteral("Session '%1' not found").arg(sessionName));
+  Database* db = s->FindDatabase(databaseName);
+  if (!db) throw Error(QStringLiteral("Database '%1' not found in session '%2'").arg(databaseName, s->Name()));
+  return *db;
+}
+}  // namespace
+
+static std::unique_ptr<Cursor> run(Database& db, const QString& text, const std::vector<std::unique_ptr<Param>>& ps) {
+  if (!db.Connected()) db.Open();  // runs AfterConnect
+  DriverConnection* conn = db.Connection();
+  if (!conn) throw Error(QStringLiteral("Database '%1' is not connected").arg(db.DatabaseName()));
+  std::vector<BoundParam> bound;
+  bound.reserve(ps.size());
+  for (const auto& p : ps) bound.push_back({p->Name(), p->DataType(), p->Value()});
+  Engine::Instance().NotifyStatement(text);
+  return conn->Execute(text, bound);
+}
+
+void Query::Open() {
+  if (d->active) return;
+  Database& db = resolve(d->sessionName, d->databaseName);
+  std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
+  if (!c) throw Error(QStringLiteral("Statement returned no result set"));
+  const int n = c->ColumnCount();
+  QStringList names;
+  std::vector<FieldType> types;
+  for (int i = 0; i < n; ++i) {
+    names << c->ColumnName(i);
+    types.push_back(c->ColumnType(i));
+  }
+  d->cursor = std::move(c);
+  d->done = false;
+  d->rows.Reset(n);
+  d->fetchTo(kPrefetch - 1);
+  d->fields.clear();
+  for (int i = 0; i < n; ++i) {
+    FieldType t = types[size_t(i)];
+    // Typed by the first value when the driver cannot say.
+    for (int r = 0; r < d->rows.Rows() && t == FieldType::Unknown; ++r) {
+      switch (d->rows.KindAt(r, i)) {
+        case Cursor::Kind::Integer: t = FieldType::Integer; break;
+        case Cursor::Kind::Float: t = FieldType::Float; break;
+        case Cursor::Kind::Blob: t = FieldType::Blob; break;
+        case Cursor::Kind::Text: t = FieldType::Text; break;
+        default: break;
+      }
+    }
+    if (t == FieldType::Unknown) t = FieldType::Text;
+    d->fields.push_back(std::make_unique<Field>(this, i, names[i], t));
+  }
+  d->db = &db;
+  db.AttachQuery(this);
+  d->active = true;
+  d->cur = d->rows.Rows() > 0 ? 0 : -1;
+  d->bof = true;
+  d->eof = d->cur < 0;
+  if (AfterOpen) AfterOpen(*this);
+  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Opened);
+}
+
+void Query::ExecSQL() {
+  Close();
+  Database& db = resolve(d->sessionName, d->databaseName);
+  std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
+  (void)c;  // rows of a select run this way are discarded
+}
+
+void Query::Close() {
+  if (!d->active) return;
+  d->cursor.reset();
+  d->fields.clear();
+  d->rows.Reset(0);
+  d->active = false;
+  d->cur = -1;
+  d->eof = d->bof = true;
+  if (d->db) d->db->DetachQuery(this);
+  d->db = nullptr;
+  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Closed);
+}
+
+bool Query::Active() const { return d->active; }
+void Query::SetActive(bool on) { on ? Open() : Close(); }
+
+int Query::FieldCount() const { return int(d->fields.size()); }
+
+Field& Query::Fields(int i) {
+  if (i < 0 || i >= FieldCount()) throw Error(QStringLiteral("Field index %1 out of range").arg(i));
+  return *d->fields[size_t(i)];
+}
+
+Field* Query::FindField(const QString& name) {
+  for (auto& f : d->fields)
+    if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+  return nullptr;
+}
+
+Field& Query::FieldByName(const QString& name) {
+  if (Field* f = FindField(name)) return *f;
+  throw Error(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+void Query::First() {
+  if (!d->active) return;
+  d->cur = d->fetchTo(0) ? 0 : -1;
+  d->bof = true;
+  d->eof = d->cur < 0;
+  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+}
+
+void Query::Next() {
+  if (!d->active) return;
+  if (d->fetchTo(d->cur + 1)) {
+    ++d->cur;
+    d->bof = false;
+  } else {
+    d->eof = true;
+  }
+  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+}
+
+void Query::Prior() {
+  if (!d->active) return;
+  if (d->cur > 0) {
+    --d->cur;
+    d->eof = false;
+  } else {
+    d->bof = true;
+  }
+  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+}
+
+void Query::Last() {
+  if (!d->active) return;
+  d->fetchAll();
+  d->cur = d->rows.Rows() - 1;
+  d->eof = true;
+  d->bof = d->cur <= 0;
+  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+}
+
+bool Query::Eof() const { return !d->active || d->eof; }
+bool Query::Bof() const { return !d->active || d->bof; }
+bool Query::IsEmpty() const { return !d->active || d->rows.Rows() == 0; }
+
+int Query::RecordCount() const {
+  if (!d->active) return 0;
+  d->fetchAll();
+  return d->rows.Rows();
+}
+
+int Query::RecNo() const { return d->active && d->cur >= 0 ? d->cur + 1 : 0; }
+
+void Query::SetRecNo(int recNo) {
+  if (!d->active || d->rows.Rows() == 0) return;
+  const int target = std::max(recNo, 1) - 1;
+  d->cur = d->fetchTo(target) ? target : d->rows.Rows() - 1;
+  d->eof = false;
+  d->bof = d->cur == 0;
+  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+}
+
+QVariant Query::CurrentValue(int column) const {
+  if (!d->active || d->cur < 0 || column < 0 || column >= int(d->fields.size())) return {};
+  return d->rows.ValueAt(d->cur, column, d->fields[size_t(column)]->DataType());
+}
+
+QVariant Query::ValueAt(int row, int column) const {
+  if (!d->active || row < 0 || column < 0 || column >= int(d->fields.size())) return {};
+  if (!d->fetchTo(row)) return {};
+  return d->rows.ValueAt(row, column, d->fields[size_t(column)]->DataType());
+}
+
+int Query::Subscribe(Listener l) {
+  const int id = d->nextListener++;
+  d->listeners.emplace(id, std::move(l));
+  return id;
+}
+
+void Query::Unsubscribe(int id) { d->listeners.erase(id); }
+
+void Query::DatabaseGone() {
+  Close();
+  d->db = nullptr;
+}
+
+}  // namespace db

@@ -1,0 +1,61 @@
+#include "db/Db.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace db {
+
+struct Session::Impl {
+  QString name;
+  mutable std::recursive_mutex lock;
+  std::vector<Database*> databases;  // named or not, in creation order
+  std::set<Handle> handles;
+};
+
+Session::Session(QString name) : d(new Impl) { d->name = std::move(name); }
+Session::~Session() = default;
+
+QString Session::Name() const { return d->name; }
+
+Database* Session::FindDatabase(const QString& name) const {
+  if (name.isEmpty()) return nullptr;
+  std::lock_guard g(d->lock);
+  for (Database* db : d->databases)
+    if (db->DatabaseName().compare(name, Qt::CaseInsensitive) == 0) return db;
+  return nullptr;
+}
+
+bool Session::OwnsHandle(Handle h) const {
+  std::lock_guard g(d->lock);
+  return h && d->handles.count(h);
+}
+
+void Session::AddDatabase(Database* db) {
+  std::lock_guard g(d->lock);
+  if (std::find(d->databases.begin(), d->databases.end(), db) == d->databases.end()) d->databases.push_back(db);
+}
+
+void Session::RemoveDatabase(Database* db) {
+  std::lock_guard g(d->lock);
+  d->databases.erase(std::remove(d->databases.begin(), d->databases.end(), db), d->databases.end());
+}
+
+void Session::AddHandle(Handle h) {
+  std::lock_guard g(d->lock);
+  if (h) d->handles.insert(h);
+}
+
+void Session::RemoveHandle(Handle h) {
+  std::vector<Database*> dbs;
+  {
+    std::lock_guard g(d->lock);
+    if (!d->handles.erase(h)) return;
+    dbs = d->databases;
+  }
+  // Databases that adopted the closing connection must not keep a dangling pointer.
+  for (Database* db : dbs) db->HandleGone(h);
+}
+
+}  // namespace db

@@ -1,0 +1,281 @@
+// The embedded "ORACLE" driver: Oracle forms through real SQLite.
+
+#include "DbFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using dbtest::MemoryDb;
+
+namespace {
+
+// Routines for these tests only; the server installs the real ones.
+void InstallTestRoutines() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using db::embedded::RoutineContext;
+  db::embedded::RegisterFunction("TESTS.PKG_T.GET_VALUE", [](RoutineContext& c, const QVariantList&) {
+    return c.State("value");
+  });
+  db::embedded::RegisterFunction("TESTS.TWICE", [](RoutineContext&, const QVariantList& a) {
+    return QVariant(a.value(0).toDouble() * 2);
+  });
+  db::embedded::RegisterProcedure("TESTS.PKG_T.SET_VALUE", [](RoutineContext& c, const QVariantList& a) {
+    c.SetState("value", a.value(0));
+    return QVariant();
+  });
+  db::embedded::RegisterProcedure("TESTS.LOG", [](RoutineContext& c, const QVariantList& a) {
+    c.Exec("insert into zovek.log(msg) values (?1)", {a.value(0)});
+    return QVariant();
+  });
+  db::embedded::RegisterProcedure("TESTS.FAIL", [](RoutineContext&, const QVariantList&) -> QVariant {
+    throw db::Error("ORA-20001: refused");
+  });
+  db::embedded::RegisterProcedure("TESTS.NLS", [](RoutineContext& c, const QVariantList&) {
+    c.SetState(db::embedded::kNlsDateFormat, "DD/MM/YYYY");
+    return QVariant();
+  });
+  db::embedded::RegisterRole("TEST_ROLE", [](const QString& pw) { return pw == "right"; });
+}
+
+class Embedded : public MemoryDb {
+ protected:
+  void SetUp() override {
+    InstallTestRoutines();
+    MemoryDb::SetUp();
+  }
+  void Exec(const QString& sql) {
+    auto q = Sql(sql);
+    q->ExecSQL();
+  }
+};
+
+}  // namespace
+
+TEST_F(Embedded, SessionParameterRowsByCaseSensitiveLikeWithLiteralStar) {
+  Script("create table zovek.zovek_session(name varchar2(100), c_value varchar2(4000), n_value number);"
+         "insert into zovek.zovek_session values ('*BDE*USER NAME', 'abc', 2);"
+         "insert into zovek.zovek_session values ('*BDE*LANGUAGE', '3', 1);"
+         "insert into zovek.zovek_session values ('*bde*LOWER', 'x', 0);"
+         "insert into zovek.zovek_session values ('XBDE*STAR', 'x', 0);"
+         "insert into zovek.zovek_session values ('OTHER', 'x', 0);");
+  auto q = Sql("select * from zovek.zovek_session where name like '*BDE*%' order by n_value");
+  q->Open();
+  QStringList names;
+  for (; !q->Eof(); q->Next()) names << q->FieldByName("name").AsString();
+  EXPECT_EQ(names, (QStringList{"*BDE*LANGUAGE", "*BDE*USER NAME"}));
+  q->Close();
+  Exec("delete zovek.zovek_session where name like '*BDE*%'");
+  EXPECT_EQ(Scalar("select count(*) from zovek.zovek_session").toInt(), 3);
+}
+
+TEST_F(Embedded, DecodeMatchesNullsAndYieldsNullWithoutDefault) {
+  struct Case {
+    const char* expr;
+    QVariant expected;
+  } cases[] = {
+      {"decode(null, null, 'both null', 'other')", "both null"},
+      {"decode(1, null, 'null', 'default')", "default"},
+      {"decode(null, 1, 'one')", QVariant()},
+      {"decode(2, 1, 'one', 2, 'two')", "two"},
+      {"decode(3, 1, 'one', 2, 'two')", QVariant()},
+      {"decode(1.0, 1, 'num')", "num"},
+      {"decode('M', 'M', 1, 2)", 1},
+      {"decode(:zero, 0, 'all', 'one')", "all"},
+      {"nvl(null, 'n')", "n"},
+      {"nvl('v', 'n')", "v"},
+  };
+  for (const Case& c : cases) {
+    auto q = Sql(QString("select %1 r from dual").arg(c.expr));
+    if (q->FindParam("zero")) q->ParamByName("zero").SetAsFloat(0);
+    q->Open();
+    EXPECT_EQ(q->Fields(0).Value().toString(), c.expected.toString()) << c.expr;
+    EXPECT_EQ(q->Fields(0).IsNull(), c.expected.isNull()) << c.expr;
+  }
+}
+
+TEST_F(Embedded, ConcatenationTakesNullAsEmptyText) {
+  Script("create table zovek_ven.entidade(id_entidade number, codigo_entidade number, nome varchar2(60));"
+         "insert into zovek_ven.entidade values (1, 10, 'Ana');");
+  auto q = Sql("select (P.codigo_entidade || ' - ' || P.nome) Pecuarista, null || null nn, 'a' || '' a "
+               "from dual left join zovek_ven.entidade P on P.id_entidade = :id");
+  q->ParamByName("id").SetAsFloat(1);
+  q->Open();
+  EXPECT_EQ(q->FieldByName("PECUARISTA").AsString(), "10 - Ana");
+  EXPECT_TRUE(q->FieldByName("nn").IsNull());
+  EXPECT_EQ(q->FieldByName("a").AsString(), "a");
+  q->Close();
+  q->ParamByName("id").SetAsFloat(99);  // no owner entity
+  q->Open();
+  EXPECT_EQ(q->FieldByName("PECUARISTA").AsString(), " - ");
+}
+
+TEST_F(Embedded, DatesInConcatenationFollowTheSessionDateFormat) {
+  auto q = Sql("select (:data_inicial || '  a  ' || :data_final) p_Periodo from dual");
+  q->ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+  q->ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsString(), "01-DEC-26  a  14-DEC-26");  // Oracle's default
+  Exec("BEGIN TESTS.NLS; END;");
+  q->Close();
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsString(), "01/12/2026  a  14/12/2026");
+}
+
+TEST_F(Embedded, ToCharOfDates) {
+  struct Case {
+    const char* format;
+    const char* expected;
+  } cases[] = {
+      {"dd/mm/yyyy", "05/03/2026"},
+      {"dd/mm/yyyy hh24:mi:ss", "05/03/2026 14:07:09"},
+      {"yyyy-mm-dd", "2026-03-05"},
+      {"hh24:mi", "14:07"},
+      {"mm/yyyy", "03/2026"},
+      {"DD-MON-RR", "05-MAR-26"},
+  };
+  for (const Case& c : cases) {
+    auto q = Sql(QString("select to_char(:d, '%1') from dual").arg(c.format));
+    q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).AsString(), c.expected) << c.format;
+  }
+}
+
+TEST_F(Embedded, SysdateUserAndDual) {
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+  auto q = Sql("SELECT SYSDATE \"Data\" FROM DUAL");
+  q->Open();
+  ASSERT_EQ(q->FieldByName("Data").DataType(), db::FieldType::DateTime);
+  const QDateTime now = q->FieldByName("Data").AsDateTime();
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, QDateTime::currentDateTime());
+  EXPECT_EQ(now.time().msec(), 0);
+  auto u = Sql("select user \"USER\" from dual");
+  u->Open();
+  EXPECT_EQ(u->FieldByName("USER").AsString(), "TESTER");
+}
+
+TEST_F(Embedded, ServerRoutinesWithAndWithoutArgumentLists) {
+  Exec("BEGIN TESTS.PKG_T.SET_VALUE(:v); END;");  // unset: null
+  EXPECT_TRUE(Scalar("select TESTS.PKG_T.GET_VALUE from dual").isNull());
+  auto set = Sql("BEGIN TESTS.PKG_T.SET_VALUE(:empresa); END;");
+  set->ParamByName("empresa").SetAsFloat(4);
+  set->ExecSQL();
+  EXPECT_EQ(Scalar("select tests.pkg_t.get_value() EMPRESA from dual").toDouble(), 4.0);
+  EXPECT_EQ(Scalar("select Tests.Twice(21) from dual").toDouble(), 42.0);
+  EXPECT_EQ(Scalar("select decode(1, tests.pkg_t.Get_Value, 'x', 'y') from dual").toString(), "y");
+
+  // State is per connection.
+  db::Database second;
+  second.SetDatabaseName(name + "b");
+  second.SetDriverName("ORACLE");
+  second.Params() = Lines();
+  db::Query q;
+  q.SetDatabaseName(name + "b");
+  q.SetSQLText("select TESTS.PKG_T.GET_VALUE v from dual");
+  q.Open();
+  EXPECT_TRUE(q.Fields(0).IsNull());
+}
+
+TEST_F(Embedded, BlockIsAllOrNothing) {
+  Script("create table zovek.log(msg varchar2(100));");
+  Exec("BEGIN TESTS.PKG_T.SET_VALUE(1); END;");
+  const QString error = ErrorOf([&] {
+    Exec("BEGIN  TESTS.LOG('one');  INSERT INTO zovek.log VALUES ('two');  TESTS.PKG_T.SET_VALUE(2);  TESTS.FAIL;END;");
+  });
+  EXPECT_TRUE(error.contains("ORA-20001: refused")) << error.toStdString();
+  EXPECT_TRUE(error.contains("block step 4")) << error.toStdString();
+  EXPECT_EQ(Scalar("select count(*) from zovek.log").toInt(), 0);
+  EXPECT_EQ(Scalar("select TESTS.PKG_T.GET_VALUE from dual").toInt(), 1);
+
+  Exec("BEGIN  TESTS.LOG('one');  DELETE zovek.log;  TESTS.LOG('two');END;");
+  EXPECT_EQ(Scalar("select msg from zovek.log").toString(), "two");
+}
+
+TEST_F(Embedded, BlockInsideTheHostsTransactionCommitsNothing) {
+  Script("create table zovek.log(msg varchar2(100));");
+  Exec("BEGIN TRANSACTION");
+  Exec("BEGIN TESTS.LOG('kept?'); END;");
+  Exec("ROLLBACK");
+  EXPECT_EQ(Scalar("select count(*) from zovek.log").toInt(), 0);
+}
+
+TEST_F(Embedded, SetRoleChecksThePasswordAndNeverShowsIt) {
+  QStringList seen;
+  const int hook = db::Engine::Instance().AddStatementHook([&](const QString& s) { seen << s; });
+  Exec("SET ROLE TEST_ROLE IDENTIFIED BY right");
+  const QString wrong = ErrorOf([&] { Exec("SET ROLE TEST_ROLE IDENTIFIED BY wrongpw"); });
+  db::Engine::Instance().RemoveStatementHook(hook);
+  EXPECT_EQ(wrong, "Missing or invalid password for role 'TEST_ROLE'");
+  EXPECT_EQ(ErrorOf([&] { Exec("SET ROLE NOBODY IDENTIFIED BY x"); }), "Role 'NOBODY' does not exist");
+  EXPECT_EQ(seen, (QStringList{"SET ROLE TEST_ROLE IDENTIFIED BY ***", "SET ROLE TEST_ROLE IDENTIFIED BY ***"}));
+}
+
+TEST_F(Embedded, UnsupportedConstructsAreNamed) {
+  struct Case {
+    const char* sql;
+    const char* error;
+  } cases[] = {
+      {"select * from zovek.a, zovek.b where a.id = b.id(+)", "Unsupported construct: (+) outer join"},
+      {"select * from zovek.a where a.id = b.id ( + )", "Unsupported construct: (+) outer join"},
+      {"select level from dual connect by level < 3", "Unsupported construct: CONNECT BY hierarchical query"},
+      {"select * from zovek.a where rownum < 2", "Unsupported construct: ROWNUM"},
+      {"select 1 from dual minus select 2 from dual", "Unsupported construct: MINUS set operator"},
+      {"select zovek.seq.nextval from dual", "Unsupported construct: sequence NEXTVAL"},
+      {"select 1 from dual; select 2 from dual", "Unsupported construct: several statements in one text"},
+      {"BEGIN IF 1 = 1 THEN NULL; END IF; END;", "Unsupported construct: IF in PL/SQL block"},
+      {"BEGIN TESTS.NOPE; END;", "Unknown server routine 'TESTS.NOPE' (identifier must be declared)"},
+      {"BEGIN TESTS.TWICE(1); END;", "Function 'TESTS.TWICE' called as a procedure"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { Exec(c.sql); }), c.error) << c.sql;
+  // Inside strings and comments nothing is a construct.
+  EXPECT_EQ(Scalar("select 'b.id(+) rownum' /* connect by */ from dual").toString(), "b.id(+) rownum");
+}
+
+TEST_F(Embedded, FailingStatementNamesTheCause) {
+  const QString e = ErrorOf([&] { Scalar("select * from zovek.nope"); });
+  EXPECT_TRUE(e.startsWith("Statement failed [select * from zovek.nope]: no such table: zovek.nope"))
+      << e.toStdString();
+}
+
+TEST(EmbeddedFolder, MissingFolderOrSchemaFileIsNamed) {
+  QTemporaryDir dir;
+  db::Database d;
+  d.SetDatabaseName("FolderDb");
+  d.SetDriverName("ORACLE");
+  const QString missing = dir.filePath("none");
+  d.Params() = QStringList{"SERVER NAME=" + missing, "USER NAME=u"};
+  try {
+    d.Open();
+    FAIL();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.Message(), QString("Server folder '%1' does not exist").arg(missing));
+  }
+  for (const QString& s : db::embedded::Schemas()) {
+    if (s == "ZOVEK_PCP") continue;
+    QFile f(dir.filePath(s.toLower() + ".db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  d.Params() = QStringList{"SERVER NAME=" + dir.path(), "USER NAME=u"};
+  try {
+    d.Open();
+    FAIL();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.Message(),
+              QString("Schema file '%1' of schema ZOVEK_PCP is missing").arg(dir.filePath("zovek_pcp.db")));
+  }
+  EXPECT_FALSE(d.Connected());
+  QFile f(dir.filePath("zovek_pcp.db"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  d.Open();
+  db::embedded::RunScript(d.Connection(), "create table zovek_pcp.t(a); insert into zovek_pcp.t values (5);");
+  db::Query q;
+  q.SetDatabaseName("folderdb");
+  q.SetSQLText("select a from zovek_pcp.t");
+  q.Open();
+  EXPECT_EQ(q.Fields(0).AsInteger(), 5);
+}

@@ -1,0 +1,270 @@
+// Engine, sessions, handles, databases and queries over the embedded driver.
+
+#include "DbFixture.h"
+
+#include "../../platform/db/src/SqlTokenizer.h"
+
+using dbtest::MemoryDb;
+
+TEST(ParamNames, FoundOutsideStringsQuotedNamesAndComments) {
+  struct Case {
+    const char* sql;
+    QStringList names;
+  } cases[] = {
+      {"select :a, :B from t where x = :A", {"a", "B"}},
+      {"select ':no' from t where y = :yes", {"yes"}},
+      {"select \":no\" from t -- :no\n where z = :z1 /* :no */", {"z1"}},
+      {"select 'it''s :no' || :x from dual", {"x"}},
+      {"begin v := 1; end;", {}},
+      {"select * from t where c = :1 and d = :1", {"1"}},
+      {"select 1 from t where a=:a/*:b*/and b=:c", {"a", "c"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(db::sql::ParamNames(c.sql), c.names) << c.sql;
+}
+
+TEST(RedactSecrets, MasksThePasswordOfSetRole) {
+  EXPECT_EQ(db::sql::RedactSecrets("SET ROLE ZOVEK_USER IDENTIFIED BY s3cret"),
+            "SET ROLE ZOVEK_USER IDENTIFIED BY ***");
+  EXPECT_EQ(db::sql::RedactSecrets("select 'IDENTIFIED BY x' from dual"), "select 'IDENTIFIED BY x' from dual");
+}
+
+TEST_F(MemoryDb, ParameterValuesSurviveAChangeOfTextWhileTheirNameStays) {
+  auto q = Sql("select :a + 0 a, :b b from dual");
+  q->ParamByName("A").SetAsInteger(7);
+  q->ParamByName("b").SetAsString("x");
+  q->SetSQLText("select :A + 1 a, :c c from dual");
+  ASSERT_EQ(q->ParamCount(), 2);
+  EXPECT_EQ(q->ParamByName("a").Value().toLongLong(), 7);
+  EXPECT_TRUE(q->ParamByName("c").IsNull());
+  EXPECT_EQ(q->FindParam("b"), nullptr);
+  q->Open();
+  EXPECT_EQ(q->FieldByName("A").AsInteger(), 8);
+  EXPECT_TRUE(q->FieldByName("c").IsNull());  // never set: bound as null
+  EXPECT_EQ(ErrorOf([&] { q->ParamByName("zz"); }), "Parameter 'zz' not found");
+}
+
+TEST_F(MemoryDb, OneValuePerNameWhateverTheCaseOfItsOccurrences) {
+  auto q = Sql("select decode(:EMPRESA, 0, 'all', :empresa) e, :Empresa * 2 d from dual");
+  ASSERT_EQ(q->ParamCount(), 1);
+  q->ParamByName("empresa").SetAsFloat(3);
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsFloat(), 3.0);
+  EXPECT_EQ(q->Fields(1).AsFloat(), 6.0);
+}
+
+TEST_F(MemoryDb, ChangingTheTextClosesTheQuery) {
+  auto q = Sql("select 1 x from dual");
+  q->Open();
+  ASSERT_TRUE(q->Active());
+  q->AddSQL("where 1 = 1");
+  EXPECT_FALSE(q->Active());
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsInteger(), 1);
+}
+
+TEST_F(MemoryDb, NavigatesLazilyFetchedRows) {
+  Script("create table zovek.n(i integer); "
+         "with recursive c(x) as (select 1 union all select x + 1 from c where x < 1000) "
+         "insert into zovek.n select x from c;");
+  auto q = Sql("select i from zovek.n order by i");
+  q->Open();
+  EXPECT_TRUE(q->Bof());
+  EXPECT_FALSE(q->Eof());
+  EXPECT_EQ(q->RecNo(), 1);
+  int seen = 0;
+  long long sum = 0;
+  for (q->First(); !q->Eof(); q->Next()) {
+    ++seen;
+    sum += q->Fields(0).AsInteger();
+  }
+  EXPECT_EQ(seen, 1000);
+  EXPECT_EQ(sum, 500500);
+  EXPECT_EQ(q->RecNo(), 1000);  // stays on the last row
+  q->SetRecNo(500);
+  EXPECT_EQ(q->Fields(0).AsInteger(), 500);
+  q->Prior();
+  EXPECT_EQ(q->RecNo(), 499);
+  EXPECT_EQ(q->ValueAt(9, 0).toLongLong(), 10);
+  EXPECT_EQ(q->RecordCount(), 1000);
+  q->Last();
+  EXPECT_TRUE(q->Eof());
+  EXPECT_EQ(q->Fields(0).AsInteger(), 1000);
+
+  auto big = Sql("select i from zovek.n");
+  big->Open();
+  EXPECT_EQ(big->RecordCount(), 1000);  // the rest past the first rows is fetched
+}
+
+TEST_F(MemoryDb, EmptyResult) {
+  auto q = Sql("select 1 x from dual where 1 = 0");
+  q->Open();
+  EXPECT_TRUE(q->IsEmpty());
+  EXPECT_TRUE(q->Eof());
+  EXPECT_EQ(q->RecNo(), 0);
+  EXPECT_EQ(q->RecordCount(), 0);
+  EXPECT_TRUE(q->Fields(0).IsNull());
+  EXPECT_EQ(q->Fields(0).AsInteger(), 0);
+  EXPECT_EQ(q->Fields(0).AsString(), "");
+}
+
+TEST_F(MemoryDb, FieldTypesFollowDeclaredTypesAndValues) {
+  Script("create table zovek.ty(n number, i integer, v varchar2(10), d date, b blob);"
+         "insert into zovek.ty values (1.5, 2, 'abc', '2026-12-14 08:30:00', x'0102');"
+         "insert into zovek.ty values (null, null, null, null, null);");
+  auto q = Sql("select n, i, v, d, b, i * 2 expr, 'x' lit, d dd from zovek.ty order by n desc");
+  q->Open();
+  using T = db::FieldType;
+  const T expected[] = {T::Float, T::Integer, T::Text, T::DateTime, T::Blob, T::Integer, T::Text, T::DateTime};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(q->Fields(i).DataType(), expected[i]) << i;
+  EXPECT_EQ(q->FieldByName("N").AsFloat(), 1.5);
+  EXPECT_EQ(q->FieldByName("v").AsString(), "abc");
+  EXPECT_EQ(q->FieldByName("d").AsDateTime(), QDateTime(QDate(2026, 12, 14), QTime(8, 30)));
+  EXPECT_EQ(q->FieldByName("b").AsBytes(), QByteArray("\x01\x02", 2));
+  q->Next();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(q->Fields(i).IsNull()) << i;
+  EXPECT_FALSE(q->FieldByName("d").AsDateTime().isValid());
+  EXPECT_EQ(ErrorOf([&] { q->FieldByName("nope"); }), "Field 'nope' not found");
+}
+
+TEST_F(MemoryDb, DateParametersBindAsIsoText) {
+  auto q = Sql("select :d d, length(:d) l from dual");
+  q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsDateTime(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+  EXPECT_EQ(q->Fields(1).AsInteger(), 19);
+}
+
+TEST_F(MemoryDb, ConnectsByItselfAndRunsAfterConnectOnce) {
+  int connects = 0;
+  QStringList seen;
+  const int hook = db::Engine::Instance().AddStatementHook([&](const QString& s) { seen << s; });
+  database->AfterConnect = [&](db::Database& d) {
+    ++connects;
+    db::Query q;
+    q.SetDatabaseName(d.DatabaseName());
+    q.SetSQLText("select 'after' from dual");
+    q.Open();
+  };
+  const long long before = db::Engine::Instance().StatementCount();
+  ASSERT_FALSE(database->Connected());
+  auto q = Sql("select 'main' from dual");
+  q->Open();
+  EXPECT_TRUE(database->Connected());
+  q->Close();
+  q->Open();
+  db::Engine::Instance().RemoveStatementHook(hook);
+  EXPECT_EQ(connects, 1);
+  EXPECT_EQ(seen, (QStringList{"select 'after' from dual", "select 'main' from dual", "select 'main' from dual"}));
+  EXPECT_EQ(db::Engine::Instance().StatementCount() - before, 3);
+}
+
+TEST_F(MemoryDb, AfterConnectFailureLeavesTheConnectionOpenAndReachesTheQuery) {
+  database->AfterConnect = [](db::Database&) { throw db::Error("set-up failed"); };
+  auto q = Sql("select 1 from dual");
+  EXPECT_EQ(ErrorOf([&] { q->Open(); }), "set-up failed");
+  EXPECT_TRUE(database->Connected());
+  EXPECT_FALSE(q->Active());
+  q->Open();  // connected now: no second set-up
+  EXPECT_TRUE(q->Active());
+}
+
+TEST_F(MemoryDb, BadConnectionInputNamesTheThingAndTheCause) {
+  auto unknown = Sql("select 1 from dual");
+  unknown->SetDatabaseName("Nowhere");
+  EXPECT_EQ(ErrorOf([&] { unknown->Open(); }), "Database 'Nowhere' not found in session 'Default'");
+
+  database->SetDriverName("MSSQL");
+  EXPECT_EQ(ErrorOf([&] { database->Open(); }), QString("Unknown driver 'MSSQL' for database '%1'").arg(name));
+
+  database->SetDriverName("ORACLE");
+  database->Params() << "USER NAMEsecret";
+  EXPECT_EQ(ErrorOf([&] { database->Open(); }), QString("Parameter line 3 of database '%1' has no '='").arg(name));
+  EXPECT_FALSE(database->Connected());
+
+  database->Params() = QStringList{"USER NAME=x"};
+  EXPECT_TRUE(ErrorOf([&] { database->Open(); }).startsWith("Parameter SERVER NAME is missing"));
+
+  db::Database other;
+  EXPECT_EQ(ErrorOf([&] { other.SetDatabaseName(name.toLower()); }),
+            QString("Duplicate database name '%1' in session 'Default'").arg(name.toLower()));
+}
+
+TEST_F(MemoryDb, AdoptsOnlyHandlesOfItsOwnSession) {
+  database->Open();
+  db::Handle h = database->GetHandle();
+  ASSERT_NE(h, nullptr);
+
+  db::Database foreign;
+  foreign.SetSessionName("Other");
+  foreign.SetDatabaseName("Foreign");
+  foreign.SetDriverName("ORACLE");
+  foreign.Params() = Lines();
+  foreign.Open();
+
+  db::Database adopter;
+  adopter.SetDatabaseName("Adopter");
+  EXPECT_EQ(ErrorOf([&] { adopter.SetHandle(foreign.GetHandle()); }),
+            "Database handle owned by a different session");
+  EXPECT_FALSE(adopter.Connected());
+  int junk = 0;
+  EXPECT_EQ(ErrorOf([&] { adopter.SetHandle(&junk); }), "Invalid database handle");
+
+  adopter.SetHandle(h);
+  EXPECT_TRUE(adopter.Connected());
+  db::Query q;
+  q.SetDatabaseName("adopter");
+  q.SetSQLText("select user from dual");
+  q.Open();
+  EXPECT_EQ(q.Fields(0).AsString(), "TESTER");
+
+  adopter.SetHandle(nullptr);  // let go: the owner's connection stays open
+  EXPECT_FALSE(q.Active());
+  EXPECT_FALSE(adopter.Connected());
+  EXPECT_TRUE(database->Connected());
+  EXPECT_EQ(Scalar("select 2 from dual").toInt(), 2);
+
+  adopter.SetHandle(h);
+  database->Close();  // the owner closes: the adopter lets go instead of dangling
+  EXPECT_FALSE(adopter.Connected());
+}
+
+TEST_F(MemoryDb, CloseDataSetsClosesEveryQueryOnTheDatabase) {
+  auto a = Sql("select 1 from dual");
+  auto b = Sql("select 2 from dual");
+  a->Open();
+  b->Open();
+  database->CloseDataSets();
+  EXPECT_FALSE(a->Active());
+  EXPECT_FALSE(b->Active());
+  EXPECT_TRUE(database->Connected());
+  a->Open();
+  database.reset();  // the database goes away under an open query
+  EXPECT_FALSE(a->Active());
+}
+
+TEST_F(MemoryDb, AfterOpenAndListeners) {
+  auto q = Sql("select 1 from dual");
+  int afterOpen = 0;
+  std::vector<db::Query::Event> events;
+  q->AfterOpen = [&](db::Query& self) { afterOpen += self.Active(); };
+  const int id = q->Subscribe([&](db::Query&, db::Query::Event e) { events.push_back(e); });
+  q->Open();
+  q->Next();
+  q->Close();
+  q->Unsubscribe(id);
+  q->Open();
+  EXPECT_EQ(afterOpen, 2);
+  using E = db::Query::Event;
+  EXPECT_EQ(events, (std::vector<E>{E::Opened, E::Scrolled, E::Closed}));
+}
+
+TEST_F(MemoryDb, ExecSqlRunsStatementsWithoutRows) {
+  Script("create table zovek.e(a number);");
+  auto q = Sql("insert into zovek.e values (:v)");
+  q->ParamByName("v").SetAsFloat(2.5);
+  q->ExecSQL();
+  q->ExecSQL();
+  EXPECT_EQ(Scalar("select sum(a) from zovek.e").toDouble(), 5.0);
+  auto sel = Sql("delete zovek.e");
+  EXPECT_EQ(ErrorOf([&] { sel->Open(); }), "Statement returned no result set");
+}
