@@ -1,0 +1,274 @@
+#include "U_ProcessarContabilizacaoInconsistencia.h"
+
+#include "UnidadeGlobais.h"
+
+#include "report/Report.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+
+struct Coluna {
+  const char* name;
+  const char* field;
+  const char* caption;
+  int width;  // 0: the rest
+};
+const Coluna kColunas[] = {
+    {"cxGrid1DBTableView1CODIGO_EMPRESA", "CODIGO_EMPRESA", "Empresa", 76},
+    {"cxGrid1DBTableView1DATA", "DATA", "Data", 74},
+    {"cxGrid1DBTableView1CHAVE", "CHAVE", "Chave", 69},
+    {"cxGrid1DBTableView1ESPECIE", "ESPECIE", "Espécie", 126},
+    {"cxGrid1DBTableView1DOCUMENTO", "DOCUMENTO", "Documento", 146},
+    {"cxGrid1DBTableView1DESCRICAO", "DESCRICAO", "Descrição", 0},
+};
+constexpr int kColunaCount = int(std::size(kColunas));
+
+bool isNumber(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Numbers as the grid shows them: whole numbers without decimals.
+QString displayText(const QVariant& v) {
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+    const double d = v.toDouble();
+    if (d == double(qint64(d))) return QString::number(qint64(d));
+    return QLocale().toString(d, 'g', 15);
+  }
+  return report::FormatValue(QString(), v);
+}
+
+}  // namespace
+
+// The grid's rows: the query's rows, read in place without moving its cursor.
+class TF_ProcessarContabilizacaoInconsistencia::GridModel : public QAbstractTableModel {
+ public:
+  GridModel(db::Query& q, QObject* parent) : QAbstractTableModel(parent), q_(q) {}
+
+  void Reload() {
+    beginResetModel();
+    rows_ = q_.Active() ? q_.RecordCount() : 0;
+    for (int c = 0; c < kColunaCount; ++c) {
+      db::Field* f = q_.Active() ? q_.FindField(QString::fromUtf8(kColunas[c].field)) : nullptr;
+      columns_[c] = f ? f->Index() : -1;
+    }
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColunaCount; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || columns_[index.column()] < 0) return {};
+    const QVariant v = q_.ValueAt(index.row(), columns_[index.column()]);
+    if (role == Qt::DisplayRole) return displayText(v);
+    if (role == Qt::TextAlignmentRole)
+      return int((isNumber(v) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+  }
+
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o != Qt::Horizontal || section < 0 || section >= kColunaCount) return {};
+    if (role == Qt::DisplayRole) return QString::fromUtf8(kColunas[section].caption);
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    return {};
+  }
+
+ private:
+  db::Query& q_;
+  int rows_ = 0;
+  int columns_[kColunaCount] = {-1, -1, -1, -1, -1, -1};
+};
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
+    : ui::Form(parent), Relatorio(new report::Report(this)) {
+  SetName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+  SetCaption(QStringLiteral("Inconsistências Contábeis"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  resize(885, 560);
+
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(0, 0, 0, 0);
+  root->setSpacing(0);
+
+  auto* toolbar = new QWidget(this);
+  toolbar->setObjectName(QStringLiteral("ToolBar1"));
+  toolbar->setFixedHeight(37);
+  auto* tl = new QHBoxLayout(toolbar);
+  tl->setContentsMargins(0, 5, 0, 6);
+  tl->setSpacing(0);
+  B_Imprime = new QToolButton(toolbar);
+  B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
+  B_Imprime->setText(QStringLiteral("&Imprime"));
+  B_Imprime->setToolTip(QStringLiteral("Imprimir o relatório"));
+  B_Imprime->setAutoRaise(true);
+  B_Imprime->setFixedSize(65, 26);
+  QFont bold = B_Imprime->font();
+  bold.setBold(true);
+  B_Imprime->setFont(bold);
+  QPalette bp = B_Imprime->palette();
+  bp.setColor(QPalette::ButtonText, kNavy);
+  B_Imprime->setPalette(bp);
+  tl->addSpacing(8);
+  tl->addWidget(B_Imprime);
+  tl->addStretch(1);
+  root->addWidget(toolbar);
+  connect(B_Imprime, &QToolButton::clicked, this,
+          ui::Application::Instance().Guarded(this, [this](auto&&...) { B_ImprimeClick(B_Imprime); }));
+
+  cxGrid1 = new QTableView(this);
+  cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+  model_ = new GridModel(Q_Inconsistencia, this);
+  cxGrid1->setModel(model_);
+  cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cxGrid1->verticalHeader()->hide();
+  cxGrid1->verticalHeader()->setDefaultSectionSize(cxGrid1->fontMetrics().height() + 6);
+  cxGrid1->setWordWrap(false);
+  cxGrid1->setTextElideMode(Qt::ElideRight);
+  cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  for (int c = 0; c < kColunaCount; ++c)
+    if (kColunas[c].width > 0) cxGrid1->setColumnWidth(c, kColunas[c].width);
+  cxGrid1->horizontalHeader()->setStretchLastSection(true);
+  root->addWidget(cxGrid1, 1);
+
+  auto* footer = new QWidget(this);
+  footer->setObjectName(QStringLiteral("cxGrid1Footer"));
+  auto* fl = new QHBoxLayout(footer);
+  fl->setContentsMargins(0, 2, 0, 2);
+  FooterTotal = new QLabel(footer);
+  FooterTotal->setObjectName(QStringLiteral("cxGrid1DBTableView1Footer"));
+  FooterTotal->setFixedWidth(kColunas[0].width);
+  FooterTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  fl->addWidget(FooterTotal);
+  fl->addStretch(1);
+  root->addWidget(footer);
+
+  subscription_ = Q_Inconsistencia.Subscribe([this](db::Query&, db::Query::Event e) {
+    if (e != db::Query::Event::Scrolled) {
+      model_->Reload();
+      refreshFooter();
+    }
+  });
+
+  Q_Inconsistencia.SetDatabaseName(QStringLiteral("Data_Base"));
+  Q_Inconsistencia.SetSQL({QStringLiteral("select i.*,"),
+                           QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
+                           QStringLiteral("  from zovek_fis.inconsistencia_contabilizacao i"),
+                           QStringLiteral("order by i.data,"), QStringLiteral("         i.especie"),
+                           QStringLiteral(" ")});
+  layoutReport();
+  refreshFooter();
+  Q_Inconsistencia.Open();
+}
+
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+  Q_Inconsistencia.Unsubscribe(subscription_);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::refreshFooter() {
+  const int n = Q_Inconsistencia.Active() ? Q_Inconsistencia.RecordCount() : 0;
+  FooterTotal->setText(QStringLiteral("Total:") + QLocale().toString(n));
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
+  ui::Form::FormCreate();
+  sEmpresaContabil = NomeEmpresa(EmpresaAtual().toInt());
+  const QString fmt = ui::Application::Instance().ShortDateFormat();
+  sPeriodoContabil = DataServidor().toString(fmt);
+  sPeriodoContabil += QStringLiteral(" a ") + DataServidor().toString(fmt);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormShow() { ui::Form::FormShow(); }
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject* sender) {
+  (void)sender;
+  Relatorio->SetDeviceType(QStringLiteral("Printer"));
+  Relatorio->Print();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(QObject* sender) {
+  (void)sender;
+  Relatorio->FindItem(QStringLiteral("pplbEmpresa"))->SetText(sEmpresaContabil);
+  Relatorio->FindItem(QStringLiteral("pplbPeriodo"))->SetText(sPeriodoContabil);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::layoutReport() {
+  using report::Align;
+  using report::Box;
+  using report::Font;
+  report::Report& r = *Relatorio;
+  r.Page().paperWidth = 210.079;
+  r.Page().paperHeight = 296.863;
+  r.Page().SetMargins(6.35, 6.35, 6.35, 19.05);
+  r.Page().documentName = QStringLiteral("Relação Inconsistências Contabilização");
+  r.SetDataPipeline(Q_Inconsistencia);
+  r.BeforePrint = [this](report::Report& rep) { RelatorioBeforePrint(&rep); };
+
+  const Font title{QStringLiteral("Arial"), 14, true, false};
+  const Font header{QStringLiteral("Arial"), 9, false, true};
+  const Font small{QStringLiteral("Arial"), 8, false, false};
+  const Font footer{QStringLiteral("Arial"), 9, false, false};
+  const double w = 202.142;
+
+  auto& h = r.AddBand(report::BandType::PageHeader, 38.1);
+  h.AddLabel("ppLabel1", QStringLiteral("Relação Inconsistências Contabilização"), {99.748, 11.377, 97.102, 5.821},
+             title, Align::Right);
+  h.AddLine("ppLine1", {0.265, 18.256, w, 0.5});
+  h.AddLabel("ppLabel2", QStringLiteral("Empresa:"), {0.794, 20.638, 14.5, 3.969}, header);
+  h.AddLabel("pplbEmpresa", QStringLiteral("-"), {15.610, 20.638, 113.242, 3.969}, header);
+  h.AddLabel("ppLabel3", QStringLiteral("Período:"), {2.117, 25.400, 13.2, 3.969}, header);
+  h.AddLabel("pplbPeriodo", QStringLiteral("-"), {15.610, 25.400, 67.733, 3.969}, header);
+  h.AddLine("ppLine2", {0, 32.808, w, 0.5});
+  h.AddLine("ppLine3", {0, 37.306, w, 0.5});
+  const struct {
+    const char* name;
+    const char* caption;
+    double left, width;
+  } headings[] = {{"ppLabel4", "Empresa", 0.794, 12}, {"ppLabel5", "Data", 13.229, 16},
+                  {"ppLabel6", "Chave", 40.217, 8.5}, {"ppLabel7", "Espécie", 49.477, 30},
+                  {"ppLabel8", "Documento", 86.519, 20}, {"ppLabel9", "Descrição", 107.950, 30}};
+  for (const auto& c : headings)
+    h.AddLabel(c.name, QString::fromUtf8(c.caption), {c.left, 33.338, c.width, 3.44}, small);
+
+  auto& d = r.AddBand(report::BandType::Detail, 3.704);
+  d.AddField("ppDBText1", QStringLiteral("CODIGO_EMPRESA"), {0.529, 0, 11.113, 3.44}, small, Align::Right);
+  d.AddField("ppDBText2", QStringLiteral("DATA"), {13.229, 0, 16.933, 3.44}, small);
+  d.AddField("ppDBText3", QStringLiteral("CHAVE"), {30.956, 0, 17.463, 3.44}, small, Align::Right);
+  d.AddField("ppDBText4", QStringLiteral("ESPECIE"), {49.213, 0, 35.983, 3.44}, small);
+  d.AddField("ppDBText5", QStringLiteral("DOCUMENTO"), {86.519, 0, 20.638, 3.44}, small);
+  d.AddMemo("ppDBMemo1", QStringLiteral("DESCRICAO_ERRO"), {107.950, 0, 85.461, 3.44}, small, true);
+
+  auto& f = r.AddBand(report::BandType::PageFooter, 5.027);
+  f.AddLine("ppLine4", {0, 0, w, 0.5});
+  f.AddLabel("ppLabel10", QStringLiteral("Zovek - Sistemas Corporativos - RB"), {0, 0.529, 60, 3.969}, footer);
+  f.AddLabel("ppLabel11", QStringLiteral("Emissão:"), {138.377, 0.529, 14.5, 3.969}, footer);
+  f.AddSystemVariable("ppSystemVariable1", report::SystemVariable::PrintDate, {153.723, 0.529, 20, 3.969}, footer)
+      .SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+  f.AddLabel("ppLabel12", QStringLiteral("Pag.:"), {178.859, 0.529, 9, 3.969}, footer);
+  f.AddSystemVariable("ppSystemVariable2", report::SystemVariable::PageNumber, {194.998, 0.529, 7.144, 3.969}, footer,
+                      Align::Right);
+}

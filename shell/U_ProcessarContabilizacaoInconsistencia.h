@@ -1,0 +1,50 @@
+#pragma once
+// The accounting-posting inconsistencies the server recorded after an
+// on-line posting failed: a grid of them and their printed list. Opened only
+// by the error dialog.
+
+#include "db/Db.h"
+#include "ui/Form.h"
+
+#include <QString>
+
+namespace report {
+class Report;
+}
+class QLabel;
+class QTableView;
+class QToolButton;
+
+class TF_ProcessarContabilizacaoInconsistencia : public ui::Form {
+  Q_OBJECT
+ public:
+  // Opens Q_Inconsistencia: a failure there makes the creation fail.
+  explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* parent = nullptr);
+  ~TF_ProcessarContabilizacaoInconsistencia() override;
+
+  QString sEmpresaContabil;
+  QString sPeriodoContabil;
+
+  db::Query Q_Inconsistencia;
+  report::Report* Relatorio;
+
+  QToolButton* B_Imprime;
+  QTableView* cxGrid1;
+  QLabel* FooterTotal;  // the grid footer's row count
+
+  void B_ImprimeClick(QObject* sender);
+  void RelatorioBeforePrint(QObject* sender);
+
+ protected:
+  void FormCreate() override;
+  void FormShow() override;
+
+ private:
+  class GridModel;
+  GridModel* model_;
+  int subscription_ = 0;
+  void layoutReport();
+  void refreshFooter();
+};
+
+extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;
