@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "soap/Remotable.h"
+
+namespace soap {
+
+enum class MultiRefOption : std::uint8_t { ocDefault, ocMultiRef, ocNoMultiRef };
+
+struct XmlTypeName {
+  std::string ns;
+  std::string name;
+  bool operator==(const XmlTypeName&) const = default;
+};
+
+// Registry of remotable types: data-contract classes, arrays, enumerations and
+// the built-in XML Schema types. Process-wide, created on first use, locked.
+class RemClassRegistry {
+ public:
+  static RemClassRegistry& instance();
+
+  void RegisterXSClass(const TypeInfo& cls, std::string_view ns, std::string_view name,
+                       std::string_view externalName = {}, bool isScalar = false,
+                       MultiRefOption multiRef = MultiRefOption::ocDefault);
+  void RegisterXSInfo(const TypeInfo& type, std::string_view ns, std::string_view name,
+                      std::string_view externalName = {});
+  void RegisterExternalPropName(const TypeInfo& type, std::string_view member, std::string_view text);
+
+  // Namespace and XML name of a registered type (external name, else name).
+  std::optional<XmlTypeName> xmlNameOf(const TypeInfo& type) const;
+  // First record in load order with exactly this namespace and XML name.
+  const TypeInfo* findType(std::string_view ns, std::string_view xmlName) const;
+  // The member's external text, else the member's own name.
+  std::string externalPropName(const TypeInfo& type, std::string_view member) const;
+  bool isRegistered(const TypeInfo& type) const;
+  std::size_t typeCount() const;  // records, built-ins included
+
+  void unregisterUnit(std::string_view unit);
+
+  struct Impl;
+
+ private:
+  RemClassRegistry();
+  Impl* d;
+};
+
+// Registers a declared class under its declared namespace and XML name (class
+// name as name and XML name as external name where the two differ), followed
+// by the item names of its array members.
+void registerClass(const TypeInfo& cls);
+// Registers a declared array or enumeration the same way.
+void registerTypeInfo(const TypeInfo& type);
+// Either of the above by kind, for a unit's table of types in order.
+void registerTypes(std::initializer_list<const TypeInfo*> types);
+
+}  // namespace soap

@@ -1,0 +1,88 @@
+#pragma once
+// XML serialiser over the registries and the declared member tables.
+//
+// Choices the contract leaves open:
+// - document/literal: the operation's wrapper and its parameter elements are
+//   in the interface's namespace, unless registered unqualified (option 8);
+//   a complex parameter's members are in the namespace of the type declaring them.
+// - RPC/encoded: the wrapper is in the interface's namespace, parameters and
+//   members unqualified with xsi:type, arrays as SOAP-ENC arrays of "item".
+// - a nillable member whose flag is up but which holds no object is written
+//   with xsi:nil="true"; a non-nillable one as an empty element.
+// - dateTime keeps the zone it was given (see TXSDateTime).
+// - reading skips elements a type does not declare, leaves an enumeration
+//   member unset when its wire name is not listed, and refuses DTDs, xsi:type
+//   naming a type that is not the declared one or derived from it, and
+//   nesting deeper than kMaxDepth.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "soap/Declare.h"
+#include "soap/Interface.h"
+
+namespace soap {
+
+inline constexpr int kMaxDepth = 64;
+
+// A complex value as a document: the element is named `elementName` (the
+// type's XML name when empty) in the type's namespace.
+QByteArray writeObject(const TRemotable& obj, std::string_view elementName = {});
+// Reads a complex value of the declared class (or a class derived from it
+// that the element names by xsi:type). Throws SoapError.
+std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared);
+template <class T> std::unique_ptr<T> readObject(QByteArrayView xml) {
+  return std::unique_ptr<T>(static_cast<T*>(readObject(xml, T::soapType).release()));
+}
+
+// Address of a parameter's value: the value itself for value kinds and arrays,
+// the object for complex, date-time and decimal parameters.
+struct Arg {
+  const void* value;
+};
+template <class T> Arg arg(const T& v) {
+  if constexpr (std::is_pointer_v<T>) {
+    using O = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if constexpr (std::is_base_of_v<TRemotable, O>) return Arg{static_cast<const TRemotable*>(v)};
+    else return Arg{v};
+  } else if constexpr (std::is_base_of_v<TRemotable, T>) {
+    return Arg{static_cast<const TRemotable*>(&v)};
+  } else {
+    return Arg{&v};
+  }
+}
+template <class T> Arg arg(const std::unique_ptr<T>& v) { return arg(v.get()); }
+
+struct Request {
+  QByteArray body;
+  QString soapAction;
+  QByteArray contentType;  // text/xml; charset=...
+};
+
+// The request envelope of an operation of a registered interface, with one
+// Arg per in and in-out parameter in declaration order. Throws SoapError when
+// the interface or operation is not known or the arguments do not match.
+Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std::span<const Arg> args);
+inline Request writeRequest(const InterfaceInfo& intf, std::string_view operation,
+                            std::initializer_list<Arg> args) {
+  return writeRequest(intf, operation, std::span<const Arg>(args.begin(), args.size()));
+}
+
+// Reads a response: the result into `result` (storage form: std::unique_ptr<T>
+// for owned kinds, the value otherwise; may be null when the operation has no
+// result) and, where given, the out and in-out parameters into `params` (one
+// slot per parameter in declaration order, null to skip). A SOAP fault throws
+// SoapError with the fault string.
+void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteArrayView xml,
+                  void* result, std::span<void* const> params = {});
+template <class T> Storage<T> readResult(const InterfaceInfo& intf, std::string_view operation,
+                                         QByteArrayView xml) {
+  Storage<T> r{};
+  readResponse(intf, operation, xml, &r);
+  return r;
+}
+
+}  // namespace soap

@@ -1,0 +1,13 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace soap {
+
+// Raised by the serialiser for a message it cannot read or a value it cannot write.
+class SoapError : public std::runtime_error {
+ public:
+  explicit SoapError(const std::string& what) : std::runtime_error(what) {}
+};
+
+}  // namespace soap

@@ -1,0 +1,181 @@
+#include "soap/RemClassRegistry.h"
+
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "soap/Declare.h"
+#include "soap/Namespaces.h"
+#include "soap/RegistrationLog.h"
+
+namespace soap {
+
+namespace {
+struct Record {
+  const TypeInfo* type;
+  std::string ns, name, externalName;
+  bool isClass, isScalar, builtin;
+  MultiRefOption multiRef;
+  std::string unit;
+  const std::string& xmlName() const { return externalName.empty() ? name : externalName; }
+};
+struct PropRecord {
+  const TypeInfo* type;
+  std::string member, text, unit;
+};
+struct SvHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+std::string makeKey(std::string_view ns, std::string_view name) {
+  std::string k;
+  k.reserve(ns.size() + name.size() + 1);
+  k.append(ns).push_back('\x1f');
+  k.append(name);
+  return k;
+}
+}  // namespace
+
+struct RemClassRegistry::Impl {
+  mutable std::mutex mutex;
+  std::vector<Record> records;
+  std::vector<PropRecord> props;
+  std::unordered_map<const TypeInfo*, std::size_t> byType;                        // first record
+  std::unordered_map<std::string, const TypeInfo*, SvHash, std::equal_to<>> byName;  // first record
+
+  void index(std::size_t i) {
+    const Record& r = records[i];
+    byType.try_emplace(r.type, i);
+    byName.try_emplace(makeKey(r.ns, r.xmlName()), r.type);
+  }
+  void reindex() {
+    byType.clear();
+    byName.clear();
+    for (std::size_t i = 0; i < records.size(); ++i) index(i);
+  }
+  void add(Record r) {
+    for (const auto& e : records)
+      if (e.type == r.type && e.ns == r.ns && e.name == r.name && e.externalName == r.externalName) return;
+    records.push_back(std::move(r));
+    index(records.size() - 1);
+  }
+};
+
+RemClassRegistry& RemClassRegistry::instance() {
+  static RemClassRegistry r;
+  return r;
+}
+
+RemClassRegistry::RemClassRegistry() : d(new Impl) {
+  // The run time's own mapping of the XML Schema types.
+  for (const TypeInfo* t : {&xs::string, &xs::int_, &xs::short_, &xs::unsignedByte, &xs::long_, &xs::boolean,
+                            &xs::double_, &xs::float_, &xs::dateTime, &xs::decimal, &xs::base64Binary,
+                            &xs::anyType})
+    d->add(Record{t, ns::XmlSchema, t->xmlName, {}, false, true, true, MultiRefOption::ocDefault, {}});
+}
+
+void RemClassRegistry::RegisterXSClass(const TypeInfo& cls, std::string_view ns, std::string_view name,
+                                       std::string_view externalName, bool isScalar, MultiRefOption multiRef) {
+  RegistrationLog::instance().record(Call::RegisterXSClass, cls.cppName,
+                                     std::string(ns) + " " + std::string(name) + " " + std::string(externalName));
+  const std::string unit = RegistrationLog::instance().currentUnit();
+  std::lock_guard lock(d->mutex);
+  d->add(Record{&cls, std::string(ns), std::string(name), std::string(externalName), true, isScalar, false,
+                multiRef, unit});
+}
+
+void RemClassRegistry::RegisterXSInfo(const TypeInfo& type, std::string_view ns, std::string_view name,
+                                      std::string_view externalName) {
+  RegistrationLog::instance().record(Call::RegisterXSInfo, type.cppName,
+                                     std::string(ns) + " " + std::string(name) + " " + std::string(externalName));
+  const std::string unit = RegistrationLog::instance().currentUnit();
+  std::lock_guard lock(d->mutex);
+  d->add(Record{&type, std::string(ns), std::string(name), std::string(externalName), false, false, false,
+                MultiRefOption::ocDefault, unit});
+}
+
+void RemClassRegistry::RegisterExternalPropName(const TypeInfo& type, std::string_view member,
+                                                std::string_view text) {
+  RegistrationLog::instance().record(Call::RegisterExternalPropName, type.cppName,
+                                     std::string(member) + " " + std::string(text));
+  const std::string unit = RegistrationLog::instance().currentUnit();
+  std::lock_guard lock(d->mutex);
+  if (!d->byType.count(&type)) return;  // a text for a type nobody registered has nothing to attach to
+  for (const auto& p : d->props)
+    if (p.type == &type && p.member == member) return;
+  d->props.push_back(PropRecord{&type, std::string(member), std::string(text), unit});
+}
+
+std::optional<XmlTypeName> RemClassRegistry::xmlNameOf(const TypeInfo& type) const {
+  std::lock_guard lock(d->mutex);
+  auto it = d->byType.find(&type);
+  if (it == d->byType.end()) return std::nullopt;
+  const Record& r = d->records[it->second];
+  return XmlTypeName{r.ns, r.xmlName()};
+}
+
+const TypeInfo* RemClassRegistry::findType(std::string_view ns, std::string_view xmlName) const {
+  thread_local std::string key;
+  key.assign(ns).push_back('\x1f');
+  key.append(xmlName);
+  std::lock_guard lock(d->mutex);
+  auto it = d->byName.find(std::string_view(key));
+  return it == d->byName.end() ? nullptr : it->second;
+}
+
+std::string RemClassRegistry::externalPropName(const TypeInfo& type, std::string_view member) const {
+  std::lock_guard lock(d->mutex);
+  for (const auto& p : d->props)
+    if (p.type == &type && p.member == member) return p.text;
+  return std::string(member);
+}
+
+bool RemClassRegistry::isRegistered(const TypeInfo& type) const {
+  std::lock_guard lock(d->mutex);
+  return d->byType.count(&type) != 0;
+}
+
+std::size_t RemClassRegistry::typeCount() const {
+  std::lock_guard lock(d->mutex);
+  return d->records.size();
+}
+
+void RemClassRegistry::unregisterUnit(std::string_view unit) {
+  std::lock_guard lock(d->mutex);
+  std::erase_if(d->records, [&](const Record& r) { return !r.builtin && r.unit == unit; });
+  std::erase_if(d->props, [&](const PropRecord& p) { return p.unit == unit; });
+  d->reindex();
+}
+
+namespace {
+std::pair<std::string_view, std::string_view> nameAndExternal(const TypeInfo& t) {
+  std::string_view cpp = t.cppName, xml = t.xmlName;
+  if (cpp == xml) return {xml, {}};
+  return {cpp, xml};
+}
+}  // namespace
+
+void registerClass(const TypeInfo& cls) {
+  auto& reg = RemClassRegistry::instance();
+  const auto [name, ext] = nameAndExternal(cls);
+  reg.RegisterXSClass(cls, cls.ns, name, ext);
+  for (int i = 0; i < cls.memberCount; ++i) {
+    const MemberInfo& m = cls.members[i];
+    if (m.kind == Kind::Array && m.type->itemName)
+      reg.RegisterExternalPropName(cls, m.name, std::string("[ArrayItemName=\"") + m.type->itemName + "\"]");
+  }
+}
+
+void registerTypeInfo(const TypeInfo& type) {
+  const auto [name, ext] = nameAndExternal(type);
+  RemClassRegistry::instance().RegisterXSInfo(type, type.ns, name, ext);
+}
+
+void registerTypes(std::initializer_list<const TypeInfo*> types) {
+  for (const TypeInfo* t : types) {
+    if (t->typeKind == TypeKind::Class) registerClass(*t);
+    else registerTypeInfo(*t);
+  }
+}
+
+}  // namespace soap

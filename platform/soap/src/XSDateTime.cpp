@@ -1,0 +1,98 @@
+#include "soap/XSDateTime.h"
+
+#include <QTimeZone>
+
+#include "soap/SoapError.h"
+
+namespace soap {
+
+namespace {
+int digits(QStringView s, qsizetype at, int n, bool& ok) {
+  if (at + n > s.size()) {
+    ok = false;
+    return 0;
+  }
+  int v = 0;
+  for (int i = 0; i < n; ++i) {
+    const QChar c = s[at + i];
+    if (c < u'0' || c > u'9') {
+      ok = false;
+      return 0;
+    }
+    v = v * 10 + (c.unicode() - u'0');
+  }
+  return v;
+}
+}  // namespace
+
+TXSDateTime::TXSDateTime(QDate date, QTime time, std::optional<int> offsetMinutes)
+    : date_(date), time_(time), offset_(offsetMinutes) {}
+
+TXSDateTime TXSDateTime::fromXSText(QStringView in) {
+  const QStringView s = in.trimmed();
+  bool ok = s.size() >= 19 && s[4] == u'-' && s[7] == u'-' && s[10] == u'T' && s[13] == u':' &&
+            s[16] == u':';
+  const int y = digits(s, 0, 4, ok), mo = digits(s, 5, 2, ok), d = digits(s, 8, 2, ok);
+  const int h = digits(s, 11, 2, ok), mi = digits(s, 14, 2, ok), se = digits(s, 17, 2, ok);
+  qsizetype i = 19;
+  int ms = 0;
+  if (ok && i < s.size() && s[i] == u'.') {
+    ++i;
+    int scale = 100;
+    const qsizetype start = i;
+    while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') {
+      ms += (s[i].unicode() - u'0') * scale;
+      scale /= 10;
+      ++i;
+    }
+    ok = ok && i > start;
+  }
+  std::optional<int> offset;
+  if (ok && i < s.size()) {
+    if (s[i] == u'Z' && i + 1 == s.size()) {
+      offset = 0;
+    } else if ((s[i] == u'+' || s[i] == u'-') && i + 6 == s.size() && s[i + 3] == u':') {
+      const int oh = digits(s, i + 1, 2, ok), om = digits(s, i + 4, 2, ok);
+      ok = ok && oh <= 14 && om < 60;
+      offset = (s[i] == u'-' ? -1 : 1) * (oh * 60 + om);
+    } else {
+      ok = false;
+    }
+  }
+  // 24:00:00 is the end of the day in XML Schema.
+  bool endOfDay = ok && h == 24 && mi == 0 && se == 0 && ms == 0;
+  QDate date(y, mo, d);
+  QTime time(endOfDay ? 0 : h, mi, se, ms);
+  if (!ok || !date.isValid() || !time.isValid())
+    throw SoapError("invalid xs:dateTime: " + in.left(64).toString().toStdString());
+  if (endOfDay) date = date.addDays(1);
+  return TXSDateTime(date, time, offset);
+}
+
+TXSDateTime TXSDateTime::fromDateTime(const QDateTime& dt) {
+  if (dt.timeSpec() == Qt::UTC) return TXSDateTime(dt.date(), dt.time(), 0);
+  return TXSDateTime(dt.date(), dt.time(), dt.offsetFromUtc() / 60);
+}
+
+QString TXSDateTime::toXSText() const {
+  QString s = date_.toString(u"yyyy-MM-dd") + u'T' + time_.toString(u"HH:mm:ss");
+  if (time_.msec() != 0) s += u'.' + QString::number(time_.msec()).rightJustified(3, u'0');
+  if (offset_) {
+    const int o = *offset_;
+    if (o == 0) {
+      s += u'Z';
+    } else {
+      const int a = o < 0 ? -o : o;
+      s += (o < 0 ? u'-' : u'+') + QString::number(a / 60).rightJustified(2, u'0') + u':' +
+           QString::number(a % 60).rightJustified(2, u'0');
+    }
+  }
+  return s;
+}
+
+QDateTime TXSDateTime::asDateTime() const {
+  if (!offset_) return QDateTime(date_, time_);
+  return QDateTime(date_, time_, QTimeZone(*offset_ * 60));
+}
+
+}  // namespace soap
