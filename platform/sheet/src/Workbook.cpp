@@ -1,0 +1,132 @@
+#include "sheet/Workbook.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <xlsxwriter.h>
+
+namespace sheet {
+
+Cell Worksheet::At(int col, int row) const {
+  if (row < 0 || row >= int(rows_.size())) return {};
+  const auto& r = rows_[row];
+  return col >= 0 && col < int(r.size()) ? r[col] : Cell{};
+}
+
+void Worksheet::Put(int col, int row, Cell c) {
+  if (col < 0 || row < 0) throw Error("Cell coordinates must not be negative");
+  if (row >= LXW_ROW_MAX || col >= LXW_COL_MAX) throw Error("Cell beyond the worksheet's limits");
+  if (row >= int(rows_.size())) rows_.resize(row + 1);
+  auto& r = rows_[row];
+  if (col >= int(r.size())) r.resize(col + 1);
+  r[col] = std::move(c);
+  cols_ = qMax(cols_, col + 1);
+}
+
+void Worksheet::Clear() {
+  rows_.clear();
+  cols_ = 0;
+  widths_.clear();
+}
+
+double Worksheet::ColumnWidth(int col) const {
+  auto it = widths_.find(col);
+  return it == widths_.end() ? 0 : it->second;
+}
+
+void Worksheet::SetColumnWidth(int col, double chars) { widths_[col] = chars; }
+
+Workbook::Workbook() { Add(); }
+
+Worksheet& Workbook::Add(const QString& name) {
+  QString n = name;
+  for (int i = Count() + 1; n.isEmpty(); ++i) {
+    QString candidate = QString("Sheet%1").arg(i);
+    bool taken = false;
+    for (const auto& s : sheets_) taken = taken || s->Name().compare(candidate, Qt::CaseInsensitive) == 0;
+    if (!taken) n = candidate;
+  }
+  sheets_.push_back(std::make_unique<Worksheet>(n));
+  return *sheets_.back();
+}
+
+void Workbook::Clear() {
+  sheets_.clear();
+  Add();
+}
+
+namespace {
+
+lxw_datetime ToLxw(const QDateTime& dt) {
+  lxw_datetime d{};
+  d.year = dt.date().year();
+  d.month = dt.date().month();
+  d.day = dt.date().day();
+  d.hour = dt.time().hour();
+  d.min = dt.time().minute();
+  d.sec = dt.time().second() + dt.time().msec() / 1000.0;
+  return d;
+}
+
+void Check(lxw_error e, const char* what) {
+  if (e != LXW_NO_ERROR) throw Error(std::string(what) + ": " + lxw_strerror(e));
+}
+
+}  // namespace
+
+void Workbook::Save(const QString& fileName) {
+  if (fileName.isEmpty()) throw Error("No file name to save the workbook to");
+  const QByteArray path = QFile::encodeName(fileName);
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_FALSE;
+  lxw_workbook* wb = workbook_new_opt(path.constData(), &options);
+  if (!wb) throw Error("Cannot create the workbook " + fileName.toStdString());
+  try {
+    lxw_format* dateOnly = workbook_add_format(wb);
+    format_set_num_format(dateOnly, "dd/mm/yyyy");
+    lxw_format* dateTime = workbook_add_format(wb);
+    format_set_num_format(dateTime, "dd/mm/yyyy hh:mm:ss");
+    for (const auto& s : sheets_) {
+      const QByteArray name = s->Name().left(31).toUtf8();
+      lxw_worksheet* ws = workbook_add_worksheet(wb, name.constData());
+      if (!ws) throw Error("Invalid worksheet name " + s->Name().toStdString());
+      for (int c = 0; c < s->ColumnCount(); ++c)
+        if (s->ColumnWidth(c) > 0) worksheet_set_column(ws, c, c, s->ColumnWidth(c), nullptr);
+      const auto& rows = s->Rows();
+      for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+          const Cell& cell = rows[r][c];
+          switch (cell.type) {
+            case CellType::Empty:
+              break;
+            case CellType::Text: {
+              const QByteArray t = cell.value.toString().toUtf8();
+              if (!t.isEmpty()) Check(worksheet_write_string(ws, r, c, t.constData(), nullptr), "write text");
+              break;
+            }
+            case CellType::Number:
+              Check(worksheet_write_number(ws, r, c, cell.value.toDouble(), nullptr), "write number");
+              break;
+            case CellType::Integer:
+              Check(worksheet_write_number(ws, r, c, double(cell.value.toLongLong()), nullptr), "write number");
+              break;
+            case CellType::DateTime: {
+              const QDateTime dt = cell.value.toDateTime();
+              if (!dt.isValid()) break;
+              lxw_datetime d = ToLxw(dt);
+              Check(worksheet_write_datetime(ws, r, c, &d, dt.time() == QTime(0, 0) ? dateOnly : dateTime), "write date");
+              break;
+            }
+          }
+        }
+      }
+    }
+  } catch (...) {
+    workbook_close(wb);
+    throw;
+  }
+  Check(workbook_close(wb), ("save " + QFileInfo(fileName).fileName().toStdString()).c_str());
+  fileName_ = fileName;
+}
+
+}  // namespace sheet

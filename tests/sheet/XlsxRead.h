@@ -1,0 +1,48 @@
+#pragma once
+// Reads back what a saved .xlsx holds, through unzip.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+namespace xlsx {
+
+inline QString Part(const QString& file, const QString& part) {
+  QProcess p;
+  p.start("unzip", {"-p", file, part});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The <c> element of a cell ("A1"), or empty.
+inline QString CellXml(const QString& sheetXml, const QString& ref) {
+  QRegularExpression re(QString("<c r=\"%1\"[^>]*?(/>|>.*?</c>)").arg(ref));
+  auto m = re.match(sheetXml);
+  return m.hasMatch() ? m.captured(0) : QString();
+}
+
+inline QStringList SharedStrings(const QString& file) {
+  QStringList out;
+  QRegularExpression re("<si><t[^>]*>(.*?)</t></si>");
+  auto it = re.globalMatch(Part(file, "xl/sharedStrings.xml"));
+  while (it.hasNext()) out << it.next().captured(1);
+  return out;
+}
+
+// Text of a shared-string cell.
+inline QString Text(const QString& file, const QString& sheetXml, const QString& ref) {
+  QString c = CellXml(sheetXml, ref);
+  if (!c.contains("t=\"s\"")) return {};
+  QRegularExpression v("<v>(\\d+)</v>");
+  auto m = v.match(c);
+  return m.hasMatch() ? SharedStrings(file).value(m.captured(1).toInt()) : QString();
+}
+
+inline QStringList SheetNames(const QString& file) {
+  QStringList out;
+  QRegularExpression re("<sheet name=\"([^\"]*)\"");
+  auto it = re.globalMatch(Part(file, "xl/workbook.xml"));
+  while (it.hasNext()) out << it.next().captured(1);
+  return out;
+}
+
+}  // namespace xlsx
