@@ -1,5 +1,7 @@
 #include "ui/Form.h"
 
+#include "ui/PopupMenu.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,10 +10,13 @@ namespace ui {
 
 Form::Form(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // Menu shortcuts are dispatched here for every form; key preview only adds
+  // the form's own key handlers.
+  if (qApp) qApp->installEventFilter(this);
 }
 
 Form::~Form() {
-  if (keyPreview_ && qApp) qApp->removeEventFilter(this);
+  if (qApp) qApp->removeEventFilter(this);
 }
 
 void Form::RunCreate() {
@@ -31,19 +36,39 @@ void Form::Show() {
 
 void Form::Close() { close(); }
 
-void Form::SetKeyPreview(bool on) {
-  if (on == keyPreview_) return;
-  keyPreview_ = on;
-  if (!qApp) return;
-  if (on)
-    qApp->installEventFilter(this);
-  else
-    qApp->removeEventFilter(this);
+void Form::SetKeyPreview(bool on) { keyPreview_ = on; }
+
+void Form::SetPopupMenu(PopupMenu* m) {
+  popupMenu_ = m;
+  if (m) m->AttachTo(this);
 }
+
+QWidget* Form::ActiveControl() const {
+  QWidget* w = focusWidget();
+  return (w && w != this && isAncestorOf(w)) ? w : nullptr;
+}
+
+void Form::SetActiveControl(QWidget* w) {
+  if (w) {
+    w->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (QWidget* f = ActiveControl()) f->clearFocus();
+}
+
+void Form::SelectNextControl(bool forward) { focusNextPrevChild(forward); }
 
 void Form::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   Application::Instance().Guard(this, [this] { FormShow(); });
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {
@@ -61,12 +86,19 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* w = qobject_cast<QWidget*>(watched);
   // Only keys meant for this form's own widgets, once each (the filter sees the
-  // event at every widget it bubbles through; take it at the focus widget).
-  if (!w || w != QApplication::focusWidget() || (w != this && !isAncestorOf(w)) || !isActiveWindow())
+  // event at every widget it bubbles through; take it at the focus widget, or
+  // at the form itself when nothing has the focus).
+  QWidget* focus = QApplication::focusWidget();
+  const bool atFocus = w && (w == focus || (!focus && w == this));
+  if (!atFocus || (w != this && !isAncestorOf(w)) || !isActiveWindow())
     return QDialog::eventFilter(watched, event);
   auto* ke = static_cast<QKeyEvent*>(event);
   bool handled = false;
   Application::Instance().Guard(this, [&] {
+    // Menu shortcuts first, nearest menu first, as the platform asks them.
+    for (QWidget* x = w; x && !handled; x = x == this ? nullptr : x->parentWidget())
+      if (PopupMenu* m = PopupMenu::Of(x)) handled = m->IsShortCut(ke);
+    if (handled || !keyPreview_) return;
     handled = FormKeyDown(ke);
     if (!handled && !ke->text().isEmpty()) handled = FormKeyPress(ke);
   });

@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class PopupMenu;
+
 enum class CloseAction { None, Hide, Free };
 
 class Form : public QDialog {
@@ -36,6 +38,18 @@ class Form : public QDialog {
   // failure goes to its exception handling and the creation goes on.
   void RunCreate();
 
+  // The form's context menu: right click on the form and on controls without
+  // a menu of their own; its shortcuts act after those of nearer menus.
+  PopupMenu* PopupMenuOf() const { return popupMenu_; }
+  void SetPopupMenu(PopupMenu* m);
+
+  // The focused control of the form (kept while the window is inactive);
+  // setting none takes the focus away, so the control's exit handling runs.
+  QWidget* ActiveControl() const;
+  void SetActiveControl(QWidget* w);
+  // Focus to the next tab stop, wrapping after the last; from none, the first.
+  void SelectNextControl(bool forward = true);
+
  protected:
   // Event handlers in the platform's style; descendants override and call the inherited one.
   virtual void FormCreate() {}
@@ -47,6 +61,8 @@ class Form : public QDialog {
   virtual bool FormKeyPress(QKeyEvent* e) { (void)e; return false; }
 
   void showEvent(QShowEvent* e) override;
+  // Esc does not close a plain form (QDialog would reject): forms bind it through a menu.
+  void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +72,7 @@ class Form : public QDialog {
  private:
   bool keyPreview_ = false;
   bool destroying_ = false;
+  PopupMenu* popupMenu_ = nullptr;
 };
 
 // Creates a form owned by the application object and runs its creation handler.

@@ -1,0 +1,86 @@
+#pragma once
+// Single-line edit for numbers. Focused it holds the plain editing form
+// (fixed point, no thousands separators, exactly Decimals places) and filters
+// every typed character; unfocused it paints the number formatted and aligned.
+// The locale's separators are those of the default QLocale.
+
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TNumEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TNumEdit(QWidget* parent = nullptr);
+  ~TNumEdit() override;
+
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment a);
+  int Decimals() const { return FDecimals; }
+  void SetDecimals(int d);  // 0..255
+  long double MaxValue() const { return FMaxValue; }
+  void SetMaxValue(long double v) { FMaxValue = v; }
+  long double MinValue() const { return FMinValue; }
+  void SetMinValue(long double v) { FMinValue = v; }
+  bool ShowSeparator() const { return FShowSeparator; }
+  void SetShowSeparator(bool on);
+
+  // Parsed from the text on every read; writing rewrites the text.
+  long double Value() const;
+  void SetValue(long double x);
+
+  // Called instead of the beep when the range check fails.
+  std::function<void(TNumEdit* sender)> OnOutOfRange;
+  // The platform events descendants and forms bind. OnKeyDown sees every key
+  // first and never consumes it; OnKeyPress may change the character or set it
+  // to 0 to swallow it.
+  std::function<void(TNumEdit* sender)> OnEnter;
+  std::function<void(TNumEdit* sender)> OnExit;
+  std::function<void(TNumEdit* sender, QKeyEvent* e)> OnKeyDown;
+  std::function<void(TNumEdit* sender, QChar& key)> OnKeyPress;
+
+  // Conversions with the default locale's separators.
+  static long double TextoParaValor(const QString& text);
+  static QString EditingText(long double x, int decimals);
+  static QString SeparatedText(long double x, int decimals);
+
+  // The text the unfocused face shows.
+  QString DisplayText() const;
+  // Range check: true when the value may leave the control. On failure it
+  // calls OnOutOfRange (or beeps), selects everything and takes the focus back.
+  bool ValidaFaixa();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  // Character pipeline; each step may change the key or set it to 0.
+  void KeyPress(QChar& key);
+  void FiltraTecla(QChar& key);
+  void InverteSinal(QChar& key);
+  void TrataSeparadorDecimal(QChar& key);
+  void LimitaDecimais(QChar& key);
+  void Refuse(QChar& key);
+
+  int SelStart() const;
+  int SelLength() const;
+  bool WhollySelected() const { return SelLength() == text().length(); }
+  bool Focused() const;
+  QChar DecimalSeparator() const;
+
+  TAlignment FAlignment = TAlignment::taRightJustify;
+  int FDecimals = 2;
+  long double FMaxValue = 0;
+  long double FMinValue = 0;
+  bool FShowSeparator = true;
+  bool mouseEntry_ = false;  // focus came with a mouse press
+  bool entered_ = false;     // had a real focus entry
+  bool refocusing_ = false;  // the range check takes the focus back
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Enter-as-Tab, the form-level key filter the base forms share: Enter moves
+// the focus to the next tab stop (wrapping), in a data grid it steps the
+// selected column and still reaches the grid, and in a memo or a summary
+// grid's cell area it is left to the control.
+
+class QKeyEvent;
+class QWidget;
+
+namespace ui {
+
+class Form;
+
+// Returns true when the key was swallowed.
+bool EnterAsTab(Form* form, QKeyEvent* e);
+
+// Marks a control that keeps Enter for itself (a summary grid's cell area).
+void SetKeepsEnter(QWidget* w, bool on = true);
+bool KeepsEnter(const QWidget* w);
+
+}  // namespace ui

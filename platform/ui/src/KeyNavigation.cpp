@@ -1,0 +1,32 @@
+#include "ui/KeyNavigation.h"
+
+#include "ui/DataGrid.h"
+#include "ui/Form.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace ui {
+
+void SetKeepsEnter(QWidget* w, bool on) { w->setProperty("ui_keepsEnter", on); }
+bool KeepsEnter(const QWidget* w) { return w && w->property("ui_keepsEnter").toBool(); }
+
+bool EnterAsTab(Form* form, QKeyEvent* e) {
+  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+  QWidget* active = form->ActiveControl();
+  // A grid's viewport counts as the grid.
+  for (QWidget* w = active; w && w != form; w = w->parentWidget()) {
+    if (auto* grid = qobject_cast<DataGrid*>(w)) {
+      grid->StepColumn();
+      return false;
+    }
+    if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || KeepsEnter(w)) return false;
+    if (w == active) continue;
+    break;  // only the control itself and a viewport's owner count
+  }
+  form->SelectNextControl();
+  return true;
+}
+
+}  // namespace ui

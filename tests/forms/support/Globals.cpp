@@ -1,0 +1,4 @@
+#include <QString>
+
+bool FormularioCriado = false;
+QString NomeFormularioAtivo;
