@@ -2,9 +2,7 @@
 
 #include "PastaExecutavel.h"
 
-#if __has_include("db/Settings.h")
 #include "db/Settings.h"
-#endif
 
 #include <QFileInfo>
 #include <QLocale>
@@ -22,10 +20,10 @@ struct ConnectionSettings {
 };
 ConnectionSettings connectionSettings() {
   ConnectionSettings c;
-  c.serverName = qEnvironmentVariable("ZOVEK_SERVER_NAME");
-  c.userName = qEnvironmentVariable("ZOVEK_USER_NAME");
-  c.password = qEnvironmentVariable("ZOVEK_PASSWORD");
-  c.rolePassword = qEnvironmentVariable("ZOVEK_ROLE_PASSWORD");
+  c.serverName = db::Setting(QStringLiteral("SERVER NAME"));
+  c.userName = db::Setting(QStringLiteral("USER NAME"));
+  c.password = db::Setting(QStringLiteral("PASSWORD"));
+  c.rolePassword = db::Setting(QStringLiteral("ROLE PASSWORD"));
   return c;
 }
 

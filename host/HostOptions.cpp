@@ -1,0 +1,109 @@
+#include "HostOptions.h"
+
+#include <QLocale>
+
+namespace {
+
+std::optional<QDate> parseDate(const QString& s) {
+  for (const char* f : {"dd/MM/yyyy", "yyyy-MM-dd"}) {
+    const QDate d = QDate::fromString(s, QLatin1String(f));
+    if (d.isValid()) return d;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> parseNumber(const QString& s) {
+  bool ok = false;
+  const double v = s.toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+QString HostUsage() {
+  return QStringLiteral(
+      "usage: zovek-host [options]\n"
+      "  --database FOLDER     embedded server folder (default: the demo folder beside the host)\n"
+      "  --plugin FILE         plug-in to load (default: libRComissoesCompra.so beside the host)\n"
+      "  --language N          interface language: 1 Portuguese, 2 Spanish, 3 English (default 1)\n"
+      "  --headless            no windows; say what was done and exit (default without a display)\n"
+      "headless report (drives the report form and saves its preview as PDF):\n"
+      "  --empresa N  --assessor N  --data-inicial DD/MM/YYYY  --data-final DD/MM/YYYY\n"
+      "  --linha N  --layout analitico|sintetico  --saida FILE.pdf\n");
+}
+
+std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& message) {
+  HostOptions o;
+  auto fail = [&](const QString& m) {
+    message = m + QLatin1Char('\n') + HostUsage();
+    return std::nullopt;
+  };
+  for (int i = 0; i < args.size(); ++i) {
+    QString a = args.at(i);
+    QString value;
+    bool hasInline = false;
+    if (a.startsWith(QLatin1String("--")) && a.contains(QLatin1Char('='))) {
+      value = a.section(QLatin1Char('='), 1);
+      a = a.section(QLatin1Char('='), 0, 0);
+      hasInline = true;
+    }
+    auto next = [&]() -> std::optional<QString> {
+      if (hasInline) return value;
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args.at(++i);
+    };
+    if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+      message = HostUsage();
+      return std::nullopt;
+    }
+    if (a == QLatin1String("--headless")) {
+      o.headless = true;
+      continue;
+    }
+    if (a == QLatin1String("--modal")) {
+      o.modal = true;
+      continue;
+    }
+    const std::optional<QString> v = next();
+    if (!v) return fail(QStringLiteral("%1 needs a value").arg(a));
+    if (a == QLatin1String("--database")) {
+      o.databaseFolder = *v;
+    } else if (a == QLatin1String("--plugin")) {
+      o.pluginPath = *v;
+    } else if (a == QLatin1String("--language")) {
+      bool ok = false;
+      o.language = v->toInt(&ok);
+      if (!ok || o.language < 1 || o.language > 3) return fail(QStringLiteral("--language takes 1, 2 or 3"));
+    } else if (a == QLatin1String("--empresa") || a == QLatin1String("--assessor") || a == QLatin1String("--linha")) {
+      const auto n = parseNumber(*v);
+      if (!n) return fail(QStringLiteral("%1 takes a number, not '%2'").arg(a, *v));
+      (a == QLatin1String("--empresa") ? o.report.empresa : a == QLatin1String("--assessor") ? o.report.assessor : o.report.linha) = n;
+    } else if (a == QLatin1String("--data-inicial") || a == QLatin1String("--data-final")) {
+      const auto d = parseDate(*v);
+      if (!d) return fail(QStringLiteral("%1 takes a date DD/MM/YYYY, not '%2'").arg(a, *v));
+      (a == QLatin1String("--data-inicial") ? o.report.dataInicial : o.report.dataFinal) = d;
+    } else if (a == QLatin1String("--layout")) {
+      const QString l = v->toLower();
+      if (l == QLatin1String("analitico") || l == QStringLiteral("analítico"))
+        o.report.layout = 0;
+      else if (l == QLatin1String("sintetico") || l == QStringLiteral("sintético"))
+        o.report.layout = 1;
+      else
+        return fail(QStringLiteral("--layout takes analitico or sintetico"));
+    } else if (a == QLatin1String("--saida")) {
+      if (v->isEmpty()) return fail(QStringLiteral("--saida needs a file name"));
+      o.report.saida = *v;
+    } else {
+      return fail(QStringLiteral("unknown option %1").arg(a));
+    }
+  }
+  if (o.report.Requested() && o.report.saida.isEmpty()) return fail(QStringLiteral("the headless report needs --saida FILE.pdf"));
+  return o;
+}
+
+bool NoDisplay() {
+  const QByteArray p = qgetenv("QT_QPA_PLATFORM");
+  if (p.startsWith("offscreen") || p.startsWith("minimal")) return true;
+  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}

@@ -1,0 +1,53 @@
+#include "PluginLibrary.h"
+
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+PluginLibrary::~PluginLibrary() { Unload(); }
+
+void PluginLibrary::Load(const QString& path) {
+  if (handle_) throw std::runtime_error("the plug-in is loaded already");
+  if (!QFileInfo(path).isFile())
+    throw std::runtime_error(QStringLiteral("Plug-in not found: %1").arg(path).toStdString());
+  void* h = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!h) throw std::runtime_error(QStringLiteral("Cannot load the plug-in %1: %2").arg(path, QString::fromLocal8Bit(dlerror())).toStdString());
+  auto sym = [&](const char* name) {
+    void* p = dlsym(h, name);
+    if (!p) {
+      dlclose(h);
+      throw std::runtime_error(QStringLiteral("The plug-in %1 has no export %2").arg(path, QLatin1String(name)).toStdString());
+    }
+    return p;
+  };
+  dbsync_ = reinterpret_cast<void (*)(void*, void*, void*)>(sym("DBSync"));
+  ex_ = reinterpret_cast<void (*)(void*, unsigned char)>(sym("Ex_F_RComissoesCompra"));
+  libexit_ = reinterpret_cast<void (*)()>(sym("LibExit"));
+  handle_ = h;
+  path_ = path;
+}
+
+void PluginLibrary::Unload() {
+  if (!handle_) return;
+  dlclose(handle_);
+  handle_ = nullptr;
+  dbsync_ = nullptr;
+  ex_ = nullptr;
+  libexit_ = nullptr;
+}
+
+void PluginLibrary::DBSync(void* handle) {
+  if (!dbsync_) throw std::runtime_error("the plug-in is not loaded");
+  dbsync_(nullptr, handle, nullptr);
+}
+
+void PluginLibrary::Ex_F_RComissoesCompra(bool modal) {
+  if (!ex_) throw std::runtime_error("the plug-in is not loaded");
+  ex_(nullptr, modal ? 1 : 0);
+}
+
+void PluginLibrary::LibExit() {
+  if (libexit_) libexit_();
+}

@@ -1,0 +1,145 @@
+#include "ReportDriver.h"
+
+#include "PluginLibrary.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMetaProperty>
+#include <QTimer>
+#include <QWidget>
+
+#include <exception>
+
+namespace {
+
+struct Step {
+  const char* control;
+  QVariant value;
+};
+
+void focus(QWidget* w) {
+  if (!w) return;
+  w->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+QWidget* ReportDriver::TopLevel(const QString& objectName) {
+  QWidget* found = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == objectName && w->isVisible()) found = w;
+  return found;
+}
+
+bool ReportDriver::SetControlValue(QObject* control, const QVariant& value) {
+  for (const char* p : {"Value", "value", "Date", "date", "KeyValue", "ItemIndex", "currentIndex"}) {
+    const int i = control->metaObject()->indexOfProperty(p);
+    if (i < 0) continue;
+    QVariant v = value;
+    const QMetaProperty mp = control->metaObject()->property(i);
+    if (v.canConvert(mp.metaType())) v.convert(mp.metaType());
+    if (control->setProperty(p, v)) return true;
+  }
+  const QMetaProperty user = control->metaObject()->userProperty();
+  return user.isValid() && user.write(control, value);
+}
+
+bool ReportDriver::Click(QObject* control) {
+  if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+    b->click();
+    return true;
+  }
+  if (auto* a = qobject_cast<QAction*>(control)) {
+    a->trigger();
+    return true;
+  }
+  return QMetaObject::invokeMethod(control, "click", Qt::DirectConnection);
+}
+
+bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
+  plugin_.Ex_F_RComissoesCompra(false);
+  QApplication::processEvents();
+  QWidget* form = TopLevel(QStringLiteral("F_RComissoesCompra"));
+  if (!form) {
+    log << QStringLiteral("The report form F_RComissoesCompra did not appear");
+    return false;
+  }
+  log << QStringLiteral("Opened the report form modelessly");
+  form->activateWindow();
+  QApplication::setActiveWindow(form);
+
+  // In tab order, so each field's exit handler runs as the user's would.
+  std::vector<Step> steps;
+  if (o.empresa) steps.push_back({"edEmpresa", *o.empresa});
+  if (o.assessor) steps.push_back({"Edit2", *o.assessor});
+  if (o.dataInicial) steps.push_back({"AdrockDateTimeEdit1", *o.dataInicial});
+  if (o.dataFinal) steps.push_back({"AdrockDateTimeEdit2", *o.dataFinal});
+  if (o.linha) steps.push_back({"DBLookupComboBox2", *o.linha});
+  if (o.layout) steps.push_back({"RdgTipo", *o.layout});
+  for (const Step& s : steps) {
+    auto* control = form->findChild<QWidget*>(QLatin1String(s.control));
+    if (!control) {
+      log << QStringLiteral("The report form has no control %1").arg(QLatin1String(s.control));
+      return false;
+    }
+    focus(control);
+    if (!SetControlValue(control, s.value)) {
+      log << QStringLiteral("Cannot set %1 to %2").arg(QLatin1String(s.control), s.value.toString());
+      return false;
+    }
+    log << QStringLiteral("%1 := %2").arg(QLatin1String(s.control), s.value.toString());
+  }
+
+  QObject* visualiza = form->findChild<QObject*>(QStringLiteral("B_Visualiza"));
+  if (!visualiza) {
+    log << QStringLiteral("The report form has no B_Visualiza");
+    return false;
+  }
+  const QString pdf = QFileInfo(o.saida).absoluteFilePath();
+  QFile::remove(pdf);
+  bool saved = false;
+  QString failure;
+  auto savePreview = [&]() -> bool {
+    QWidget* preview = TopLevel(QStringLiteral("F_Preview"));
+    if (!preview) return false;
+    try {
+      bool ok = false;
+      if (!QMetaObject::invokeMethod(preview, "SaveAsPdf", Qt::DirectConnection, Q_RETURN_ARG(bool, ok), Q_ARG(QString, pdf)))
+        failure = QStringLiteral("The preview F_Preview has no SaveAsPdf(QString)");
+      saved = ok;
+    } catch (const std::exception& e) {
+      failure = QString::fromUtf8(e.what());
+    } catch (...) {
+      failure = QStringLiteral("unknown failure while saving the preview");
+    }
+    preview->close();
+    return true;
+  };
+  // The preview runs its own modal loop inside the click: serve it from there.
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (savePreview()) poll.stop();
+  });
+  poll.start();
+  log << QStringLiteral("Clicked B_Visualiza");
+  try {
+    Click(visualiza);
+  } catch (...) {
+    poll.stop();
+    throw;
+  }
+  poll.stop();
+  if (!saved && failure.isEmpty()) savePreview();  // a preview shown modelessly
+  if (!failure.isEmpty()) log << failure;
+  if (saved && QFileInfo(pdf).size() > 0) {
+    log << QStringLiteral("Saved the report as %1").arg(pdf);
+    return true;
+  }
+  log << QStringLiteral("No report was produced");
+  return false;
+}

@@ -1,0 +1,269 @@
+// The plug-in as the host sees it: loaded with dlopen, driven through its
+// three exports, on an in-memory server.
+
+#include "ElfSymbols.h"
+#include "HostSide.h"
+#include "Plugin.h"
+
+#include "ui/Application.h"
+#include "ui/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+class PluginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Messages::ClearLog();
+    ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
+  }
+  void TearDown() override {
+    if (plugin.Loaded()) {
+      plugin.LibExit();
+      plugin.Unload();
+    }
+    ui::Messages::SetResponder(nullptr);
+  }
+  QStringList ParamsAfterSync(const std::vector<SessionRow>& rows) {
+    host.WriteRows(rows);
+    plugin.Load();
+    plugin.DBSync(host.Handle());
+    return LibraryDatabase()->Params();
+  }
+
+  HostSide host;
+  Plugin plugin;
+};
+
+TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheThreeExports) {
+  std::vector<std::string> names = DefinedDynamicSymbols(Plugin::Path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DBSync", "Ex_F_RComissoesCompra", "LibExit"}));
+}
+
+TEST_F(PluginTest, LoadThenLibExitAndUnloadNeverTouchTheDatabase) {
+  const long long before = db::Engine::Instance().StatementCount();
+  plugin.Load();
+  db::Database* lib = LibraryDatabase();
+  ASSERT_NE(lib, nullptr);
+  EXPECT_FALSE(lib->Connected());
+  EXPECT_FALSE(ui::Application::Instance().HasExceptionHandler());
+  plugin.LibExit();
+  EXPECT_EQ(LibraryDatabase(), nullptr);
+  plugin.Unload();
+  EXPECT_FALSE(Plugin::IsMapped());
+  EXPECT_EQ(db::Engine::Instance().StatementCount(), before);
+  EXPECT_TRUE(host.Trace().isEmpty()) << host.Trace().join('\n').toStdString();
+  EXPECT_TRUE(ui::Messages::Log().empty());
+}
+
+TEST_F(PluginTest, StartUpSetsTheDesignTimeDatabaseAndDateFormat) {
+  plugin.Load();
+  db::Database* lib = LibraryDatabase();
+  ASSERT_NE(lib, nullptr);
+  EXPECT_EQ(lib->DriverName(), "ORACLE");
+  EXPECT_EQ(lib->SessionName(), "Default");
+  EXPECT_FALSE(lib->LoginPrompt());
+  const QStringList p = lib->Params();
+  ASSERT_EQ(p.size(), 21);
+  EXPECT_EQ(p.first(), "NET PROTOCOL=TNS");
+  EXPECT_EQ(p.at(17), "DEFAULT COMPANY=1");
+  EXPECT_TRUE(p.at(18).startsWith("SERVER NAME="));
+  EXPECT_TRUE(p.at(19).startsWith("USER NAME="));
+  EXPECT_TRUE(p.at(20).startsWith("PASSWORD="));
+  EXPECT_EQ(LibraryLanguage(), 1);
+  EXPECT_EQ(ui::Application::Instance().ShortDateFormat(), "dd/MM/yyyy");
+}
+
+TEST_F(PluginTest, LibExitTwiceDoesNothingTheSecondTime) {
+  plugin.Load();
+  plugin.DBSync(host.Handle());
+  plugin.LibExit();
+  EXPECT_EQ(LibraryDatabase(), nullptr);
+  EXPECT_EQ(ui::Application::Instance().OwnedCount(), 0);
+  host.ClearTrace();
+  plugin.LibExit();
+  EXPECT_TRUE(host.Trace().isEmpty());
+  plugin.Unload();
+  EXPECT_TRUE(ui::Messages::Log().empty()) << "no dxFinalize complaint after LibExit";
+}
+
+TEST_F(PluginTest, DBSyncAdoptsTheHandleTakesTheRowsInOrderAndDeletesThem) {
+  const QStringList params = ParamsAfterSync({{"*BDE*USER NAME", "abc", 2}, {"*BDE*LANGUAGE", "3", 1}});
+  EXPECT_EQ(params, (QStringList{"LANGUAGE=3", "USER NAME=abc"}));
+  EXPECT_EQ(LibraryDatabase()->GetHandle(), host.Handle());
+  EXPECT_EQ(LibraryLanguage(), 3);
+  EXPECT_TRUE(ui::Application::Instance().HasExceptionHandler());
+  EXPECT_TRUE(ui::Application::Instance().HandleAllocated());
+  EXPECT_EQ(host.RowCount(), 0);
+  // Adoption runs no after-connect set-up: only the read and the delete.
+  ASSERT_EQ(host.Trace().size(), 2) << host.Trace().join('\n').toStdString();
+  EXPECT_EQ(host.Trace().at(0), "select * from zovek.zovek_session where name like '*BDE*%' order by n_value");
+  EXPECT_EQ(host.Trace().at(1), "delete zovek.zovek_session where name like '*BDE*%'");
+}
+
+struct RowCase {
+  const char* what;
+  std::vector<SessionRow> rows;
+  QStringList params;
+  int rowsLeft;
+};
+
+class SessionRows : public PluginTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(SessionRows, BecomeTheDatabaseParameters) {
+  const RowCase& c = GetParam();
+  EXPECT_EQ(ParamsAfterSync(c.rows), c.params);
+  EXPECT_EQ(host.RowCount(), c.rowsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionRows,
+    ::testing::Values(
+        RowCase{"none", {}, {}, 0},
+        RowCase{"prefix twice", {{"*BDE*A*BDE*B", "v", 1}}, {"AB=v"}, 0},
+        RowCase{"prefix alone", {{"*BDE*", "v", 1}}, {"=v"}, 0},
+        RowCase{"null value", {{"*BDE*X", QVariant(), 1}}, {"X="}, 0},
+        RowCase{"lower-case prefix", {{"*bde*LANGUAGE", "2", 1}, {"*BDE*A", "1", 2}}, {"A=1"}, 1},
+        RowCase{"other rows", {{"HOST*BDE*A", "1", 1}, {"X", "2", 2}}, {}, 2},
+        RowCase{"order by n_value", {{"*BDE*C", "3", 30}, {"*BDE*A", "1", 10}, {"*BDE*B", "2", 20}}, {"A=1", "B=2", "C=3"}, 0}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+      return n;
+    });
+
+struct LanguageCase {
+  const char* what;
+  std::vector<SessionRow> rows;
+  int language;
+};
+
+class Language : public PluginTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(Language, FollowsTheLanguageParameter) {
+  ParamsAfterSync(GetParam().rows);
+  EXPECT_EQ(LibraryLanguage(), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Language,
+                         ::testing::Values(LanguageCase{"Spanish", {{"*BDE*LANGUAGE", "2", 1}}, 2},
+                                           LanguageCase{"English", {{"*BDE*LANGUAGE", "3", 1}}, 3},
+                                           LanguageCase{"lowercase_name", {{"*BDE*language", "2", 1}}, 2},
+                                           LanguageCase{"letters", {{"*BDE*LANGUAGE", "abc", 1}}, 1},
+                                           LanguageCase{"empty", {{"*BDE*LANGUAGE", "", 1}}, 1},
+                                           LanguageCase{"missing", {{"*BDE*USER NAME", "x", 1}}, 1},
+                                           LanguageCase{"out_of_range", {{"*BDE*LANGUAGE", "7", 1}}, 1},
+                                           LanguageCase{"first_line_counts",
+                                                        {{"*BDE*LANGUAGE", "2", 1}, {"*BDE*LANGUAGE", "3", 2}},
+                                                        2}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PluginTest, SecondDBSyncWithoutNewRowsEmptiesTheParametersAndFallsBackToPortuguese) {
+  ParamsAfterSync({{"*BDE*LANGUAGE", "2", 1}});
+  ASSERT_EQ(LibraryLanguage(), 2);
+  plugin.DBSync(host.Handle());
+  EXPECT_TRUE(LibraryDatabase()->Params().isEmpty());
+  EXPECT_EQ(LibraryLanguage(), 1);
+  EXPECT_EQ(LibraryDatabase()->GetHandle(), host.Handle());
+}
+
+TEST_F(PluginTest, HandleOfAnotherSessionIsRefusedAfterTheHandlerIsInstalled) {
+  db::Database foreign;
+  foreign.SetSessionName("Other");
+  foreign.SetDatabaseName("Foreign");
+  foreign.SetDriverName("ORACLE");
+  foreign.Params() = host.server.Params();
+  foreign.Open();
+  host.WriteRows({{"*BDE*LANGUAGE", "2", 1}});
+  plugin.Load();
+  try {
+    plugin.DBSync(foreign.GetHandle());
+    FAIL() << "DBSync accepted a handle of another session";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Database handle owned by a different session");
+  }
+  EXPECT_TRUE(ui::Application::Instance().HasExceptionHandler());
+  EXPECT_FALSE(LibraryDatabase()->Connected());
+  EXPECT_EQ(host.RowCount(), 1) << "nothing read, nothing deleted";
+}
+
+TEST_F(PluginTest, HandleThatIsNoHandleIsRefused) {
+  plugin.Load();
+  int notAHandle = 0;
+  EXPECT_THROW(plugin.DBSync(&notAHandle), std::exception);
+  EXPECT_FALSE(LibraryDatabase()->Connected());
+}
+
+TEST_F(PluginTest, NullHandleConnectsByItselfAndRunsTheSetUpOnceInOrder) {
+  host.ExportSettings();
+  host.WriteRows({{"*BDE*LANGUAGE", "3", 1}});
+  plugin.Load();
+  host.ClearTrace();
+  plugin.DBSync(nullptr);
+  const QStringList t = host.Trace();
+  ASSERT_GE(t.size(), 5) << t.join('\n').toStdString();
+  EXPECT_TRUE(t.at(0).startsWith("SET ROLE ZOVEK_USER IDENTIFIED BY "));
+  EXPECT_EQ(t.at(1), "BEGIN ZOVEK.SET_NLS_PARAMETERS; END;");
+  EXPECT_EQ(t.at(2), "BEGIN ZOVEK.PKG_ZOVEK.SET_EMPRESA(:empresa); END;");
+  EXPECT_EQ(t.at(3), "select * from zovek.zovek_session where name like '*BDE*%' order by n_value");
+  EXPECT_EQ(t.at(4), "delete zovek.zovek_session where name like '*BDE*%'");
+  EXPECT_EQ(t.size(), 5);
+  EXPECT_EQ(LibraryLanguage(), 3);
+}
+
+TEST_F(PluginTest, ReportExportFailureReachesTheHost) {
+  plugin.Load();
+  // Without the host's connection the report cannot open: the failure is the caller's.
+  db::Database* lib = LibraryDatabase();
+  lib->Params() = QStringList{"SERVER NAME=memory:no-such-server"};
+  EXPECT_THROW(plugin.Ex_F_RComissoesCompra(1), std::exception);
+}
+
+TEST_F(PluginTest, UnloadWithoutLibExitReportsThePendingFinalisationAndCleansUp) {
+  plugin.Load();
+  plugin.Unload();
+  EXPECT_FALSE(Plugin::IsMapped());
+  EXPECT_EQ(LibraryDatabase(), nullptr);
+  EXPECT_EQ(ui::Application::Instance().OwnedCount(), 0);
+  EXPECT_FALSE(ui::Application::Instance().HasExceptionHandler());
+  ASSERT_EQ(ui::Messages::Log().size(), 1u);
+  EXPECT_EQ(ui::Messages::Log().front().text, "Need call dxFinalize before free library!");
+}
+
+TEST_F(PluginTest, LoadsAndUnloadsRepeatedly) {
+  for (int i = 0; i < 10; ++i) {
+    host.WriteRows({{"*BDE*LANGUAGE", QString::number(1 + i % 3), 1}});
+    plugin.Load();
+    plugin.DBSync(host.Handle());
+    EXPECT_EQ(LibraryLanguage(), 1 + i % 3);
+    plugin.LibExit();
+    plugin.Unload();
+    ASSERT_FALSE(Plugin::IsMapped()) << "cycle " << i;
+    EXPECT_EQ(ui::Application::Instance().OwnedCount(), 0);
+  }
+  EXPECT_TRUE(ui::Messages::Log().empty());
+}
+
+TEST(PluginFloatingPoint, LoadingMasksTheLoadingThreadsTraps) {
+  feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+  Plugin plugin;
+  plugin.Load();
+  volatile double zero = 0.0;
+  volatile double one = 1.0;
+  const double r = one / zero;  // would raise SIGFPE with the trap still enabled
+  EXPECT_TRUE(std::isinf(r));
+  EXPECT_TRUE(std::isnan(zero / zero));
+  EXPECT_EQ(fegetexcept(), 0);
+  plugin.LibExit();
+  plugin.Unload();
+  EXPECT_EQ(fegetexcept(), 0) << "unloading does not restore the traps";
+}
+
+}  // namespace

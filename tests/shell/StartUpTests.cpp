@@ -1,0 +1,113 @@
+// Start-up and shutdown of the library linked in directly: the host folder,
+// the translation file beside the host executable, the load-time globals.
+// These tests write beside their own executable, so they never run in parallel.
+
+#include "HostSide.h"
+
+#include "MascaraPontoFlutuante.h"
+#include "PastaExecutavel.h"
+#include "RComissoesCompra.h"
+#include "U_Datamodule_Library.h"
+
+#include "ui/Application.h"
+#include "ui/Messages.h"
+#include "ui/Translation.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cfenv>
+
+namespace {
+
+TEST(HostFolder, EndsInExactlyOneSeparator) {
+  struct Case {
+    const char* program;
+    const char* folder;
+  };
+  for (const Case& c : {Case{"/opt/zovek/bin/host", "/opt/zovek/bin/"}, Case{"/host", "/"}, Case{"host", ""},
+                        Case{"", ""}, Case{"/opt/zovek/", "/opt/zovek/"}}) {
+    EXPECT_EQ(pasta_executavel::FolderOf(c.program), c.folder) << c.program;
+  }
+  pasta_executavel::Initialization();
+  const QString folder = PastaExecutavel();
+  EXPECT_EQ(folder, QCoreApplication::applicationDirPath() + "/");
+  EXPECT_FALSE(folder.endsWith("//"));
+  pasta_executavel::Finalization();
+  EXPECT_EQ(PastaExecutavel(), "");
+}
+
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Messages::ClearLog();
+    ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
+    path = QCoreApplication::applicationDirPath() + "/traducaodevexpress.ini";
+    RemovePath();
+  }
+  void TearDown() override {
+    biblioteca::LibExit();
+    biblioteca::Unload();
+    RemovePath();
+    ui::Messages::SetResponder(nullptr);
+  }
+  void RemovePath() {
+    QFile::remove(path);
+    QDir().rmdir(path);
+  }
+  QString path;
+};
+
+TEST_F(StartUp, WithoutTranslationFileTheLocalizerStaysInactive) {
+  biblioteca::Load();
+  ASSERT_NE(DataModule_Library, nullptr);
+  EXPECT_FALSE(DataModule_Library->cxLocalizer.Active());
+  EXPECT_TRUE(ui::Messages::Log().empty());
+}
+
+TEST_F(StartUp, TranslationFileIsLoadedAtItsSecondLanguage) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("[English]\nsNoData=No data\n[Portuguese]\nsNoData=Sem dados\n");
+  f.close();
+  biblioteca::Load();
+  ui::Localizer& l = ui::Localizer::Instance();
+  EXPECT_TRUE(l.Active());
+  EXPECT_EQ(l.LanguageIndex(), 1);
+  EXPECT_EQ(l.Text("sNoData", "builtin"), "Sem dados");
+  biblioteca::LibExit();
+  EXPECT_FALSE(l.Active()) << "dxFinalize releases the pack's texts";
+}
+
+TEST_F(StartUp, UnreadableTranslationFileIsReportedAndStartUpGoesOn) {
+  ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
+  biblioteca::Load();
+  ASSERT_EQ(ui::Messages::Log().size(), 1u);
+  EXPECT_EQ(ui::Messages::Log().front().kind, ui::MsgKind::Error);
+  EXPECT_TRUE(ui::Messages::Log().front().text.contains("traducaodevexpress.ini"));
+  ASSERT_NE(DataModule_Library, nullptr);
+  EXPECT_FALSE(DataModule_Library->cxLocalizer.Active());
+  EXPECT_EQ(ui::Application::Instance().ShortDateFormat(), "dd/MM/yyyy");
+  EXPECT_FALSE(ui::Application::Instance().HasExceptionHandler());
+}
+
+TEST_F(StartUp, UnitTableRunsEachStepOnceAndUnloadsInReverse) {
+  const auto& units = biblioteca::Units();
+  ASSERT_GE(units.size(), 3u);
+  EXPECT_STREQ(units.front().name, "Forms");
+  EXPECT_STREQ(units.back().name, "MascaraPontoFlutuante");
+  biblioteca::Load();
+  EXPECT_EQ(PastaExecutavel(), QCoreApplication::applicationDirPath() + "/");
+  EXPECT_EQ(mascara_ponto_flutuante::DefaultMXCSR() & (0x3F << 7), 0x3Fu << 7);
+  EXPECT_EQ(mascara_ponto_flutuante::Default8087CW() & 0x3F, 0x3F);
+  EXPECT_EQ(fegetexcept(), 0);
+  biblioteca::LibExit();
+  biblioteca::Unload();
+  EXPECT_EQ(PastaExecutavel(), "");
+  EXPECT_EQ(ui::Application::Instance().OwnedCount(), 0);
+}
+
+}  // namespace

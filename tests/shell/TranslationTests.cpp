@@ -1,0 +1,169 @@
+// Language dispatcher, per-form texts, the localizer's file and the widget
+// pack's units loader.
+
+#include "ui/Translation.h"
+#include "ui/UnitsLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(LangDispatcher, NamesTheActiveLanguageAndSignalsOnlyChanges) {
+  ui::LangDispatcher d;
+  d.SetLangNames({"Portuguese", "Spanish", "English"});
+  int signals = 0;
+  QObject::connect(&d, &ui::LangDispatcher::LanguageChanged, [&](int) { ++signals; });
+  EXPECT_EQ(d.ActiveLanguage(), 1);
+  EXPECT_EQ(d.Language(), "Portuguese");
+  d.SetActiveLanguage(3);
+  d.SetActiveLanguage(3);
+  EXPECT_EQ(d.Language(), "English");
+  EXPECT_EQ(signals, 1);
+  d.SetActiveLanguage(9);
+  EXPECT_EQ(d.Language(), "");
+}
+
+struct TranslatedForm {
+  QWidget form;
+  QPushButton* button = new QPushButton("Visualizar", &form);
+  QLabel* label = new QLabel("Empresa", &form);
+  QComboBox* combo = new QComboBox(&form);
+  ui::FormTranslation* tr = new ui::FormTranslation(&form);
+  TranslatedForm() {
+    form.setObjectName("F_Teste");
+    button->setObjectName("B_Visualiza");
+    label->setObjectName("Label4");
+    combo->setObjectName("RdgTipo");
+    combo->addItems({"Analítico", "Sintético"});
+    tr->Add("F_Teste", ui::TextKind::Caption, {"Relatório", "Informe", "Report"});
+    tr->Add("B_Visualiza", ui::TextKind::Caption, {"Visualizar", "Visualizar", "Preview"});
+    tr->Add("B_Visualiza", ui::TextKind::Hint, {"Visualiza o relatório", "Visualiza el informe", "Previews the report"});
+    tr->Add("Label4", ui::TextKind::Caption, {"Empresa", "Empresa", "Company"});
+    tr->Add("RdgTipo", ui::TextKind::Item, {"Analítico\nSintético", "Analítico\nSintético", "Detailed\nSummary"});
+    tr->Add("NoSuchComponent", ui::TextKind::Caption, {"a", "b", "c"});
+    tr->AddConst("msgSemDados", {"Não há dados", "No hay datos", "No data"});
+  }
+};
+
+TEST(FormTranslation, FollowsItsDispatcherAcrossEveryKind) {
+  TranslatedForm f;
+  ui::LangDispatcher d;
+  d.SetLangNames({"Portuguese", "Spanish", "English"});
+  d.SetActiveLanguage(3);
+  f.tr->Attach(&d);  // takes the dispatcher's language at once
+  EXPECT_EQ(f.form.windowTitle(), "Report");
+  EXPECT_EQ(f.button->text(), "Preview");
+  EXPECT_EQ(f.button->toolTip(), "Previews the report");
+  EXPECT_EQ(f.label->text(), "Company");
+  EXPECT_EQ(f.combo->itemText(1), "Summary");
+  EXPECT_EQ(f.tr->Const("msgSemDados"), "No data");
+  d.SetActiveLanguage(2);
+  EXPECT_EQ(f.form.windowTitle(), "Informe");
+  EXPECT_EQ(f.tr->Text("B_Visualiza", ui::TextKind::Hint), "Visualiza el informe");
+  EXPECT_EQ(f.tr->ActiveLanguage(), 2);
+}
+
+TEST(FormTranslation, OutlivesItsDispatcher) {
+  TranslatedForm f;
+  {
+    ui::LangDispatcher d;
+    f.tr->Attach(&d);
+  }
+  f.tr->Apply(3);
+  EXPECT_EQ(f.button->text(), "Preview");
+  EXPECT_EQ(f.tr->Const("unknown"), "");
+}
+
+class LocalizerFile : public ::testing::Test {
+ protected:
+  void TearDown() override { ui::Localizer::Instance().Clear(); }
+  QString Write(const QByteArray& content) {
+    const QString path = dir.filePath("traducaodevexpress.ini");
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    return path;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(LocalizerFile, KeepsSectionsInFileOrderAndClampsTheIndex) {
+  ui::Localizer& l = ui::Localizer::Instance();
+  l.LoadFromFile(Write("; built-in texts of the controls\n"
+                       "[English]\nsdxGridNoData = <No data to display>\n\n"
+                       "[Portuguese]\r\nsdxGridNoData=<Nenhum dado>\r\nsMultiline=a\\nb\r\n"
+                       "[Spanish]\nsdxGridNoData=<Sin datos>\n"));
+  EXPECT_EQ(l.Languages(), (QStringList{"English", "Portuguese", "Spanish"}));
+  EXPECT_FALSE(l.Active()) << "loading leaves it inactive";
+  l.SetLanguageIndex(1);
+  l.SetActive(true);
+  EXPECT_EQ(l.Text("sdxGridNoData", "builtin"), "<Nenhum dado>");
+  EXPECT_EQ(l.Text("sMultiline", ""), "a\nb");
+  EXPECT_EQ(l.Text("missing", "builtin"), "builtin");
+  l.SetLanguageIndex(7);
+  EXPECT_EQ(l.LanguageIndex(), 2);
+  l.SetActive(false);
+  EXPECT_EQ(l.Text("sdxGridNoData", "builtin"), "builtin");
+}
+
+TEST_F(LocalizerFile, SingleLanguageFileHoldsIndexOneAtZero) {
+  ui::Localizer& l = ui::Localizer::Instance();
+  l.LoadFromFile(Write("[Portuguese]\nk=v\n"));
+  l.SetLanguageIndex(1);
+  EXPECT_EQ(l.LanguageIndex(), 0);
+}
+
+TEST_F(LocalizerFile, FileThatCannotBeReadRaisesAndLeavesItEmptyAndInactive) {
+  ui::Localizer& l = ui::Localizer::Instance();
+  l.LoadFromFile(Write("[A]\nk=v\n"));
+  l.SetActive(true);
+  const std::vector<std::pair<const char*, QByteArray>> bad{
+      {"key outside a section", "k=v\n[A]\n"},
+      {"line without '='", "[A]\njust words\n"},
+      {"not UTF-8", "[A]\nk=\xff\xfe\n"},
+      {"repeated section", "[A]\n[A]\n"},
+  };
+  for (const auto& [what, content] : bad) {
+    EXPECT_THROW(l.LoadFromFile(Write(content)), std::exception) << what;
+    EXPECT_FALSE(l.Active()) << what;
+    EXPECT_TRUE(l.Languages().isEmpty()) << what;
+  }
+  QDir(dir.path()).mkdir("a-folder.ini");
+  EXPECT_THROW(l.LoadFromFile(dir.filePath("a-folder.ini")), std::exception);
+  EXPECT_THROW(l.LoadFromFile(dir.filePath("missing.ini")), std::exception);
+}
+
+TEST(UnitsLoader, RunsInitialisationsInOrderAndFinalisationsInReverseOnce) {
+  ui::UnitsLoader& loader = ui::UnitsLoader::Instance();
+  std::vector<std::string> trace;
+  loader.AddUnit([&] { trace.push_back("init a"); }, [&] { trace.push_back("fin a"); });
+  loader.AddUnit([&] { trace.push_back("init b"); }, nullptr);
+  loader.AddUnit(nullptr, [&] { trace.push_back("fin c"); });
+  ui::dxInitialize();
+  ui::dxInitialize();
+  EXPECT_TRUE(loader.FinalizationPending());
+  try {
+    loader.CheckFinalized();
+    ADD_FAILURE() << "no complaint with finalisations pending";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Need call dxFinalize before free library!");
+  }
+  ui::dxFinalize();
+  ui::dxFinalize();
+  EXPECT_NO_THROW(loader.CheckFinalized());
+  EXPECT_EQ(trace, (std::vector<std::string>{"init a", "init b", "fin c", "fin a"}));
+}
+
+}  // namespace
