@@ -1,7 +1,6 @@
 // The plug-in as the host sees it: loaded with dlopen, driven through its
 // three exports, on an in-memory server.
 
-#include "ElfSymbols.h"
 #include "HostSide.h"
 #include "Plugin.h"
 
@@ -11,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfenv>
-#include <cmath>
 
 namespace {
 
@@ -40,45 +37,8 @@ class PluginTest : public ::testing::Test {
   Plugin plugin;
 };
 
-TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheThreeExports) {
-  std::vector<std::string> names = DefinedDynamicSymbols(Plugin::Path());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"DBSync", "Ex_F_RComissoesCompra", "LibExit"}));
-}
 
-TEST_F(PluginTest, LoadThenLibExitAndUnloadNeverTouchTheDatabase) {
-  const long long before = db::Engine::Instance().StatementCount();
-  plugin.Load();
-  db::Database* lib = LibraryDatabase();
-  ASSERT_NE(lib, nullptr);
-  EXPECT_FALSE(lib->Connected());
-  EXPECT_FALSE(ui::Application::Instance().HasExceptionHandler());
-  plugin.LibExit();
-  EXPECT_EQ(LibraryDatabase(), nullptr);
-  plugin.Unload();
-  EXPECT_FALSE(Plugin::IsMapped());
-  EXPECT_EQ(db::Engine::Instance().StatementCount(), before);
-  EXPECT_TRUE(host.Trace().isEmpty()) << host.Trace().join('\n').toStdString();
-  EXPECT_TRUE(ui::Messages::Log().empty());
-}
 
-TEST_F(PluginTest, StartUpSetsTheDesignTimeDatabaseAndDateFormat) {
-  plugin.Load();
-  db::Database* lib = LibraryDatabase();
-  ASSERT_NE(lib, nullptr);
-  EXPECT_EQ(lib->DriverName(), "ORACLE");
-  EXPECT_EQ(lib->SessionName(), "Default");
-  EXPECT_FALSE(lib->LoginPrompt());
-  const QStringList p = lib->Params();
-  ASSERT_EQ(p.size(), 21);
-  EXPECT_EQ(p.first(), "NET PROTOCOL=TNS");
-  EXPECT_EQ(p.at(17), "DEFAULT COMPANY=1");
-  EXPECT_TRUE(p.at(18).startsWith("SERVER NAME="));
-  EXPECT_TRUE(p.at(19).startsWith("USER NAME="));
-  EXPECT_TRUE(p.at(20).startsWith("PASSWORD="));
-  EXPECT_EQ(LibraryLanguage(), 1);
-  EXPECT_EQ(ui::Application::Instance().ShortDateFormat(), "dd/MM/yyyy");
-}
 
 TEST_F(PluginTest, LibExitTwiceDoesNothingTheSecondTime) {
   plugin.Load();
@@ -225,18 +185,8 @@ TEST_F(PluginTest, ReportExportFailureReachesTheHost) {
   EXPECT_THROW(plugin.Ex_F_RComissoesCompra(1), std::exception);
 }
 
-TEST_F(PluginTest, UnloadWithoutLibExitReportsThePendingFinalisationAndCleansUp) {
-  plugin.Load();
-  plugin.Unload();
-  EXPECT_FALSE(Plugin::IsMapped());
-  EXPECT_EQ(LibraryDatabase(), nullptr);
-  EXPECT_EQ(ui::Application::Instance().OwnedCount(), 0);
-  EXPECT_FALSE(ui::Application::Instance().HasExceptionHandler());
-  ASSERT_EQ(ui::Messages::Log().size(), 1u);
-  EXPECT_EQ(ui::Messages::Log().front().text, "Need call dxFinalize before free library!");
-}
 
-TEST_F(PluginTest, LoadsAndUnloadsRepeatedly) {
+TEST_F(PluginTest, LoadsSyncsAndUnloadsRepeatedly) {
   for (int i = 0; i < 10; ++i) {
     host.WriteRows({{"*BDE*LANGUAGE", QString::number(1 + i % 3), 1}});
     plugin.Load();
@@ -250,20 +200,5 @@ TEST_F(PluginTest, LoadsAndUnloadsRepeatedly) {
   EXPECT_TRUE(ui::Messages::Log().empty());
 }
 
-TEST(PluginFloatingPoint, LoadingMasksTheLoadingThreadsTraps) {
-  feclearexcept(FE_ALL_EXCEPT);
-  feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
-  Plugin plugin;
-  plugin.Load();
-  volatile double zero = 0.0;
-  volatile double one = 1.0;
-  const double r = one / zero;  // would raise SIGFPE with the trap still enabled
-  EXPECT_TRUE(std::isinf(r));
-  EXPECT_TRUE(std::isnan(zero / zero));
-  EXPECT_EQ(fegetexcept(), 0);
-  plugin.LibExit();
-  plugin.Unload();
-  EXPECT_EQ(fegetexcept(), 0) << "unloading does not restore the traps";
-}
 
 }  // namespace

@@ -23,14 +23,14 @@ namespace {
 TEST(LangDispatcher, NamesTheActiveLanguageAndSignalsOnlyChanges) {
   ui::LangDispatcher d;
   d.SetLangNames({"Portuguese", "Spanish", "English"});
-  int signals = 0;
-  QObject::connect(&d, &ui::LangDispatcher::LanguageChanged, [&](int) { ++signals; });
+  int changes = 0;
+  QObject::connect(&d, &ui::LangDispatcher::LanguageChanged, [&](int) { ++changes; });
   EXPECT_EQ(d.ActiveLanguage(), 1);
   EXPECT_EQ(d.Language(), "Portuguese");
   d.SetActiveLanguage(3);
   d.SetActiveLanguage(3);
   EXPECT_EQ(d.Language(), "English");
-  EXPECT_EQ(signals, 1);
+  EXPECT_EQ(changes, 1);
   d.SetActiveLanguage(9);
   EXPECT_EQ(d.Language(), "");
 }
