@@ -235,6 +235,29 @@ TEST_F(Embedded, UnsupportedConstructsAreNamed) {
   EXPECT_EQ(Scalar("select 'b.id(+) rownum' /* connect by */ from dual").toString(), "b.id(+) rownum");
 }
 
+TEST_F(Embedded, NumbersDivideExactlyAndNullsSortLikeOracle) {
+  EXPECT_DOUBLE_EQ(Scalar("select 10/100 from dual").toDouble(), 0.1);
+  EXPECT_DOUBLE_EQ(Scalar("select 2 * 3 / 4 - 1 from dual").toDouble(), 0.5);
+  Script("create table zovek.o(v varchar2(5)); insert into zovek.o values ('b'), (null), ('a');");
+  struct Case {
+    const char* sql;
+    QStringList order;
+  } cases[] = {
+      {"select v from zovek.o order by v", {"a", "b", ""}},
+      {"select v from zovek.o order by v desc", {"", "b", "a"}},
+      {"select v from zovek.o order by v nulls first", {"", "a", "b"}},
+      {"select v from zovek.o order by 1 -- by value", {"a", "b", ""}},
+      {"select v, row_number() over(order by v) r from zovek.o order by r", {"a", "b", ""}},
+  };
+  for (const Case& c : cases) {
+    auto q = Sql(c.sql);
+    q->Open();
+    QStringList got;
+    for (; !q->Eof(); q->Next()) got << q->Fields(0).AsString();
+    EXPECT_EQ(got, c.order) << c.sql;
+  }
+}
+
 TEST_F(Embedded, FailingStatementNamesTheCause) {
   const QString e = ErrorOf([&] { Scalar("select * from zovek.nope"); });
   EXPECT_TRUE(e.startsWith("Statement failed [select * from zovek.nope]: no such table: zovek.nope"))

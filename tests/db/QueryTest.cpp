@@ -25,6 +25,7 @@ TEST(ParamNames, FoundOutsideStringsQuotedNamesAndComments) {
 TEST(RedactSecrets, MasksThePasswordOfSetRole) {
   EXPECT_EQ(db::sql::RedactSecrets("SET ROLE ZOVEK_USER IDENTIFIED BY s3cret"),
             "SET ROLE ZOVEK_USER IDENTIFIED BY ***");
+  EXPECT_EQ(db::sql::RedactSecrets("SET ROLE R IDENTIFIED BY pass-with-dashes;"), "SET ROLE R IDENTIFIED BY ***;");
   EXPECT_EQ(db::sql::RedactSecrets("select 'IDENTIFIED BY x' from dual"), "select 'IDENTIFIED BY x' from dual");
 }
 
@@ -111,7 +112,7 @@ TEST_F(MemoryDb, FieldTypesFollowDeclaredTypesAndValues) {
   Script("create table zovek.ty(n number, i integer, v varchar2(10), d date, b blob);"
          "insert into zovek.ty values (1.5, 2, 'abc', '2026-12-14 08:30:00', x'0102');"
          "insert into zovek.ty values (null, null, null, null, null);");
-  auto q = Sql("select n, i, v, d, b, i * 2 expr, 'x' lit, d dd from zovek.ty order by n desc");
+  auto q = Sql("select n, i, v, d, b, i * 2 expr, 'x' lit, d dd from zovek.ty order by n");
   q->Open();
   using T = db::FieldType;
   const T expected[] = {T::Float, T::Integer, T::Text, T::DateTime, T::Blob, T::Integer, T::Text, T::DateTime};

@@ -198,6 +198,8 @@ struct Rewriter {
       case Unit::Other: {
         const Token& x = t[size_t(u.b)];
         if (x.kind == Tok::Param) return ParamMarker(x.ParamName());
+        // Oracle divides numbers exactly; SQLite would divide two integers as integers.
+        if (x.kind == Tok::Symbol && x.text == "/") return QStringLiteral("* 1.0 /");
         return x.text;
       }
     }
@@ -215,7 +217,43 @@ struct Rewriter {
       while (k < u.size() && !sig(t[size_t(u[k].b)])) ++k;
       return k;
     };
+    // ORDER BY at this level: Oracle puts nulls last when ascending, first when descending.
+    bool inOrder = false, itemDesc = false, itemNulls = false, itemAny = false;
+    qsizetype itemEnd = 0;  // after the item's last significant unit, before blanks and comments
+    auto closeItem = [&] {
+      if (inOrder && itemAny && !itemNulls) out.insert(itemEnd, itemDesc ? " NULLS FIRST" : " NULLS LAST");
+      itemDesc = itemNulls = itemAny = false;
+    };
     for (size_t k = 0; k < u.size(); ++k) {
+      const Token& head = t[size_t(u[k].b)];
+      if (sig(head) && u[k].kind == Unit::Chain && u[k].e - u[k].b == 1) {
+        if (head.Is("ORDER")) {
+          const size_t b = nextSigUnit(k + 1);
+          if (b < u.size() && t[size_t(u[b].b)].Is("BY")) {
+            closeItem();
+            out += unit(t, u[k]);
+            for (size_t w = k + 1; w <= b; ++w) out += unit(t, u[w]);
+            k = b;
+            inOrder = true;
+            continue;
+          }
+        } else if (inOrder && (head.Is("LIMIT") || head.Is("OFFSET") || head.Is("UNION") || head.Is("ROWS"))) {
+          closeItem();
+          inOrder = false;
+        } else if (inOrder && head.Is("DESC")) {
+          itemDesc = true;
+        } else if (inOrder && head.Is("NULLS")) {
+          itemNulls = true;
+        }
+      }
+      if (inOrder && sig(head)) {
+        if (u[k].kind == Unit::Other && head.kind == Tok::Symbol && head.text == ",") {
+          closeItem();
+          out += ",";
+          continue;
+        }
+        itemAny = true;
+      }
       size_t n = nextSigUnit(k + 1);
       if (sig(t[size_t(u[k].b)]) && n < u.size() && isConcat(n)) {
         // a || b || c: Oracle takes null as empty text, and dates in the session's format.
@@ -233,10 +271,13 @@ struct Rewriter {
           n = nextSigUnit(o + 1);
         }
         out += "ora_concat(" + ops.join(", ") + ")";
+        itemEnd = out.size();
         continue;
       }
       out += unit(t, u[k]);
+      if (sig(head)) itemEnd = out.size();
     }
+    closeItem();
     return out;
   }
 };
@@ -299,8 +340,15 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
       if (k + 1 >= s.size() || !t[size_t(s[k + 1])].Is("BY"))
         throw Error(QStringLiteral("SET ROLE: IDENTIFIED without BY"));
       if (k + 2 >= s.size()) throw Error(QStringLiteral("SET ROLE %1: missing password").arg(st.role));
-      st.password = tokenValue(t[size_t(s[k + 2])]);
-      k += 3;
+      // The rest of the text is the password: a quoted one, or as written up to a final ';'.
+      size_t last = s.size() - 1;
+      if (t[size_t(s[last])].text == ";" && last > k + 2) --last;
+      if (last == k + 2) {
+        st.password = tokenValue(t[size_t(s[k + 2])]);
+      } else {
+        for (int i = s[k + 2]; i <= s[last]; ++i) st.password += t[size_t(i)].text;
+      }
+      return st;
     }
     if (k < s.size() && t[size_t(s[k])].text == ";") ++k;
     if (k < s.size()) unsupported(QStringLiteral("SET ROLE with more than one role"));

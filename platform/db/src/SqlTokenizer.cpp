@@ -81,21 +81,31 @@ QStringList ParamNames(const QString& sql) {
 
 QString RedactSecrets(const QString& sql) {
   if (!sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive)) return sql;
-  std::vector<Token> toks = Tokenize(sql);
-  int stage = 0;  // 1 after IDENTIFIED, 2 after BY
-  for (Token& t : toks) {
-    if (t.kind == Tok::Space || t.kind == Tok::Comment) continue;
-    if (stage == 2) {
-      if (t.kind != Tok::Param) t.text = QStringLiteral("***");
-      stage = 0;
+  const std::vector<Token> toks = Tokenize(sql);
+  QString out;
+  int stage = 0;  // 1 after IDENTIFIED, 2 after BY: the rest up to ';' is the secret
+  for (const Token& t : toks) {
+    if (stage == 3) {
+      if (t.kind == Tok::Symbol && t.text == ";") {
+        stage = 0;
+        out += t.text;
+      }
+      continue;
+    }
+    if (t.kind == Tok::Space || t.kind == Tok::Comment) {
+      out += t.text;
+      continue;
+    }
+    if (stage == 2 && t.kind != Tok::Param) {
+      out += QStringLiteral("***");
+      stage = 3;
       continue;
     }
     if (t.Is("IDENTIFIED")) stage = 1;
     else if (stage == 1 && t.Is("BY")) stage = 2;
     else stage = 0;
+    out += t.text;
   }
-  QString out;
-  for (const Token& t : toks) out += t.text;
   return out;
 }
 
