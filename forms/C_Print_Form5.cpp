@@ -1,0 +1,343 @@
+#include "C_Print_Form5.h"
+
+#include "U_Preview.h"
+#include "../shell/U_Datamodule_Library.h"
+
+#include "ui/Application.h"
+#include "ui/DataGrid.h"
+#include "ui/Fonts.h"
+#include "ui/Messages.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <typeinfo>
+
+TF_Print_Form5* F_Print_Form5 = nullptr;
+
+namespace {
+
+const QString kOverwrite = QString::fromUtf8("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
+const QString kExported = QString::fromUtf8("Relatório exportado com sucesso");
+
+ui::SpeedButton* ToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
+                            ui::Glyph glyph) {
+  auto* b = new ui::SpeedButton(parent, name, caption, hint);
+  b->SetGlyph(ui::StandardGlyph(glyph));
+  b->setFixedSize(65, 26);
+  return b;
+}
+
+// The message-box captions the translation carries besides the controls' texts.
+struct ConstText {
+  const char* key;
+  const char* pt;
+  const char* es;
+  const char* en;
+};
+const ConstText kConsts[] = {
+    {"Warning", "Warning", "Advertencia", "Warning"},
+    {"Error", "Error", "Error", "Error"},
+    {"Information", "Information", "Información", "Information"},
+    {"Confirm", "Confirm", "Confirmar", "Confirm"},
+    {"Yes", "&Yes", "&Sí", "&Yes"},
+    {"No", "&No", "&No", "&No"},
+    {"OK", "OK", "OK", "OK"},
+    {"Cancel", "Cancel", "Cancelar", "Cancel"},
+    {"Abort", "&Abort", "&Abortar", "&Abort"},
+    {"Retry", "&Retry", "&Reintente", "&Retry"},
+    {"Ignore", "&Ignore", "&Pasar por alto", "&Ignore"},
+    {"All", "&All", "&Todo", "&All"},
+    {"No To All", "N&o to All", "N&o a todo", "N&o to All"},
+    {"Yes To All", "Yes to &All", "Sí &a todo", "Yes to &All"},
+    {"Help", "&Help", "&Ayudar", "&Help"},
+};
+
+QStringList Three(const char* pt, const char* es, const char* en) {
+  return {QString::fromUtf8(pt), QString::fromUtf8(es), QString::fromUtf8(en)};
+}
+
+}  // namespace
+
+TF_Print_Form5::TF_Print_Form5(QWidget* parent) : ui::Form(parent) {
+  SetName("F_Print_Form5");
+  SetCaption("Relatorio");
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(481, 199);
+  setFont(ui::FormFont());
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, Qt::black);
+  setPalette(pal);
+  SetKeyPreview(true);
+
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(0, 0, 0, 0);
+  root->setSpacing(0);
+  Panel_ToolBar = new ui::ToolBarStrip(this);
+  Panel_ToolBar->SetNames("Panel_ToolBar", "Panel_TopToolBar", "ToolBar1", "Bevel_Panel");
+  Bevel_Panel = Panel_ToolBar->Bevel();
+  Panel_TopToolBar = Panel_ToolBar->TopPanel();
+  ToolBar1 = Panel_ToolBar->ToolBar();
+  B_Visualiza = ToolButton(ToolBar1, "B_Visualiza", "&Visualiza", QString::fromUtf8("Exibir o relatório em vídeo"),
+                           ui::Glyph::Details);
+  B_Imprime = ToolButton(ToolBar1, "B_Imprime", "&Imprime", QString::fromUtf8("Imprimir o relatório"), ui::Glyph::Print);
+  B_Exportar = ToolButton(ToolBar1, "B_Exportar", "E&xportar", "Exportar", ui::Glyph::Table);
+  B_Envia = ToolButton(ToolBar1, "B_Envia", "&Envia", "Enviar E-mail", ui::Glyph::Ok);
+  B_Sair = ToolButton(ToolBar1, "B_Sair", "&Sair", "Fechar a janela", ui::Glyph::Close);
+  for (auto* b : {B_Visualiza, B_Imprime, B_Exportar, B_Envia, B_Sair}) Panel_ToolBar->Add(b);
+  ToolButton1 = Panel_ToolBar->AddDivider("ToolButton1", 8);
+  B_Exportar->hide();
+  B_Envia->hide();
+  root->addWidget(Panel_ToolBar);
+  ClientArea = new QWidget(this);
+  ClientArea->setObjectName("ClientArea");
+  root->addWidget(ClientArea, 1);
+
+  // What the form stream binds; the guards take these over at creation.
+  BindClick(B_Visualiza, [this](QObject* s) { B_VisualizaClick(s); });
+  BindClick(B_Imprime, [this](QObject* s) { B_ImprimeClick(s); });
+  B_Sair->OnClick = [this] { B_SairClick(B_Sair); };
+
+  siLang_F_Print_Form5 = new ui::FormTranslation(this);
+  siLang_F_Print_Form5->setObjectName("siLang_F_Print_Form5");
+  BuildTranslations();
+  connect(siLang_F_Print_Form5, &ui::FormTranslation::Applied, this, [this](int l) { ApplyLanguage(l); });
+  if (DataModule_Library) siLang_F_Print_Form5->Attach(DataModule_Library->siLangDispatcher_Main);
+}
+
+TF_Print_Form5::~TF_Print_Form5() {
+  if (F_Print_Form5 == this) F_Print_Form5 = nullptr;
+}
+
+void TF_Print_Form5::BuildTranslations() {
+  auto* t = siLang_F_Print_Form5;
+  using ui::TextKind;
+  t->Add("B_Visualiza", TextKind::Caption, Three("&Visualiza", "&Ver", "&View"));
+  t->Add("B_Imprime", TextKind::Caption, Three("&Imprime", "&Imprime", "&Print"));
+  t->Add("B_Envia", TextKind::Caption, Three("&Envia", "&Envia", "&Send"));
+  t->Add("B_Sair", TextKind::Caption, Three("&Sair", "&Salir", "E&xit"));
+  t->Add("B_Visualiza", TextKind::Hint, Three("Exibir o relatório em vídeo", "Vea el informe en video", "View the report on video"));
+  t->Add("B_Imprime", TextKind::Hint, Three("Imprimir o relatório", "Imprimir el informe", "Print the report"));
+  t->Add("B_Envia", TextKind::Hint, Three("Enviar E-mail", "Enviar correo", "Send E-mail"));
+  t->Add("B_Sair", TextKind::Hint, Three("Fechar a janela", "Cierre la ventana", "Close the window"));
+  // Keyed by the class: a descendant keeps its own caption.
+  t->AddConst("TF_Print_Form5", Three("Relatorio", "Reporte", "Report"));
+  for (const auto& c : kConsts) t->AddConst(QString::fromUtf8(c.key), Three(c.pt, c.es, c.en));
+}
+
+void TF_Print_Form5::ApplyLanguage(int) {
+  auto* t = siLang_F_Print_Form5;
+  if (typeid(*this) == typeid(TF_Print_Form5)) SetCaption(t->Const("TF_Print_Form5"));
+  ui::Messages::SetStandardCaption(ui::MsgKind::Warning, t->Const("Warning"));
+  ui::Messages::SetStandardCaption(ui::MsgKind::Error, t->Const("Error"));
+  ui::Messages::SetStandardCaption(ui::MsgKind::Information, t->Const("Information"));
+  ui::Messages::SetStandardCaption(ui::MsgKind::Confirmation, t->Const("Confirm"));
+}
+
+void TF_Print_Form5::BindClick(ui::SpeedButton* button, Handler handler) {
+  if (button == B_Visualiza) visualizaBinding_ = handler;
+  if (button == B_Imprime) imprimeBinding_ = handler;
+  button->OnClick = [button, handler] {
+    if (handler) handler(button);
+  };
+}
+
+void TF_Print_Form5::FormCreate() {
+  ui::Application::Instance().ProcessMessages();
+  EventoVisualizaFilho = visualizaBinding_;
+  EventoImprimeFilho = imprimeBinding_;
+  BindClick(B_Visualiza, [this](QObject* s) { VisualizaProtegido(s); });
+  BindClick(B_Imprime, [this](QObject* s) { ImprimeProtegido(s); });
+  // The guards are not what a later BindClick should save.
+  visualizaBinding_ = EventoVisualizaFilho;
+  imprimeBinding_ = EventoImprimeFilho;
+  BotaoClicado = false;
+}
+
+void TF_Print_Form5::FormShow() {}
+void TF_Print_Form5::B_VisualizaClick(QObject*) {}
+void TF_Print_Form5::B_ImprimeClick(QObject*) {}
+void TF_Print_Form5::B_SairClick(QObject*) { Close(); }
+void TF_Print_Form5::ToolButton6Click(QObject*) { Close(); }
+
+void TF_Print_Form5::B_ConfiguraClick(QObject*) {
+  QPrinter printer;
+  QPrintDialog dlg(&printer, this);
+  dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dlg.exec();
+}
+
+void TF_Print_Form5::VisualizaProtegido(QObject* sender) { Protegido(sender, EventoVisualizaFilho); }
+void TF_Print_Form5::ImprimeProtegido(QObject* sender) { Protegido(sender, EventoImprimeFilho); }
+
+void TF_Print_Form5::Protegido(QObject* sender, const Handler& handler) {
+  // No active control: the focused field's exit handling runs now. A field
+  // that refuses its value takes the focus back (or aborts), and the click ends.
+  if (QWidget* had = ActiveControl()) {
+    had->clearFocus();
+    if (focusWidget() == had && had->hasFocus()) ui::Abort();
+  }
+  if (BotaoClicado) ui::Abort();
+  BotaoClicado = true;
+  try {
+    if (handler) handler(sender);
+  } catch (...) {
+    BotaoClicado = false;
+    throw;
+  }
+  BotaoClicado = false;
+}
+
+bool TF_Print_Form5::FormKeyPress(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+  QWidget* w = ActiveControl();
+  if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) return false;  // a new line
+  if (auto* grid = qobject_cast<ui::DataGrid*>(w)) {
+    const int columns = grid->model() ? grid->model()->columnCount() : 0;
+    if (columns > 0) grid->SetSelectedIndex(grid->SelectedIndex() + 1 >= columns ? 0 : grid->SelectedIndex() + 1);
+    return false;
+  }
+  SelectNextControl(true);
+  return true;
+}
+
+void TF_Print_Form5::Preview(QObject*, report::Report& report) {
+  TF_Preview* preview = ui::CreateForm<TF_Preview>();
+  F_Preview = preview;
+  try {
+    preview->Execute(report);
+  } catch (...) {
+    if (F_Preview == preview) F_Preview = nullptr;
+    ui::Application::Release(preview);
+    throw;
+  }
+  if (F_Preview == preview) F_Preview = nullptr;
+  ui::Application::Release(preview);
+}
+
+// ------------------------------------------------------------------ export --
+
+void TF_Print_Form5::exportar_pdf(report::Report& rel, const QString& path) {
+  if (QFile::exists(path) &&
+      ui::Messages::Show(ui::MsgKind::Warning, kOverwrite, ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
+    return;
+  rel.SetDeviceType("PDFFile");
+  rel.SetTextFileName(path);
+  rel.SetShowPrintDialog(false);
+  rel.Print();
+  ui::Messages::Show(ui::MsgKind::Information, kExported);
+}
+
+void TF_Print_Form5::exportar_excel2(db::Query& q, const QString& path) {
+  try {
+    sheet::Worksheet& ws = XLS.Sheet(0);
+    ws.Clear();
+    XLS.SetFileName(path);
+    XLS.Add();
+    ws.SetName(QString::fromUtf8("Relatório"));
+    q.First();
+    const int n = q.FieldCount();
+    for (int c = 0; c < n; ++c) ws.SetText(c, 0, q.Fields(c).DisplayLabel());
+    for (int row = 1; !q.Eof(); ++row, q.Next()) {
+      for (int c = 0; c < n; ++c) {
+        db::Field& f = q.Fields(c);
+        if (f.IsNull()) continue;  // an empty value stays an empty cell, never a 0
+        switch (f.DataType()) {
+          case db::FieldType::Float: ws.SetNumber(c, row, f.AsFloat()); break;
+          case db::FieldType::Integer: ws.SetInteger(c, row, f.AsInteger()); break;
+          case db::FieldType::DateTime: ws.SetDateTime(c, row, f.AsDateTime()); break;
+          default: ws.SetText(c, row, f.AsString()); break;
+        }
+      }
+    }
+    XLS.Save(path);
+    if (ui::Messages::Show(ui::MsgKind::Confirmation,
+                           QString::fromUtf8("Exportação concluída! \r\nDeseja visualizar a planilha?"),
+                           ui::MsgButtons::YesNo, QString::fromUtf8(".:: Processo Concluído ::.")) == ui::MsgResult::Yes)
+      AbrePlanilha(XLS.FileName());
+  } catch (const ui::SilentAbort&) {
+    throw;
+  } catch (...) {
+    ui::Messages::Show(ui::MsgKind::Information,
+                       "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
+  }
+}
+
+void TF_Print_Form5::exportar_excel(db::Query& q, const QString& path, int NumeroTotalColunas) {
+  if (QFile::exists(path) &&
+      ui::Messages::Show(ui::MsgKind::Warning, kOverwrite, ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
+    return;
+  if (!ExcelApp) ExcelApp = sheet::OfficeApplication::Create();
+  // The sheet goes to the first workbook, the one the save step writes.
+  sheet::Worksheet* ws;
+  if (ExcelApp->WorkbookCount() == 0) ws = &ExcelApp->AddWorkbook().Sheet(0);
+  else ws = &ExcelApp->Workbooks(0).Add();
+  // More columns than fields would read past the last field.
+  const int columns = NumeroTotalColunas > 0 ? qMin(NumeroTotalColunas, q.FieldCount()) : q.FieldCount();
+  QLocale loc;
+  loc.setNumberOptions(QLocale::RejectGroupSeparator);
+  {
+    ui::BusyCursor busy;
+    q.First();
+    for (int row = 1; !q.Eof(); ++row, q.Next()) {
+      for (int col = 1; col <= columns; ++col) {
+        db::Field& f = q.Fields(col - 1);
+        const QString text = f.AsString();
+        if (row == 1) {
+          if (ws->ColumnWidth(col - 1) < f.DisplayLabel().size() + 3) ws->SetColumnWidth(col - 1, f.DisplayLabel().size() + 3);
+          ws->SetText(col - 1, 0, f.DisplayLabel());
+        }
+        if (!f.IsNull() && ws->ColumnWidth(col - 1) < text.size() + 10) ws->SetColumnWidth(col - 1, text.size() + 10);
+        bool ok = false;
+        const double number = loc.toDouble(text.trimmed(), &ok);
+        if (ok) {
+          ws->SetNumber(col - 1, row, number);
+          continue;
+        }
+        QDateTime dt = QDateTime::fromString(text.trimmed(), "dd/MM/yyyy HH:mm:ss");
+        if (!dt.isValid()) dt = QDateTime::fromString(text.trimmed(), "dd/MM/yyyy");
+        if (dt.isValid()) ws->SetDateTime(col - 1, row, dt);
+        else ws->SetText(col - 1, row, text);
+      }
+    }
+  }
+  ExcelApp->Workbooks(0).Save(path);
+  ExcelApp->Quit();
+  ui::Messages::Show(ui::MsgKind::Information, kExported);
+}
+
+void TF_Print_Form5::AbrePlanilha(const QString& fileName) {
+  try {
+    AbrePlanilhaExcel(fileName);
+    return;
+  } catch (...) {
+  }
+  try {
+    AbrePlanilhaOpenOffice(fileName);
+    return;
+  } catch (...) {
+  }
+  ui::Messages::Show(ui::MsgKind::Warning,
+                     QString::fromUtf8("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\n"
+                                       "Verifique se algum destes softwares estão instalado!"),
+                     ui::MsgButtons::Ok, QString::fromUtf8(".:: Advertência ::."));
+}
+
+void TF_Print_Form5::AbrePlanilhaExcel(const QString& fileName) {
+  ExcelApp = sheet::OfficeApplication::GetActiveOrCreate();
+  ExcelApp->Open(fileName);
+  ExcelApp->SetVisible(true);
+}
+
+void TF_Print_Form5::AbrePlanilhaOpenOffice(const QString& fileName) {
+  DocOpenOffice = QUrl::fromLocalFile(fileName).toString();
+  if (!sheet::OpenInLibreOffice(fileName)) throw sheet::Error("LibreOffice could not open the file");
+}
