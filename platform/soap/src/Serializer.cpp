@@ -173,14 +173,14 @@ struct Writer {
 
   // One element holding a value of `t` (kind `k`); `v` is the value, or the object for owned kinds.
   void element(const QString& ns, const QString& name, Kind k, const TypeInfo& t, const void* v,
-               bool nillable, int depth) {
+               [[maybe_unused]] bool nillable, int depth) {
     if (depth > kMaxDepth) throw SoapError("value nested too deep");
     start(ns, name);
     switch (k) {
       case Kind::Complex: {
         auto* obj = static_cast<const TRemotable*>(v);
         if (!obj) {
-          if (nillable) nil();
+          nil();
           break;
         }
         const TypeInfo& actual = obj->soapTypeInfo();
@@ -191,7 +191,7 @@ struct Writer {
       case Kind::DateTime:
       case Kind::Decimal:
         if (!v) {
-          if (nillable) nil();
+          nil();
           break;
         }
         if (encoded) x.writeAttribute(kXsi, QStringLiteral("type"), xsdTypeName(k));
@@ -200,7 +200,7 @@ struct Writer {
       case Kind::XmlDocument: {
         auto& ref = *static_cast<const XmlDocumentRef*>(v);
         if (!ref) {
-          if (nillable) nil();
+          nil();
           break;
         }
         xmlDocument(*ref);
@@ -240,7 +240,10 @@ struct Writer {
     } else {
       const TypeNames& an = namesOf(arr);
       itemName = an.itemName.isEmpty() ? namesOf(it).xmlName : an.itemName;
-      if (!unqualifiedItems) itemNs = an.ns;
+      if (!unqualifiedItems) {
+        itemNs = an.ns;
+        x.writeNamespace(itemNs);
+      }
     }
     for (std::size_t i = 0; i < n; ++i) {
       void* slot = arr.arrayAt(a, i);
@@ -582,6 +585,7 @@ QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
     x.writeStartDocument();
     Writer w(x);
     x.writeNamespace(kXsi, QStringLiteral("xsi"));
+    x.writeNamespace(kXsd, QStringLiteral("xsd"));
     const TypeNames& n = namesOf(t);
     const QString name = elementName.empty() ? n.xmlName : QString::fromUtf8(elementName.data(), elementName.size());
     w.element(n.ns, name, Kind::Complex, t, &obj, false, 0);
@@ -616,12 +620,13 @@ Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std:
     QXmlStreamWriter x(&xml);
     Writer w(x, !document);
     const QString intfNs = QString::fromStdString(rec->ns);
-    x.writeStartElement(kEnv, QStringLiteral("Envelope"));
+    // Declared ahead so that they land on the envelope element.
     x.writeNamespace(kEnv, document ? QStringLiteral("soap") : QStringLiteral("SOAP-ENV"));
     x.writeNamespace(kXsd, QStringLiteral("xsd"));
     x.writeNamespace(kXsi, QStringLiteral("xsi"));
     if (!document) x.writeNamespace(kEnc, QStringLiteral("SOAP-ENC"));
     x.writeNamespace(intfNs, QStringLiteral("NS1"));
+    x.writeStartElement(kEnv, QStringLiteral("Envelope"));
     x.writeStartElement(kEnv, QStringLiteral("Body"));
     if (!document) x.writeAttribute(kEnv, QStringLiteral("encodingStyle"), kEnc);
     x.writeStartElement(intfNs, QString::fromStdString(method->externalName));

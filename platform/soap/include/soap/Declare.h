@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "soap/Namespaces.h"
 #include "soap/Remotable.h"
 #include "soap/XSDateTime.h"
 #include "soap/XSDecimal.h"
@@ -67,7 +68,7 @@ struct ArrayBase {};
 // An array type: items in order; owned objects for complex items.
 template <class ItemToken>
 struct Array : ArrayBase, std::vector<Storage<ItemToken>> {
-  using Item = ItemToken;
+  using SoapItem = ItemToken;
   using std::vector<Storage<ItemToken>>::vector;
 };
 
@@ -178,7 +179,7 @@ template <class A> void* arrayAppendOf(void* a) {
 }
 template <class A> void arrayClearOf(void* a) {
   auto& v = *static_cast<A*>(a);
-  if constexpr (std::is_pointer_v<typename A::Item>) {
+  if constexpr (std::is_pointer_v<typename A::SoapItem>) {
     for (auto& p : v) p.reset();
   }
   v.clear();
@@ -194,7 +195,7 @@ constexpr TypeInfo arrayTypeInfo(const char* cpp, const char* ns, const char* xm
   t.kind = Kind::Array;
   t.ns = ns;
   t.xmlName = xml;
-  t.item = typeOf<typename A::Item>();
+  t.item = typeOf<typename A::SoapItem>();
   t.itemName = itemName;
   t.arraySize = &arraySizeOf<A>;
   t.arrayAt = &arrayAtOf<A>;

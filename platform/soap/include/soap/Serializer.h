@@ -7,8 +7,9 @@
 //   a complex parameter's members are in the namespace of the type declaring them.
 // - RPC/encoded: the wrapper is in the interface's namespace, parameters and
 //   members unqualified with xsi:type, arrays as SOAP-ENC arrays of "item".
-// - a nillable member whose flag is up but which holds no object is written
-//   with xsi:nil="true"; a non-nillable one as an empty element.
+// - a member that is written but holds no object (complex, date-time,
+//   decimal, XML document) is written with xsi:nil="true", nillable or not:
+//   an empty element would not read back as "no object".
 // - dateTime keeps the zone it was given (see TXSDateTime).
 // - reading skips elements a type does not declare, leaves an enumeration
 //   member unset when its wire name is not listed, and refuses DTDs, xsi:type

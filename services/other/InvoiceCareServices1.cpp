@@ -1,0 +1,58 @@
+#include "InvoiceCareServices1.h"
+
+#include "soap/Declare.h"
+#include "soap/InvRegistry.h"
+#include "soap/Namespaces.h"
+#include "soap/RegistrationLog.h"
+#include "soap/RemClassRegistry.h"
+
+namespace other {
+
+namespace {
+constexpr soap::TypeInfo textType(const char* name) {
+  soap::TypeInfo t{};
+  t.cppName = name;
+  t.typeKind = soap::TypeKind::Builtin;
+  t.kind = soap::Kind::String;
+  t.ns = soap::ns::Default;
+  t.xmlName = name;
+  return t;
+}
+}  // namespace
+
+const soap::TypeInfo ObterDadosNFeResult = textType("ObterDadosNFeResult");
+const soap::TypeInfo ObterListagemNFeResult = textType("ObterListagemNFeResult");
+
+namespace {
+
+constexpr const soap::TypeInfo* S = soap::type<QString>;
+
+constexpr soap::OpRow kRows[] = {
+    soap::op("ObterDadosNFe", &ObterDadosNFeResult),
+    soap::in("userName", S), soap::in("Password", S), soap::in("chaveNFe", S),
+    soap::op("ObterListagemNFe", &ObterListagemNFeResult),
+    soap::in("userName", S), soap::in("Password", S), soap::in("tipoNfe", soap::type<int32_t>),
+    soap::in("PeriodoMesAno", S),
+};
+
+int loadCount = 0;
+
+}  // namespace
+
+const soap::InterfaceInfo InvoiceCareServicesSoap{"InvoiceCareServicesSoap",
+                                                  "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", kRows};
+
+void InvoiceCareServices1Initialization() {
+  if (loadCount++ != 0) return;
+  soap::UnitScope scope("InvoiceCareServices1");
+  soap::registerService({&InvoiceCareServicesSoap, soap::ns::Default, "utf-8",
+                         "http://tempuri.org/%operationName%", true});
+  soap::registerTypes({&ObterDadosNFeResult, &ObterListagemNFeResult});
+}
+
+void InvoiceCareServices1Finalization() {
+  if (loadCount == 0 || --loadCount != 0) return;
+  soap::unregisterUnit("InvoiceCareServices1");
+}
+
+}  // namespace other

@@ -1,0 +1,44 @@
+#include "U_RoterizacaoVisilogWS.h"
+
+#include "soap/Declare.h"
+#include "soap/InvRegistry.h"
+#include "soap/Namespaces.h"
+#include "soap/RegistrationLog.h"
+
+namespace other {
+
+namespace {
+
+constexpr const soap::TypeInfo* S = soap::type<QString>;
+
+constexpr soap::OpRow kRows[] = {
+    soap::op("getRotas", S),
+    soap::in("SeacAut", S), soap::in("Lote", S), soap::in("status", S), soap::in("codRota", S),
+    soap::in("date", S),
+    soap::op("deletePedidosLote", S),
+    soap::in("SeacAut", S), soap::in("Lote", S), soap::in("Justificativa", S),
+    soap::op("getRotasPer", S),
+    soap::in("SeacAut", S), soap::in("Lote", S), soap::in("status", S), soap::in("codRota", S),
+    soap::in("dateI", S), soap::in("dateF", S),
+};
+
+int loadCount = 0;
+
+}  // namespace
+
+const soap::InterfaceInfo VisiLog_Rotas_PRO_WSSoap{"VisiLog_Rotas_PRO_WSSoap",
+                                                   "{9077118E-58D1-808B-0617-66BCB229FBDB}", kRows};
+
+void U_RoterizacaoVisilogWSInitialization() {
+  if (loadCount++ != 0) return;
+  soap::UnitScope scope("U_RoterizacaoVisilogWS");
+  soap::registerService({&VisiLog_Rotas_PRO_WSSoap, soap::ns::Default, "utf-8",
+                         "http://tempuri.org/%operationName%", true});
+}
+
+void U_RoterizacaoVisilogWSFinalization() {
+  if (loadCount == 0 || --loadCount != 0) return;
+  soap::unregisterUnit("U_RoterizacaoVisilogWS");
+}
+
+}  // namespace other

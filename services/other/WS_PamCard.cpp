@@ -1,0 +1,39 @@
+#include "WS_PamCard.h"
+
+#include "soap/InvRegistry.h"
+#include "soap/RegistrationLog.h"
+#include "soap/RemClassRegistry.h"
+
+namespace other {
+
+SOAP_ARRAY_IMPL(responseTO, kPamCardNs, "responseTO", "fields")
+SOAP_CLASS_IMPL(fieldTO, fieldTO_MEMBERS, kPamCardNs, "fieldTO")
+SOAP_CLASS_IMPL(requestTO, requestTO_MEMBERS, kPamCardNs, "requestTO")
+
+namespace {
+
+constexpr soap::OpRow kRows[] = {
+    soap::op("execute", soap::type<responseTO>, "return", 9),
+    soap::in("arg0", soap::type<requestTO*>, soap::info(8)),
+    soap::result("return", soap::info(8).items("fields")),
+};
+
+int loadCount = 0;
+
+}  // namespace
+
+const soap::InterfaceInfo WSTransacional{"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", kRows};
+
+void WS_PamCardInitialization() {
+  if (loadCount++ != 0) return;
+  soap::UnitScope scope("WS_PamCard");
+  soap::registerService({&WSTransacional, kPamCardNs, "", "", true});
+  soap::registerTypes({soap::type<responseTO>, soap::type<requestTO*>, soap::type<fieldTO*>});
+}
+
+void WS_PamCardFinalization() {
+  if (loadCount == 0 || --loadCount != 0) return;
+  soap::unregisterUnit("WS_PamCard");
+}
+
+}  // namespace other

@@ -1,0 +1,284 @@
+// Writing and reading complex values and envelopes.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <cmath>
+
+#include "TestContract.h"
+#include "soap/InvRegistry.h"
+#include "soap/Namespaces.h"
+#include "soap/SoapError.h"
+#include "soap/Serializer.h"
+
+using namespace t;
+
+namespace {
+class Serializer : public ::testing::Test {
+ protected:
+  void SetUp() override { registerContract(); }
+};
+
+std::unique_ptr<Item> item(const char* nome, int codigo) {
+  auto i = std::make_unique<Item>();
+  i->set_Nome(QString::fromUtf8(nome));
+  i->set_Codigo(codigo);
+  return i;
+}
+
+std::unique_ptr<Tudo> roundTrip(const Tudo& o) {
+  return soap::readObject<Tudo>(soap::writeObject(o));
+}
+}  // namespace
+
+TEST_F(Serializer, EveryKindSurvivesARoundTrip) {
+  Tudo o;
+  o.set_Texto(QStringLiteral("ação <&> \"x\""));
+  o.set_Inteiro(-2147483647 - 1);
+  o.set_Curto(-32768);
+  o.set_Byte(255);
+  o.set_Longo(9223372036854775807LL);
+  o.set_Logico(true);
+  o.set_Real(0.1);
+  o.set_Flutuante(1.5f);
+  o.set_Data(std::make_unique<soap::TXSDateTime>(QDate(2024, 2, 29), QTime(23, 59, 58, 7), -180));
+  o.set_Valor(std::make_unique<soap::TXSDecimal>(u"-12345678901234567890.000000000001"));
+  o.set_Bytes(QByteArray("\x00\x01\xff", 3));
+  o.set_Variante(QVariant(42));
+  o.set_Documento(std::make_shared<soap::XmlDocument>(QStringLiteral("<raiz a=\"1\"><b>t</b></raiz>")));
+  o.set_Filho(item("filho", 3));
+  ArrayOfItem itens;
+  itens.push_back(item("um", 1));
+  itens.push_back(item("dois", 2));
+  o.set_Itens(std::move(itens));
+  o.set_Numeros(ArrayOfint{1, -2, 3});
+  o.set_Cores(ArrayOfCor{Cor::Acai, Cor::TODOS});
+  o.set_Tom(Cor::A_Pagar);
+  o.set_ReqTexto(QStringLiteral("r"));
+  o.set_ReqInteiro(5);
+
+  const auto r = roundTrip(o);
+  EXPECT_EQ(r->Texto(), o.Texto());
+  EXPECT_EQ(r->Inteiro(), o.Inteiro());
+  EXPECT_EQ(r->Curto(), -32768);
+  EXPECT_EQ(r->Byte(), 255);
+  EXPECT_EQ(r->Longo(), o.Longo());
+  EXPECT_TRUE(r->Logico());
+  EXPECT_EQ(r->Real(), 0.1);
+  EXPECT_EQ(r->Flutuante(), 1.5f);
+  ASSERT_TRUE(r->Data());
+  EXPECT_EQ(*r->Data(), *o.Data());
+  ASSERT_TRUE(r->Valor());
+  EXPECT_EQ(r->Valor()->text(), QStringLiteral("-12345678901234567890.000000000001"));
+  EXPECT_EQ(r->Bytes(), o.Bytes());
+  EXPECT_EQ(r->Variante().toInt(), 42);
+  ASSERT_TRUE(r->Documento());
+  EXPECT_TRUE(r->Documento()->xml().contains(QStringLiteral("<b>t</b>")));
+  ASSERT_TRUE(r->Filho());
+  EXPECT_EQ(r->Filho()->Nome(), QStringLiteral("filho"));
+  ASSERT_EQ(r->Itens().size(), 2u);
+  EXPECT_EQ(r->Itens()[1]->Codigo(), 2);
+  EXPECT_EQ(r->Numeros(), o.Numeros());
+  EXPECT_EQ(r->Cores(), o.Cores());
+  EXPECT_EQ(r->Tom(), Cor::A_Pagar);
+  EXPECT_EQ(r->ReqTexto(), QStringLiteral("r"));
+  EXPECT_EQ(r->ReqInteiro(), 5);
+  // Flags come back exactly for the members the message held.
+  EXPECT_TRUE(r->Texto_Specified() && r->Tom_Specified() && r->Itens_Specified());
+}
+
+TEST_F(Serializer, AbsentMembersStayUnsetAfterReading) {
+  Tudo o;
+  o.set_Inteiro(0);
+  const auto r = roundTrip(o);
+  EXPECT_TRUE(r->Inteiro_Specified());
+  EXPECT_FALSE(r->Texto_Specified());
+  EXPECT_FALSE(r->Filho_Specified());
+  EXPECT_FALSE(r->Itens_Specified());
+  EXPECT_EQ(r->Filho(), nullptr);
+}
+
+TEST_F(Serializer, DoubleSpecialValuesAndDateTimeZones) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  for (const Case& c : {Case{INFINITY, "INF"}, Case{-INFINITY, "-INF"}, Case{1e300, "1e+300"}}) {
+    Tudo o;
+    o.set_Real(c.v);
+    const QByteArray xml = soap::writeObject(o);
+    EXPECT_TRUE(xml.contains(QByteArray(">") + c.text + "<")) << xml.constData();
+    EXPECT_EQ(roundTrip(o)->Real(), c.v);
+  }
+  struct Zone {
+    const char* text;
+  };
+  for (const char* text : {"2024-01-02T03:04:05", "2024-01-02T03:04:05Z", "2024-01-02T03:04:05.120+05:30",
+                           "2024-01-02T03:04:05-03:00"}) {
+    const auto dt = soap::TXSDateTime::fromXSText(QString::fromLatin1(text));
+    const QString back = dt.toXSText();
+    EXPECT_EQ(soap::TXSDateTime::fromXSText(back), dt) << text;
+  }
+  EXPECT_EQ(soap::TXSDateTime::fromXSText(u"2024-01-02T03:04:05Z").toXSText(), QStringLiteral("2024-01-02T03:04:05Z"));
+  for (const char* bad : {"2024-13-02T03:04:05", "2024-01-02 03:04:05", "2024-01-02T03:04:05+5", "x"})
+    EXPECT_THROW(soap::TXSDateTime::fromXSText(QString::fromLatin1(bad)), soap::SoapError) << bad;
+  for (const char* bad : {"", "1e5", "1.2.3", "--1", "."})
+    EXPECT_FALSE(soap::TXSDecimal::isValid(QString::fromLatin1(bad))) << bad;
+}
+
+TEST_F(Serializer, ArrayOfComplexItemsIsOneElementWithAChildPerItem) {
+  Tudo o;
+  ArrayOfItem a;
+  for (int i = 0; i < 3; ++i) a.push_back(item("x", i));
+  o.set_Itens(std::move(a));
+  const QString xml = QString::fromUtf8(soap::writeObject(o));
+  EXPECT_EQ(xml.count(QRegularExpression("<\\w+:Itens[ >]")), 1);
+  EXPECT_EQ(xml.count(QRegularExpression("<\\w+:Item>")), 3) << xml.toStdString();
+}
+
+TEST_F(Serializer, IntegerArrayItemsNamedIntInTheSerializationArraysNamespace) {
+  Tudo o;
+  o.set_Numeros(ArrayOfint{7, 8});
+  const QString xml = QString::fromUtf8(soap::writeObject(o));
+  const auto m = QRegularExpression("xmlns:(\\w+)=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\"").match(xml);
+  ASSERT_TRUE(m.hasMatch()) << xml.toStdString();
+  EXPECT_EQ(xml.count(QStringLiteral("<%1:int>").arg(m.captured(1))), 2) << xml.toStdString();
+}
+
+TEST_F(Serializer, UnboundedUnqualifiedItemsStandInTheTypeItself) {
+  Lista l;
+  l.set_ctx(QStringLiteral("c"));
+  ArrayOfItem a;
+  a.push_back(item("a", 1));
+  a.push_back(item("b", 2));
+  l.set_linhas(std::move(a));
+  const QString xml = QString::fromUtf8(soap::writeObject(l));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<ctx>c</ctx><Item>"))) << xml.toStdString();
+  EXPECT_FALSE(xml.contains(QStringLiteral("linhas")));
+  const auto r = soap::readObject<Lista>(soap::writeObject(l));
+  ASSERT_EQ(r->linhas().size(), 2u);
+  EXPECT_EQ(r->linhas()[1]->Nome(), QStringLiteral("b"));
+}
+
+TEST_F(Serializer, DerivedTypeWritesBaseMembersFirstInTheirOwnNamespace) {
+  Derivado d;
+  d.set_Extra(QStringLiteral("e"));
+  d.set_Nome(QStringLiteral("n"));
+  const QString xml = QString::fromUtf8(soap::writeObject(d));
+  const qsizetype nome = xml.indexOf(QStringLiteral(":Nome>")), extra = xml.indexOf(QStringLiteral(":Extra>"));
+  ASSERT_GE(nome, 0);
+  EXPECT_LT(nome, extra);
+  const auto r = soap::readObject<Derivado>(soap::writeObject(d));
+  EXPECT_EQ(r->Nome(), QStringLiteral("n"));
+  EXPECT_EQ(r->Extra(), QStringLiteral("e"));
+}
+
+TEST_F(Serializer, XsiTypeSelectsADerivedClassAndRefusesOthers) {
+  Tudo o;
+  auto d = std::make_unique<Derivado>();
+  d->set_Extra(QStringLiteral("x"));
+  o.set_Filho(std::move(d));
+  const QByteArray xml = soap::writeObject(o);
+  EXPECT_TRUE(xml.contains("type=")) << xml.constData();
+  // The derived class lives in another namespace; xsi:type resolves in the
+  // declared type's namespace only, so it reads as the declared class.
+  EXPECT_NE(roundTrip(o)->Filho(), nullptr);
+  const QByteArray hostile =
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+      "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><Filho i:type=\"Tudo\"/></Tudo>";
+  EXPECT_THROW(soap::readObject<Tudo>(hostile), soap::SoapError);
+}
+
+TEST_F(Serializer, UnknownEnumerationNameLeavesTheMemberUnset) {
+  const QByteArray xml =
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Tom>Verde</Tom>"
+      "<Cores><Cor>Azul</Cor><Cor>Roxo</Cor><Cor>TODOS</Cor></Cores><Desconhecido><a/></Desconhecido></Tudo>";
+  const auto r = soap::readObject<Tudo>(xml);
+  EXPECT_FALSE(r->Tom_Specified());
+  EXPECT_EQ(r->Cores(), (ArrayOfCor{Cor::Azul, Cor::TODOS}));
+}
+
+TEST_F(Serializer, HostileInputFailsCleanly) {
+  const char* cases[] = {
+      "",
+      "<Tudo",
+      "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaa\">]><Tudo>&a;</Tudo>",
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Inteiro>12x</Inteiro></Tudo>",
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Byte>256</Byte></Tudo>",
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Logico>yes</Logico></Tudo>",
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Bytes>!!</Bytes></Tudo>",
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Valor>1,5</Valor></Tudo>",
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Texto><b/></Texto></Tudo>",
+  };
+  for (const char* c : cases) EXPECT_THROW(soap::readObject<Tudo>(QByteArray(c)), soap::SoapError) << c;
+  // Nesting deeper than the limit is refused instead of recursing on.
+  QByteArray deep = "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\">";
+  for (int i = 0; i < 200; ++i) deep += "<Documento>";
+  EXPECT_THROW(soap::readObject<Tudo>(deep), soap::SoapError);
+}
+
+TEST_F(Serializer, DocumentLiteralRequestAndResponse) {
+  Tudo o;
+  o.set_Texto(QStringLiteral("t"));
+  const int32_t quantidade = 3;
+  const ArrayOfint numeros{1, 2};
+  const soap::Request req =
+      soap::writeRequest(IServico, "enviar", {soap::arg(o), soap::arg(quantidade), soap::arg(numeros)});
+  EXPECT_EQ(req.soapAction, QStringLiteral("http://tempuri.org/IServico/Enviar"));
+  EXPECT_EQ(req.contentType, QByteArray("text/xml; charset=utf-8"));
+  const QString xml = QString::fromUtf8(req.body);
+  EXPECT_TRUE(xml.contains(QStringLiteral("<NS1:Enviar><NS1:tudo")) ) << xml.toStdString();
+  EXPECT_TRUE(xml.contains(QStringLiteral("<NS1:quantidade>3</NS1:quantidade>")));
+  EXPECT_TRUE(xml.contains(QRegularExpression("<NS1:numeros[^>]*><(\\w+):int>1</\\1:int>"))) << xml.toStdString();
+
+  const QByteArray resp =
+      "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+      "<EnviarResponse xmlns=\"http://tempuri.org/\"><Outro>x</Outro><EnviarResult "
+      "xmlns:a=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><a:Nome>ok</a:Nome></EnviarResult>"
+      "</EnviarResponse></s:Body></s:Envelope>";
+  const auto r = soap::readResult<Item*>(IServico, "Enviar", resp);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Nome(), QStringLiteral("ok"));
+  EXPECT_THROW(soap::writeRequest(IServico, "Enviar", {soap::arg(o)}), soap::SoapError);
+  EXPECT_THROW(soap::writeRequest(IServico, "Inexistente", {}), soap::SoapError);
+}
+
+TEST_F(Serializer, RpcEncodedRequestInLatin1AndOutParameters) {
+  const QString chave = QStringLiteral("Poupança €");
+  const QVariant dados(QStringLiteral("d"));
+  const soap::Request req = soap::writeRequest(IRpc, "Buscar", {soap::arg(chave), soap::arg(dados)});
+  EXPECT_EQ(req.soapAction, QStringLiteral("urn:Teste-IRpc#Buscar"));
+  EXPECT_TRUE(req.body.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+  // ç is one Latin-1 byte; the euro sign, outside Latin-1, a character reference.
+  EXPECT_TRUE(req.body.contains("Poupan\xe7" "a &#8364;")) << req.body.constData();
+  EXPECT_TRUE(req.body.contains("<chave xsi:type=\"xsd:string\">"));
+  EXPECT_TRUE(req.body.contains("SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\""));
+  EXPECT_FALSE(req.body.contains("Total"));  // out parameters are not sent
+
+  const QByteArray resp =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+      "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+      "<NS1:BuscarResponse xmlns:NS1=\"urn:Teste-IRpc\"><return><item><Nome>Poupan\xe7" "a</Nome></item></return>"
+      "<Dados>novo</Dados><Total>9</Total></NS1:BuscarResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+  ArrayOfItem result;
+  QVariant outDados;
+  int32_t total = 0;
+  void* const params[] = {nullptr, &outDados, &total};
+  soap::readResponse(IRpc, "buscar", resp, &result, params);
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_EQ(result[0]->Nome(), QStringLiteral("Poupança"));
+  EXPECT_EQ(outDados.toString(), QStringLiteral("novo"));
+  EXPECT_EQ(total, 9);
+}
+
+TEST_F(Serializer, FaultBecomesAnError) {
+  const QByteArray fault =
+      "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
+      "<faultcode>s:Client</faultcode><faultstring>Chave inválida</faultstring></s:Fault></s:Body></s:Envelope>";
+  try {
+    soap::readResult<Item*>(IServico, "Enviar", fault);
+    FAIL();
+  } catch (const soap::SoapError& e) {
+    EXPECT_NE(std::string(e.what()).find("Chave inválida"), std::string::npos);
+  }
+}
