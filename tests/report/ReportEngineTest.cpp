@@ -207,3 +207,22 @@ TEST(ReportEngine, EmptyDataStillPrintsOnePageWithZeroTotals) {
   ASSERT_EQ(doc->PageCount(), 1);
   EXPECT_EQ(doc->PageTexts(0), (QStringList{"Comissões", "TOTAL GERAL", "0", "0,00", "Pag.:", "1"}));
 }
+
+TEST(ReportEngine, ShapesAndImagesLieUnderTheTexts) {
+  Report r;
+  auto& det = r.AddBand(BandType::Detail, 5);
+  det.AddField("v", "V", {1, 0, 20, 4});
+  det.AddShape("bar", {0, 0, 100, 4}, Qt::lightGray);
+  QImage logo(10, 10, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  det.AddImage("logo", {50, 0, 10, 4}).SetPicture(logo).SetStretch(true);
+  auto t = std::make_shared<TableSource>(QStringList{"V"});
+  t->AddRow({"x"});
+  r.SetDataSource(t);
+  auto doc = r.Generate();
+  const auto& els = doc->pages[0].elements;
+  ASSERT_EQ(els.size(), 3u);
+  EXPECT_EQ(els[0].kind, Element::Rect);
+  EXPECT_EQ(els[1].kind, Element::Picture);
+  EXPECT_EQ(els[2].kind, Element::Text);
+}

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace report {
@@ -150,6 +151,11 @@ std::vector<Layout::Printed> Layout::Evaluate(Band& b) {
     if (it.Kind() == ItemKind::Memo) p.lines = WrapLines(p.out.text, it.GetFont(), it.Position().width);
     out.push_back(std::move(p));
   }
+  // Fills and pictures go underneath, whatever order the layout added them in,
+  // so a shaded bar never hides the texts on it.
+  std::stable_partition(out.begin(), out.end(), [](const Printed& p) {
+    return p.item->Kind() == ItemKind::Shape || p.item->Kind() == ItemKind::Image;
+  });
   return out;
 }
 
