@@ -3,21 +3,21 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "db/Db.h"
+#include "ui/Fonts.h"
+#include "ui/PopupMenu.h"
+#include "ui/SpeedButton.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QRadialGradient>
 #include <QScreen>
 #include <QStringList>
-#include <QToolButton>
 
 #include <memory>
 
@@ -26,13 +26,6 @@ TF_Erro* F_Erro = nullptr;
 namespace {
 
 const QColor kNavy(0, 0, 128);
-
-QFont dialogFont() {
-  QFont f;
-  f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  f.setPointSize(8);
-  return f;
-}
 
 // Blocks of procedure calls go to the server as one statement.
 void runBlock(const QStringList& parts) {
@@ -49,7 +42,7 @@ TF_Erro::TF_Erro(QWidget* parent) : ui::Form(parent) {
   SetCaption(QStringLiteral("Mensagem"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(479, 208);
-  setFont(dialogFont());
+  setFont(ui::FormFont());
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
@@ -60,26 +53,16 @@ TF_Erro::TF_Erro(QWidget* parent) : ui::Form(parent) {
   Image1->setGeometry(0, 0, 479, 208);
   Image1->setPixmap(FundoDialogo());
 
+  SpeedButton1 = new ui::SpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"));
+  SpeedButton1->setFixedSize(100, 25);
+  SpeedButton1->move(270, 169);
+  SpeedButton1->setCursor(Qt::PointingHandCursor);
+  SpeedButton1->OnClick = [this] { SpeedButton1Click(SpeedButton1); };
+
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(164, 14, 53, 57);
   Image2->setPixmap(IconeErro());
-
-  SpeedButton1 = new QToolButton(this);
-  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-  SpeedButton1->setText(QStringLiteral("&OK"));
-  SpeedButton1->setGeometry(270, 169, 100, 25);
-  SpeedButton1->setAutoRaise(true);
-  SpeedButton1->setFocusPolicy(Qt::NoFocus);
-  SpeedButton1->setCursor(Qt::PointingHandCursor);
-  QFont bold = dialogFont();
-  bold.setBold(true);
-  SpeedButton1->setFont(bold);
-  QPalette bp = SpeedButton1->palette();
-  bp.setColor(QPalette::ButtonText, kNavy);
-  SpeedButton1->setPalette(bp);
-  connect(SpeedButton1, &QToolButton::clicked, this,
-          ui::Application::Instance().Guarded(this, [this](auto&&...) { SpeedButton1Click(SpeedButton1); }));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -94,25 +77,15 @@ TF_Erro::TF_Erro(QWidget* parent) : ui::Form(parent) {
   mp.setColor(QPalette::Text, kNavy);
   Memo1->setPalette(mp);
   Memo1->setPlainText(QString());
-  Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
   setFocusProxy(Memo1);
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
-  Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-  Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
-  Fechar1->setObjectName(QStringLiteral("Fechar1"));
-  // Enter first, so the menu shows the key the way the user knows it.
-  Fechar1->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
-  Fechar1->setShortcutContext(Qt::WindowShortcut);
-  addAction(Fechar1);
-  connect(Copiarinformaestcnicas1, &QAction::triggered, this,
-          ui::Application::Instance().Guarded(this, [this](auto&&...) { Copiarinformaestcnicas1Click(Copiarinformaestcnicas1); }));
-  connect(Fechar1, &QAction::triggered, this,
-          ui::Application::Instance().Guarded(this, [this](auto&&...) { SpeedButton1Click(Fechar1); }));
-  connect(Memo1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& pos) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(pos)); });
+  PopupMenu1 = new ui::PopupMenu(this, QStringLiteral("PopupMenu1"));
+  Copiarinformaestcnicas1 =
+      PopupMenu1->AddItem(QStringLiteral("Copiarinformaestcnicas1"), QStringLiteral("Copiar informações técnicas"), {},
+                          [this] { Copiarinformaestcnicas1Click(Copiarinformaestcnicas1); });
+  Fechar1 = PopupMenu1->AddItem(QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QKeySequence(Qt::Key_Return),
+                                [this] { SpeedButton1Click(Fechar1); });
+  PopupMenu1->AttachTo(Memo1);
 }
 
 void TF_Erro::Translate(QObject* sender, std::exception_ptr e) {
@@ -190,15 +163,6 @@ void TF_Erro::showEvent(QShowEvent* e) {
   }
   Memo1->setFocus();
   ui::Form::showEvent(e);
-}
-
-void TF_Erro::keyPressEvent(QKeyEvent* e) {
-  // The dialog has no cancel: it stays until OK or "Fechar".
-  if (e->key() == Qt::Key_Escape) {
-    e->accept();
-    return;
-  }
-  ui::Form::keyPressEvent(e);
 }
 
 QPixmap TF_Erro::FundoDialogo() {

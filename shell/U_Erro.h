@@ -12,9 +12,11 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
-class QToolButton;
+namespace ui {
+class PopupMenu;
+class SpeedButton;
+}  // namespace ui
 
 class TF_Erro : public ui::Form {
   Q_OBJECT
@@ -29,10 +31,10 @@ class TF_Erro : public ui::Form {
   QString MensagemTecnica() const { return sMensagemTecnica; }
 
   QLabel* Image1;
-  QToolButton* SpeedButton1;
+  ui::SpeedButton* SpeedButton1;
   QLabel* Image2;
   QPlainTextEdit* Memo1;
-  QMenu* PopupMenu1;
+  ui::PopupMenu* PopupMenu1;
   QAction* Copiarinformaestcnicas1;
   QAction* Fechar1;
 
@@ -42,7 +44,6 @@ class TF_Erro : public ui::Form {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void normalRoad(const QString& message);

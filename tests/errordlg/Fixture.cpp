@@ -1,0 +1,131 @@
+#include "Fixture.h"
+
+#include "RComissoesCompra.h"
+
+#include "report/Report.h"
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+Library::Library(bool attach) {
+  hook_ = db::Engine::Instance().AddStatementHook([this](const QString& sql) {
+    trace << sql;
+    if (failCountdown_ > 0 && sql.contains(failFragment_, Qt::CaseInsensitive) && --failCountdown_ == 0)
+      throw db::Error(failMessage_);
+  });
+  host.SetSessionName(QStringLiteral("Default"));
+  host.SetDatabaseName(QStringLiteral("HostDatabase"));
+  host.SetDriverName(QStringLiteral("ORACLE"));
+  host.SetLoginPrompt(false);
+  host.Params() = server.Params();
+  host.Open();
+  biblioteca::Load();
+  if (attach) Attach();
+}
+
+Library::~Library() {
+  biblioteca::LibExit();
+  biblioteca::Unload();
+  db::Engine::Instance().RemoveStatementHook(hook_);
+}
+
+void Library::Attach() {
+  biblioteca::DBSync(host.GetHandle());
+  trace.clear();
+}
+
+void Library::SetEmpresa(double codigo) {
+  db::Query q;
+  q.SetDatabaseName(QStringLiteral("HostDatabase"));
+  q.SetSQLText(QStringLiteral("BEGIN ZOVEK.PKG_ZOVEK.SET_EMPRESA(:empresa); END;"));
+  q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigo);
+  q.ExecSQL();
+}
+
+void Library::AddPendente(double empresa, const QString& data, double chave, const QString& especie,
+                          const QString& documento, const QString& descricao) {
+  server.Exec(QStringLiteral("insert into zovek_fis.contabilizacao_pendente "
+                             "(codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                             "values (:e, :d, :c, :esp, :doc, :descr)"),
+              {{"e", empresa}, {"d", data}, {"c", chave}, {"esp", especie}, {"doc", documento}, {"descr", descricao}});
+}
+
+int Library::Count(const QString& table) const {
+  return server.Scalar(QStringLiteral("select count(*) from ") + table).toInt();
+}
+
+void Library::FailOn(const QString& fragment, const QString& message, int occurrence) {
+  failFragment_ = fragment;
+  failMessage_ = message;
+  failCountdown_ = occurrence;
+}
+
+ModalScript::ModalScript() {
+  timer_.setInterval(10);
+  connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+  timer_.start();
+}
+
+ModalScript::~ModalScript() { timer_.stop(); }
+
+void ModalScript::Expect(const char* className, std::function<void(QWidget*)> action) {
+  steps_.push_back({className, std::move(action)});
+}
+
+void ModalScript::Poll() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (!w || !w->isVisible()) return;
+  seen_ << QString::fromLatin1(w->metaObject()->className());
+  if (!steps_.empty() && w->inherits(steps_.front().className)) {
+    Step s = std::move(steps_.front());
+    steps_.pop_front();
+    s.action(w);
+    return;
+  }
+  unexpected_ << QString::fromLatin1(w->metaObject()->className());
+  if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
+}
+
+ShowLog::ShowLog() { qApp->installEventFilter(this); }
+ShowLog::~ShowLog() { qApp->removeEventFilter(this); }
+
+bool ShowLog::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+    shown << QString::fromLatin1(o->metaObject()->className());
+  return false;
+}
+
+PdfPrinter::PdfPrinter() {
+  report::Report::SetPrintDialogHook([this](QPrinter& printer) {
+    if (cancel) return false;
+    const QString f = dir_.filePath(QStringLiteral("print%1.pdf").arg(files.size() + 1));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(f);
+    files << f;
+    return true;
+  });
+}
+
+PdfPrinter::~PdfPrinter() { report::Report::SetPrintDialogHook(nullptr); }
+
+QString PdfText(const QString& file, const QRectF& crop) {
+  QStringList args;
+  if (!crop.isNull())
+    args << "-x" << QString::number(int(crop.x())) << "-y" << QString::number(int(crop.y())) << "-W"
+         << QString::number(int(crop.width())) << "-H" << QString::number(int(crop.height()));
+  args << file << "-";
+  QProcess p;
+  p.start(QStringLiteral(PDFTOTEXT), args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    throw std::runtime_error("pdftotext failed on " + file.toStdString());
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Simplified(const QString& s) { return s.simplified(); }

@@ -1,0 +1,196 @@
+// The accounting road of the error dialog and the inconsistency list it
+// shows: recording, listing, printing and clearing, also when a step fails.
+
+#include "Fixture.h"
+
+#include "U_Erro.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
+
+#include "report/Report.h"
+#include "ui/Application.h"
+#include "ui/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kGrava = QStringLiteral("BEGIN  ZOVEK_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
+const QString kZera = QStringLiteral(
+    "BEGIN  ZOVEK_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+    "ZOVEK_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
+const QString kLista = QStringLiteral("from zovek_fis.inconsistencia_contabilizacao i");
+
+std::exception_ptr contabil() {
+  return std::make_exception_ptr(std::runtime_error("ORA-20999: CTB_ONLINE - lançamento não contabilizado"));
+}
+
+// Words numbered so that a lost or repeated piece shows.
+QString longText(int words) {
+  QStringList w;
+  for (int i = 1; i <= words; ++i) w << QStringLiteral("palavra%1").arg(i, 3, 10, QLatin1Char('0'));
+  return w.join(QLatin1Char(' '));
+}
+
+int liveLists() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w)) ++n;
+  return n;
+}
+
+int indexContaining(const QStringList& trace, const QString& fragment, int from = 0) {
+  for (int i = from; i < trace.size(); ++i)
+    if (trace[i].contains(fragment, Qt::CaseInsensitive)) return i;
+  return -1;
+}
+
+struct GridRow {
+  QStringList cells;
+};
+std::vector<QStringList> gridRows(TF_ProcessarContabilizacaoInconsistencia* f) {
+  std::vector<QStringList> rows;
+  QAbstractItemModel* m = f->cxGrid1->model();
+  for (int r = 0; r < m->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < m->columnCount(); ++c) cells << m->index(r, c).data().toString();
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+void closeList(TF_ProcessarContabilizacaoInconsistencia* f) { f->done(QDialog::Rejected); }
+
+class Contabil : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Messages::ClearLog();
+    ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
+  }
+  void TearDown() override { ui::Messages::SetResponder(nullptr); }
+};
+
+TEST_F(Contabil, NoRowsShowsNoWindowAndStillClears) {
+  Library lib;
+  ShowLog shows;
+  ModalScript modal;
+  F_Erro->Translate(nullptr, contabil());
+  EXPECT_TRUE(shows.shown.isEmpty());
+  EXPECT_TRUE(modal.Seen().isEmpty());
+  EXPECT_TRUE(ui::Messages::Log().empty());
+  const int grava = lib.IndexOf(kGrava), zera = lib.IndexOf(kZera);
+  ASSERT_GE(grava, 0);
+  ASSERT_GT(zera, grava);
+  EXPECT_EQ(zera, lib.trace.size() - 1);
+  EXPECT_GT(indexContaining(lib.trace, kLista), grava);
+  EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(liveLists(), 0);
+  EXPECT_EQ(F_Erro->MensagemTecnica(), "");
+}
+
+TEST_F(Contabil, RowsAreListedByDateAndKindThenClearedAndTheFormGoes) {
+  Library lib;
+  const QString longo = longText(60);
+  lib.AddPendente(2, "2026-12-02 00:00:00", 30, "NF-e", "000123", "Conta contábil inexistente");
+  lib.AddPendente(1, "2026-12-01 00:00:00", 20, "Pedido", "P-77", longo);
+  lib.AddPendente(1, "2026-12-01 00:00:00", 10, "Acerto", "A-5", "Centro de custo bloqueado");
+
+  // A failure shown before: the accounting road leaves its raw text alone.
+  {
+    ModalScript before;
+    before.Expect("TF_Erro", [](QWidget* w) { static_cast<TF_Erro*>(w)->SpeedButton1Click(nullptr); });
+    F_Erro->Translate(nullptr, std::make_exception_ptr(std::runtime_error("ORA-20001: anterior")));
+  }
+  lib.ClearTrace();
+
+  ShowLog shows;
+  ModalScript modal;
+  std::vector<QStringList> rows;
+  QString footer;
+  int recordedWhileShown = -1;
+  QPointer<TF_ProcessarContabilizacaoInconsistencia> list;
+  modal.Expect("TF_ProcessarContabilizacaoInconsistencia", [&](QWidget* w) {
+    list = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
+    rows = gridRows(list);
+    footer = list->FooterTotal->text();
+    recordedWhileShown = lib.Count("zovek_fis.inconsistencia_contabilizacao");
+    closeList(list);
+  });
+  F_Erro->Translate(nullptr, contabil());
+  ASSERT_TRUE(modal.Done());
+  EXPECT_TRUE(modal.Unexpected().isEmpty());
+  EXPECT_EQ(shows.shown, QStringList{"TF_ProcessarContabilizacaoInconsistencia"});
+
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].mid(0, 5), QStringList({"1", "01/12/2026", "10", "Acerto", "A-5"}));
+  EXPECT_EQ(rows[1].mid(0, 5), QStringList({"1", "01/12/2026", "20", "Pedido", "P-77"}));
+  EXPECT_EQ(rows[2].mid(0, 5), QStringList({"2", "02/12/2026", "30", "NF-e", "000123"}));
+  ASSERT_GT(longo.size(), 250);
+  EXPECT_EQ(rows[1][5], longo.left(250));
+  EXPECT_EQ(footer, "Total:3");
+  EXPECT_EQ(recordedWhileShown, 3);
+
+  // Cleared on the server once the list is done.
+  EXPECT_EQ(lib.Count("zovek_fis.inconsistencia_contabilizacao"), 0);
+  EXPECT_EQ(lib.Count("zovek_fis.contabilizacao_pendente"), 0);
+  EXPECT_EQ(lib.IndexOf(kZera), lib.trace.size() - 1);
+  EXPECT_EQ(F_Erro->MensagemTecnica(), "ORA-20001: anterior");
+  EXPECT_TRUE(ui::Messages::Log().empty());
+
+  // Released: gone at the next event-loop turn, and the global no longer points at it.
+  EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+  EXPECT_FALSE(list.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(list.isNull());
+}
+
+TEST_F(Contabil, AFailingStepLeavesTranslateAfterWhatMustStillRun) {
+  struct Case {
+    const char* what;
+    QString failingFragment;
+    int occurrence;
+    bool listQueried, cleared;
+    bool withRows;  // a list with rows would be shown
+  };
+  const Case cases[] = {
+      {"recording fails: no list, no clearing", QStringLiteral("grava_inconsistencia"), 1, false, false, true},
+      {"the list cannot be opened at its creation", kLista, 1, true, true, true},
+      {"the list cannot be opened again", kLista, 2, true, true, true},
+      {"clearing fails after the release", QStringLiteral("zera_inconsistencia"), 1, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Library lib;
+    if (c.withRows) lib.AddPendente(1, "2026-12-01 00:00:00", 10, "Acerto", "A-5", "Centro de custo bloqueado");
+    ShowLog shows;
+    ModalScript modal;
+    lib.FailOn(c.failingFragment, QStringLiteral("ORA-04068: estado do pacote descartado"), c.occurrence);
+    try {
+      F_Erro->Translate(nullptr, contabil());
+      ADD_FAILURE() << "Translate returned";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.Message(), "ORA-04068: estado do pacote descartado");
+    }
+    EXPECT_TRUE(shows.shown.isEmpty());
+    EXPECT_TRUE(modal.Seen().isEmpty());
+    EXPECT_EQ(indexContaining(lib.trace, kLista) >= 0, c.listQueried);
+    EXPECT_EQ(lib.IndexOf(kZera) >= 0, c.cleared);
+    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(liveLists(), 0);
+  }
+}
+
+}  // namespace
