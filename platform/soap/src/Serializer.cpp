@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -520,16 +521,30 @@ struct Reader {
   void content(TRemotable& obj, int depth) {
     const TypeInfo* chain[32];
     const int levels = hierarchy(&obj.soapTypeInfo(), chain, 32);
-    std::vector<Slot> members;
-    std::vector<FieldRef> refs;
+    int total = 0;
+    for (int l = 0; l < levels; ++l) total += chain[l]->memberCount;
+    // Most types fit the stack buffers; only wide hierarchies allocate.
+    std::array<Slot, 96> smallSlots;
+    std::array<FieldRef, 96> smallRefs;
+    std::vector<Slot> largeSlots;
+    std::vector<FieldRef> largeRefs;
+    Slot* all = smallSlots.data();
+    FieldRef* refs = smallRefs.data();
+    if (total > int(smallSlots.size())) {
+      largeSlots.resize(total);
+      largeRefs.resize(total);
+      all = largeSlots.data();
+      refs = largeRefs.data();
+    }
+    int count = 0;
     for (int l = 0; l < levels; ++l) {
       const TypeInfo& t = *chain[l];
       if (t.memberCount == 0) continue;
-      refs.resize(t.memberCount);
-      t.fields(&obj, refs.data());
+      t.fields(&obj, refs + count);
       const TypeNames& n = namesOf(t);
-      for (int i = 0; i < t.memberCount; ++i) members.push_back(Slot{&t.members[i], &n.members[i], refs[i]});
+      for (int i = 0; i < t.memberCount; ++i, ++count) all[count] = Slot{&t.members[i], &n.members[i], refs[count]};
     }
+    const std::span<Slot> members(all, std::size_t(count));
     std::size_t hint = 0;  // members usually arrive in wire order
     while (r.readNextStartElement()) {
       const QStringView name = r.name();

@@ -1,0 +1,140 @@
+// Writing and reading a 50-member record: our serialiser against a raw
+// QXmlStreamWriter and against gSOAP on an equivalent struct, in the same run.
+// Registry lookups by namespace and XML name.
+#include <benchmark/benchmark.h>
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include "BenchSamples.h"
+#include "GsoapPeer.h"
+#include "soap/RegistrationLog.h"
+#include "soap/RemClassRegistry.h"
+#include "soap/Serializer.h"
+
+namespace {
+
+constexpr char kNs[] = "urn:bench";
+
+#include "Registro.inc"
+SOAP_CLASS(Registro, soap::TRemotable, Registro_MEMBERS)
+SOAP_CLASS_IMPL(Registro, Registro_MEMBERS, kNs, "Registro")
+
+template <class T> soap::Storage<T> sample(int i);
+template <> QString sample<QString>(int i) { return QString::fromStdString(bench::sampleText(i)); }
+template <> int32_t sample<int32_t>(int i) { return bench::sampleInt(i); }
+template <> bool sample<bool>(int i) { return bench::sampleBool(i); }
+template <> double sample<double>(int i) { return bench::sampleDouble(i); }
+template <> int64_t sample<int64_t>(int i) { return bench::sampleLong(i); }
+template <> std::unique_ptr<soap::TXSDateTime> sample<soap::TXSDateTime*>(int i) {
+  return std::make_unique<soap::TXSDateTime>(
+      soap::TXSDateTime::fromDateTime(QDateTime::fromSecsSinceEpoch(bench::sampleTime(i), Qt::UTC)));
+}
+
+std::unique_ptr<Registro> makeRecord() {
+  auto r = std::make_unique<Registro>();
+  int i = 0;
+#define FILL(name, T, o) r->set_##name(sample<T>(i++));
+  Registro_MEMBERS(FILL)
+#undef FILL
+  return r;
+}
+
+struct Fixture {
+  Fixture() {
+    soap::UnitScope scope("Bench");
+    soap::registerClass(Registro::soapType);
+    record = makeRecord();
+    xml = soap::writeObject(*record);
+  }
+  std::unique_ptr<Registro> record;
+  QByteArray xml;
+};
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+void BM_WriteOurs(benchmark::State& state) {
+  const Registro& r = *fixture().record;
+  for (auto _ : state) benchmark::DoNotOptimize(soap::writeObject(r));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteOurs);
+
+QString text(const QString& s) { return s; }
+QString text(int32_t v) { return QString::number(v); }
+QString text(int64_t v) { return QString::number(v); }
+QString text(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString text(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
+QString text(soap::TXSDateTime* v) { return v->toXSText(); }
+
+void BM_WriteRawQt(benchmark::State& state) {
+  const Registro& r = *fixture().record;
+  const QString ns = QString::fromLatin1(kNs);
+  for (auto _ : state) {
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument();
+    x.writeStartElement(ns, QStringLiteral("Registro"));
+#define RAW(name, T, o) x.writeTextElement(ns, QStringLiteral(#name), text(r.name()));
+    Registro_MEMBERS(RAW)
+#undef RAW
+    x.writeEndElement();
+    x.writeEndDocument();
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteRawQt);
+
+void BM_WriteGsoap(benchmark::State& state) {
+  GsoapPeer peer;
+  for (auto _ : state) benchmark::DoNotOptimize(peer.write());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteGsoap);
+
+void BM_ReadOurs(benchmark::State& state) {
+  const QByteArray& xml = fixture().xml;
+  for (auto _ : state) benchmark::DoNotOptimize(soap::readObject<Registro>(xml));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadOurs);
+
+void BM_ReadRawQt(benchmark::State& state) {
+  const QByteArray& xml = fixture().xml;
+  for (auto _ : state) {
+    QXmlStreamReader r(xml);
+    int n = 0;
+    while (!r.atEnd())
+      if (r.readNext() == QXmlStreamReader::StartElement && r.name() != u"Registro") {
+        benchmark::DoNotOptimize(r.readElementText());
+        ++n;
+      }
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadRawQt);
+
+void BM_ReadGsoap(benchmark::State& state) {
+  GsoapPeer peer;
+  const std::string xml = peer.write();
+  for (auto _ : state)
+    if (!peer.read(xml)) state.SkipWithError("gSOAP read failed");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadGsoap);
+
+void BM_LookupByNamespaceAndName(benchmark::State& state) {
+  fixture();
+  auto& reg = soap::RemClassRegistry::instance();
+  const std::string ns = kNs, name = "Registro";
+  for (auto _ : state) benchmark::DoNotOptimize(reg.findType(ns, name));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LookupByNamespaceAndName);
+
+}  // namespace
+
+BENCHMARK_MAIN();

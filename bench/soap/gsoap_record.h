@@ -1,0 +1,56 @@
+// gSOAP's view of the benchmark record: the same 50 elements.
+//gsoap ns schema namespace: urn:bench
+//gsoap ns schema form: qualified
+class ns__Registro {
+ public:
+  std::string S0;
+  int I1;
+  bool B2;
+  double D3;
+  LONG64 L4;
+  std::string S5;
+  int I6;
+  bool B7;
+  double D8;
+  time_t T9;
+  std::string S10;
+  int I11;
+  bool B12;
+  double D13;
+  LONG64 L14;
+  std::string S15;
+  int I16;
+  bool B17;
+  double D18;
+  time_t T19;
+  std::string S20;
+  int I21;
+  bool B22;
+  double D23;
+  LONG64 L24;
+  std::string S25;
+  int I26;
+  bool B27;
+  double D28;
+  time_t T29;
+  std::string S30;
+  int I31;
+  bool B32;
+  double D33;
+  LONG64 L34;
+  std::string S35;
+  int I36;
+  bool B37;
+  double D38;
+  time_t T39;
+  std::string S40;
+  int I41;
+  bool B42;
+  double D43;
+  LONG64 L44;
+  std::string S45;
+  int I46;
+  bool B47;
+  double D48;
+  time_t T49;
+};
