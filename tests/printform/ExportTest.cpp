@@ -1,0 +1,226 @@
+#include "XlsxRead.h"
+#include "forms/C_Print_Form5.h"
+#include "forms/U_RelatorioExportar.h"
+#include "server/Server.h"
+
+#include "ui/Messages.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Export : ::testing::Test {
+  server::TestServer srv;
+  db::Database database;
+  db::Query q;
+  QTemporaryDir dir;
+  std::vector<ui::MessageRequest> asked;
+  ui::MsgResult answer = ui::MsgResult::No;
+  std::vector<QString> opened;  // what the launcher was asked to open
+  bool desktopWorks = false, officeWorks = false;
+
+  void SetUp() override {
+    srv.Script(
+        "CREATE TABLE zovek.exp_lote (codigo VARCHAR2(10), valor NUMBER(15,2), qtde INTEGER, data DATE, moeda TEXT);"
+        "INSERT INTO zovek.exp_lote VALUES ('007', 1234.5, 10, '2026-03-02 00:00:00', '12,50');"
+        "INSERT INTO zovek.exp_lote VALUES ('010', NULL, 3, '2026-03-03 14:30:00', '0,99')");
+    database.SetDatabaseName("Exp_Base");
+    database.SetDriverName("ORACLE");
+    database.Params() = srv.Params();
+    q.SetDatabaseName("Exp_Base");
+    q.SetSQLText("select codigo, valor, qtde, data, moeda from zovek.exp_lote order by codigo");
+    q.Open();
+    ui::Messages::SetResponder([this](const ui::MessageRequest& r) {
+      asked.push_back(r);
+      return r.buttons == ui::MsgButtons::Ok ? ui::MsgResult::Ok : answer;
+    });
+    sheet::SetLauncher({[this](const QString& f) {
+                          opened.push_back("desktop:" + f);
+                          return desktopWorks;
+                        },
+                        [this](const QString& program, const QStringList& args) {
+                          opened.push_back(program + " " + args.join(' '));
+                          return officeWorks;
+                        }});
+  }
+  void TearDown() override {
+    ui::Messages::SetResponder({});
+    sheet::SetLauncher({});
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+};
+
+}  // namespace
+
+TEST_F(Export, SpreadsheetHasTypedCellsAndAnEmptySecondSheet) {
+  TF_Print_Form5 form;
+  const QString file = Path("lotes.xlsx");
+  ASSERT_EQ(q.FieldByName("VALOR").DataType(), db::FieldType::Float);
+  form.exportar_excel2(q, file);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].kind, ui::MsgKind::Confirmation);
+  EXPECT_EQ(asked[0].caption, QString::fromUtf8(".:: Processo Concluído ::."));
+  EXPECT_EQ(asked[0].text, QString::fromUtf8("Exportação concluída! \r\nDeseja visualizar a planilha?"));
+  EXPECT_TRUE(opened.empty());  // answered No
+
+  EXPECT_EQ(xlsx::SheetNames(file), (QStringList{QString::fromUtf8("Relatório"), "Sheet2"}));
+  const QString xml = xlsx::Part(file, "xl/worksheets/sheet1.xml");
+  // The header row holds the fields' display names.
+  EXPECT_EQ(xlsx::Text(file, xml, "A1"), q.Fields(0).DisplayLabel());
+  EXPECT_EQ(xlsx::Text(file, xml, "E1"), q.Fields(4).DisplayLabel());
+  EXPECT_EQ(xlsx::Text(file, xml, "A1").toUpper(), "CODIGO");
+  EXPECT_EQ(xlsx::Text(file, xml, "A2"), "007");  // a code stays text
+  EXPECT_TRUE(xlsx::CellXml(xml, "B2").contains("<v>1234.5</v>"));
+  EXPECT_TRUE(xlsx::CellXml(xml, "C2").contains("<v>10</v>"));
+  EXPECT_TRUE(xlsx::CellXml(xml, "D2").contains("<v>46083</v>"));
+  EXPECT_TRUE(xlsx::CellXml(xml, "D3").contains("<v>46084.6041"));
+  EXPECT_EQ(xlsx::Text(file, xml, "E2"), "12,50");  // money as text
+  EXPECT_TRUE(xlsx::CellXml(xml, "B3").isEmpty());  // an empty value stays empty
+  EXPECT_TRUE(xlsx::Part(file, "xl/worksheets/sheet2.xml").contains("<sheetData/>"));
+
+  // Again from the same form: the workbook grows by one more empty sheet.
+  form.exportar_excel2(q, file);
+  EXPECT_EQ(xlsx::SheetNames(file).size(), 3);
+  EXPECT_EQ(xlsx::Text(file, xlsx::Part(file, "xl/worksheets/sheet1.xml"), "A3"), "010");
+}
+
+TEST_F(Export, OpeningFallsBackToLibreOfficeThenWarns) {
+  TF_Print_Form5 form;
+  const QString file = Path("abre.xlsx");
+  answer = ui::MsgResult::Yes;
+  form.exportar_excel2(q, file);
+  ASSERT_EQ(asked.size(), 2u);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], "desktop:" + file);
+  EXPECT_TRUE(opened[1].startsWith("soffice --calc "));
+  EXPECT_TRUE(opened[1].endsWith(file));  // the path is one argument, no shell in between
+  EXPECT_EQ(asked[1].kind, ui::MsgKind::Warning);
+  EXPECT_EQ(asked[1].caption, QString::fromUtf8(".:: Advertência ::."));
+  EXPECT_EQ(asked[1].text, QString::fromUtf8("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\n"
+                                             "Verifique se algum destes softwares estão instalado!"));
+  asked.clear();
+  opened.clear();
+  officeWorks = true;
+  form.exportar_excel2(q, file);
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(asked.size(), 1u);  // no warning
+  asked.clear();
+  opened.clear();
+  desktopWorks = true;
+  form.exportar_excel2(q, file);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(Export, SpreadsheetFailureShowsItsMessage) {
+  TF_Print_Form5 form;
+  form.exportar_excel2(q, "/nonexistent-folder/x.xlsx");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].kind, ui::MsgKind::Information);
+  EXPECT_EQ(asked[0].text, "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
+}
+
+TEST_F(Export, PdfAsksBeforeOverwriting) {
+  TF_Print_Form5 form;
+  report::Report rel;
+  rel.AddBand(report::BandType::Detail, 5).AddField("c", "CODIGO", {0, 0, 20, 4});
+  rel.SetDataPipeline(q);
+  const QString file = Path("rel.pdf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+  answer = ui::MsgResult::No;
+  form.exportar_pdf(rel, file);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].kind, ui::MsgKind::Warning);
+  EXPECT_EQ(asked[0].text, QString::fromUtf8("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"));
+  EXPECT_EQ(QFileInfo(file).size(), 3);
+  answer = ui::MsgResult::Yes;
+  form.exportar_pdf(rel, file);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[2].text, QString::fromUtf8("Relatório exportado com sucesso"));
+  EXPECT_EQ(rel.DeviceType(), "PDFFile");
+  QProcess p;
+  p.start("pdftotext", {file, "-"});
+  p.waitForFinished();
+  EXPECT_TRUE(p.readAllStandardOutput().contains("007"));
+}
+
+TEST_F(Export, AutomationExportWritesLookalikeNumbersAsNumbers) {
+  TF_Print_Form5 form;
+  const QString file = Path("auto.xlsx");
+  form.exportar_excel(q, file, 0);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, QString::fromUtf8("Relatório exportado com sucesso"));
+  const QString xml = xlsx::Part(file, "xl/worksheets/sheet1.xml");
+  EXPECT_EQ(xlsx::Text(file, xml, "A1"), q.Fields(0).DisplayLabel());
+  EXPECT_TRUE(xlsx::CellXml(xml, "A2").contains("<v>7</v>"));      // "007" converts to a number
+  EXPECT_TRUE(xlsx::CellXml(xml, "E2").contains("<v>12.5</v>"));   // "12,50" too, with the locale's comma
+  // An empty query: no header row at all.
+  db::Query empty;
+  empty.SetDatabaseName("Exp_Base");
+  empty.SetSQLText("select codigo from zovek.exp_lote where 1 = 0");
+  empty.Open();
+  const QString none = Path("none.xlsx");
+  form.exportar_excel(empty, none, 0);
+  EXPECT_TRUE(xlsx::Part(none, "xl/worksheets/sheet1.xml").contains("<sheetData/>"));
+  // Column limit, and No to overwriting.
+  answer = ui::MsgResult::No;
+  asked.clear();
+  form.exportar_excel(q, file, 2);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].kind, ui::MsgKind::Warning);
+}
+
+TEST_F(Export, DialogChoosesFormatAndPath) {
+  auto* dlg = ui::CreateForm<TF_RelatorioExportar>();
+  report::Report rel;
+  rel.AddBand(report::BandType::Detail, 5).AddField("c", "CODIGO", {0, 0, 20, 4});
+  rel.SetDataPipeline(q);
+  dlg->Q_Registro = &q;
+  dlg->ppRelatorio = &rel;
+  dlg->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+  EXPECT_EQ(dlg->Caption(), "Exportar");
+  EXPECT_EQ(dlg->B_Localiza->Caption(), "&Salvar");
+  EXPECT_EQ(dlg->cxComboFormaExportar->currentText(), "Excel");
+  EXPECT_NE(F_Print_Form5, nullptr);
+
+  // Empty path.
+  dlg->B_Localiza->Click();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, QString::fromUtf8("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"));
+  EXPECT_TRUE(dlg->caminho->hasFocus());
+
+  // PDF with a name typed without extension in the save dialog: "xlsx" then ".pdf".
+  const QString typed = Path("relatorio");
+  dlg->SaveDialog1 = [&](QString& name) {
+    name = typed;
+    return true;
+  };
+  dlg->cxComboFormaExportar->setCurrentText("PDF");
+  dlg->b_arquivo->Click();
+  EXPECT_EQ(dlg->caminho->text(), typed + ".xlsx");
+  dlg->B_Localiza->Click();
+  EXPECT_TRUE(QFile::exists(typed + ".xlsx.pdf"));
+  EXPECT_TRUE(dlg->isVisible());  // the dialog stays open
+
+  // Excel: the path exactly as typed.
+  dlg->cxComboFormaExportar->setCurrentText("Excel");
+  dlg->caminho->setText(Path("planilha"));
+  dlg->B_Localiza->Click();
+  EXPECT_TRUE(QFile::exists(Path("planilha")));
+
+  // A typed text that is no item exports PDF.
+  dlg->cxComboFormaExportar->setCurrentText("Planilha");
+  dlg->caminho->setText(Path("outro"));
+  dlg->B_Localiza->Click();
+  EXPECT_TRUE(QFile::exists(Path("outro.pdf")));
+  delete dlg;
+}
