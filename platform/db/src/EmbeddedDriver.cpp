@@ -104,7 +104,7 @@ FieldType declaredType(const char* decl) {
   return FieldType::Float;  // NUMBER, REAL, FLOAT, DECIMAL...
 }
 
-class SqliteCursor : public Cursor {
+class SqliteCursor : public Cursor, public RowSource {
  public:
   SqliteCursor(sqlite3* db, sqlite3_stmt* st, bool hasRow) : db_(db), st_(st), pending_(hasRow) {
     const int n = sqlite3_column_count(st);
@@ -151,6 +151,29 @@ class SqliteCursor : public Cursor {
   }
 
   QVariant Value(int i) const override { return oracle::FromSqlite(sqlite3_column_value(st_, i)); }
+
+  void AppendRow(RowStore& store) const override {
+    RowStore::Row row = store.NewRow();
+    const int n = int(types_.size());
+    for (int i = 0; i < n; ++i) {
+      switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_INTEGER: row.SetInt(i, sqlite3_column_int64(st_, i)); break;
+        case SQLITE_FLOAT: row.SetFloat(i, sqlite3_column_double(st_, i)); break;
+        case SQLITE_TEXT: {
+          const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+          row.SetBytes(i, Kind::Text, p, sqlite3_column_bytes(st_, i));
+          break;
+        }
+        case SQLITE_BLOB: {
+          const char* p = static_cast<const char*>(sqlite3_column_blob(st_, i));
+          row.SetBytes(i, Kind::Blob, p, sqlite3_column_bytes(st_, i));
+          break;
+        }
+        default: row.SetNull(i);
+      }
+    }
+  }
+
   Kind ValueKind(int i) const override {
     switch (sqlite3_column_type(st_, i)) {
       case SQLITE_INTEGER: return Kind::Integer;

@@ -4,10 +4,11 @@
 
 namespace db {
 
-bool Field::IsNull() const { return query_->CurrentValue(index_).isNull(); }
+bool Field::IsNull() const { return query_->CurrentIsNull(index_); }
 QVariant Field::Value() const { return query_->CurrentValue(index_); }
 
 QString Field::AsString() const {
+  if (type_ == FieldType::Text) return query_->CurrentText(index_);
   const QVariant v = Value();
   if (v.isNull()) return QString("");
   if (v.typeId() == QMetaType::QDateTime) {
@@ -21,6 +22,7 @@ QString Field::AsString() const {
 }
 
 double Field::AsFloat() const {
+  if (type_ == FieldType::Float || type_ == FieldType::Integer) return query_->CurrentFloat(index_);
   const QVariant v = Value();
   if (v.typeId() == QMetaType::QDateTime) {
     // Days since 1899-12-30, as the platform's date-time numbers count.
@@ -32,6 +34,7 @@ double Field::AsFloat() const {
 }
 
 qint64 Field::AsInteger() const {
+  if (type_ == FieldType::Float || type_ == FieldType::Integer) return query_->CurrentInteger(index_);
   const QVariant v = Value();
   if (v.typeId() == QMetaType::Double) return qint64(v.toDouble());
   return v.toLongLong();

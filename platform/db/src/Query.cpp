@@ -21,6 +21,7 @@ struct Query::Impl {
 
   Database* db = nullptr;  // set while active
   std::unique_ptr<Cursor> cursor;
+  const RowSource* source = nullptr;  // the cursor's own row filling, when it has one
   std::vector<std::unique_ptr<Field>> fields;
   RowStore rows;
   bool active = false;
@@ -35,15 +36,21 @@ struct Query::Impl {
   bool fetchTo(int row) {
     while (rows.Rows() <= row && !done) {
       if (cursor->Next()) {
-        rows.Append(*cursor);
+        if (source) source->AppendRow(rows);
+        else rows.Append(*cursor);
       } else {
         done = true;
+        source = nullptr;
         cursor.reset();
       }
     }
     return row < rows.Rows();
   }
   void fetchAll() { fetchTo(INT_MAX - 1); }
+  void notify(Query& q, Event e) {
+    if (listeners.empty()) return;
+    for (auto& [id, l] : std::map<int, Listener>(listeners)) l(q, e);  // a listener may unsubscribe
+  }
 };
 
 Query::Query() : d(new Impl) {}
@@ -150,6 +157,7 @@ void Query::Open() {
     types.push_back(c->ColumnType(i));
   }
   d->cursor = std::move(c);
+  d->source = dynamic_cast<const RowSource*>(d->cursor.get());
   d->done = false;
   d->rows.Reset(n);
   d->fetchTo(kPrefetch - 1);
@@ -176,7 +184,7 @@ void Query::Open() {
   d->bof = true;
   d->eof = d->cur < 0;
   if (AfterOpen) AfterOpen(*this);
-  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Opened);
+  d->notify(*this, Event::Opened);
 }
 
 void Query::ExecSQL() {
@@ -188,6 +196,7 @@ void Query::ExecSQL() {
 
 void Query::Close() {
   if (!d->active) return;
+  d->source = nullptr;
   d->cursor.reset();
   d->fields.clear();
   d->rows.Reset(0);
@@ -196,7 +205,7 @@ void Query::Close() {
   d->eof = d->bof = true;
   if (d->db) d->db->DetachQuery(this);
   d->db = nullptr;
-  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Closed);
+  d->notify(*this, Event::Closed);
 }
 
 bool Query::Active() const { return d->active; }
@@ -225,7 +234,7 @@ void Query::First() {
   d->cur = d->fetchTo(0) ? 0 : -1;
   d->bof = true;
   d->eof = d->cur < 0;
-  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+  d->notify(*this, Event::Scrolled);
 }
 
 void Query::Next() {
@@ -236,7 +245,7 @@ void Query::Next() {
   } else {
     d->eof = true;
   }
-  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+  d->notify(*this, Event::Scrolled);
 }
 
 void Query::Prior() {
@@ -247,7 +256,7 @@ void Query::Prior() {
   } else {
     d->bof = true;
   }
-  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+  d->notify(*this, Event::Scrolled);
 }
 
 void Query::Last() {
@@ -256,7 +265,7 @@ void Query::Last() {
   d->cur = d->rows.Rows() - 1;
   d->eof = true;
   d->bof = d->cur <= 0;
-  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+  d->notify(*this, Event::Scrolled);
 }
 
 bool Query::Eof() const { return !d->active || d->eof; }
@@ -277,12 +286,32 @@ void Query::SetRecNo(int recNo) {
   d->cur = d->fetchTo(target) ? target : d->rows.Rows() - 1;
   d->eof = false;
   d->bof = d->cur == 0;
-  for (auto& [id, l] : std::map<int, Listener>(d->listeners)) l(*this, Event::Scrolled);
+  d->notify(*this, Event::Scrolled);
 }
 
 QVariant Query::CurrentValue(int column) const {
   if (!d->active || d->cur < 0 || column < 0 || column >= int(d->fields.size())) return {};
   return d->rows.ValueAt(d->cur, column, d->fields[size_t(column)]->DataType());
+}
+
+namespace {
+const RowStore::Value kNull;
+}
+
+#define DB_CURRENT_CELL(column)                                                                       \
+  (!d->active || d->cur < 0 || (column) < 0 || (column) >= int(d->fields.size()) ? kNull             \
+                                                                               : d->rows.At(d->cur, column))
+
+bool Query::CurrentIsNull(int column) const { return DB_CURRENT_CELL(column).kind == Cursor::Kind::Null; }
+double Query::CurrentFloat(int column) const { return RowStore::AsFloat(DB_CURRENT_CELL(column)); }
+qint64 Query::CurrentInteger(int column) const { return RowStore::AsInt(DB_CURRENT_CELL(column)); }
+QString Query::CurrentText(int column) const {
+  const RowStore::Value v = DB_CURRENT_CELL(column);
+  switch (v.kind) {
+    case Cursor::Kind::Text: return QString::fromUtf8(v.p, v.length);
+    case Cursor::Kind::Null: return QString("");
+    default: return RowStore::AsVariant(v, FieldType::Text).toString();
+  }
 }
 
 QVariant Query::ValueAt(int row, int column) const {

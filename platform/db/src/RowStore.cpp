@@ -1,94 +1,36 @@
 #include "RowStore.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace db {
 
-void RowStore::Reset(int columns) {
-  columns_ = columns;
-  cells_.clear();
-  pool_.clear();
-}
-
-void RowStore::Append(const Cursor& c) {
-  for (int i = 0; i < columns_; ++i) {
-    Cell cell{};
-    const Kind k = c.ValueKind(i);
-    cell.kind = quint8(k);
-    switch (k) {
-      case Kind::Null: break;
-      case Kind::Integer: cell.i = c.IntValue(i); break;
-      case Kind::Float: cell.f = c.FloatValue(i); break;
-      case Kind::Text:
-      case Kind::Blob: {
-        const QByteArray b = c.BytesValue(i);
-        cell.offset = pool_.size();
-        cell.length = quint32(b.size());
-        pool_.insert(pool_.end(), b.constData(), b.constData() + b.size());
-        break;
-      }
-    }
-    cells_.push_back(cell);
-  }
-}
-
-qint64 RowStore::IntAt(int row, int col) const {
-  const Cell& c = cell(row, col);
-  switch (Kind(c.kind)) {
-    case Kind::Integer: return c.i;
-    case Kind::Float: return qint64(c.f);
-    case Kind::Text: return QByteArray::fromRawData(pool_.data() + c.offset, c.length).trimmed().toLongLong();
-    default: return 0;
-  }
-}
-
-double RowStore::FloatAt(int row, int col) const {
-  const Cell& c = cell(row, col);
-  switch (Kind(c.kind)) {
-    case Kind::Integer: return double(c.i);
-    case Kind::Float: return c.f;
-    case Kind::Text: return QByteArray::fromRawData(pool_.data() + c.offset, c.length).trimmed().toDouble();
-    default: return 0;
-  }
-}
-
-QByteArray RowStore::BytesAt(int row, int col) const {
-  const Cell& c = cell(row, col);
-  switch (Kind(c.kind)) {
-    case Kind::Text:
-    case Kind::Blob: return QByteArray::fromRawData(pool_.data() + c.offset, c.length);
-    case Kind::Integer: return QByteArray::number(c.i);
-    case Kind::Float: return QByteArray::number(c.f, 'g', 17);
-    default: return {};
-  }
-}
-
-QVariant RowStore::ValueAt(int row, int col, FieldType type) const {
-  const Cell& c = cell(row, col);
-  const Kind k = Kind(c.kind);
-  if (k == Kind::Null) return {};
-  switch (type) {
-    case FieldType::Integer:
-      return k == Kind::Float ? QVariant(c.f) : QVariant(IntAt(row, col));
-    case FieldType::Float:
-      return QVariant(FloatAt(row, col));
-    case FieldType::DateTime: {
-      if (k != Kind::Text) return QVariant(FloatAt(row, col));
-      const QDateTime dt = ParseIsoDateTime(pool_.data() + c.offset, int(c.length));
-      return dt.isValid() ? QVariant(dt) : QVariant(QString::fromUtf8(pool_.data() + c.offset, c.length));
-    }
-    case FieldType::Blob:
-      return QVariant(QByteArray(pool_.data() + (k == Kind::Text || k == Kind::Blob ? c.offset : 0),
-                                 k == Kind::Text || k == Kind::Blob ? c.length : 0));
-    default:
-      if (k == Kind::Integer) return QVariant(c.i);
-      if (k == Kind::Float) return QVariant(c.f);
-      if (k == Kind::Blob) return QVariant(QByteArray(pool_.data() + c.offset, c.length));
-      return QVariant(QString::fromUtf8(pool_.data() + c.offset, c.length));
-  }
-}
-
 namespace {
+
+constexpr size_t kHuge = size_t(2) << 20;
+
+// Large results live in 2 MB pieces backed by huge pages where the system
+// offers them: page faults and page clearing, not copying, dominate the cost.
+void* allocate(size_t bytes) {
+  void* p = nullptr;
+  if (bytes >= kHuge && bytes % kHuge == 0) {
+    p = std::aligned_alloc(kHuge, bytes);
+#ifdef MADV_HUGEPAGE
+    if (p) madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+  } else {
+    p = std::malloc(bytes);
+  }
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+size_t roundHuge(size_t bytes) { return (bytes + kHuge - 1) / kHuge * kHuge; }
+
 int digits(const char* s, int n) {
   int v = 0;
   for (int i = 0; i < n; ++i) {
@@ -97,7 +39,158 @@ int digits(const char* s, int n) {
   }
   return v;
 }
+
 }  // namespace
+
+void RowStore::Reset(int columns) {
+  for (Block& b : blocks_) std::free(b.memory);
+  for (void* c : chunks_) std::free(c);
+  blocks_.clear();
+  chunks_.clear();
+  columns_ = columns;
+  rows_ = 0;
+  chunkUsed_ = chunkSize_ = 0;
+  current_ = nullptr;
+  // Rows per block: a power of two filling about 2 MB.
+  const size_t rowBytes = 9 * size_t(std::max(columns, 1));
+  shift_ = 0;
+  while ((size_t(2) << shift_) * rowBytes <= kHuge) ++shift_;
+  mask_ = (size_t(1) << shift_) - 1;
+}
+
+RowStore::Block RowStore::NewBlock(size_t rows) {
+  const size_t cells = rows * size_t(std::max(columns_, 1));
+  size_t bytes = cells * 9;
+  if (rows == mask_ + 1) bytes = roundHuge(bytes);
+  Block b;
+  b.memory = allocate(bytes);
+  b.cells = static_cast<quint64*>(b.memory);
+  b.kinds = reinterpret_cast<quint8*>(b.cells + cells);
+  b.capacity = rows;
+  return b;
+}
+
+RowStore::Row RowStore::NewRow() {
+  const size_t inBlock = size_t(rows_) & mask_;
+  if (inBlock == 0 && rows_ > 0) {
+    blocks_.push_back(NewBlock(mask_ + 1));  // later blocks come whole
+  } else if (blocks_.empty() || inBlock >= blocks_.back().capacity) {
+    // The first block starts small and doubles, so a short result stays small.
+    const size_t cap =
+        blocks_.empty() ? std::min<size_t>(64, mask_ + 1) : std::min(blocks_.back().capacity * 2, mask_ + 1);
+    Block b = NewBlock(cap);
+    if (!blocks_.empty()) {
+      const size_t used = size_t(rows_) * size_t(columns_);
+      memcpy(b.cells, blocks_.back().cells, used * 8);
+      memcpy(b.kinds, blocks_.back().kinds, used);
+      std::free(blocks_.back().memory);
+      blocks_.back() = b;
+    } else {
+      blocks_.push_back(b);
+    }
+  }
+  ++rows_;
+  Row r;
+  r.store_ = this;
+  const size_t at = inBlock * size_t(columns_);
+  r.cells_ = blocks_.back().cells + at;
+  r.kinds_ = blocks_.back().kinds + at;
+  return r;
+}
+
+const char* RowStore::Keep(const char* data, int length) {
+  const quint32 len = quint32(std::max(length, 0));
+  const size_t n = size_t(len) + 4;
+  char* dst;
+  if (n > kHuge / 4) {  // a large value gets memory of its own
+    dst = static_cast<char*>(allocate(n));
+    chunks_.push_back(dst);
+  } else {
+    if (!current_ || chunkUsed_ + n > chunkSize_) {
+      chunkSize_ = chunkSize_ == 0 ? size_t(16) << 10 : std::min(chunkSize_ * 2, kHuge);
+      current_ = static_cast<char*>(allocate(chunkSize_));
+      chunks_.push_back(current_);
+      chunkUsed_ = 0;
+    }
+    dst = current_ + chunkUsed_;
+    chunkUsed_ += n;
+  }
+  memcpy(dst, &len, 4);
+  if (len) memcpy(dst + 4, data, len);
+  return dst;
+}
+
+void RowStore::Append(const Cursor& c) {
+  Row row = NewRow();
+  for (int i = 0; i < columns_; ++i) {
+    const Kind k = c.ValueKind(i);
+    switch (k) {
+      case Kind::Null: row.SetNull(i); break;
+      case Kind::Integer: row.SetInt(i, c.IntValue(i)); break;
+      case Kind::Float: row.SetFloat(i, c.FloatValue(i)); break;
+      case Kind::Text:
+      case Kind::Blob: {
+        const QByteArray b = c.BytesValue(i);
+        row.SetBytes(i, k, b.constData(), int(b.size()));
+        break;
+      }
+    }
+  }
+}
+
+qint64 RowStore::AsInt(const Value& v) {
+  switch (v.kind) {
+    case Kind::Integer: return v.i;
+    case Kind::Float: return qint64(v.f);
+    case Kind::Text: return QByteArray::fromRawData(v.p, v.length).trimmed().toLongLong();
+    default: return 0;
+  }
+}
+
+double RowStore::AsFloat(const Value& v) {
+  switch (v.kind) {
+    case Kind::Integer: return double(v.i);
+    case Kind::Float: return v.f;
+    case Kind::Text: return QByteArray::fromRawData(v.p, v.length).trimmed().toDouble();
+    default: return 0;
+  }
+}
+
+QByteArray RowStore::BytesAt(int row, int col) const {
+  const Value v = At(row, col);
+  switch (v.kind) {
+    case Kind::Text:
+    case Kind::Blob: return QByteArray::fromRawData(v.p, v.length);
+    case Kind::Integer: return QByteArray::number(v.i);
+    case Kind::Float: return QByteArray::number(v.f, 'g', 17);
+    default: return {};
+  }
+}
+
+QVariant RowStore::AsVariant(const Value& v, FieldType type) {
+  const Kind k = v.kind;
+  if (k == Kind::Null) return {};
+  const bool bytes = k == Kind::Text || k == Kind::Blob;
+  switch (type) {
+    case FieldType::Integer:
+      return k == Kind::Float ? QVariant(v.f) : QVariant(AsInt(v));
+    case FieldType::Float:
+      return QVariant(AsFloat(v));
+    case FieldType::DateTime: {
+      if (k != Kind::Text) return QVariant(AsFloat(v));
+      const QDateTime dt = ParseIsoDateTime(v.p, int(v.length));
+      return dt.isValid() ? QVariant(dt) : QVariant(QString::fromUtf8(v.p, v.length));
+    }
+    case FieldType::Blob:
+      return bytes ? QVariant(QByteArray(v.p, v.length))
+                   : QVariant(k == Kind::Integer ? QByteArray::number(v.i) : QByteArray::number(v.f, 'g', 17));
+    default:
+      if (k == Kind::Integer) return QVariant(v.i);
+      if (k == Kind::Float) return QVariant(v.f);
+      if (k == Kind::Blob) return QVariant(QByteArray(v.p, v.length));
+      return QVariant(QString::fromUtf8(v.p, v.length));
+  }
+}
 
 QDateTime ParseIsoDateTime(const char* s, int len) {
   if (len != 10 && len != 19) return {};

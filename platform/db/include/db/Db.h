@@ -241,6 +241,11 @@ class Query {
 
   // Current row's value of column i (used by Field).
   QVariant CurrentValue(int column) const;
+  // The same without a QVariant, for fast typed reads (used by Field).
+  bool CurrentIsNull(int column) const;
+  double CurrentFloat(int column) const;
+  qint64 CurrentInteger(int column) const;
+  QString CurrentText(int column) const;
   // Row r (0-based) of column c, without moving (for grids and reports).
   QVariant ValueAt(int row, int column) const;
 
