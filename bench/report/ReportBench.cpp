@@ -124,25 +124,43 @@ BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 constexpr int kSheetRows = 100000, kSheetCols = 10;
 
+// The rows as a query hands them over: typed values, one list per row.
+std::vector<std::vector<QVariant>> SheetRows() {
+  std::vector<std::vector<QVariant>> rows(kSheetRows, std::vector<QVariant>(kSheetCols));
+  const QDateTime d0(QDate(2026, 1, 1), QTime(0, 0));
+  for (int r = 0; r < kSheetRows; ++r)
+    for (int c = 0; c < kSheetCols; ++c) {
+      switch (c % 4) {
+        case 0: rows[r][c] = r * 1.5 + c; break;
+        case 1: rows[r][c] = qint64(r + c); break;
+        case 2: rows[r][c] = d0.addDays(r % 365); break;
+        default: rows[r][c] = QString("T%1").arg(r % 1000); break;
+      }
+    }
+  return rows;
+}
+
 void BM_SpreadsheetExport(benchmark::State& state) {
   QTemporaryDir dir;
-  const QDateTime d0(QDate(2026, 1, 1), QTime(0, 0));
+  const auto rows = SheetRows();
   double ours = 0, raw = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     {
+      // The export's path: typed cells into the workbook, then one save.
       sheet::Workbook wb;
       sheet::Worksheet& ws = wb.Sheet(0);
       wb.Add();
       ws.SetName("Relatório");
       for (int c = 0; c < kSheetCols; ++c) ws.SetText(c, 0, QString("CAMPO_%1").arg(c));
-      for (int r = 1; r <= kSheetRows; ++r)
+      for (int r = 0; r < kSheetRows; ++r)
         for (int c = 0; c < kSheetCols; ++c) {
-          switch (c % 4) {
-            case 0: ws.SetNumber(c, r, r * 1.5 + c); break;
-            case 1: ws.SetInteger(c, r, r + c); break;
-            case 2: ws.SetDateTime(c, r, d0.addDays(r % 365)); break;
-            default: ws.SetText(c, r, QString("T%1").arg(r % 1000)); break;
+          const QVariant& v = rows[r][c];
+          switch (v.typeId()) {
+            case QMetaType::Double: ws.SetNumber(c, r + 1, v.toDouble()); break;
+            case QMetaType::LongLong: ws.SetInteger(c, r + 1, v.toLongLong()); break;
+            case QMetaType::QDateTime: ws.SetDateTime(c, r + 1, v.toDateTime()); break;
+            default: ws.SetText(c, r + 1, v.toString()); break;
           }
         }
       wb.Save(dir.filePath("ours.xlsx"));
@@ -157,18 +175,21 @@ void BM_SpreadsheetExport(benchmark::State& state) {
       workbook_add_worksheet(wb, "Sheet2");
       for (int c = 0; c < kSheetCols; ++c)
         worksheet_write_string(ws, 0, c, QString("CAMPO_%1").arg(c).toUtf8().constData(), nullptr);
-      for (int r = 1; r <= kSheetRows; ++r)
+      for (int r = 0; r < kSheetRows; ++r)
         for (int c = 0; c < kSheetCols; ++c) {
-          switch (c % 4) {
-            case 0: worksheet_write_number(ws, r, c, r * 1.5 + c, nullptr); break;
-            case 1: worksheet_write_number(ws, r, c, r + c, nullptr); break;
-            case 2: {
-              const QDate d = d0.date().addDays(r % 365);
-              lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
-              worksheet_write_datetime(ws, r, c, &dt, date);
+          const QVariant& v = rows[r][c];
+          switch (v.typeId()) {
+            case QMetaType::Double: worksheet_write_number(ws, r + 1, c, v.toDouble(), nullptr); break;
+            case QMetaType::LongLong: worksheet_write_number(ws, r + 1, c, double(v.toLongLong()), nullptr); break;
+            case QMetaType::QDateTime: {
+              const QDateTime dt = v.toDateTime();
+              const QDate d = dt.date();
+              const QTime t = dt.time();
+              lxw_datetime x{d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
+              worksheet_write_datetime(ws, r + 1, c, &x, date);
               break;
             }
-            default: worksheet_write_string(ws, r, c, QString("T%1").arg(r % 1000).toUtf8().constData(), nullptr); break;
+            default: worksheet_write_string(ws, r + 1, c, v.toString().toUtf8().constData(), nullptr); break;
           }
         }
       workbook_close(wb);

@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -12,6 +14,17 @@ std::vector<const Element*> Texts(const Document& d, int page, const QString& te
   for (const auto& e : d.pages[page].elements)
     if (e.kind == Element::Text && e.text == text) out.push_back(&e);
   return out;
+}
+
+double LineHeightForTest(const Font& f) {
+  Report r;
+  auto& det = r.AddBand(BandType::Detail, 0);
+  det.AddMemo("m", "", {0, 0, 100, 0}, f).SetText("a\nb");
+  auto t = std::make_shared<TableSource>(QStringList{"X"});
+  t->AddRow({1});
+  r.SetDataSource(t);
+  auto doc = r.Generate();
+  return doc->pages[0].elements[0].box.height() / 2;
 }
 
 int PageOf(const Document& d, const QString& text) {
@@ -225,4 +238,38 @@ TEST(ReportEngine, ShapesAndImagesLieUnderTheTexts) {
   EXPECT_EQ(els[0].kind, Element::Rect);
   EXPECT_EQ(els[1].kind, Element::Picture);
   EXPECT_EQ(els[2].kind, Element::Text);
+}
+
+TEST(ReportEngine, MemoLongerThanAPageRunsOnToTheNextPages) {
+  Report r;
+  r.Page().SetMargins(10, 10, 10, 10);
+  r.AddBand(BandType::PageHeader, 20).AddField("empresa", "EMPRESA", {0, 0, 80, 5});
+  r.AddBand(BandType::PageFooter, 5).AddSystemVariable("pg", SystemVariable::PageNumber, {0, 0, 10, 4});
+  auto& det = r.AddBand(BandType::Detail, 4);
+  det.AddField("code", "C", {0, 0, 10, 4});
+  det.AddMemo("memo", "M", {20, 0, 80, 4}, {"Arial", 8});
+  auto t = std::make_shared<TableSource>(QStringList{"EMPRESA", "C", "M"});
+  QString huge;
+  for (int i = 0; i < 2000; ++i) huge += QString("w%1 ").arg(i);
+  t->AddRow({"FRIGORIFICO", "1", huge});
+  t->AddRow({"FRIGORIFICO", "segunda", "fim"});
+  r.SetDataSource(t);
+  auto doc = r.Generate();
+  ASSERT_GE(doc->PageCount(), 2);
+  const double footerTop = 297 - 10 - 5;
+  QStringList words;
+  for (int p = 0; p < doc->PageCount(); ++p) {
+    // The page header's field reads the row, on the first page too.
+    EXPECT_EQ(Texts(*doc, p, "FRIGORIFICO").size(), 1u) << "page " << p + 1;
+    for (const auto& e : doc->pages[p].elements) {
+      if (!e.wrap) continue;
+      EXPECT_LE(e.box.top() + e.text.count('\n') * LineHeightForTest(e.font), footerTop + 1e-6);
+      words << e.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    }
+  }
+  ASSERT_EQ(words.size(), 2001);  // nothing lost at the page breaks, then the next row's memo
+  EXPECT_EQ(words.first(), "w0");
+  EXPECT_EQ(words[1999], "w1999");
+  EXPECT_EQ(words.last(), "fim");
+  EXPECT_EQ(PageOf(*doc, "segunda"), doc->PageCount() - 1);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <cmath>
@@ -103,25 +104,61 @@ QChar Separator(const QString& localeFormat, QChar fallback) {
   return fallback;
 }
 
+// Formats are few and printed many times: parse each once.
+struct ParsedFormat {
+  QStringList sections;
+  std::vector<NumberPattern> patterns;
+};
+const ParsedFormat& Parsed(const QString& format) {
+  thread_local QHash<QString, ParsedFormat> cache;
+  auto it = cache.find(format);
+  if (it == cache.end()) {
+    ParsedFormat f;
+    f.sections = Sections(format);
+    for (const QString& s : f.sections) f.patterns.push_back(Parse(s));
+    if (cache.size() > 256) cache.clear();
+    it = cache.insert(format, std::move(f));
+  }
+  return *it;
+}
+
+struct Separators {
+  QLocale locale{QLocale::c()};
+  QChar date = '/', time = ':';
+  bool valid = false;
+};
+const Separators& LocaleSeparators(const QLocale& loc) {
+  thread_local Separators s;
+  if (!s.valid || s.locale != loc) {
+    s.locale = loc;
+    s.date = Separator(loc.dateFormat(QLocale::ShortFormat), '/');
+    s.time = Separator(loc.timeFormat(QLocale::ShortFormat), ':');
+    s.valid = true;
+  }
+  return s;
+}
+
 }  // namespace
 
 QString FormatFloat(const QString& format, double value) {
   QLocale loc;
   if (format.isEmpty()) return loc.toString(value, 'g', QLocale::FloatingPointShortest);
   if (!std::isfinite(value)) return loc.toString(value);
-  const QStringList sec = Sections(format);
+  const ParsedFormat& parsed = Parsed(format);
+  const QStringList& sec = parsed.sections;
   // The section follows the value as it will print: -0.004 at two decimals is zero.
-  NumberPattern first = Parse(sec[0]);
-  const double rounded = QString::number(value, 'f', first.maxDec).toDouble();
-  QString section = sec[0];
+  const NumberPattern& first = parsed.patterns[0];
+  const double scale = std::pow(10.0, first.maxDec);
+  const double rounded = std::round(value * scale) / scale;
+  int section = 0;
   bool addMinus = false;
   if (rounded == 0 && sec.size() >= 3 && !sec[2].isEmpty()) {
-    section = sec[2];
+    section = 2;
   } else if (rounded < 0) {
-    if (sec.size() >= 2 && !sec[1].isEmpty()) section = sec[1];
+    if (sec.size() >= 2 && !sec[1].isEmpty()) section = 1;
     else addMinus = true;
   }
-  NumberPattern p = Parse(section);
+  const NumberPattern& p = parsed.patterns[section];
   QString digits = p.hasDigits ? Digits(std::fabs(value), p, loc) : QString();
   bool nonZero = false;
   for (QChar c : digits) nonZero = nonZero || (c >= '1' && c <= '9');
@@ -132,8 +169,9 @@ QString FormatFloat(const QString& format, double value) {
 QString FormatDateTime(const QString& format, const QDateTime& value) {
   if (!value.isValid()) return {};
   QLocale loc;
-  const QChar dateSep = Separator(loc.dateFormat(QLocale::ShortFormat), '/');
-  const QChar timeSep = Separator(loc.timeFormat(QLocale::ShortFormat), ':');
+  const Separators& seps = LocaleSeparators(loc);
+  const QChar dateSep = seps.date;
+  const QChar timeSep = seps.time;
   const QDate d = value.date();
   const QTime t = value.time();
   QString out;

@@ -215,7 +215,7 @@ void Layout::Emit(const std::vector<Printed>& items, double y, double bandHeight
   for (const auto& p : items) {
     const Item& it = *p.item;
     const Box& b = it.Position();
-    QRectF box(x0 + b.left, y + b.top, b.width, b.height);
+    QRectF box(x0 + b.left, y + (p.top >= 0 ? p.top : b.top), b.width, b.height);
     Element e;
     switch (it.Kind()) {
       case ItemKind::Label:
@@ -275,6 +275,14 @@ void Layout::PrintBand(Band* b, bool fixed, double atY) {
   if (!b->Visible()) return;
   auto items = Evaluate(*b);
   double h = HeightOf(*b, items);
+  if (!fixed && h > bodyBottom_ - pageStartY_ + kEps) {
+    bool stretches = false;
+    for (const auto& p : items) stretches = stretches || (p.item->Kind() == ItemKind::Memo && p.item->Stretches());
+    if (stretches) {
+      PrintSplit(*b, std::move(items));
+      return;
+    }
+  }
   if (!fixed && y_ + h > bodyBottom_ + kEps && y_ > pageStartY_ + kEps) {
     NewPage();
     // The page number moved on: system variables show the new page.
@@ -283,6 +291,50 @@ void Layout::PrintBand(Band* b, bool fixed, double atY) {
   }
   Emit(items, atY >= 0 ? atY : y_, h);
   if (atY < 0) y_ += h;
+}
+
+void Layout::PrintSplit(Band& b, std::vector<Printed> items) {
+  auto isMemo = [](const Printed& p) { return p.item->Kind() == ItemKind::Memo && p.item->Stretches(); };
+  // Start where at least one line of every memo fits.
+  for (const auto& p : items)
+    if (isMemo(p) && y_ > pageStartY_ + kEps &&
+        y_ + p.item->Position().top + LineHeightMm(p.item->GetFont()) > bodyBottom_ + kEps) {
+      NewPage();
+      for (auto& q : items)
+        if (q.item->Kind() == ItemKind::SystemVariable) q.out.text = ItemText(*q.item);
+      break;
+    }
+  bool first = true;
+  for (;;) {
+    const double avail = bodyBottom_ - y_;
+    std::vector<Printed> chunk;
+    double height = first ? qMin(b.Height(), avail) : 0;
+    bool more = false;
+    for (auto& p : items) {
+      const Box& box = p.item->Position();
+      if (!isMemo(p)) {
+        if (first) chunk.push_back(p);
+        continue;
+      }
+      if (p.lines.isEmpty()) continue;
+      const double top = first ? box.top : 0;
+      const double lh = LineHeightMm(p.item->GetFont());
+      int fit = int((avail - top) / lh + kEps);
+      fit = qBound(1, fit, int(p.lines.size()));  // always some progress
+      Printed part = p;
+      part.lines = p.lines.mid(0, fit);
+      part.top = top;
+      p.lines = p.lines.mid(fit);
+      more = more || !p.lines.isEmpty();
+      height = qMax(height, top + fit * lh);
+      chunk.push_back(std::move(part));
+    }
+    Emit(chunk, y_, height);
+    y_ += height;
+    if (!more) break;
+    NewPage();
+    first = false;
+  }
 }
 
 void Layout::FinishPage() {
@@ -321,6 +373,7 @@ std::shared_ptr<Document> Layout::Run() {
 
   // Pages are appended while elements point into them: keep the vector stable.
   const int n = int(groups_.size());
+  cur_ = rows_.empty() ? -1 : 0;  // the first page header shows the first row
   NewPage();
   for (int i = 0; i < int(rows_.size()); ++i) {
     int k = n;

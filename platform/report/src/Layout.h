@@ -23,6 +23,7 @@ class Layout {
     Item* item;
     ItemPrint out;
     QStringList lines;  // memo lines
+    double top = -1;    // position in the band when a split moves it; -1: the item's own
   };
   struct Sum {
     Item* item;
@@ -41,6 +42,8 @@ class Layout {
   // does not fit (never for page header and footer).
   void PrintBand(Band* b, bool fixed = false, double atY = -1);
   std::vector<Printed> Evaluate(Band& b);
+  // A band taller than a page: its memos run on over the following pages.
+  void PrintSplit(Band& b, std::vector<Printed> items);
   QString ItemText(Item& it);
   double HeightOf(Band& b, const std::vector<Printed>& items) const;
   double MeasureBand(Band* b, int row) const;
