@@ -16,7 +16,10 @@ Cell Worksheet::At(int col, int row) const {
 void Worksheet::Put(int col, int row, Cell c) {
   if (col < 0 || row < 0) throw Error("Cell coordinates must not be negative");
   if (row >= LXW_ROW_MAX || col >= LXW_COL_MAX) throw Error("Cell beyond the worksheet's limits");
-  if (row >= int(rows_.size())) rows_.resize(row + 1);
+  if (row >= int(rows_.size())) {
+    rows_.resize(row + 1);
+    rows_[row].reserve(qMax(cols_, col + 1));  // rows are mostly as wide as the ones before
+  }
   auto& r = rows_[row];
   if (col >= int(r.size())) r.resize(col + 1);
   r[col] = std::move(c);
@@ -57,14 +60,15 @@ void Workbook::Clear() {
 
 namespace {
 
-lxw_datetime ToLxw(const QDateTime& dt) {
+// Each date() or time() of a local date-time converts again: take them once.
+lxw_datetime ToLxw(const QDate& date, const QTime& time) {
   lxw_datetime d{};
-  d.year = dt.date().year();
-  d.month = dt.date().month();
-  d.day = dt.date().day();
-  d.hour = dt.time().hour();
-  d.min = dt.time().minute();
-  d.sec = dt.time().second() + dt.time().msec() / 1000.0;
+  d.year = date.year();
+  d.month = date.month();
+  d.day = date.day();
+  d.hour = time.hour();
+  d.min = time.minute();
+  d.sec = time.second() + time.msec() / 1000.0;
   return d;
 }
 
@@ -113,8 +117,9 @@ void Workbook::Save(const QString& fileName) {
             case CellType::DateTime: {
               const QDateTime dt = cell.value.toDateTime();
               if (!dt.isValid()) break;
-              lxw_datetime d = ToLxw(dt);
-              Check(worksheet_write_datetime(ws, r, c, &d, dt.time() == QTime(0, 0) ? dateOnly : dateTime), "write date");
+              const QTime time = dt.time();
+              lxw_datetime d = ToLxw(dt.date(), time);
+              Check(worksheet_write_datetime(ws, r, c, &d, time == QTime(0, 0) ? dateOnly : dateTime), "write date");
               break;
             }
           }
