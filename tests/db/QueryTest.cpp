@@ -269,3 +269,23 @@ TEST_F(MemoryDb, ExecSqlRunsStatementsWithoutRows) {
   auto sel = Sql("delete zovek.e");
   EXPECT_EQ(ErrorOf([&] { sel->Open(); }), "Statement returned no result set");
 }
+
+TEST_F(MemoryDb, CachedRowsKeepEveryValueAcrossBlocksAndChunks) {
+  Script("create table zovek.big(i integer, f number, t varchar2(100), b blob);"
+         "with recursive c(x) as (select 1 union all select x + 1 from c where x < 50000) "
+         "insert into zovek.big select x, x / 4.0, printf('%0*d', x % 97, x), "
+         "case when x % 10000 = 0 then zeroblob(600000) else null end from c;");
+  auto q = Sql("select i, f, t, b from zovek.big order by i");
+  q->Open();
+  ASSERT_EQ(q->RecordCount(), 50000);
+  for (int row : {0, 1, 16383, 16384, 16385, 32767, 32768, 49998, 49999}) {
+    const qint64 x = row + 1;
+    EXPECT_EQ(q->ValueAt(row, 0).toLongLong(), x);
+    EXPECT_DOUBLE_EQ(q->ValueAt(row, 1).toDouble(), double(x) / 4.0);
+    EXPECT_EQ(q->ValueAt(row, 2).toString(), QString("%1").arg(x, int(x % 97), 10, QChar('0'))) << row;
+  }
+  q->SetRecNo(10000);
+  EXPECT_EQ(q->FieldByName("b").AsBytes().size(), 600000);
+  q->SetRecNo(9999);
+  EXPECT_TRUE(q->FieldByName("b").IsNull());
+}

@@ -108,6 +108,7 @@ const char* RowStore::Keep(const char* data, int length) {
   } else {
     if (!current_ || chunkUsed_ + n > chunkSize_) {
       chunkSize_ = chunkSize_ == 0 ? size_t(16) << 10 : std::min(chunkSize_ * 2, kHuge);
+      while (chunkSize_ < n) chunkSize_ *= 2;  // n <= kHuge / 4 here
       current_ = static_cast<char*>(allocate(chunkSize_));
       chunks_.push_back(current_);
       chunkUsed_ = 0;
