@@ -36,6 +36,17 @@ void Form::Show() {
 
 void Form::Close() { close(); }
 
+void Form::RunDestroy() {
+  if (destroying_) return;
+  destroying_ = true;
+  Application::Instance().Guard(this, [this] { FormDestroy(); });
+}
+
+bool Form::event(QEvent* e) {
+  if (e->type() == QEvent::DeferredDelete) RunDestroy();
+  return QDialog::event(e);
+}
+
 void Form::SetKeyPreview(bool on) { keyPreview_ = on; }
 
 void Form::SetPopupMenu(PopupMenu* m) {

@@ -1,5 +1,6 @@
 #include "ui/KeyNavigation.h"
 
+#include "ui/Application.h"
 #include "ui/DataGrid.h"
 #include "ui/Form.h"
 
@@ -8,6 +9,27 @@
 #include <QTextEdit>
 
 namespace ui {
+namespace {
+
+class KeyDownFilter : public QObject {
+ public:
+  KeyDownFilter(QWidget* w, std::function<bool(QKeyEvent*)> h) : QObject(w), handler_(std::move(h)) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    bool taken = false;
+    Application::Instance().Guard(watched, [&] { taken = handler_(static_cast<QKeyEvent*>(e)); });
+    return taken;
+  }
+
+ private:
+  std::function<bool(QKeyEvent*)> handler_;
+};
+
+}  // namespace
+
+void InstallKeyDown(QWidget* w, std::function<bool(QKeyEvent*)> handler) {
+  w->installEventFilter(new KeyDownFilter(w, std::move(handler)));
+}
 
 void SetKeepsEnter(QWidget* w, bool on) { w->setProperty("ui_keepsEnter", on); }
 bool KeepsEnter(const QWidget* w) { return w && w->property("ui_keepsEnter").toBool(); }

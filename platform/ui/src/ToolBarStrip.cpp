@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -56,11 +58,19 @@ void ToolBarStrip::Add(QWidget* w) {
   barLayout_->insertWidget(barLayout_->count() - 1, w, 0, Qt::AlignTop);
 }
 
-QWidget* ToolBarStrip::AddDivider(const QString& name, int width) {
+void ToolBarStrip::Insert(int index, QWidget* w) {
+  w->setParent(bar_);
+  barLayout_->insertWidget(std::clamp(index, 0, barLayout_->count() - 1), w, 0, Qt::AlignTop);
+}
+
+QWidget* ToolBarStrip::AddDivider(const QString& name, int width, int index) {
   auto* d = new QWidget(bar_);
   d->setObjectName(name);
   d->setFixedSize(width, 26);
-  Add(d);
+  if (index < 0)
+    Add(d);
+  else
+    Insert(index, d);
   return d;
 }
 

@@ -38,6 +38,11 @@ class Form : public QDialog {
   // failure goes to its exception handling and the creation goes on.
   void RunCreate();
 
+  // Runs FormDestroy once, through the guard. A deferred deletion (Release)
+  // runs it before the form goes; a class with its own FormDestroy also calls
+  // it from its destructor, for forms deleted directly.
+  void RunDestroy();
+
   // The form's context menu: right click on the form and on controls without
   // a menu of their own; its shortcuts act after those of nearer menus.
   PopupMenu* PopupMenuOf() const { return popupMenu_; }
@@ -60,6 +65,7 @@ class Form : public QDialog {
   virtual bool FormKeyDown(QKeyEvent* e) { (void)e; return false; }
   virtual bool FormKeyPress(QKeyEvent* e) { (void)e; return false; }
 
+  bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   // Esc does not close a plain form (QDialog would reject): forms bind it through a menu.
   void keyPressEvent(QKeyEvent* e) override;

@@ -4,6 +4,8 @@
 // selected column and still reaches the grid, and in a memo or a summary
 // grid's cell area it is left to the control.
 
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 
@@ -17,5 +19,9 @@ bool EnterAsTab(Form* form, QKeyEvent* e);
 // Marks a control that keeps Enter for itself (a summary grid's cell area).
 void SetKeepsEnter(QWidget* w, bool on = true);
 bool KeepsEnter(const QWidget* w);
+
+// A control's key-down handler (the platform's OnKeyDown), run through the
+// guard before the control sees the key; returning true takes the key.
+void InstallKeyDown(QWidget* w, std::function<bool(QKeyEvent*)> handler);
 
 }  // namespace ui

@@ -23,8 +23,10 @@ class ToolBarStrip : public QFrame {
 
   // Adds a control to the right of the last one (buttons, dividers, panels).
   void Add(QWidget* w);
-  // An empty divider of the tool bar, width pixels wide.
-  QWidget* AddDivider(const QString& name, int width = 8);
+  // Puts a control at position index among the tool bar's controls.
+  void Insert(int index, QWidget* w);
+  // An empty divider of the tool bar, width pixels wide (at index, or last).
+  QWidget* AddDivider(const QString& name, int width = 8, int index = -1);
   // A white separator panel, 1 x 26 pixels.
   QWidget* AddSeparatorPanel(const QString& name);
 

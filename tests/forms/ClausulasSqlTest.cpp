@@ -1,0 +1,85 @@
+#include "forms/ClausulasSql.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString W = "/* Clausula WHERE */";
+const QString O = "/* Clausula ORDER BY */";
+
+struct OrdemCase {
+  const char* name;
+  QStringList before;
+  QString field;
+  QStringList after;
+};
+
+TEST(ClausulasSql, SortRewrites) {
+  const OrdemCase cases[] = {
+      {"no marker gains both markers", {"SELECT a, b", "FROM t"}, "a", {"SELECT a, b", "FROM t", W, O, "ORDER BY \"a\""}},
+      {"second click replaces only the sort lines",
+       {"SELECT a, b", "FROM t", W, O, "ORDER BY \"a\""},
+       "b",
+       {"SELECT a, b", "FROM t", W, O, "ORDER BY \"b\""}},
+      {"only the last of several markers counts",
+       {"SELECT 1 " + O, "FROM t", O, "ORDER BY x", "-- trailing"},
+       "Nome",
+       {"SELECT 1 " + O, "FROM t", O, "ORDER BY \"Nome\""}},
+      {"a marker on the first line counts", {O + " SELECT a FROM t"}, "a", {O, "ORDER BY \"a\""}},
+      {"inner double quotes are doubled", {"SELECT 1", W, O}, "Nome \"X\"", {"SELECT 1", W, O, "ORDER BY \"Nome \"\"X\"\"\""}},
+      {"marker text is case-sensitive", {"select 1", "/* clausula order by */"}, "a",
+       {"select 1", "/* clausula order by */", W, O, "ORDER BY \"a\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SubstituiOrdem(c.before, c.field), c.after);
+  }
+}
+
+TEST(ClausulasSql, FilterRewritesKeepTheCallersTextAndTheSort) {
+  // The caller's statement mentions both markers; the wrapper's come later.
+  const QStringList wrapper{"SELECT * FROM (", "SELECT 1 \"A\" FROM dual /* Clausula WHERE */ /* Clausula ORDER BY */", ")",
+                            W, O, "ORDER BY \"A\""};
+  const QStringList once = SubstituiFiltro(wrapper, "WHERE \"A\" = :ValorPesquisa");
+  EXPECT_EQ(once, (QStringList{wrapper[0], wrapper[1], ")", W, "WHERE \"A\" = :ValorPesquisa", O, "ORDER BY \"A\""}));
+  const QStringList twice = SubstituiFiltro(once, "WHERE \"A\" LIKE :ValorPesquisa");
+  EXPECT_EQ(twice, (QStringList{wrapper[0], wrapper[1], ")", W, "WHERE \"A\" LIKE :ValorPesquisa", O, "ORDER BY \"A\""}));
+  // A sort after a search keeps the filter; a search after a sort keeps the sort.
+  const QStringList sorted = SubstituiOrdem(twice, "B");
+  EXPECT_EQ(sorted.mid(3), (QStringList{W, "WHERE \"A\" LIKE :ValorPesquisa", O, "ORDER BY \"B\""}));
+  EXPECT_EQ(SubstituiFiltro(sorted, "WHERE x").mid(3), (QStringList{W, "WHERE x", O, "ORDER BY \"B\""}));
+}
+
+struct PredicadoCase {
+  const char* op;
+  const char* value;
+  const char* text;
+  const char* bound;
+};
+
+TEST(ClausulasSql, PredicateBindsTheTrimmedValueAndNeverJoinsIt) {
+  const PredicadoCase cases[] = {
+      {"Contendo", " ab ", "LIKE :ValorPesquisa", "%ab%"},
+      {"Iniciado", "ab", "LIKE :ValorPesquisa", "ab%"},
+      {"Finalizado", "ab", "LIKE :ValorPesquisa", "%ab"},
+      {"Iniciado", "", "LIKE :ValorPesquisa", "%"},
+      {"=", "x' OR '1'='1", "= :ValorPesquisa", "x' OR '1'='1"},
+      {"<>", "5", "<> :ValorPesquisa", "5"},
+      {">=", "5", ">= :ValorPesquisa", "5"},
+      {"contendo", "ab", "contendo :ValorPesquisa", "ab"},  // compared exactly, case included
+      {"", "ab", ":ValorPesquisa", "ab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.op);
+    const Comparacao k = MontaPredicado(c.op, c.value);
+    EXPECT_EQ(k.texto, QString(c.text));
+    EXPECT_EQ(k.valor, QString::fromUtf8(c.bound));
+  }
+}
+
+TEST(ClausulasSql, CaseFoldingTouchesAsciiLettersOnly) {
+  EXPECT_EQ(MaiusculasAscii(QString::fromUtf8("joão 1_%")), QString::fromUtf8("JOãO 1_%"));
+  EXPECT_EQ(MinusculasAscii(QString::fromUtf8("JOÃO Ç")), QString::fromUtf8("joÃo Ç"));
+}
+
+}  // namespace
