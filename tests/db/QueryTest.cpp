@@ -127,6 +127,14 @@ TEST_F(MemoryDb, FieldTypesFollowDeclaredTypesAndValues) {
   EXPECT_EQ(ErrorOf([&] { q->FieldByName("nope"); }), "Field 'nope' not found");
 }
 
+TEST_F(MemoryDb, DateTimeReadsAsThePlatformsDayNumber) {
+  auto q = Sql("select :d d from dual");
+  q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2000, 1, 1), QTime(18, 0)));
+  q->Open();
+  EXPECT_DOUBLE_EQ(q->Fields(0).AsFloat(), 36526.75);
+  EXPECT_EQ(q->Fields(0).AsString(), "01/01/2000 18:00:00");
+}
+
 TEST_F(MemoryDb, DateParametersBindAsIsoText) {
   auto q = Sql("select :d d, length(:d) l from dual");
   q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));

@@ -26,9 +26,10 @@ double Field::AsFloat() const {
   const QVariant v = Value();
   if (v.typeId() == QMetaType::QDateTime) {
     // Days since 1899-12-30, as the platform's date-time numbers count.
+    // Counted on the calendar, so a daylight-saving change adds no hour.
     const QDateTime dt = v.toDateTime();
-    const qint64 secs = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).secsTo(dt);
-    return double(secs) / 86400.0;
+    const qint64 days = dt.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay();
+    return double(days) + double(dt.time().msecsSinceStartOfDay()) / 86400000.0;
   }
   return v.toDouble();
 }
