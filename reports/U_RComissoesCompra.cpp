@@ -1,0 +1,313 @@
+#include "U_RComissoesCompra.h"
+
+#include "ConsultasComissoes.h"
+#include "LayoutsComissoes.h"
+
+#include "C_PesquisaGlobal5.h"
+#include "UnidadeGlobais.h"
+
+#include "ui/Application.h"
+#include "ui/Fonts.h"
+#include "ui/Messages.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QKeyEvent>
+
+TF_RComissoesCompra* F_RComissoesCompra = nullptr;
+
+namespace {
+
+const QString kTodas = QStringLiteral("< Todas >");
+const QString kTodos = QStringLiteral("< Todos >");
+
+QLabel* rotulo(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width = -1) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  l->move(left, top);
+  if (width > 0) l->resize(width, l->sizeHint().height());
+  else l->adjustSize();
+  return l;
+}
+
+QLabel* rotuloNome(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width) {
+  QLabel* l = rotulo(parent, name, caption, left, top, width);
+  l->setFont(ui::FormFont(true));
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  l->setPalette(p);
+  return l;
+}
+
+ui::SpeedButton* botaoPesquisa(QWidget* parent, const QString& name, const QString& hint, int left, int top) {
+  auto* b = new ui::SpeedButton(parent, name, QString(), hint);
+  b->SetGlyph(ui::StandardGlyph(ui::Glyph::Search));
+  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  b->setGeometry(left, top, 23, 22);
+  return b;
+}
+
+TNumEdit* campoCodigo(QWidget* parent, const QString& name, int left, int top, int width) {
+  auto* e = new TNumEdit(parent);
+  e->setObjectName(name);
+  e->SetDecimals(0);
+  e->SetShowSeparator(false);
+  e->SetAlignment(TAlignment::taRightJustify);
+  e->setGeometry(left, top, width, 21);
+  return e;
+}
+
+QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+}  // namespace
+
+TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(parent) {
+  SetName("F_RComissoesCompra");
+  SetCaption(QStringLiteral("Relatório de Comissões sobre Compra  Matéria-Prima"));
+  setFixedSize(515, 263);
+  Panel_ToolBar->setFixedHeight(36);
+
+  Label4 = rotulo(this, "Label4", "Empresa", 56, 78);
+  edEmpresa = campoCodigo(this, "edEmpresa", 102, 74, 69);
+  b_empresa = botaoPesquisa(this, "b_empresa", QString(), 173, 75);
+  lblEmpresa = rotuloNome(this, "lblEmpresa", kTodas, 197, 78, 260);
+
+  Label7 = rotulo(this, "Label7", QStringLiteral("Assessor Pecuário"), 10, 102);
+  Edit2 = campoCodigo(this, "Edit2", 102, 98, 69);
+  b_Assessor = botaoPesquisa(this, "b_Assessor", "Pesquisa Pecuaristas", 173, 99);
+  lbassessor = rotuloNome(this, "lbassessor", kTodos, 197, 103, 303);
+
+  Label2 = rotulo(this, "Label2", "Data Abate", 44, 126);
+  AdrockDateTimeEdit1 = new CaixaData(this, "AdrockDateTimeEdit1");
+  AdrockDateTimeEdit1->setGeometry(102, 122, 92, 21);
+  AdrockDateTimeEdit2 = new CaixaData(this, "AdrockDateTimeEdit2");
+  AdrockDateTimeEdit2->setGeometry(201, 122, 88, 21);
+
+  Label20 = rotulo(this, "Label20", QStringLiteral("Linha Produção"), 26, 151);
+  DBLookupComboBox2 = new QComboBox(this);
+  DBLookupComboBox2->setObjectName("DBLookupComboBox2");
+  DBLookupComboBox2->setGeometry(102, 147, 316, 21);
+
+  RdgTipo = new QGroupBox(QStringLiteral("Tipo de Relatório"), this);
+  RdgTipo->setObjectName("RdgTipo");
+  RdgTipo->setGeometry(104, 176, 187, 45);
+  auto* grade = new QGridLayout(RdgTipo);
+  grade->setContentsMargins(8, 2, 8, 2);
+  RdgTipoAnalitico = new QRadioButton(QStringLiteral("Analítico"), RdgTipo);
+  RdgTipoAnalitico->setObjectName("RdgTipoAnalitico");
+  RdgTipoSintetico = new QRadioButton(QStringLiteral("Sintético"), RdgTipo);
+  RdgTipoSintetico->setObjectName("RdgTipoSintetico");
+  grade->addWidget(RdgTipoAnalitico, 0, 0);
+  grade->addWidget(RdgTipoSintetico, 0, 1);
+  RdgTipoAnalitico->setChecked(true);
+
+  setTabOrder(edEmpresa, Edit2);
+  setTabOrder(Edit2, AdrockDateTimeEdit1);
+  setTabOrder(AdrockDateTimeEdit1, AdrockDateTimeEdit2);
+  setTabOrder(AdrockDateTimeEdit2, DBLookupComboBox2);
+  setTabOrder(DBLookupComboBox2, RdgTipoAnalitico);
+  setTabOrder(RdgTipoAnalitico, RdgTipoSintetico);
+
+  for (db::Query* q : {&Q_LinhaProducao, &Q_Relatorio, &Q_Sintetico}) q->SetDatabaseName("Data_Base");
+  Q_LinhaProducao.SetSQL(consultas_comissoes::LinhaProducao());
+  Q_Relatorio.SetSQL(consultas_comissoes::Relatorio());
+  Q_Sintetico.SetSQL(consultas_comissoes::Sintetico());
+
+  ppRelatorio = new report::Report(this);
+  ppRelatorio->setObjectName("ppRelatorio");
+  layouts_comissoes::MontaRelatorio(*ppRelatorio);
+  ppRelatorio->SetDataPipeline(Q_Relatorio);
+  ppRelatorio->BeforePrint = [this](report::Report&) { ppRelatorioBeforePrint(); };
+  ppReportSintetico = new report::Report(this);
+  ppReportSintetico->setObjectName("ppReportSintetico");
+  layouts_comissoes::MontaReportSintetico(*ppReportSintetico);
+  ppReportSintetico->SetDataPipeline(Q_Sintetico);
+  ppReportSintetico->BeforePrint = [this](report::Report&) { ppReportSinteticoBeforePrint(); };
+
+  ui::Application& app = ui::Application::Instance();
+  edEmpresa->OnExit = [this, &app](TNumEdit*) { app.Guard(this, [this] { edEmpresaExit(); }); };
+  edEmpresa->OnKeyDown = [this, &app](TNumEdit*, QKeyEvent* e) { app.Guard(this, [&] { edEmpresaKeyDown(e); }); };
+  Edit2->OnExit = [this, &app](TNumEdit*) { app.Guard(this, [this] { Edit2Exit(); }); };
+  Edit2->OnKeyDown = [this, &app](TNumEdit*, QKeyEvent* e) { app.Guard(this, [&] { Edit2KeyDown(e); }); };
+  b_empresa->OnClick = [this] { b_empresaClick(); };
+  b_Assessor->OnClick = [this] { b_AssessorClick(); };
+  connect(DBLookupComboBox2, qOverload<int>(&QComboBox::activated), this,
+          app.Guarded(this, [this](int i) { LinhaEscolhida(i); }));
+
+  // Both buttons run this form's handler; it tells them apart by the sender.
+  BindClick(B_Visualiza, [this](QObject* s) { B_VisualizaClick(s); });
+  BindClick(B_Imprime, [this](QObject* s) { B_VisualizaClick(s); });
+
+  Pesquisa = [](const QString& sql) -> QVariant {
+    if (!F_PesquisaGlobal5) throw std::logic_error("The lookup dialog is not available");
+    return F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString());
+  };
+}
+
+TF_RComissoesCompra::~TF_RComissoesCompra() {
+  if (F_RComissoesCompra == this) F_RComissoesCompra = nullptr;
+}
+
+void TF_RComissoesCompra::FormShow() {
+  TF_Print_Form5::FormShow();
+  edEmpresa->SetValue(EmpresaAtual().toInt());
+  AdrockDateTimeEdit1->SetDate(QDate::currentDate());
+  AdrockDateTimeEdit2->SetDate(QDate::currentDate());
+  RecarregaLinhas();
+  edEmpresa->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------- production lines
+
+void TF_RComissoesCompra::RecarregaLinhas() {
+  Q_LinhaProducao.Close();
+  Q_LinhaProducao.ParamByName("codigo_empresa").SetAsFloat(double(edEmpresa->Value()));
+  Q_LinhaProducao.Open();
+  DBLookupComboBox2->clear();
+  for (Q_LinhaProducao.First(); !Q_LinhaProducao.Eof(); Q_LinhaProducao.Next())
+    DBLookupComboBox2->addItem(Q_LinhaProducao.FieldByName("DESCRICAO").AsString(),
+                               Q_LinhaProducao.FieldByName("ID_LINHA_PRODUCAO").Value());
+  // The company's first line is the one chosen.
+  Q_LinhaProducao.First();
+  DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->count() > 0 ? 0 : -1);
+}
+
+void TF_RComissoesCompra::LinhaEscolhida(int index) {
+  if (index >= 0 && index < Q_LinhaProducao.RecordCount()) Q_LinhaProducao.SetRecNo(index + 1);
+}
+
+QString TF_RComissoesCompra::LinhaAtual() {
+  if (!Q_LinhaProducao.Active() || Q_LinhaProducao.IsEmpty()) return {};
+  return Q_LinhaProducao.FieldByName("DESCRICAO").AsString();
+}
+
+void TF_RComissoesCompra::DBLookupComboBox1CloseUp() { RecarregaLinhas(); }
+
+// -------------------------------------------------------------- company field
+
+QString TF_RComissoesCompra::DescEmpresa(int codEmpresa) {
+  if (codEmpresa == 0) return kTodas;
+  const QVariant nome = BuscaCampo("Zovek_Fis.Empresa", "Razao_Social", "Codigo_Empresa", QString(), codEmpresa);
+  return nome.isNull() ? QString() : nome.toString();
+}
+
+void TF_RComissoesCompra::edEmpresaExit() {
+  lblEmpresa->setText(DescEmpresa(int(edEmpresa->Value())));
+  RecarregaLinhas();
+}
+
+void TF_RComissoesCompra::edEmpresaKeyDown(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F3) b_empresa->Click();
+}
+
+void TF_RComissoesCompra::b_empresaClick() {
+  edEmpresa->setFocus(Qt::OtherFocusReason);
+  const QVariant v = Pesquisa(consultas_comissoes::PesquisaEmpresa());
+  if (v.isNull()) return;
+  edEmpresa->SetValue(v.toDouble());
+  edEmpresaExit();
+}
+
+// -------------------------------------------------------------- advisor field
+
+void TF_RComissoesCompra::Edit2Exit() {
+  const long double codigo = Edit2->Value();
+  if (codigo == 0) {
+    lbassessor->setText(kTodos);
+    return;
+  }
+  const QVariant nome = BuscaCampo("ZOVEK_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", QString(), double(codigo));
+  if (nome.isNull()) {
+    ui::Messages::Show(ui::MsgKind::Information, QStringLiteral("Assessor Inválido!"), ui::MsgButtons::Ok);
+    lbassessor->setText(QString());
+    Edit2->setFocus(Qt::OtherFocusReason);
+    ui::Abort();
+  }
+  lbassessor->setText(nome.toString());
+}
+
+void TF_RComissoesCompra::Edit2KeyDown(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F3) b_Assessor->Click();
+}
+
+void TF_RComissoesCompra::b_AssessorClick() {
+  Edit2->setFocus(Qt::OtherFocusReason);
+  const QVariant v = Pesquisa(consultas_comissoes::PesquisaAssessor());
+  if (v.isNull()) return;
+  Edit2->SetValue(v.toDouble());
+  Edit2Exit();
+}
+
+// --------------------------------------------------------------------- report
+
+void TF_RComissoesCompra::Filtra(db::Query& q) {
+  const double linha = Q_LinhaProducao.Active() && !Q_LinhaProducao.IsEmpty()
+                           ? Q_LinhaProducao.FieldByName("id_linha_producao").AsFloat()
+                           : 0.0;
+  q.ParamByName("empresa").SetAsFloat(double(edEmpresa->Value()));
+  q.ParamByName("data_inicial").SetAsDateTime(inicioDoDia(AdrockDateTimeEdit1->Date()));
+  q.ParamByName("data_final").SetAsDateTime(inicioDoDia(AdrockDateTimeEdit2->Date()));
+  q.ParamByName("entidade").SetAsFloat(double(Edit2->Value()));
+  q.ParamByName("id_linha_producao").SetAsFloat(linha);
+}
+
+void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
+  TF_Print_Form5::B_VisualizaClick(sender);
+  if (AdrockDateTimeEdit1->Empty() || AdrockDateTimeEdit2->Empty()) {
+    ui::Messages::Show(ui::MsgKind::Error, QStringLiteral("Data Inicial ou Data Final Inválida!"), ui::MsgButtons::Ok);
+    return;
+  }
+  if (AdrockDateTimeEdit2->Date() < AdrockDateTimeEdit1->Date()) {
+    ui::Messages::Show(ui::MsgKind::Error, QStringLiteral("Data Inicial não pode ser maior que a Data Final!"),
+                       ui::MsgButtons::Ok);
+    return;
+  }
+  const bool analitico = RdgTipoItemIndex() == 0;
+  db::Query& q = analitico ? Q_Relatorio : Q_Sintetico;
+  report::Report& r = analitico ? *ppRelatorio : *ppReportSintetico;
+  q.Close();
+  Filtra(q);
+  q.Open();
+  if (q.IsEmpty()) {
+    ui::Messages::Show(ui::MsgKind::Information, QStringLiteral("Não há dados para a Impressão do Relatório! "),
+                       ui::MsgButtons::Ok);
+    ui::Abort();
+  }
+  if (sender == B_Visualiza) {
+    r.SetDeviceType("Screen");
+    Preview(sender, r);
+  } else {
+    r.SetDeviceType("Printer");
+    r.Print();
+  }
+  q.Close();
+}
+
+// The logo is fetched at most once per form, also when that attempt fails.
+void TF_RComissoesCompra::Logotipo(report::Report& r, const QString& imagem, int& tag) {
+  report::Item* img = r.FindItem(imagem);
+  if (!img || !img->Visible() || tag != 0) return;
+  tag = 1;
+  try {
+    if (std::unique_ptr<QImage> logo = LogotipoEmpresa()) img->SetPicture(logo->copy());
+  } catch (...) {
+  }
+}
+
+void TF_RComissoesCompra::ppRelatorioBeforePrint() {
+  report::Report& r = *ppRelatorio;
+  Logotipo(r, "ppImage1", ppImage1Tag);
+  r.FindItem("ppNomeUsuario")->SetText(QStringLiteral("Usuário: ") + UsuarioBanco());
+  r.FindItem("ppLabel14")->SetText(LinhaAtual());
+  const QString todas = lblEmpresa->text() == kTodas ? kTodas : QString();
+  r.FindItem("ppLabel28")->SetText(todas);
+  r.FindItem("ppLabel29")->SetText(todas);
+}
+
+void TF_RComissoesCompra::ppReportSinteticoBeforePrint() {
+  report::Report& r = *ppReportSintetico;
+  Logotipo(r, "ppImage2", ppImage2Tag);
+  r.FindItem("ppLabel31")->SetText(LinhaAtual());
+  r.FindItem("ppLabel27")->SetText(lblEmpresa->text() == kTodas ? kTodas : QString());
+  r.FindItem("ppLabel23")->SetText(QStringLiteral("Usuário: ") + UsuarioBanco());
+}

@@ -1,0 +1,313 @@
+// The report form driven like a user: fields typed and left, F3, Visualiza
+// and Imprime, with the server's data worked out by hand.
+
+#include "FormFixture.h"
+
+#include "ConsultasComissoes.h"
+#include "db/Db.h"
+
+#include <QProcess>
+
+using namespace comissoes_teste;
+
+namespace {
+
+class Formulario : public FormDb {
+ public:
+  // Company 1: advisor 9 with two owners on the 10th (per-head values:
+  // 10 male heads = 120.00, 3 female heads = 33.00); company 2: advisor 10,
+  // 5 male heads = 60.00 on the 11th.
+  void SetUp() override {
+    FormDb::SetUp();
+    Tipo t;
+    t.metodo = "V";
+    Assessor(500, t);
+    Entidade(501, 10, "ASSESSOR DEZ");
+    Entidade(601, 21, "PECUARISTA B");
+    Insert("zovek_pec.assessor_pecuario", {{"id_entidade", 501}, {"id_tipo_comissao", 1}});
+    Linha(12, 1, "ABATE BUBALINOS");
+    Compra a;
+    Adiciona(a);
+    Compra b;
+    b.ordem = 2;
+    b.proprietario = 601;
+    b.classificacao = 102;
+    b.quantidade = 3;
+    Adiciona(b);
+    Compra c;
+    c.ordem = 3;
+    c.empresa = 2;
+    c.linha = 21;
+    c.assessor = 501;
+    c.quantidade = 5;
+    c.data = "2026-03-11";
+    Adiciona(c);
+  }
+  const QDate inicio{2026, 3, 1}, fim{2026, 3, 31};
+};
+
+TEST_F(Formulario, OpensWithTheCurrentCompanyTodayAndItsFirstLine) {
+  TF_RComissoesCompra* f = Abre();
+  EXPECT_EQ(f->windowTitle(), QString("Relatório de Comissões sobre Compra  Matéria-Prima"));
+  EXPECT_EQ(f->edEmpresa->Value(), 1);
+  EXPECT_EQ(f->Edit2->Value(), 0);
+  EXPECT_EQ(f->AdrockDateTimeEdit1->Date(), QDate::currentDate());
+  EXPECT_EQ(f->AdrockDateTimeEdit2->Date(), QDate::currentDate());
+  EXPECT_EQ(f->lblEmpresa->text(), "< Todas >");  // design caption until the field is left
+  EXPECT_EQ(f->lbassessor->text(), "< Todos >");
+  ASSERT_EQ(f->DBLookupComboBox2->count(), 2);
+  EXPECT_EQ(f->DBLookupComboBox2->currentText(), "ABATE BOVINOS");
+  EXPECT_EQ(f->RdgTipoItemIndex(), 0);
+  EXPECT_EQ(f->focusWidget(), f->edEmpresa);
+  for (const char* name : {"edEmpresa", "Edit2", "AdrockDateTimeEdit1", "AdrockDateTimeEdit2", "DBLookupComboBox2",
+                           "RdgTipo", "b_empresa", "b_Assessor", "B_Visualiza", "B_Imprime", "lblEmpresa", "lbassessor"})
+    EXPECT_TRUE(f->findChild<QWidget*>(name)) << name;
+}
+
+TEST_F(Formulario, LeavingTheCompanyFieldNamesItAndReloadsItsLines) {
+  TF_RComissoesCompra* f = Abre();
+  Digita(f->edEmpresa, "2");
+  f->Edit2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->lblEmpresa->text(), "FRIGORIFICO DOIS");
+  ASSERT_EQ(f->DBLookupComboBox2->count(), 1);
+  EXPECT_EQ(f->DBLookupComboBox2->currentText(), "ABATE DOIS");
+
+  Digita(f->edEmpresa, "0");
+  f->Edit2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->lblEmpresa->text(), "< Todas >");
+  EXPECT_EQ(f->DBLookupComboBox2->count(), 0);
+
+  Digita(f->edEmpresa, "77");
+  f->Edit2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->lblEmpresa->text(), "");
+  EXPECT_TRUE(Mensagens().isEmpty());
+
+  // Unchanged code: the first line is chosen again.
+  Digita(f->edEmpresa, "1");
+  f->Edit2->setFocus(Qt::TabFocusReason);
+  f->DBLookupComboBox2->setCurrentIndex(1);
+  emit f->DBLookupComboBox2->activated(1);
+  EXPECT_EQ(f->Q_LinhaProducao.FieldByName("DESCRICAO").AsString(), "ABATE BUBALINOS");
+  f->edEmpresa->setFocus(Qt::TabFocusReason);
+  f->Edit2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->DBLookupComboBox2->currentText(), "ABATE BOVINOS");
+  EXPECT_EQ(f->Q_LinhaProducao.FieldByName("DESCRICAO").AsString(), "ABATE BOVINOS");
+}
+
+TEST_F(Formulario, AdvisorField) {
+  TF_RComissoesCompra* f = Abre();
+  Digita(f->Edit2, "10");
+  f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->lbassessor->text(), "ASSESSOR DEZ");
+  EXPECT_TRUE(Mensagens().isEmpty());
+
+  Digita(f->Edit2, "20");  // an owner, not an advisor: the field takes any entity
+  f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->lbassessor->text(), "PECUARISTA A");
+
+  Digita(f->Edit2, "4242");
+  f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(ui::Messages::Log().size(), 1u);
+  EXPECT_EQ(ui::Messages::Log()[0].text, QString("Assessor Inválido!"));
+  EXPECT_EQ(ui::Messages::Log()[0].kind, ui::MsgKind::Information);
+  EXPECT_EQ(f->lbassessor->text(), "");
+  EXPECT_EQ(f->focusWidget(), f->Edit2);
+
+  Digita(f->Edit2, "0");
+  f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->lbassessor->text(), "< Todos >");
+}
+
+TEST_F(Formulario, F3OpensTheLookupsAndTakesTheirAnswer) {
+  TF_RComissoesCompra* f = Abre();
+  respostaPesquisa = 2;
+  QTest::keyClick(f->edEmpresa, Qt::Key_F3);
+  ASSERT_EQ(pesquisas.size(), 1);
+  EXPECT_EQ(pesquisas[0], consultas_comissoes::PesquisaEmpresa());
+  EXPECT_EQ(f->edEmpresa->Value(), 2);
+  EXPECT_EQ(f->lblEmpresa->text(), "FRIGORIFICO DOIS");
+  EXPECT_EQ(f->DBLookupComboBox2->currentText(), "ABATE DOIS");
+
+  f->Edit2->setFocus(Qt::TabFocusReason);
+  respostaPesquisa = 10;
+  QTest::keyClick(f->Edit2, Qt::Key_F3);
+  ASSERT_EQ(pesquisas.size(), 2);
+  EXPECT_TRUE(pesquisas[1].contains("zovek_pec.ordem_compra_gado"));
+  EXPECT_EQ(f->lbassessor->text(), "ASSESSOR DEZ");
+
+  respostaPesquisa = QVariant();  // cancelled: nothing changes
+  QTest::keyClick(f->Edit2, Qt::Key_F3);
+  EXPECT_EQ(f->Edit2->Value(), 10);
+  QTest::keyClick(f->Edit2, Qt::Key_F2);
+  EXPECT_EQ(pesquisas.size(), 3);
+}
+
+TEST_F(Formulario, AdvisorLookupListsEveryAdvisorOnce) {
+  auto q = Consulta({consultas_comissoes::PesquisaAssessor()});
+  q->Open();
+  QStringList nomes;
+  for (const auto& r : Linhas(*q)) nomes << r["NOME"].toString();
+  nomes.sort();
+  EXPECT_EQ(nomes, QStringList({"ASSESSOR DEZ", "ASSESSOR NOVE"}));
+}
+
+TEST_F(Formulario, DateValidations) {
+  struct Caso {
+    QDate inicio, fim;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {QDate(), QDate(2026, 3, 31), "Data Inicial ou Data Final Inválida!"},
+      {QDate(2026, 3, 1), QDate(), "Data Inicial ou Data Final Inválida!"},
+      {QDate(2026, 3, 2), QDate(2026, 3, 1), "Data Inicial não pode ser maior que a Data Final!"},
+  };
+  TF_RComissoesCompra* f = Abre();
+  for (const Caso& c : casos) {
+    ui::Messages::ClearLog();
+    Datas(f, c.inicio, c.fim);
+    EXPECT_FALSE(Visualiza());
+    ASSERT_EQ(ui::Messages::Log().size(), 1u);
+    EXPECT_EQ(ui::Messages::Log()[0].text, QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(ui::Messages::Log()[0].kind, ui::MsgKind::Error);
+    EXPECT_FALSE(f->Q_Relatorio.Active());
+  }
+  // A half-typed date is no date either.
+  ui::Messages::ClearLog();
+  Datas(f, inicio, fim);
+  Digita(f->AdrockDateTimeEdit1, "0103");
+  EXPECT_FALSE(Visualiza());
+  EXPECT_EQ(Mensagens(), QStringList({"Data Inicial ou Data Final Inválida!"}));
+}
+
+TEST_F(Formulario, NoRowsIsANotice) {
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, QDate(2026, 4, 1), QDate(2026, 4, 30));
+  EXPECT_FALSE(Visualiza());
+  EXPECT_EQ(Mensagens(), QStringList({"Não há dados para a Impressão do Relatório! "}));
+  EXPECT_EQ(ui::Messages::Log()[0].kind, ui::MsgKind::Information);
+  EXPECT_TRUE(f->Q_Relatorio.Active());  // stays open until the next run
+  // An owner's code passes the field and then finds nothing.
+  ui::Messages::ClearLog();
+  Datas(f, inicio, fim);
+  Digita(f->Edit2, "20");
+  f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(Visualiza());
+  EXPECT_EQ(Mensagens(), QStringList({"Não há dados para a Impressão do Relatório! "}));
+}
+
+TEST_F(Formulario, VisualizaWithAnInvalidAdvisorInTheFocusedFieldShowsNoReport) {
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, inicio, fim);
+  Digita(f->Edit2, "4242");
+  EXPECT_FALSE(Visualiza());
+  EXPECT_EQ(Mensagens(), QStringList({"Assessor Inválido!"}));
+  EXPECT_FALSE(f->BotaoClicadoAtivo());
+  // The next click works once the field holds a valid code.
+  Digita(f->Edit2, "9");
+  ui::Messages::ClearLog();
+  EXPECT_TRUE(Visualiza());
+  EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+TEST_F(Formulario, VisualizaPreviewsOneDayAndNeverPrints) {
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, QDate(2026, 3, 10), QDate(2026, 3, 10));
+  auto paginas = Visualiza();
+  ASSERT_TRUE(paginas);
+  ASSERT_EQ(paginas->size(), 1u);
+  const QString texto = paginas->at(0).join("\n");
+  EXPECT_TRUE(texto.contains("10/03/2026  a  10/03/2026"));
+  EXPECT_TRUE(texto.contains("FRIGORIFICO UM"));
+  EXPECT_TRUE(texto.contains("ABATE BOVINOS"));
+  EXPECT_TRUE(texto.contains("153,00"));  // 120.00 + 33.00
+  EXPECT_FALSE(texto.contains("< Todas >"));
+  EXPECT_EQ(impressoes, 0);
+  EXPECT_FALSE(f->Q_Relatorio.Active());
+}
+
+TEST_F(Formulario, ImprimePrintsWithoutPreview) {
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, inicio, fim);
+  f->RdgTipoSintetico->setChecked(true);
+  bool previewed = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (F_Preview) {
+      previewed = true;
+      F_Preview->B_SairClick();
+    }
+  });
+  poll.start(10);
+  QTest::mouseClick(f->B_Imprime, Qt::LeftButton);
+  poll.stop();
+  EXPECT_FALSE(previewed);
+  EXPECT_EQ(impressoes, 1);
+  EXPECT_TRUE(QFile::exists(pdf()));
+  EXPECT_FALSE(f->Q_Sintetico.Active());
+}
+
+TEST_F(Formulario, AllCompaniesShowTodasOverTheCompanyAndTheLine) {
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, inicio, fim);
+  Digita(f->edEmpresa, "0");
+  auto paginas = Visualiza();
+  ASSERT_TRUE(paginas);
+  QString texto = paginas->at(0).join("\n");
+  EXPECT_EQ(texto.count("< Todas >"), 2);
+  EXPECT_TRUE(texto.contains("10 - ASSESSOR DEZ"));  // the other company's rows too
+  EXPECT_TRUE(texto.contains("213,00"));             // 120 + 33 + 60
+
+  f->RdgTipoSintetico->setChecked(true);
+  paginas = Visualiza();
+  ASSERT_TRUE(paginas);
+  texto = paginas->at(0).join("\n");
+  EXPECT_EQ(texto.count("< Todas >"), 1);  // no overlay for the line here
+
+  // Back to one company: its name and line, no "< Todas >".
+  Digita(f->edEmpresa, "1");
+  f->RdgTipoAnalitico->setChecked(true);
+  paginas = Visualiza();
+  ASSERT_TRUE(paginas);
+  texto = paginas->at(0).join("\n");
+  EXPECT_FALSE(texto.contains("< Todas >"));
+  EXPECT_TRUE(texto.contains("ABATE BOVINOS"));
+}
+
+TEST_F(Formulario, TheLogoIsFetchedOncePerForm) {
+  int fetches = 0;
+  const int hook = db::Engine::Instance().AddStatementHook([&](const QString& sql) {
+    if (sql.contains("logotipo", Qt::CaseInsensitive)) ++fetches;
+  });
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, inicio, fim);
+  EXPECT_TRUE(Visualiza());
+  EXPECT_TRUE(Visualiza());
+  f->RdgTipoSintetico->setChecked(true);
+  EXPECT_TRUE(Visualiza());
+  EXPECT_TRUE(Visualiza());
+  db::Engine::Instance().RemoveStatementHook(hook);
+  EXPECT_EQ(fetches, 2);  // once for each layout's image
+}
+
+TEST_F(Formulario, ASecondClickWhileTheFirstRunsIsIgnored) {
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, inicio, fim);
+  int nested = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!F_Preview || !F_Preview->Executed()) return;
+    // The preview is up: Visualiza again does nothing.
+    ui::Application::Instance().Guard(f, [&] { f->B_Visualiza->Click(); });
+    ui::Application::Instance().Guard(f, [&] { f->B_Imprime->Click(); });
+    nested = F_Preview ? 1 : 0;
+    F_Preview->B_SairClick();
+  });
+  poll.start(10);
+  ui::Application::Instance().Guard(f, [&] { f->B_Visualiza->Click(); });
+  poll.stop();
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(impressoes, 0);
+  EXPECT_FALSE(f->BotaoClicadoAtivo());
+}
+
+}  // namespace
