@@ -4,6 +4,8 @@
 #include "ui/Translation.h"
 
 HostSide::HostSide() {
+  // The role password is a deployment setting; the tests bring their own.
+  if (qEnvironmentVariableIsEmpty("ZOVEK_ROLE_PASSWORD")) qputenv("ZOVEK_ROLE_PASSWORD", "zovek-test-role");
   database.SetDatabaseName(QStringLiteral("HostDatabase"));
   database.SetDriverName(QStringLiteral("ORACLE"));
   database.SetLoginPrompt(false);

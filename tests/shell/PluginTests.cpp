@@ -181,7 +181,7 @@ TEST_F(PluginTest, ReportExportFailureReachesTheHost) {
   plugin.Load();
   // Without the host's connection the report cannot open: the failure is the caller's.
   db::Database* lib = LibraryDatabase();
-  lib->Params() = QStringList{"SERVER NAME=memory:no-such-server"};
+  lib->SetDriverName("NO SUCH DRIVER");
   EXPECT_THROW(plugin.Ex_F_RComissoesCompra(1), std::exception);
 }
 

@@ -81,7 +81,7 @@ TEST_F(Routines, LogotipoEmpresaGivesNoneOnEveryFailure) {
   SetLogo(1, Picture("BMP").left(20));
   EXPECT_EQ(LogotipoEmpresa(), nullptr) << "truncated bitmap";
   module.Database1.SetHandle(nullptr);
-  module.Database1.Params() = QStringList{"SERVER NAME=memory:no-such-server-here"};
+  module.Database1.SetDriverName("NO SUCH DRIVER");
   EXPECT_EQ(LogotipoEmpresa(), nullptr) << "no connection";
 }
 
@@ -114,7 +114,7 @@ TEST_F(Routines, LeParametrosSessaoEndsEveryLineWithCrLf) {
 
 TEST_F(Routines, DatabaseFailuresReachTheCaller) {
   module.Database1.SetHandle(nullptr);
-  module.Database1.Params() = QStringList{"SERVER NAME=memory:no-such-server-here"};
+  module.Database1.SetDriverName("NO SUCH DRIVER");
   EXPECT_THROW(UsuarioBanco(), std::exception);
   EXPECT_THROW(NomeEmpresa(1), std::exception);
   EXPECT_THROW(EmpresaAtual(), std::exception);
