@@ -3,6 +3,9 @@
 #include "UnidadeGlobais.h"
 
 #include "report/Report.h"
+#include "ui/DataGrid.h"
+#include "ui/Fonts.h"
+#include "ui/KeyNavigation.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -10,7 +13,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
@@ -35,30 +37,6 @@ const Coluna kColunas[] = {
 };
 constexpr int kColunaCount = int(std::size(kColunas));
 
-bool isNumber(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Numbers as the grid shows them: whole numbers without decimals.
-QString displayText(const QVariant& v) {
-  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-    const double d = v.toDouble();
-    if (d == double(qint64(d))) return QString::number(qint64(d));
-    return QLocale().toString(d, 'g', 15);
-  }
-  return report::FormatValue(QString(), v);
-}
-
 }  // namespace
 
 // The grid's rows: the query's rows, read in place without moving its cursor.
@@ -72,6 +50,7 @@ class TF_ProcessarContabilizacaoInconsistencia::GridModel : public QAbstractTabl
     for (int c = 0; c < kColunaCount; ++c) {
       db::Field* f = q_.Active() ? q_.FindField(QString::fromUtf8(kColunas[c].field)) : nullptr;
       columns_[c] = f ? f->Index() : -1;
+      types_[c] = f ? f->DataType() : db::FieldType::Unknown;
     }
     endResetModel();
   }
@@ -81,10 +60,13 @@ class TF_ProcessarContabilizacaoInconsistencia::GridModel : public QAbstractTabl
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || columns_[index.column()] < 0) return {};
-    const QVariant v = q_.ValueAt(index.row(), columns_[index.column()]);
-    if (role == Qt::DisplayRole) return displayText(v);
-    if (role == Qt::TextAlignmentRole)
-      return int((isNumber(v) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    const db::FieldType t = types_[index.column()];
+    if (role == Qt::DisplayRole)
+      return ui::QueryModel::DisplayText(q_.ValueAt(index.row(), columns_[index.column()]), t);
+    if (role == Qt::TextAlignmentRole) {
+      const bool number = t == db::FieldType::Float || t == db::FieldType::Integer;
+      return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     return {};
   }
 
@@ -99,46 +81,29 @@ class TF_ProcessarContabilizacaoInconsistencia::GridModel : public QAbstractTabl
   db::Query& q_;
   int rows_ = 0;
   int columns_[kColunaCount] = {-1, -1, -1, -1, -1, -1};
+  db::FieldType types_[kColunaCount] = {};
 };
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : ui::Form(parent), Relatorio(new report::Report(this)) {
+    : TF_Single_Form5(parent), Relatorio(new report::Report(this)) {
   SetName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
   SetCaption(QStringLiteral("Inconsistências Contábeis"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  resize(885, 560);
+  SetClientSize(885, 560);
 
-  auto* root = new QVBoxLayout(this);
+  ToolButton1 = Panel_ToolBar->AddDivider(QStringLiteral("ToolButton1"), 8);
+  B_Imprime = new ui::SpeedButton(this, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                                  QStringLiteral("Imprimir o relatório"));
+  B_Imprime->SetGlyph(ui::StandardGlyph(ui::Glyph::Print));
+  B_Imprime->OnClick = [this] { B_ImprimeClick(B_Imprime); };
+  Panel_ToolBar->Add(B_Imprime);
+
+  auto* root = new QVBoxLayout(ClientArea());
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
 
-  auto* toolbar = new QWidget(this);
-  toolbar->setObjectName(QStringLiteral("ToolBar1"));
-  toolbar->setFixedHeight(37);
-  auto* tl = new QHBoxLayout(toolbar);
-  tl->setContentsMargins(0, 5, 0, 6);
-  tl->setSpacing(0);
-  B_Imprime = new QToolButton(toolbar);
-  B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-  B_Imprime->setText(QStringLiteral("&Imprime"));
-  B_Imprime->setToolTip(QStringLiteral("Imprimir o relatório"));
-  B_Imprime->setAutoRaise(true);
-  B_Imprime->setFixedSize(65, 26);
-  QFont bold = B_Imprime->font();
-  bold.setBold(true);
-  B_Imprime->setFont(bold);
-  QPalette bp = B_Imprime->palette();
-  bp.setColor(QPalette::ButtonText, kNavy);
-  B_Imprime->setPalette(bp);
-  tl->addSpacing(8);
-  tl->addWidget(B_Imprime);
-  tl->addStretch(1);
-  root->addWidget(toolbar);
-  connect(B_Imprime, &QToolButton::clicked, this,
-          ui::Application::Instance().Guarded(this, [this](auto&&...) { B_ImprimeClick(B_Imprime); }));
-
-  cxGrid1 = new QTableView(this);
+  cxGrid1 = new QTableView(ClientArea());
   cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
   model_ = new GridModel(Q_Inconsistencia, this);
   cxGrid1->setModel(model_);
@@ -153,9 +118,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   for (int c = 0; c < kColunaCount; ++c)
     if (kColunas[c].width > 0) cxGrid1->setColumnWidth(c, kColunas[c].width);
   cxGrid1->horizontalHeader()->setStretchLastSection(true);
+  ui::SetKeepsEnter(cxGrid1);
   root->addWidget(cxGrid1, 1);
 
-  auto* footer = new QWidget(this);
+  auto* footer = new QWidget(ClientArea());
   footer->setObjectName(QStringLiteral("cxGrid1Footer"));
   auto* fl = new QHBoxLayout(footer);
   fl->setContentsMargins(0, 2, 0, 2);
@@ -195,14 +161,14 @@ void TF_ProcessarContabilizacaoInconsistencia::refreshFooter() {
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
-  ui::Form::FormCreate();
+  TF_Single_Form5::FormCreate();
   sEmpresaContabil = NomeEmpresa(EmpresaAtual().toInt());
   const QString fmt = ui::Application::Instance().ShortDateFormat();
   sPeriodoContabil = DataServidor().toString(fmt);
   sPeriodoContabil += QStringLiteral(" a ") + DataServidor().toString(fmt);
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormShow() { ui::Form::FormShow(); }
+void TF_ProcessarContabilizacaoInconsistencia::FormShow() { TF_Single_Form5::FormShow(); }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject* sender) {
   (void)sender;
@@ -255,9 +221,13 @@ void TF_ProcessarContabilizacaoInconsistencia::layoutReport() {
     h.AddLabel(c.name, QString::fromUtf8(c.caption), {c.left, 33.338, c.width, 3.44}, small);
 
   auto& d = r.AddBand(report::BandType::Detail, 3.704);
-  d.AddField("ppDBText1", QStringLiteral("CODIGO_EMPRESA"), {0.529, 0, 11.113, 3.44}, small, Align::Right);
+  // Codes print as the platform writes numbers: no thousands separator.
+  const QString code = QStringLiteral("0.##########");
+  d.AddField("ppDBText1", QStringLiteral("CODIGO_EMPRESA"), {0.529, 0, 11.113, 3.44}, small, Align::Right)
+      .SetDisplayFormat(code);
   d.AddField("ppDBText2", QStringLiteral("DATA"), {13.229, 0, 16.933, 3.44}, small);
-  d.AddField("ppDBText3", QStringLiteral("CHAVE"), {30.956, 0, 17.463, 3.44}, small, Align::Right);
+  d.AddField("ppDBText3", QStringLiteral("CHAVE"), {30.956, 0, 17.463, 3.44}, small, Align::Right)
+      .SetDisplayFormat(code);
   d.AddField("ppDBText4", QStringLiteral("ESPECIE"), {49.213, 0, 35.983, 3.44}, small);
   d.AddField("ppDBText5", QStringLiteral("DOCUMENTO"), {86.519, 0, 20.638, 3.44}, small);
   d.AddMemo("ppDBMemo1", QStringLiteral("DESCRICAO_ERRO"), {107.950, 0, 85.461, 3.44}, small, true);

@@ -3,8 +3,9 @@
 // on-line posting failed: a grid of them and their printed list. Opened only
 // by the error dialog.
 
+#include "C_Form5.h"
+
 #include "db/Db.h"
-#include "ui/Form.h"
 
 #include <QString>
 
@@ -13,9 +14,8 @@ class Report;
 }
 class QLabel;
 class QTableView;
-class QToolButton;
 
-class TF_ProcessarContabilizacaoInconsistencia : public ui::Form {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
   Q_OBJECT
  public:
   // Opens Q_Inconsistencia: a failure there makes the creation fail.
@@ -28,16 +28,15 @@ class TF_ProcessarContabilizacaoInconsistencia : public ui::Form {
   db::Query Q_Inconsistencia;
   report::Report* Relatorio;
 
-  QToolButton* B_Imprime;
+  QWidget* ToolButton1;
+  ui::SpeedButton* B_Imprime;
   QTableView* cxGrid1;
   QLabel* FooterTotal;  // the grid footer's row count
 
-  void B_ImprimeClick(QObject* sender);
-  void RelatorioBeforePrint(QObject* sender);
-
- protected:
   void FormCreate() override;
   void FormShow() override;
+  void B_ImprimeClick(QObject* sender);
+  void RelatorioBeforePrint(QObject* sender);
 
  private:
   class GridModel;

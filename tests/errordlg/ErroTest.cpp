@@ -222,6 +222,7 @@ TEST_F(Erro, FailuresReachTheDialogOnlyAfterDBSyncAndNeverSilentAborts) {
 // Last in this file: a routine registered here replaces the server's for the
 // rest of the process (ctest runs every test in a process of its own).
 TEST_F(Erro, ZZ_ServerTextNullGivesAnEmptyMemo) {
+  server::InstallRoutines();  // first the server's own, then this one over it
   db::embedded::RegisterFunction(QStringLiteral("ZOVEK.PKG_ERRO.MENSAGEM_ERRO"),
                                  [](db::embedded::RoutineContext&, const QVariantList&) { return QVariant(); });
   Library lib;

@@ -82,6 +82,12 @@ void ModalScript::Expect(const char* className, std::function<void(QWidget*)> ac
 void ModalScript::Poll() {
   QWidget* w = QApplication::activeModalWidget();
   if (!w || !w->isVisible()) return;
+  // Keys reach a form only once its window is active; activation comes late on some platforms.
+  if (!w->isActiveWindow() && ++waits_ < 200) {
+    w->activateWindow();
+    return;
+  }
+  waits_ = 0;
   seen_ << QString::fromLatin1(w->metaObject()->className());
   if (!steps_.empty() && w->inherits(steps_.front().className)) {
     Step s = std::move(steps_.front());

@@ -16,6 +16,10 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class Library {
  public:
@@ -71,6 +75,7 @@ class ModalScript : public QObject {
   std::deque<Step> steps_;
   QStringList unexpected_;
   QStringList seen_;
+  int waits_ = 0;
 };
 
 // Class names of the top-level windows shown, in order.

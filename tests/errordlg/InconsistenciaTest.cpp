@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QDate>
 #include <QTest>
 #include <QToolButton>
 
@@ -70,7 +71,17 @@ std::vector<QStringList> gridRows(TF_ProcessarContabilizacaoInconsistencia* f) {
   return rows;
 }
 
-void closeList(TF_ProcessarContabilizacaoInconsistencia* f) { f->done(QDialog::Rejected); }
+// The inherited Esc, through "Sair".
+void closeList(TF_ProcessarContabilizacaoInconsistencia* f) {
+  f->cxGrid1->setFocus();
+  QTest::keyClick(f->cxGrid1, Qt::Key_Escape);
+  if (f->isVisible()) {
+    ADD_FAILURE() << "Esc did not close the list; active window "
+                  << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none")
+                  << ", focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    f->done(QDialog::Rejected);
+  }
+}
 
 class Contabil : public ::testing::Test {
  protected:
@@ -190,6 +201,108 @@ TEST_F(Contabil, AFailingStepLeavesTranslateAfterWhatMustStillRun) {
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(liveLists(), 0);
+  }
+}
+
+TEST_F(Contabil, AFailingHeaderReadShowsTheDialogAndTheListStillComes) {
+  Library lib;
+  lib.AddPendente(1, "2026-12-01 00:00:00", 10, "Acerto", "A-5", "Centro de custo bloqueado");
+  const QString raw = QStringLiteral("ORA-04063: package body PKG_ZOVEK has errors");
+  lib.FailOn(QStringLiteral("Get_Empresa"), raw);
+  ModalScript modal;
+  QString memo, empresa = QStringLiteral("not read"), periodo = QStringLiteral("not read");
+  int rows = -1;
+  modal.Expect("TF_Erro", [&](QWidget* w) {
+    memo = static_cast<TF_Erro*>(w)->Memo1->toPlainText();
+    static_cast<TF_Erro*>(w)->SpeedButton1Click(nullptr);
+  });
+  modal.Expect("TF_ProcessarContabilizacaoInconsistencia", [&](QWidget* w) {
+    auto* f = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
+    empresa = f->sEmpresaContabil;
+    periodo = f->sPeriodoContabil;
+    rows = f->cxGrid1->model()->rowCount();
+    closeList(f);
+  });
+  F_Erro->Translate(nullptr, contabil());
+  EXPECT_TRUE(modal.Done());
+  EXPECT_TRUE(modal.Unexpected().isEmpty());
+  EXPECT_EQ(memo, lib.server.Scalar("select zovek.pkg_erro.mensagem_erro(:m) from dual", {{"m", raw}}).toString());
+  EXPECT_EQ(F_Erro->MensagemTecnica(), raw);
+  EXPECT_EQ(empresa, "");
+  EXPECT_EQ(periodo, "");
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(lib.IndexOf(kZera), lib.trace.size() - 1);
+}
+
+TEST_F(Contabil, PrintedListHoldsTheWholeDescriptionAndTheHeaderOfTheCurrentCompany) {
+  struct Case {
+    double empresa;
+    QString header;
+  };
+  const Case cases[] = {{0, QStringLiteral("<Todas>")}, {3, QStringLiteral("FRIGORíFICO BOI GORDO")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header.toStdString());
+    Library lib;
+    lib.server.Exec("insert into zovek_fis.empresa (codigo_empresa, razao_social) values (3, 'Frigorífico Boi Gordo')");
+    lib.SetEmpresa(c.empresa);
+    const QString longo = longText(80);
+    lib.AddPendente(3, "2026-12-01 00:00:00", 1042, "Acerto", "A-5", longo);
+    lib.AddPendente(3, "2026-12-01 00:00:00", 1043, "Pedido", "P-77", "Histórico padrão não cadastrado");
+    PdfPrinter printer;
+    ModalScript modal;
+    QString grid, periodo, device;
+    std::shared_ptr<const report::Document> doc;
+    modal.Expect("TF_ProcessarContabilizacaoInconsistencia", [&](QWidget* w) {
+      auto* f = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
+      grid = f->cxGrid1->model()->index(0, 5).data().toString();
+      periodo = f->sPeriodoContabil;
+      QTest::mouseClick(f->B_Imprime, Qt::LeftButton);
+      f->B_Imprime->click();
+      device = f->Relatorio->DeviceType();
+      doc = f->Relatorio->LastDocument();
+      printer.cancel = true;
+      f->B_Imprime->click();
+      closeList(f);
+    });
+    F_Erro->Translate(nullptr, contabil());
+    ASSERT_TRUE(modal.Done());
+    EXPECT_TRUE(ui::Messages::Log().empty());
+    EXPECT_EQ(printer.files.size(), 2) << "printing twice prints twice; a cancelled dialog prints nothing";
+    EXPECT_EQ(device, "Printer");
+    EXPECT_EQ(grid, longo.left(250));
+
+    const QDate hoje = lib.server.Scalar("select sysdate from dual").toDateTime().date();
+    const QString dia = hoje.toString("dd/MM/yyyy");
+    EXPECT_EQ(periodo, dia + " a " + dia);
+
+    ASSERT_FALSE(printer.files.isEmpty());
+    const QString page = Simplified(PdfText(printer.files[0]));
+    EXPECT_TRUE(page.contains("Relação Inconsistências Contabilização")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Empresa: " + c.header)) << page.toStdString();
+    EXPECT_TRUE(page.contains("Período: " + dia + " a " + dia)) << page.toStdString();
+    for (const char* t : {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição",
+                          "Zovek - Sistemas Corporativos - RB", "Emissão:", "Pag.:"})
+      EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(page.contains("1042")) << "codes print without a thousands separator";
+
+    // The description column alone, below the page header and above the footer.
+    const double pt = 72 / 25.4;
+    const QRectF column((6.35 + 107.0) * pt, (6.35 + 38.1) * pt, 88 * pt, 200 * pt);
+    const QString descricao = Simplified(PdfText(printer.files[0], column));
+    EXPECT_TRUE(descricao.startsWith(longo + " Histórico padrão não cadastrado")) << descricao.toStdString();
+
+    // The long line grows the detail band: the next row starts below all of its text.
+    ASSERT_TRUE(doc);
+    double a5 = -1, p77 = -1, memoBottom = -1;
+    for (const report::Element& e : doc->pages.at(0).elements) {
+      if (e.text == "A-5") a5 = e.box.top();
+      if (e.text == "P-77") p77 = e.box.top();
+      if (Simplified(e.text) == longo) memoBottom = e.box.bottom();
+    }
+    ASSERT_GE(a5, 0);
+    ASSERT_GE(memoBottom, 0);
+    EXPECT_GT(memoBottom - a5, 3 * 3.704);
+    EXPECT_GE(p77, memoBottom - 0.01);
   }
 }
 
