@@ -24,8 +24,8 @@ TF_Print_Form5* F_Print_Form5 = nullptr;
 
 namespace {
 
-const QString kOverwrite = QString::fromUtf8("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
-const QString kExported = QString::fromUtf8("Relatório exportado com sucesso");
+QString Overwrite() { return QString::fromUtf8("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"); }
+QString Exported() { return QString::fromUtf8("Relatório exportado com sucesso"); }
 
 ui::SpeedButton* ToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                             ui::Glyph glyph) {
@@ -227,13 +227,13 @@ void TF_Print_Form5::Preview(QObject*, report::Report& report) {
 
 void TF_Print_Form5::exportar_pdf(report::Report& rel, const QString& path) {
   if (QFile::exists(path) &&
-      ui::Messages::Show(ui::MsgKind::Warning, kOverwrite, ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
+      ui::Messages::Show(ui::MsgKind::Warning, Overwrite(), ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
     return;
   rel.SetDeviceType("PDFFile");
   rel.SetTextFileName(path);
   rel.SetShowPrintDialog(false);
   rel.Print();
-  ui::Messages::Show(ui::MsgKind::Information, kExported);
+  ui::Messages::Show(ui::MsgKind::Information, Exported());
 }
 
 void TF_Print_Form5::exportar_excel2(db::Query& q, const QString& path) {
@@ -273,7 +273,7 @@ void TF_Print_Form5::exportar_excel2(db::Query& q, const QString& path) {
 
 void TF_Print_Form5::exportar_excel(db::Query& q, const QString& path, int NumeroTotalColunas) {
   if (QFile::exists(path) &&
-      ui::Messages::Show(ui::MsgKind::Warning, kOverwrite, ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
+      ui::Messages::Show(ui::MsgKind::Warning, Overwrite(), ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
     return;
   if (!ExcelApp) ExcelApp = sheet::OfficeApplication::Create();
   // The sheet goes to the first workbook, the one the save step writes.
@@ -311,7 +311,7 @@ void TF_Print_Form5::exportar_excel(db::Query& q, const QString& path, int Numer
   }
   ExcelApp->Workbooks(0).Save(path);
   ExcelApp->Quit();
-  ui::Messages::Show(ui::MsgKind::Information, kExported);
+  ui::Messages::Show(ui::MsgKind::Information, Exported());
 }
 
 void TF_Print_Form5::AbrePlanilha(const QString& fileName) {

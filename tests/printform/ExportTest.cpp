@@ -224,3 +224,16 @@ TEST_F(Export, DialogChoosesFormatAndPath) {
   EXPECT_TRUE(QFile::exists(Path("outro.pdf")));
   delete dlg;
 }
+
+TEST_F(Export, ReportReadsTypedValuesFromAQuery) {
+  report::Report rel;
+  auto& det = rel.AddBand(report::BandType::Detail, 5);
+  det.AddField("c", "CODIGO", {0, 0, 20, 4});
+  det.AddField("d", "DATA", {30, 0, 20, 4}).SetDisplayFormat("dd/mm/yyyy");
+  det.AddField("v", "VALOR", {60, 0, 20, 4}).SetDisplayFormat("#,0.00;-#,0.00");
+  det.AddField("q", "qtde", {90, 0, 20, 4}).SetDisplayFormat("#,0;-#,0");
+  rel.AddBand(report::BandType::Summary, 5).AddSum("s", "VALOR", {60, 0, 20, 4}).SetDisplayFormat("#,0.00;-#,0.00");
+  rel.SetDataPipeline(q);
+  auto doc = rel.Generate();
+  EXPECT_EQ(doc->PageTexts(0), (QStringList{"007", "02/03/2026", "1.234,50", "10", "010", "03/03/2026", "3", "1.234,50"}));
+}
