@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
   const bool headless = o.headless || NoDisplay();
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-  QApplication app(argc, argv);
+  // Qt would read some host options as its own (-plugin): it gets none of them.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   const QString bin = QCoreApplication::applicationDirPath();
   if (o.pluginPath.isEmpty()) o.pluginPath = bin + QStringLiteral("/libRComissoesCompra.so");
   if (o.databaseFolder.isEmpty()) o.databaseFolder = QDir(bin).absoluteFilePath(QStringLiteral("../demo"));

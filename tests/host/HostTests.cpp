@@ -1,0 +1,88 @@
+// The host's command line and its headless drive of the report form.
+
+#include "HostOptions.h"
+#include "PluginLibrary.h"
+#include "ReportDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(HostOptions, ParsesTheReportOptions) {
+  QString message;
+  const auto o = ParseHostOptions({"--database", "/d", "--language=2", "--empresa", "3", "--assessor", "17",
+                                   "--data-inicial", "01/02/2025", "--data-final", "2025-02-28", "--linha", "4",
+                                   "--layout", "sintetico", "--saida", "r.pdf"},
+                                  message);
+  ASSERT_TRUE(o) << message.toStdString();
+  EXPECT_EQ(o->databaseFolder, "/d");
+  EXPECT_EQ(o->language, 2);
+  EXPECT_EQ(*o->report.empresa, 3);
+  EXPECT_EQ(*o->report.assessor, 17);
+  EXPECT_EQ(*o->report.dataInicial, QDate(2025, 2, 1));
+  EXPECT_EQ(*o->report.dataFinal, QDate(2025, 2, 28));
+  EXPECT_EQ(*o->report.linha, 4);
+  EXPECT_EQ(*o->report.layout, 1);
+  EXPECT_EQ(o->report.saida, "r.pdf");
+  EXPECT_TRUE(o->report.Requested());
+}
+
+TEST(HostOptions, RefusesBadInputWithAMessage) {
+  const std::vector<QStringList> bad{{"--language", "4"},       {"--language"},
+                                     {"--empresa", "x"},        {"--data-inicial", "31/02/2025", "--saida", "a.pdf"},
+                                     {"--layout", "resumo"},    {"--frobnicate"},
+                                     {"--empresa", "1"},  // a report without --saida
+                                     {"--saida", ""}};
+  for (const QStringList& args : bad) {
+    QString message;
+    EXPECT_FALSE(ParseHostOptions(args, message)) << args.join(' ').toStdString();
+    EXPECT_TRUE(message.contains("usage:")) << args.join(' ').toStdString();
+  }
+  QString message;
+  const auto plain = ParseHostOptions({}, message);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->language, 1);
+  EXPECT_FALSE(plain->report.Requested());
+}
+
+TEST(PluginLibrary, MissingFileIsAClearFailure) {
+  PluginLibrary plugin;
+  try {
+    plugin.Load("/no/such/libRComissoesCompra.so");
+    FAIL();
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Plug-in not found: /no/such/libRComissoesCompra.so");
+  }
+  EXPECT_FALSE(plugin.Loaded());
+  EXPECT_THROW(plugin.Ex_F_RComissoesCompra(false), std::exception);
+}
+
+TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
+  QTemporaryDir dir;
+  PluginLibrary plugin;
+  plugin.Load(FAKE_PLUGIN);
+  ReportOptions o;
+  o.empresa = 2;
+  o.assessor = 15;
+  o.dataInicial = QDate(2025, 1, 1);
+  o.dataFinal = QDate(2025, 1, 31);
+  o.linha = 7;
+  o.layout = 1;
+  o.saida = dir.filePath("comissoes.pdf");
+  QStringList log;
+  ReportDriver driver(plugin);
+  EXPECT_TRUE(driver.Run(o, log)) << log.join('\n').toStdString();
+  QFile values(o.saida + ".txt");
+  ASSERT_TRUE(values.open(QIODevice::ReadOnly));
+  EXPECT_EQ(values.readAll(), "empresa=2 assessor=15 inicio=2025-01-01 fim=2025-01-31 linha=7 tipo=1");
+  QFile pdf(o.saida);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  plugin.LibExit();
+  plugin.Unload();
+}
+
+}  // namespace
