@@ -58,6 +58,7 @@ struct InvRegistry::Impl {
   const Entry* find(const InterfaceInfo& intf) const { return const_cast<Impl*>(this)->find(intf); }
 };
 
+// Never destroyed, like the class registry.
 InvRegistry& InvRegistry::instance() {
   static InvRegistry r;
   return r;

@@ -61,6 +61,8 @@ struct RemClassRegistry::Impl {
   }
 };
 
+// Never destroyed: a unit's finalisation may run after static destructors
+// when the host exits without unloading the library.
 RemClassRegistry& RemClassRegistry::instance() {
   static RemClassRegistry r;
   return r;
@@ -100,7 +102,6 @@ void RemClassRegistry::RegisterExternalPropName(const TypeInfo& type, std::strin
                                      std::string(member) + " " + std::string(text));
   const std::string unit = RegistrationLog::instance().currentUnit();
   std::lock_guard lock(d->mutex);
-  if (!d->byType.count(&type)) return;  // a text for a type nobody registered has nothing to attach to
   for (const auto& p : d->props)
     if (p.type == &type && p.member == member) return;
   d->props.push_back(PropRecord{&type, std::string(member), std::string(text), unit});
