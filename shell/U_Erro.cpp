@@ -119,9 +119,11 @@ void TF_Erro::accountingRoad() {
             QStringLiteral("END;")});
 
   std::exception_ptr failure;
+  // Kept apart from the global, which a nested failure on this road may overwrite.
+  TF_ProcessarContabilizacaoInconsistencia* lista = nullptr;
   try {
-    F_ProcessarContabilizacaoInconsistencia = ui::CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
-    TF_ProcessarContabilizacaoInconsistencia* lista = F_ProcessarContabilizacaoInconsistencia;
+    lista = ui::CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    F_ProcessarContabilizacaoInconsistencia = lista;
     lista->Q_Inconsistencia.Close();
     lista->Q_Inconsistencia.Open();
     if (!lista->Q_Inconsistencia.IsEmpty()) lista->ShowModal();
@@ -129,10 +131,10 @@ void TF_Erro::accountingRoad() {
     failure = std::current_exception();
   }
 
-  if (F_ProcessarContabilizacaoInconsistencia) {
-    ui::Application::Release(F_ProcessarContabilizacaoInconsistencia);
+  if (lista) {
+    ui::Application::Release(lista);
     // The form goes at the next event-loop turn; nothing may reach it through the global after this.
-    F_ProcessarContabilizacaoInconsistencia = nullptr;
+    if (F_ProcessarContabilizacaoInconsistencia == lista) F_ProcessarContabilizacaoInconsistencia = nullptr;
   }
   runBlock({QStringLiteral("BEGIN"), QStringLiteral("  ZOVEK_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
             QStringLiteral("  DELETE ZOVEK_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")});

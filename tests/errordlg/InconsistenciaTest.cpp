@@ -73,6 +73,8 @@ std::vector<QStringList> gridRows(TF_ProcessarContabilizacaoInconsistencia* f) {
 
 // The inherited Esc, through "Sair".
 void closeList(TF_ProcessarContabilizacaoInconsistencia* f) {
+  f->activateWindow();
+  (void)QTest::qWaitForWindowActive(f, 2000);
   f->cxGrid1->setFocus();
   QTest::keyClick(f->cxGrid1, Qt::Key_Escape);
   if (f->isVisible()) {
@@ -304,6 +306,40 @@ TEST_F(Contabil, PrintedListHoldsTheWholeDescriptionAndTheHeaderOfTheCurrentComp
     EXPECT_GT(memoBottom - a5, 3 * 3.704);
     EXPECT_GE(p77, memoBottom - 0.01);
   }
+}
+
+TEST_F(Contabil, AnAccountingFailureWhileTheListIsShownReleasesBothLists) {
+  Library lib;
+  lib.AddPendente(1, "2026-12-01 00:00:00", 10, "Acerto", "A-5", "Centro de custo bloqueado");
+  ModalScript modal;
+  QPointer<QWidget> outer, inner;
+  int innerRows = -1;
+  modal.Expect("TF_ProcessarContabilizacaoInconsistencia", [&](QWidget* w) {
+    outer = w;
+    // A handler of the list fails the posting again: the road runs once more inside this one.
+    // (A timer does not fire again while its own slot runs, hence a second script.)
+    ModalScript nested;
+    nested.Expect("TF_ProcessarContabilizacaoInconsistencia", [&](QWidget* w2) {
+      inner = w2;
+      innerRows = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w2)->cxGrid1->model()->rowCount();
+      closeList(static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w2));
+    });
+    ui::Application::Instance().Guard(w, [] { throw std::runtime_error("ORA-20999: CTB_ONLINE de novo"); });
+    EXPECT_TRUE(nested.Done());
+    EXPECT_TRUE(nested.Unexpected().isEmpty());
+    closeList(static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w));
+  });
+  F_Erro->Translate(nullptr, contabil());
+  ASSERT_TRUE(modal.Done());
+  EXPECT_TRUE(modal.Unexpected().isEmpty());
+  EXPECT_NE(outer, inner);
+  EXPECT_EQ(innerRows, 2) << "recorded again on top of the rows the outer list shows";
+  EXPECT_EQ(lib.trace.count(kZera), 2);
+  EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(outer.isNull());
+  EXPECT_TRUE(inner.isNull());
+  EXPECT_EQ(liveLists(), 0);
 }
 
 }  // namespace
