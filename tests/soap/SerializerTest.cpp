@@ -145,6 +145,14 @@ TEST_F(Serializer, IntegerArrayItemsNamedIntInTheSerializationArraysNamespace) {
   EXPECT_EQ(xml.count(QStringLiteral("<%1:int>").arg(m.captured(1))), 2) << xml.toStdString();
 }
 
+TEST_F(Serializer, BooleanArrayItemsRoundTrip) {
+  Marcas m;
+  m.set_Valores(ArrayOfboolean{true, false, true});
+  const QByteArray xml = soap::writeObject(m);
+  EXPECT_TRUE(xml.contains(":boolean>false<")) << xml.constData();
+  EXPECT_EQ(soap::readObject<Marcas>(xml)->Valores(), m.Valores());
+}
+
 TEST_F(Serializer, UnboundedUnqualifiedItemsStandInTheTypeItself) {
   Lista l;
   l.set_ctx(QStringLiteral("c"));

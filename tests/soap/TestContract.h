@@ -20,6 +20,10 @@ SOAP_ARRAY(ArrayOfItem, Item*)
 SOAP_ARRAY(ArrayOfint, int32_t)
 SOAP_ARRAY(ArrayOfCor, Cor)
 SOAP_ARRAY(ArrayOfProbe, Probe*)
+SOAP_ARRAY(ArrayOfboolean, bool)
+
+#define Marcas_MEMBERS(M) M(Valores, ArrayOfboolean, 1)
+SOAP_CLASS(Marcas, soap::TRemotable, Marcas_MEMBERS)
 
 #define Item_MEMBERS(M) \
   M(Nome, QString, 5)   \

@@ -65,11 +65,22 @@ template <class T> using Storage = typename StorageOf<T>::type;
 
 struct ArrayBase {};
 
+// Boolean array items: std::vector<bool> has no addressable items.
+struct BoolItem {
+  bool value = false;
+  BoolItem() = default;
+  BoolItem(bool v) : value(v) {}
+  operator bool() const { return value; }
+  bool operator==(const BoolItem&) const = default;
+};
+template <class T> struct ItemStorageOf { using type = Storage<T>; };
+template <> struct ItemStorageOf<bool> { using type = BoolItem; };
+
 // An array type: items in order; owned objects for complex items.
 template <class ItemToken>
-struct Array : ArrayBase, std::vector<Storage<ItemToken>> {
+struct Array : ArrayBase, std::vector<typename ItemStorageOf<ItemToken>::type> {
   using SoapItem = ItemToken;
-  using std::vector<Storage<ItemToken>>::vector;
+  using std::vector<typename ItemStorageOf<ItemToken>::type>::vector;
 };
 
 template <class T> constexpr Kind kindOf() {
