@@ -8,6 +8,7 @@
 #include "ui/KeyNavigation.h"
 
 #include <QAbstractTableModel>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -121,14 +122,19 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   ui::SetKeepsEnter(cxGrid1);
   root->addWidget(cxGrid1, 1);
 
-  auto* footer = new QWidget(ClientArea());
+  // The grid's footer row: one cell under the company column.
+  auto* footer = new QFrame(ClientArea());
   footer->setObjectName(QStringLiteral("cxGrid1Footer"));
+  footer->setStyleSheet(QStringLiteral("QFrame#cxGrid1Footer { background: #eceff4; border: 1px solid #a0a8b8; "
+                                       "border-top: none; }"));
   auto* fl = new QHBoxLayout(footer);
-  fl->setContentsMargins(0, 2, 0, 2);
+  fl->setContentsMargins(1, 2, 1, 2);
   FooterTotal = new QLabel(footer);
   FooterTotal->setObjectName(QStringLiteral("cxGrid1DBTableView1Footer"));
-  FooterTotal->setFixedWidth(kColunas[0].width);
+  FooterTotal->setFixedWidth(kColunas[0].width - 1);
   FooterTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  FooterTotal->setStyleSheet(QStringLiteral("background: white; border: 1px solid #c4cad6; padding: 1px 3px;"));
+  FooterTotal->setFont(ui::FormFont());
   fl->addWidget(FooterTotal);
   fl->addStretch(1);
   root->addWidget(footer);
