@@ -83,3 +83,45 @@ TEST(ClausulasSql, CaseFoldingTouchesAsciiLettersOnly) {
 }
 
 }  // namespace
+
+#include "forms/C_PesquisaGlobal.h"
+
+namespace {
+
+struct OrdenadoCase {
+  const char* name;
+  const char* text;  // lines ended by CR LF
+  const char* field;
+  const char* expected;
+};
+
+TEST(OrdenaGridPorColuna, TextRewrites) {
+  const OrdenadoCase cases[] = {
+      {"no where, no order: ascending", "SELECT a FROM t\r\n", "a",
+       "SELECT a FROM t\r\n order by \"a\" ASC /* ORDER ASC */"},
+      {"where without order keeps the condition, trimmed, on the same line", "SELECT a FROM t\r\nWHERE  x = 1 \r\n", "a",
+       "SELECT a FROM t\r\n where x = 1 order by \"a\" ASC /* ORDER ASC */"},
+      {"an order on the clicked column without direction is dropped",
+       "SELECT a FROM t WHERE x = :WordSearch order by \"a\"\r\n", "a", "SELECT a FROM t  where x = :WordSearch"},
+      {"ascending turns descending", "SELECT a FROM t order by \"a\" ASC /* ORDER ASC */\r\n", "a",
+       "SELECT a FROM t  order by \"a\" DESC /* ORDER DESC */"},
+      {"descending turns ascending", "SELECT a FROM t order by \"a\" DESC /* ORDER DESC */\r\n", "a",
+       "SELECT a FROM t  order by \"a\" ASC /* ORDER ASC */"},
+      {"another column starts ascending", "SELECT a, b FROM t order by \"a\" ASC /* ORDER ASC */\r\n", "b",
+       "SELECT a, b FROM t  order by \"b\" ASC /* ORDER ASC */"},
+      {"quotes in the name are doubled", "SELECT 1 FROM t\r\n", "x\"y", "SELECT 1 FROM t\r\n order by \"x\"\"y\" ASC /* ORDER ASC */"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TextoOrdenado(QString::fromUtf8(c.text), QString::fromUtf8(c.field)), QString::fromUtf8(c.expected));
+  }
+}
+
+TEST(OrdenaGridPorColuna, AGridWithoutAQueryIsLeftAlone) {
+  OrdenaGridPorColuna(nullptr, 0);
+  ui::DataGrid grid;
+  OrdenaGridPorColuna(&grid, 0);
+  EXPECT_EQ(grid.Query(), nullptr);
+}
+
+}  // namespace

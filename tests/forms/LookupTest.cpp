@@ -1,6 +1,7 @@
 // The lookup dialogs against the in-memory server.
 #ifdef HAVE_TEST_SERVER
 
+#include "forms/C_Consult_Form5.h"
 #include "forms/C_PesquisaGlobal.h"
 #include "forms/C_PesquisaGlobal2.h"
 #include "forms/C_PesquisaGlobal5.h"
@@ -11,6 +12,7 @@
 #include "ui/Messages.h"
 
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -433,6 +435,46 @@ TEST_F(LookupDb, OldestDialogTogglesTheSortAndRecoversFromABadText) {
   EXPECT_EQ(ui::Messages::Log()[0].kind, ui::MsgKind::Error);
   EXPECT_EQ(after.join("").remove("\r\n"), before.join(""));
   EXPECT_TRUE(failures.isEmpty());
+}
+
+// ------------------------------------------------- base forms over a grid --
+
+TEST_F(LookupDb, EnterInAGridStepsTheColumnWrapsAndStillReachesTheGrid) {
+  db::Query q;  // outlives the grid
+  TF_Consult_Form5 form;
+  auto* layout = new QVBoxLayout(form.ClientArea());
+  q.SetDatabaseName("Data_Base");
+  q.SetSQL({kSelect});
+  auto* grid = new ui::DataGrid(form.ClientArea(), "Grid");
+  layout->addWidget(grid);
+  grid->SetQuery(&q);
+  q.Open();
+  int enters = 0;
+  grid->OnKeyDown = [&](QKeyEvent* e) {
+    enters += e->key() == Qt::Key_Return;
+    return false;
+  };
+  form.Show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  grid->setFocus();
+  std::vector<int> columns;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(grid, Qt::Key_Return);
+    columns.push_back(grid->SelectedIndex());
+  }
+  EXPECT_EQ(columns, (std::vector<int>{1, 2, 0, 1}));
+  EXPECT_EQ(enters, 4);
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+
+  // The title click rewrites the marker lines and keeps the rows.
+  form.CliqueTitulo(grid, 1);
+  EXPECT_EQ(q.SQL().mid(1), (QStringList{"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"Nome\""}));
+  q.First();
+  EXPECT_EQ(Current(q, 1), "ANA COSTA");
+  form.CliqueTitulo(grid, 0);
+  EXPECT_EQ(q.SQL().size(), 4);
+  grid->SetQuery(nullptr);
 }
 
 }  // namespace

@@ -18,9 +18,12 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& ca
   setToolButtonStyle(Qt::ToolButtonTextOnly);
   setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
   setFont(FormFont(true));
+  // Navy while enabled; a disabled button keeps the style's grey.
   QPalette p = palette();
-  p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-  p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::ButtonText, QColor(0, 0, 128));
+    p.setColor(group, QPalette::WindowText, QColor(0, 0, 128));
+  }
   setPalette(p);
   setFixedSize(65, 26);
   setIconSize(QSize(12, 12));
