@@ -1,0 +1,107 @@
+// The printed report read back from its PDF with pdftotext.
+
+#include "FormFixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace comissoes_teste;
+
+namespace {
+
+class RelatorioPdf : public FormDb {
+ public:
+  // Company 1, March 2026, per-head values (male 12.00, female 11.00 live):
+  //   10/03 advisor 9: owner 20 BOI 10 heads 120,00 and VACA 3 heads 33,00;
+  //                    owner 21 BOI 1000 heads 12.000,00
+  //   12/03 advisor 9: owner 20 BOI 2 heads 24,00
+  // Totals: 10/03 1.013 heads 12.153,00; 12/03 2 heads 24,00; all 1.015 heads 12.177,00.
+  void SetUp() override {
+    FormDb::SetUp();
+    Tipo t;
+    t.metodo = "V";
+    Assessor(500, t);
+    Entidade(601, 21, "PECUARISTA B");
+    Compra a;
+    Adiciona(a);
+    Compra vaca = a;
+    vaca.classificacao = 102;
+    vaca.quantidade = 3;
+    Adiciona(vaca);
+    Compra b;
+    b.ordem = 2;
+    b.proprietario = 601;
+    b.quantidade = 1000;
+    Adiciona(b);
+    Compra c;
+    c.ordem = 3;
+    c.quantidade = 2;
+    c.data = "2026-03-12";
+    Adiciona(c);
+  }
+
+  QString Imprime(bool sintetico, const QString& empresa = "1") {
+    TF_RComissoesCompra* f = Abre();
+    Datas(f, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    Digita(f->edEmpresa, empresa);
+    (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
+    QTest::mouseClick(f->B_Imprime, Qt::LeftButton);
+    EXPECT_EQ(impressoes, 1);
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf(), "-"});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  // The line that holds every given text.
+  static QString Linha(const QString& texto, const QString& inicio) {
+    for (const QString& l : texto.split('\n'))
+      if (l.contains(inicio)) return l.simplified();
+    return {};
+  }
+};
+
+TEST_F(RelatorioPdf, AnalyticGroupsTotalsAndFooter) {
+  const QString t = Imprime(false);
+  ASSERT_FALSE(t.isEmpty());
+  EXPECT_TRUE(t.contains("Comissões Sobre Compra Matéria - Prima"));
+  EXPECT_EQ(Linha(t, "Empresa:"), "Empresa: FRIGORIFICO UM");
+  EXPECT_EQ(Linha(t, "Período Abate:"), "Período Abate: 01/03/2026 a 31/03/2026");
+  EXPECT_EQ(Linha(t, "Linha de Produção:"), "Linha de Produção: ABATE BOVINOS");
+  EXPECT_EQ(t.count("Data Abate:"), 2);
+  EXPECT_TRUE(t.contains("Data Abate: 10/03/2026"));
+  EXPECT_TRUE(t.contains("Data Abate: 12/03/2026"));
+  EXPECT_EQ(t.count("Assessor Pecuário: 9 - ASSESSOR NOVE"), 2);
+  EXPECT_EQ(t.count("Pecuarista: 20 - PECUARISTA A"), 2);
+  EXPECT_EQ(t.count("Pecuarista: 21 - PECUARISTA B"), 1);
+  EXPECT_EQ(Linha(t, "VACA"), "VACA 3 33,00");
+  EXPECT_EQ(Linha(t, "12.000,00"), "BOI 1.000 12.000,00");
+
+  // Footers in order: owner, owner, advisor, date, then the second date.
+  QStringList totais;
+  for (const QString& l : t.split('\n'))
+    if (l.contains("Total") || l.contains("TOTAL GERAL")) totais << l.simplified();
+  EXPECT_EQ(totais, QStringList({"Total Pecuarista 13 153,00", "Total Pecuarista 1.000 12.000,00",
+                                 "Total Assessor Pecuário 1.013 12.153,00", "Total Data 1.013 12.153,00",
+                                 "Total Pecuarista 2 24,00", "Total Assessor Pecuário 2 24,00",
+                                 "Total Data 2 24,00", "TOTAL GERAL 1.015 12.177,00"}));
+
+  EXPECT_TRUE(t.contains("Quorvane Software"));
+  EXPECT_TRUE(t.contains("Usuário: ZOVEK"));
+  EXPECT_TRUE(QRegularExpression("Emissão: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d").match(Linha(t, "Emissão:")).hasMatch());
+  EXPECT_TRUE(Linha(t, "Pag.:").endsWith("Pag.: 1"));
+  EXPECT_FALSE(t.contains("< Todas >"));
+}
+
+TEST_F(RelatorioPdf, SyntheticOneLinePerAdvisor) {
+  const QString t = Imprime(true, "0");
+  ASSERT_FALSE(t.isEmpty());
+  EXPECT_TRUE(t.contains("Relações de Compras por Assessor Pecuário"));
+  EXPECT_EQ(Linha(t, "Empresa:"), "Empresa: < Todas >");
+  EXPECT_EQ(Linha(t, "Linha de Produção:"), "Linha de Produção:");
+  EXPECT_EQ(Linha(t, "9 - ASSESSOR NOVE"), "9 - ASSESSOR NOVE 1.015 12.177,00");
+  EXPECT_EQ(Linha(t, "TOTAL GERAL"), "TOTAL GERAL 1.015 12.177,00");
+  EXPECT_TRUE(t.contains("Quorvane Software"));
+  EXPECT_TRUE(t.contains("Usuário: ZOVEK"));
+}
+
+}  // namespace
