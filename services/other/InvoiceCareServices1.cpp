@@ -46,7 +46,7 @@ void InvoiceCareServices1Initialization() {
   if (loadCount++ != 0) return;
   soap::UnitScope scope("InvoiceCareServices1");
   soap::registerService({&InvoiceCareServicesSoap, soap::ns::Default, "utf-8",
-                         "http://tempuri.org/%operationName%", true});
+                         SOAP_DEFAULT_NAMESPACE "%operationName%", true});
   soap::registerTypes({&ObterDadosNFeResult, &ObterListagemNFeResult});
 }
 

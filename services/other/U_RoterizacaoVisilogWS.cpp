@@ -33,7 +33,7 @@ void U_RoterizacaoVisilogWSInitialization() {
   if (loadCount++ != 0) return;
   soap::UnitScope scope("U_RoterizacaoVisilogWS");
   soap::registerService({&VisiLog_Rotas_PRO_WSSoap, soap::ns::Default, "utf-8",
-                         "http://tempuri.org/%operationName%", true});
+                         SOAP_DEFAULT_NAMESPACE "%operationName%", true});
 }
 
 void U_RoterizacaoVisilogWSFinalization() {

@@ -1,10 +1,14 @@
 #pragma once
 // Namespaces by role. The values are the ones a WCF peer of the transport
 // services and the Delphi/ActionWebService peers of the RPC services use.
+// The service framework's default namespace, also as a literal so that SOAP
+// action patterns can be built from it at compile time.
+#define SOAP_DEFAULT_NAMESPACE "http://tempuri.org/"
+
 namespace soap::ns {
 
 // WCF service framework
-inline constexpr char Default[] = "http://tempuri.org/";
+inline constexpr char Default[] = SOAP_DEFAULT_NAMESPACE;
 inline constexpr char DataContractBase[] = "http://schemas.datacontract.org/2004/07/";
 inline constexpr char SerializationArrays[] = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 inline constexpr char Message[] = "http://schemas.microsoft.com/Message";
