@@ -225,6 +225,21 @@ TEST_F(Serializer, HostileInputFailsCleanly) {
   EXPECT_THROW(soap::readObject<Tudo>(deep), soap::SoapError);
 }
 
+TEST_F(Serializer, RecursiveTypeReadsToTheDepthLimitAndNoFurther) {
+  auto nested = [](int depth) {
+    QByteArray x = "<No xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\">";
+    for (int i = 0; i < depth; ++i) x += "<Proximo>";
+    x += "<Valor>7</Valor>";
+    for (int i = 0; i < depth; ++i) x += "</Proximo>";
+    return x + "</No>";
+  };
+  auto r = soap::readObject<No>(nested(20));
+  int depth = 0;
+  for (const No* n = r.get(); n->Proximo(); n = n->Proximo()) ++depth;
+  EXPECT_EQ(depth, 20);
+  EXPECT_THROW(soap::readObject<No>(nested(5000)), soap::SoapError);
+}
+
 TEST_F(Serializer, DocumentLiteralRequestAndResponse) {
   Tudo o;
   o.set_Texto(QStringLiteral("t"));

@@ -22,6 +22,11 @@ SOAP_ARRAY(ArrayOfCor, Cor)
 SOAP_ARRAY(ArrayOfProbe, Probe*)
 SOAP_ARRAY(ArrayOfboolean, bool)
 
+// Refers to itself: declared ahead inside its own class.
+#define No_MEMBERS(M) M(Proximo, No*, 5) M(Valor, int32_t, 1)
+class No;
+SOAP_CLASS(No, soap::TRemotable, No_MEMBERS)
+
 #define Marcas_MEMBERS(M) M(Valores, ArrayOfboolean, 1)
 SOAP_CLASS(Marcas, soap::TRemotable, Marcas_MEMBERS)
 
