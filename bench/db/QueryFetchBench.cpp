@@ -24,12 +24,15 @@ namespace {
 QString g_folder;
 double g_scale = 300;
 std::map<std::string, double> g_best;  // seconds per full fetch
+std::map<std::string, std::pair<double, int>> g_total;
 
 const char* kSql =
     "select id_lote_abate_preco, id_lote_abate, id_classificacao_pesagem, quantidade, valor_unitario, "
     "desconto, tipo_peso, peso_liquido from zovek_pec.lote_abate_preco";
 
 void record(const char* name, double seconds) {
+  g_total[name].first += seconds;
+  g_total[name].second += 1;
   auto it = g_best.find(name);
   if (it == g_best.end() || seconds < it->second) g_best[name] = seconds;
 }
@@ -150,5 +153,8 @@ int main(int argc, char** argv) {
   if (g_best.count("raw") && g_best.count("query"))
     std::printf("Query/raw fetch ratio: %.2f (goal <= 1.3; raw %.0f ms, Query %.0f ms)\n",
                 g_best["query"] / g_best["raw"], g_best["raw"] * 1000, g_best["query"] * 1000);
+  if (g_total.count("raw") && g_total.count("query"))
+    std::printf("Query/raw mean ratio, first (cold cache) run included: %.2f\n",
+                (g_total["query"].first / g_total["query"].second) / (g_total["raw"].first / g_total["raw"].second));
   return 0;
 }
