@@ -17,9 +17,11 @@ class ReportDriver {
   // True when the PDF was written; log says step by step what happened.
   bool Run(const ReportOptions& options, QStringList& log);
 
-  // Sets the value a control shows: the first of its properties
-  // Value/value/Date/date/KeyValue/ItemIndex/currentIndex that exists, else its
-  // user property. Returns false when the control has none of them.
+  // Sets a control as the user would: a list gets the item whose key (item
+  // data) is the value, a radio group a click on its n-th button; otherwise
+  // the first of the properties Value/value/Date/date/KeyValue/ItemIndex/
+  // currentIndex, else the user property (a text box gets dates as
+  // dd/mm/yyyy and numbers in digits). False when none fits.
   static bool SetControlValue(QObject* control, const QVariant& value);
   // click() of a button, trigger() of an action.
   static bool Click(QObject* control);

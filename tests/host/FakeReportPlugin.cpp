@@ -2,7 +2,11 @@
 // the host drives, and whose preview saves what it was given as a PDF.
 
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -14,17 +18,16 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <vector>
+
 namespace {
 
-class LookupCombo : public QComboBox {
+// A text box that takes dates typed as dd/mm/yyyy, like the report's.
+class DateBox : public QLineEdit {
   Q_OBJECT
-  Q_PROPERTY(QVariant KeyValue READ KeyValue WRITE SetKeyValue)
  public:
-  using QComboBox::QComboBox;
-  QVariant KeyValue() const { return key_; }
-  void SetKeyValue(const QVariant& v) { key_ = v; }
- private:
-  QVariant key_;
+  using QLineEdit::QLineEdit;
+  QDate Date() const { return QDate::fromString(text(), "dd/MM/yyyy"); }
 };
 
 class Preview : public QDialog {
@@ -62,41 +65,55 @@ class ReportForm : public QWidget {
     empresa->setRange(0, 1e6);
     assessor = static_cast<QDoubleSpinBox*>(add(new QDoubleSpinBox, "Edit2"));
     assessor->setRange(0, 1e9);
-    inicio = static_cast<QDateEdit*>(add(new QDateEdit, "AdrockDateTimeEdit1"));
-    fim = static_cast<QDateEdit*>(add(new QDateEdit, "AdrockDateTimeEdit2"));
-    linha = static_cast<LookupCombo*>(add(new LookupCombo, "DBLookupComboBox2"));
-    tipo = static_cast<QComboBox*>(add(new QComboBox, "RdgTipo"));
-    tipo->addItems({"Analítico", "Sintético"});
+    inicio = static_cast<DateBox*>(add(new DateBox, "AdrockDateTimeEdit1"));
+    fim = static_cast<DateBox*>(add(new DateBox, "AdrockDateTimeEdit2"));
+    linha = static_cast<QComboBox*>(add(new QComboBox, "DBLookupComboBox2"));
+    linha->addItem("Bovinos", 3.0);
+    linha->addItem("Suínos", 7.0);
+    connect(linha, qOverload<int>(&QComboBox::activated), this, [this](int i) { chosenLine = linha->itemData(i); });
+    tipo = add(new QGroupBox("Tipo de Relatório"), "RdgTipo");
+    auto* g = new QHBoxLayout(tipo);
+    analitico = new QRadioButton("Analítico", tipo);
+    sintetico = new QRadioButton("Sintético", tipo);
+    g->addWidget(analitico);
+    g->addWidget(sintetico);
+    analitico->setChecked(true);
     auto* b = static_cast<QPushButton*>(add(new QPushButton("Visualizar"), "B_Visualiza"));
     connect(b, &QPushButton::clicked, this, [this] {
       Preview preview(QStringLiteral("empresa=%1 assessor=%2 inicio=%3 fim=%4 linha=%5 tipo=%6")
                           .arg(empresa->value())
                           .arg(assessor->value())
-                          .arg(inicio->date().toString(Qt::ISODate), fim->date().toString(Qt::ISODate),
-                               linha->KeyValue().toString())
-                          .arg(tipo->currentIndex()));
+                          .arg(inicio->Date().toString(Qt::ISODate), fim->Date().toString(Qt::ISODate),
+                               chosenLine.toString())
+                          .arg(sintetico->isChecked() ? 1 : 0));
       preview.exec();
     });
   }
   QDoubleSpinBox* empresa;
   QDoubleSpinBox* assessor;
-  QDateEdit* inicio;
-  QDateEdit* fim;
-  LookupCombo* linha;
-  QComboBox* tipo;
+  DateBox* inicio;
+  DateBox* fim;
+  QComboBox* linha;
+  QWidget* tipo;
+  QRadioButton* analitico;
+  QRadioButton* sintetico;
+  QVariant chosenLine;
 };
 
-QPointer<ReportForm> g_form;
+std::vector<QPointer<ReportForm>> g_forms;  // every modeless form, freed by LibExit
 
 }  // namespace
 
 extern "C" {
 __attribute__((visibility("default"))) void DBSync(void*, void*, void*) {}
 __attribute__((visibility("default"))) void Ex_F_RComissoesCompra(void*, unsigned char) {
-  g_form = new ReportForm;
-  g_form->show();
+  g_forms.emplace_back(new ReportForm);
+  g_forms.back()->show();
 }
-__attribute__((visibility("default"))) void LibExit() { delete g_form.data(); }
+__attribute__((visibility("default"))) void LibExit() {
+  for (auto& f : g_forms) delete f.data();
+  g_forms.clear();
+}
 }
 
 #include "FakeReportPlugin.moc"

@@ -81,6 +81,11 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
   QFile pdf(o.saida);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  // A key that no item of the list has is refused, not ignored.
+  o.linha = 99;
+  log.clear();
+  EXPECT_FALSE(driver.Run(o, log));
+  EXPECT_TRUE(log.join('\n').contains("Cannot set DBLookupComboBox2 to 99")) << log.join('\n').toStdString();
   plugin.LibExit();
   plugin.Unload();
 }
