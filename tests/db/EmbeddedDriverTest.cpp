@@ -192,7 +192,8 @@ TEST_F(Embedded, BlockIsAllOrNothing) {
   EXPECT_EQ(Scalar("select TESTS.PKG_T.GET_VALUE from dual").toInt(), 1);
 
   Exec("BEGIN  TESTS.LOG('one');  DELETE zovek.log;  TESTS.LOG('two');END;");
-  EXPECT_EQ(Scalar("select msg from zovek.log").toString(), "two");
+  Exec("insert into zovek.log (msg) values ('three')");  // schema.table (columns) is no call
+  EXPECT_EQ(Scalar("select count(*) from zovek.log").toInt(), 2);
 }
 
 TEST_F(Embedded, BlockInsideTheHostsTransactionCommitsNothing) {
@@ -229,6 +230,7 @@ TEST_F(Embedded, UnsupportedConstructsAreNamed) {
       {"BEGIN IF 1 = 1 THEN NULL; END IF; END;", "Unsupported construct: IF in PL/SQL block"},
       {"BEGIN TESTS.NOPE; END;", "Unknown server routine 'TESTS.NOPE' (identifier must be declared)"},
       {"BEGIN TESTS.TWICE(1); END;", "Function 'TESTS.TWICE' called as a procedure"},
+      {"select tests.pkg_t.nope(1) from dual", "Unknown server routine 'TESTS.PKG_T.NOPE' (identifier must be declared)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { Exec(c.sql); }), c.error) << c.sql;
   // Inside strings and comments nothing is a construct.

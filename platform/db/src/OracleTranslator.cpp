@@ -97,6 +97,7 @@ bool keyword(const Token& x) {
 struct Rewriter {
   const Names& names;
   const QSet<QString>& dateParams;
+  QString prevWord;  // the word before the unit being rewritten, upper case
 
   // An operand: [b, e) of one unit; isDate when it is a date parameter or SYSDATE.
   struct Unit {
@@ -190,6 +191,10 @@ struct Rewriter {
         else if (plain && u.kind == Unit::Chain && name == "sysdate") return QStringLiteral("ora_sysdate()");
         else if (plain && u.kind == Unit::Chain && name == "user") return QStringLiteral("ora_user()");
         if (u.kind == Unit::Chain) return head == MangledName(name) ? head + "()" : head;
+        // schema.name(...) that is no known routine: say so rather than leave SQLite a syntax error.
+        static const QStringList tableWords = {"INTO", "TABLE", "ON", "INDEX", "VIEW", "EXISTS", "REFERENCES", "UPDATE"};
+        if (plain && qualified && head != MangledName(name) && !tableWords.contains(prevWord))
+          throw Error(QStringLiteral("Unknown server routine '%1' (identifier must be declared)").arg(name.toUpper()));
         QString between;
         int open = chainEnd;
         while (t[size_t(open)].kind != Tok::Symbol || t[size_t(open)].text != "(") between += t[size_t(open++)].text;
@@ -275,7 +280,11 @@ struct Rewriter {
         continue;
       }
       out += unit(t, u[k]);
-      if (sig(head)) itemEnd = out.size();
+      if (sig(head)) {
+        itemEnd = out.size();
+        prevWord = u[k].kind == Unit::Chain && head.kind == Tok::Ident && u[k].e - u[k].b == 1 ? head.text.toUpper()
+                                                                                               : QString();
+      }
     }
     closeItem();
     return out;
@@ -323,7 +332,7 @@ QString tokenValue(const Token& x) {
 Statement Translate(const QString& text, const Names& names, const QSet<QString>& dateParams) {
   const Tokens t = sql::Tokenize(text);
   const int n = int(t.size());
-  Rewriter r{names, dateParams};
+  Rewriter r{names, dateParams, {}};
   Statement st;
   std::vector<int> s;
   for (int i = 0; i < n; ++i)
