@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -185,6 +188,28 @@ TEST_F(PluginTest, ReportExportFailureReachesTheHost) {
   EXPECT_THROW(plugin.Ex_F_RComissoesCompra(1), std::exception);
 }
 
+
+int VisibleReportForms() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "F_RComissoesCompra" && w->isVisible()) ++n;
+  return n;
+}
+
+TEST_F(PluginTest, ModelessReportFormsOutliveLibExitAndGoAtUnload) {
+  plugin.Load();
+  plugin.DBSync(host.Handle());
+  plugin.Ex_F_RComissoesCompra(0);
+  plugin.Ex_F_RComissoesCompra(0);
+  EXPECT_EQ(VisibleReportForms(), 2);
+  plugin.LibExit();
+  EXPECT_EQ(VisibleReportForms(), 2) << "LibExit does not close a modeless report";
+  EXPECT_EQ(LibraryDatabase(), nullptr);
+  plugin.Unload();
+  EXPECT_EQ(VisibleReportForms(), 0);
+  EXPECT_FALSE(Plugin::IsMapped());
+  QApplication::processEvents();  // nothing of the unloaded library may be left to run
+}
 
 TEST_F(PluginTest, LoadsSyncsAndUnloadsRepeatedly) {
   for (int i = 0; i < 10; ++i) {
