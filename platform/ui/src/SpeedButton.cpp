@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <map>
+
 namespace ui {
 
 SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint)
@@ -39,7 +41,9 @@ void SpeedButton::Click() {
   if (OnClick) OnClick();
 }
 
-QIcon StandardGlyph(Glyph g) {
+namespace {
+
+QIcon DrawGlyph(Glyph g) {
   QPixmap pm(24, 24);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -103,6 +107,17 @@ QIcon StandardGlyph(Glyph g) {
       break;
   }
   return QIcon(pm);
+}
+
+}  // namespace
+
+QIcon StandardGlyph(Glyph g) {
+  // Drawn once per process: every form shares them, and a plug-in that loads
+  // and unloads does not pile up new pixmaps in the caches.
+  static auto* cache = new std::map<Glyph, QIcon>;
+  auto it = cache->find(g);
+  if (it == cache->end()) it = cache->emplace(g, DrawGlyph(g)).first;
+  return it->second;
 }
 
 }  // namespace ui
