@@ -61,10 +61,6 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
       o.headless = true;
       continue;
     }
-    if (a == QLatin1String("--modal")) {
-      o.modal = true;
-      continue;
-    }
     const std::optional<QString> v = next();
     if (!v) return fail(QStringLiteral("%1 needs a value").arg(a));
     if (a == QLatin1String("--database")) {

@@ -25,7 +25,6 @@ struct HostOptions {
   QString pluginPath;      // empty: libRComissoesCompra.so beside the host
   int language = 1;        // written as the LANGUAGE session parameter
   bool headless = false;   // forced; also chosen when there is no display
-  bool modal = false;      // headless: open the report modally instead of driving it
   ReportOptions report;
 };
 
