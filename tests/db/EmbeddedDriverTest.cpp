@@ -304,3 +304,20 @@ TEST(EmbeddedFolder, MissingFolderOrSchemaFileIsNamed) {
   q.Open();
   EXPECT_EQ(q.Fields(0).AsInteger(), 5);
 }
+
+TEST_F(Embedded, MalformedTextGivesAnErrorNeverACrash) {
+  const char* texts[] = {
+      "",  "   ", "select 'open", "select \"open", "select (1 from dual", "select 1) from dual", "select 1 || from dual",
+      "|| 'a'", "BEGIN END;", "BEGIN ; END", "SET ROLE", "SET ROLE X IDENTIFIED", "SET ROLE X IDENTIFIED BY",
+      "select case when 1 = 1 then 'a' from dual", "/* open comment", "select :", "select decode() from dual",
+      "BEGIN TESTS.PKG_T.SET_VALUE((1); END;", "delete", "select to_char(sysdate, 'Q') from dual",
+  };
+  for (const char* text : texts) {
+    const QString e = ErrorOf([&] {
+      auto q = Sql(text);
+      q->ExecSQL();
+    });
+    EXPECT_NE(e, "<no error>") << text;
+  }
+  EXPECT_EQ(ErrorOf([&] { Exec("BEGIN NULL; END;"); }), "<no error>");
+}

@@ -373,6 +373,7 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
                              t[size_t(s[1])].Is("DEFERRED") || t[size_t(s[1])].Is("IMMEDIATE") ||
                              t[size_t(s[1])].Is("EXCLUSIVE");
     if (transaction) {
+      statementEnd(t);  // one statement only
       st.kind = Statement::Kind::Transaction;
       st.sql = text;
       return st;
@@ -383,11 +384,12 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
     if (last == 0 || !t[size_t(s[last])].Is("END")) unsupported(QStringLiteral("PL/SQL block without END;"));
     st.kind = Statement::Kind::Block;
     const int inner = s[0] + 1, innerEnd = s[last];
-    int stepStart = inner, depth = 0;
+    int stepStart = inner, depth = 0, written = 0;
     auto addStep = [&](int b, int e) {
       const int f = nextSig(t, b, e);
       if (f >= e) return;
       const Token& x = t[size_t(f)];
+      ++written;
       if (x.Is("NULL") && nextSig(t, f + 1, e) >= e) return;
       if (x.Is("DELETE") || x.Is("INSERT") || x.Is("UPDATE")) {
         st.steps.push_back({Step::Kind::Sql, rewriteDml(r, t, b, e), {}, {}});
@@ -438,6 +440,7 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
       }
     }
     if (nextSig(t, stepStart, innerEnd) < innerEnd) unsupported(QStringLiteral("PL/SQL step without ';'"));
+    if (written == 0) throw Error(QStringLiteral("Empty PL/SQL block: BEGIN ... END; needs at least one statement"));
     return st;
   }
   const int end = statementEnd(t);
