@@ -1,0 +1,35 @@
+#pragma once
+// Data-aware lookup combo box: the rows of a list query, showing the list
+// field and keeping the key field of the chosen row; not bound to a field.
+// It refills whenever the query opens, choosing nothing.
+
+#include "db/Db.h"
+
+#include <QComboBox>
+#include <QVariant>
+
+#include <functional>
+
+namespace ui {
+
+class LookupComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit LookupComboBox(QWidget* parent = nullptr, const QString& name = {});
+  ~LookupComboBox() override;
+
+  // Detach (null) before the query goes away.
+  void SetListSource(db::Query* q, const QString& keyField, const QString& listField);
+  QVariant KeyValue() const;  // null when nothing is chosen
+  void SetKeyValue(const QVariant& key);  // chooses the row with that key, or nothing
+
+  std::function<void()> OnCloseUp;  // the user picked a row; through the guard
+
+ private:
+  void Fill();
+  db::Query* query_ = nullptr;
+  int listener_ = -1;
+  QString key_, list_;
+};
+
+}  // namespace ui

@@ -1,0 +1,167 @@
+#include "ui/DataGrid.h"
+#include "ui/DateEdit.h"
+#include "ui/Form.h"
+#include "ui/LookupComboBox.h"
+#include "ui/PopupMenu.h"
+#include "ui/SpeedButton.h"
+
+#ifdef HAVE_TEST_SERVER
+#include "server/Server.h"
+#endif
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* v = new QVBoxLayout(&form);
+    edit = new QLineEdit(&form);
+    v->addWidget(edit);
+    menu = new ui::PopupMenu(&form, "Menu");
+    run = menu->AddItem("Run1", "&Run", QKeySequence(Qt::Key_F3), [this] { ++runs; });
+    shown = menu->AddItem("Shown1", "Shown", QKeySequence(Qt::Key_F4), [this] { ++shownRuns; }, false);
+    form.SetPopupMenu(menu);
+    form.Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+  }
+  ui::Form form;
+  QLineEdit* edit = nullptr;
+  ui::PopupMenu* menu = nullptr;
+  QAction* run = nullptr;
+  QAction* shown = nullptr;
+  int runs = 0, shownRuns = 0;
+};
+
+TEST_F(MenuForm, ShortcutsActUnlessDisabledOrOnlyShown) {
+  QTest::keyClick(edit, Qt::Key_F3);
+  EXPECT_EQ(runs, 1);
+  QTest::keyClick(edit, Qt::Key_F4);
+  EXPECT_EQ(shownRuns, 0);
+  run->setEnabled(false);
+  QTest::keyClick(edit, Qt::Key_F3);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(menu->ItemCaption("Run1"), "&Run");
+  EXPECT_TRUE(run->text().endsWith("F3"));
+  // A menu item clicked with the mouse runs its handler.
+  shown->trigger();
+  EXPECT_EQ(shownRuns, 1);
+}
+
+TEST_F(MenuForm, AFailingItemGoesToTheHandlerNotTheEventLoop) {
+  QStringList seen;
+  ui::Application::Instance().SetOnException([&](QObject*, std::exception_ptr e) { seen << ui::ExceptionMessage(e); });
+  menu->AddItem("Boom1", "Boom", QKeySequence(Qt::Key_F5), [] { throw std::runtime_error("boom"); });
+  QTest::keyClick(edit, Qt::Key_F5);
+  ui::Application::Instance().SetOnException({});
+  EXPECT_EQ(seen, QStringList{"boom"});
+}
+
+TEST(SpeedButton, ClickFromCodeRunsEvenWhenDisabledAndTheUsersClickDoesNot) {
+  ui::SpeedButton b(nullptr, "B", "&Ok");
+  int n = 0;
+  b.OnClick = [&] { ++n; };
+  b.setEnabled(false);
+  b.Click();
+  EXPECT_EQ(n, 1);
+  b.show();
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_EQ(n, 1);
+  b.setEnabled(true);
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_EQ(n, 2);
+}
+
+TEST(DateEdit, EmptyStateAndShortDateFormat) {
+  ui::DateEdit e(nullptr, "d");
+  EXPECT_TRUE(e.IsEmpty());
+  EXPECT_FALSE(e.Date().isValid());
+  e.SetDate(QDate(2026, 3, 10));
+  EXPECT_EQ(e.text(), "10/03/2026");
+  EXPECT_EQ(e.Date(), QDate(2026, 3, 10));
+  e.setText("31/02/2026");
+  EXPECT_FALSE(e.IsEmpty());
+  EXPECT_FALSE(e.Date().isValid());
+  e.Clear();
+  EXPECT_TRUE(e.IsEmpty());
+}
+
+#ifdef HAVE_TEST_SERVER
+
+class GridDb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.Script(
+        "CREATE TABLE zovek.linha_teste (id INTEGER, descricao TEXT, valor REAL);"
+        "INSERT INTO zovek.linha_teste VALUES (11, 'ABATE', 1.5);"
+        "INSERT INTO zovek.linha_teste VALUES (12, 'DESOSSA', NULL);"
+        "INSERT INTO zovek.linha_teste VALUES (13, 'MIÚDOS', 2);");
+    database.SetDatabaseName("Data_Base");
+    database.SetDriverName("ORACLE");
+    database.SetLoginPrompt(false);
+    database.Params() = server.Params();
+    q.SetDatabaseName("Data_Base");
+    q.SetSQL({"SELECT id \"ID\", descricao \"DESCRICAO\", valor \"VALOR\" FROM zovek.linha_teste ORDER BY id"});
+  }
+  server::TestServer server;
+  db::Database database;
+  db::Query q;
+};
+
+TEST_F(GridDb, GridFollowsTheQueryAndIsReadOnly) {
+  ui::DataGrid grid(nullptr, "g");
+  grid.SetQuery(&q);
+  EXPECT_EQ(grid.FieldCount(), 0);
+  q.Open();
+  ASSERT_EQ(grid.FieldCount(), 3);
+  EXPECT_EQ(grid.model()->rowCount(), 3);
+  EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "DESCRICAO");
+  EXPECT_EQ(grid.model()->headerData(0, Qt::Vertical).toString(), QString::fromUtf8("\u25B6"));
+  EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+  q.Last();
+  EXPECT_EQ(grid.currentIndex().row(), 2);
+  EXPECT_EQ(grid.model()->headerData(2, Qt::Vertical).toString(), QString::fromUtf8("\u25B6"));
+  EXPECT_EQ(grid.model()->headerData(0, Qt::Vertical).toString(), "");
+  grid.setCurrentIndex(grid.model()->index(1, 1));
+  EXPECT_EQ(q.RecNo(), 2);
+  EXPECT_TRUE(grid.model()->index(1, 2).data().toString().isEmpty());  // null shows blank
+  int clicked = -1;
+  grid.OnTitleClick = [&](int c) { clicked = c; };
+  grid.resize(400, 200);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  auto* h = grid.horizontalHeader();
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
+  EXPECT_EQ(clicked, 2);
+  q.Close();
+  EXPECT_EQ(grid.model()->rowCount(), 0);
+  grid.SetQuery(nullptr);
+}
+
+TEST_F(GridDb, LookupComboFillsOnOpenAndKeepsKeys) {
+  ui::LookupComboBox c(nullptr, "c");
+  c.SetListSource(&q, "ID", "DESCRICAO");
+  EXPECT_EQ(c.count(), 0);
+  q.Open();
+  EXPECT_EQ(c.count(), 3);
+  EXPECT_TRUE(c.KeyValue().isNull());
+  c.SetKeyValue(12);
+  EXPECT_EQ(c.currentText(), "DESOSSA");
+  EXPECT_EQ(c.KeyValue().toInt(), 12);
+  c.SetKeyValue(99);
+  EXPECT_TRUE(c.KeyValue().isNull());
+  EXPECT_EQ(q.RecNo(), 1);  // filling does not move the query
+  c.SetListSource(nullptr, {}, {});
+}
+
+#endif  // HAVE_TEST_SERVER
+
+}  // namespace
