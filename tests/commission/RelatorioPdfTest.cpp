@@ -55,7 +55,7 @@ class RelatorioPdf : public FormDb {
   // The line that holds every given text.
   static QString Linha(const QString& texto, const QString& inicio) {
     for (const QString& l : texto.split('\n'))
-      if (l.contains(inicio)) return l.simplified();
+      if (l.simplified().contains(inicio)) return l.simplified();
     return {};
   }
 };
@@ -90,6 +90,28 @@ TEST_F(RelatorioPdf, AnalyticGroupsTotalsAndFooter) {
   EXPECT_TRUE(QRegularExpression("Emissão: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d").match(Linha(t, "Emissão:")).hasMatch());
   EXPECT_TRUE(Linha(t, "Pag.:").endsWith("Pag.: 1"));
   EXPECT_FALSE(t.contains("< Todas >"));
+}
+
+// A percentage type with an unknown rural-tax flag: 5 heads and no value on the 12th.
+TEST_F(RelatorioPdf, ARowWithoutValueAddsHeadsButNoValue) {
+  Tipo semValor;
+  semValor.id = 2;
+  semValor.flag = 4;
+  Entidade(502, 8, "ASSESSOR OITO");
+  Assessor(502, semValor);
+  Parametros(1, 0, 0);
+  Compra d;
+  d.ordem = 4;
+  d.assessor = 502;
+  d.quantidade = 5;
+  d.data = "2026-03-12";
+  Adiciona(d);
+  const QString t = Imprime(false);
+  EXPECT_EQ(Linha(t, "8 - ASSESSOR OITO"), "Assessor Pecuário: 8 - ASSESSOR OITO");
+  EXPECT_EQ(Linha(t, "BOI 5"), "BOI 5");  // an empty value cell
+  EXPECT_TRUE(t.simplified().contains("Total Assessor Pecuário 5 0,00"));
+  EXPECT_TRUE(t.simplified().contains("Total Data 7 24,00"));
+  EXPECT_EQ(Linha(t, "TOTAL GERAL"), "TOTAL GERAL 1.020 12.177,00");
 }
 
 TEST_F(RelatorioPdf, SyntheticOneLinePerAdvisor) {
