@@ -148,6 +148,25 @@ TEST_F(LookupDb, SearchOutcomes) {
   }
 }
 
+TEST_F(LookupDb, SearchFromTheBoxMenuMovesToTheGridUnlessTwoRowsWereFound) {
+  QWidget* afterTwo = nullptr;
+  QWidget* afterNone = nullptr;
+  WhenActive(pg5.get(), [&] {
+    pg5->Word_Search->setFocus();
+    pg5->Word_Search->setText("JO");
+    pg5->Localizar1->trigger();
+    afterTwo = QApplication::focusWidget();
+    pg5->Word_Search->setFocus();
+    pg5->Word_Search->setText("XYZ");
+    pg5->Localizar1->trigger();
+    afterNone = QApplication::focusWidget();
+    pg5->B_Cancela->Click();
+  });
+  pg5->Open(kSelect, 1, 2, 1, pgWordSearch);
+  EXPECT_EQ(afterTwo, pg5->Word_Search);
+  EXPECT_EQ(afterNone, pg5->DBGrid1);
+}
+
 TEST_F(LookupDb, OneRowFoundReturnsItsResultField) {
   WhenActive(pg5.get(), [&] { Search(pg5->Word_Search, "maria"); });
   EXPECT_EQ(pg5->Open(kSelect, 1, 2, 1, pgWordSearch).toInt(), 2);
