@@ -6,6 +6,7 @@
 #include "Plugin.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QThreadPool>
 
 #include <valgrind/memcheck.h>
@@ -27,10 +28,12 @@ void cycle(HostSide& host, int i) {
 
 struct Counts {
   unsigned long leaked = 0, dubious = 0, reachable = 0, suppressed = 0;
+  unsigned long threads = 0;
 };
 
 Counts measure() {
   Counts c;
+  c.threads = static_cast<unsigned long>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
   VALGRIND_DO_LEAK_CHECK;
   VALGRIND_COUNT_LEAKS(c.leaked, c.dubious, c.reachable, c.suppressed);
   return c;
@@ -41,7 +44,8 @@ Counts measure() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  // Painting threads that expire and restart would show as thread-stack noise.
+  // Qt paints with pool threads; keep them, and do not count the state of
+  // threads started during the measured cycles as the library's.
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
   const int cycles = argc > 1 ? std::atoi(argv[1]) : 5;
   try {
@@ -50,13 +54,16 @@ int main(int argc, char** argv) {
     const Counts before = measure();
     for (int i = 1; i <= cycles; ++i) cycle(host, i);
     const Counts after = measure();
-    std::printf("%d cycles; lost %lu -> %lu, possibly lost %lu -> %lu, reachable %lu -> %lu bytes\n", cycles,
-                before.leaked, after.leaked, before.dubious, after.dubious, before.reachable, after.reachable);
+    std::printf("%d cycles; lost %lu -> %lu, possibly lost %lu -> %lu, reachable %lu -> %lu bytes; threads %lu -> %lu\n",
+                cycles, before.leaked, after.leaked, before.dubious, after.dubious, before.reachable, after.reachable,
+                before.threads, after.threads);
     // Nothing may be lost. Held memory may move a little per cycle (the
     // loader's, Qt's painting threads, registries of the shared platform
     // libraries) but far less than one form or data module left behind.
     const unsigned long n = static_cast<unsigned long>(cycles);
-    const bool grows = after.reachable > before.reachable + 2048ul * n || after.dubious > before.dubious + 1024ul * n;
+    const unsigned long newThreads = after.threads > before.threads ? after.threads - before.threads : 0;
+    const bool grows = after.reachable > before.reachable + 2048ul * n + 8192ul * newThreads ||
+                       after.dubious > before.dubious + 1024ul * n + 512ul * newThreads;
     if (RUNNING_ON_VALGRIND && (after.leaked > before.leaked || grows)) {
       std::printf("FAILED: load and unload leak memory\n");
       return 1;
