@@ -78,14 +78,13 @@ TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(paren
   lbassessor = rotuloNome(this, "lbassessor", kTodos, 197, 103, 303);
 
   Label2 = rotulo(this, "Label2", "Data Abate", 44, 126);
-  AdrockDateTimeEdit1 = new CaixaData(this, "AdrockDateTimeEdit1");
+  AdrockDateTimeEdit1 = new ui::DateEdit(this, "AdrockDateTimeEdit1");
   AdrockDateTimeEdit1->setGeometry(102, 122, 92, 21);
-  AdrockDateTimeEdit2 = new CaixaData(this, "AdrockDateTimeEdit2");
+  AdrockDateTimeEdit2 = new ui::DateEdit(this, "AdrockDateTimeEdit2");
   AdrockDateTimeEdit2->setGeometry(201, 122, 88, 21);
 
   Label20 = rotulo(this, "Label20", QStringLiteral("Linha Produção"), 26, 151);
-  DBLookupComboBox2 = new QComboBox(this);
-  DBLookupComboBox2->setObjectName("DBLookupComboBox2");
+  DBLookupComboBox2 = new ui::LookupComboBox(this, "DBLookupComboBox2");
   DBLookupComboBox2->setGeometry(102, 147, 316, 21);
 
   RdgTipo = new QGroupBox(QStringLiteral("Tipo de Relatório"), this);
@@ -112,6 +111,7 @@ TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(paren
   Q_LinhaProducao.SetSQL(consultas_comissoes::LinhaProducao());
   Q_Relatorio.SetSQL(consultas_comissoes::Relatorio());
   Q_Sintetico.SetSQL(consultas_comissoes::Sintetico());
+  DBLookupComboBox2->SetListSource(&Q_LinhaProducao, "ID_LINHA_PRODUCAO", "DESCRICAO");
 
   ppRelatorio = new report::Report(this);
   ppRelatorio->setObjectName("ppRelatorio");
@@ -131,8 +131,7 @@ TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(paren
   Edit2->OnKeyDown = [this, &app](TNumEdit*, QKeyEvent* e) { app.Guard(this, [&] { Edit2KeyDown(e); }); };
   b_empresa->OnClick = [this] { b_empresaClick(); };
   b_Assessor->OnClick = [this] { b_AssessorClick(); };
-  connect(DBLookupComboBox2, qOverload<int>(&QComboBox::activated), this,
-          app.Guarded(this, [this](int i) { LinhaEscolhida(i); }));
+  DBLookupComboBox2->OnCloseUp = [this] { LinhaEscolhida(); };
 
   // Both buttons run this form's handler; it tells them apart by the sender.
   BindClick(B_Visualiza, [this](QObject* s) { B_VisualizaClick(s); });
@@ -145,6 +144,8 @@ TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(paren
 }
 
 TF_RComissoesCompra::~TF_RComissoesCompra() {
+  // The list goes before the query it listens to.
+  DBLookupComboBox2->SetListSource(nullptr, {}, {});
   if (F_RComissoesCompra == this) F_RComissoesCompra = nullptr;
 }
 
@@ -163,17 +164,19 @@ void TF_RComissoesCompra::RecarregaLinhas() {
   Q_LinhaProducao.Close();
   Q_LinhaProducao.ParamByName("codigo_empresa").SetAsFloat(double(edEmpresa->Value()));
   Q_LinhaProducao.Open();
-  DBLookupComboBox2->clear();
-  for (Q_LinhaProducao.First(); !Q_LinhaProducao.Eof(); Q_LinhaProducao.Next())
-    DBLookupComboBox2->addItem(Q_LinhaProducao.FieldByName("DESCRICAO").AsString(),
-                               Q_LinhaProducao.FieldByName("ID_LINHA_PRODUCAO").Value());
   // The company's first line is the one chosen.
   Q_LinhaProducao.First();
-  DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->count() > 0 ? 0 : -1);
+  DBLookupComboBox2->SetKeyValue(Q_LinhaProducao.IsEmpty() ? QVariant()
+                                                           : Q_LinhaProducao.FieldByName("id_linha_producao").Value());
 }
 
-void TF_RComissoesCompra::LinhaEscolhida(int index) {
-  if (index >= 0 && index < Q_LinhaProducao.RecordCount()) Q_LinhaProducao.SetRecNo(index + 1);
+// Choosing a line makes it the list's current row, which is the report's filter.
+void TF_RComissoesCompra::LinhaEscolhida() {
+  const QVariant chave = DBLookupComboBox2->KeyValue();
+  for (int r = 1; !chave.isNull() && r <= Q_LinhaProducao.RecordCount(); ++r) {
+    Q_LinhaProducao.SetRecNo(r);
+    if (Q_LinhaProducao.FieldByName("id_linha_producao").Value() == chave) return;
+  }
 }
 
 QString TF_RComissoesCompra::LinhaAtual() {
@@ -253,7 +256,8 @@ void TF_RComissoesCompra::Filtra(db::Query& q) {
 
 void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
   TF_Print_Form5::B_VisualizaClick(sender);
-  if (AdrockDateTimeEdit1->Empty() || AdrockDateTimeEdit2->Empty()) {
+  // A box without a date, or with a text that is no date, names an invalid date.
+  if (!AdrockDateTimeEdit1->Date().isValid() || !AdrockDateTimeEdit2->Date().isValid()) {
     ui::Messages::Show(ui::MsgKind::Error, QStringLiteral("Data Inicial ou Data Final Inválida!"), ui::MsgButtons::Ok);
     return;
   }

@@ -3,11 +3,12 @@
 // production line and layout; Visualiza previews, Imprime prints.
 
 #include "C_Print_Form5.h"
-#include "CaixaData.h"
 #include "NumEdit.h"
 
 #include "db/Db.h"
 #include "report/Report.h"
+#include "ui/DateEdit.h"
+#include "ui/LookupComboBox.h"
 #include "ui/SpeedButton.h"
 
 #include <QComboBox>
@@ -33,10 +34,10 @@ class TF_RComissoesCompra : public TF_Print_Form5 {
   ui::SpeedButton* b_Assessor;
   QLabel* lbassessor;
   QLabel* Label2;
-  CaixaData* AdrockDateTimeEdit1;
-  CaixaData* AdrockDateTimeEdit2;
+  ui::DateEdit* AdrockDateTimeEdit1;
+  ui::DateEdit* AdrockDateTimeEdit2;
   QLabel* Label20;
-  QComboBox* DBLookupComboBox2;
+  ui::LookupComboBox* DBLookupComboBox2;
   QGroupBox* RdgTipo;
   QRadioButton* RdgTipoAnalitico;
   QRadioButton* RdgTipoSintetico;
@@ -73,7 +74,7 @@ class TF_RComissoesCompra : public TF_Print_Form5 {
 
  private:
   void RecarregaLinhas();
-  void LinhaEscolhida(int index);
+  void LinhaEscolhida();
   QString LinhaAtual();
   void Logotipo(report::Report& r, const QString& imagem, int& tag);
   void Filtra(db::Query& q);
