@@ -228,6 +228,19 @@ void TF_Preview::NumEdit1Enter() {
   Executed_ = true;
 }
 
+bool TF_Preview::SaveAsPdf(const QString& path) {
+  try {
+    NumEdit1Enter();
+    auto doc = ppViewer1->GetDocument();
+    if (!doc) return false;
+    report::Report::WritePdf(*doc, path);
+    return true;
+  } catch (...) {
+    ui::Application::Instance().HandleException(this, std::current_exception());
+    return false;
+  }
+}
+
 void TF_Preview::NumEdit1Exit() { ppViewer1->GotoPage(int(NumEdit1->Value())); }
 
 void TF_Preview::NumEdit1KeyDown(QKeyEvent* e) {

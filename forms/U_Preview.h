@@ -42,6 +42,10 @@ class TF_Preview : public ui::Form {
 
   bool Executed() const { return Executed_; }
 
+  // Writes the shown pages to a PDF file (the host's headless road); generates
+  // them first when the page box has not done so yet. False on any failure.
+  Q_INVOKABLE bool SaveAsPdf(const QString& path);
+
   // Handlers, public so that the keys and clicks can be driven directly.
   void NumEdit1Enter();
   void NumEdit1Exit();

@@ -17,6 +17,9 @@ bool HostSession::EnsureDemo(const QString& folder) {
 }
 
 void HostSession::Connect(const QString& folder) {
+  // The embedded server runs inside this process: its routines must be in
+  // place before any connection, the plug-in's own included.
+  server::InstallRoutines();
   folder_ = QFileInfo(folder).absoluteFilePath();
   bool found = false;
   QString user = db::Setting(QStringLiteral("USER NAME"), &found);
