@@ -1,5 +1,7 @@
 #include "Fixture.h"
 
+#include <QSet>
+
 #include "RComissoesCompra.h"
 
 #include "report/Report.h"
@@ -79,9 +81,13 @@ void ModalScript::Expect(const char* className, std::function<void(QWidget*)> ac
   steps_.push_back({className, std::move(action)});
 }
 
+// Windows whose scripted action is running: a nested script must wait for its
+// own window instead of taking the one still on top while the next one opens.
+static QSet<QWidget*> busyWindows;
+
 void ModalScript::Poll() {
   QWidget* w = QApplication::activeModalWidget();
-  if (!w || !w->isVisible()) return;
+  if (!w || !w->isVisible() || busyWindows.contains(w)) return;
   // Keys reach a form only once its window is active; activation comes late on some platforms.
   if (!w->isActiveWindow() && ++waits_ < 200) {
     w->activateWindow();
@@ -92,7 +98,9 @@ void ModalScript::Poll() {
   if (!steps_.empty() && w->inherits(steps_.front().className)) {
     Step s = std::move(steps_.front());
     steps_.pop_front();
+    busyWindows.insert(w);
     s.action(w);
+    busyWindows.remove(w);
     return;
   }
   unexpected_ << QString::fromLatin1(w->metaObject()->className());
