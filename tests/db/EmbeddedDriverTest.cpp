@@ -321,3 +321,81 @@ TEST_F(Embedded, MalformedTextGivesAnErrorNeverACrash) {
   }
   EXPECT_EQ(ErrorOf([&] { Exec("BEGIN NULL; END;"); }), "<no error>");
 }
+
+TEST_F(Embedded, ColumnNamesAreUpperCaseUnlessQuoted) {
+  Script("create table zovek_fis.empresa(codigo_empresa number, razao_social varchar2(60));"
+         "insert into zovek_fis.empresa values (1, 'Frigorífico');");
+  struct Case {
+    const char* sql;
+    QStringList names;
+  } cases[] = {
+      {"select * from zovek_fis.empresa", {"CODIGO_EMPRESA", "RAZAO_SOCIAL"}},
+      {"select RAZAO_SOCIAL nome from zovek_fis.empresa", {"NOME"}},
+      {"select e.razao_social, count(*) from zovek_fis.empresa e group by e.razao_social", {"RAZAO_SOCIAL", "COUNT(*)"}},
+      {"SELECT SYSDATE \"Data\" FROM DUAL", {"Data"}},
+      {"select user \"USER\" from dual", {"USER"}},
+      {"select codigo_empresa \"Código\", razao_social as \"Razão \"\"Social\"\"\" from zovek_fis.empresa",
+       {"Código", "Razão \"Social\""}},
+      {"select * from (select razao_social \"Nome\" from zovek_fis.empresa)", {"Nome"}},
+      {"select 1 \"\"\"\" from dual", {"\""}},
+      // A quoted name inside a string or a comment is no identifier.
+      {"select razao_social nome from zovek_fis.empresa where razao_social <> '\"nome\"' /* \"nome\" */", {"NOME"}},
+  };
+  for (const Case& c : cases) {
+    auto q = Sql(c.sql);
+    q->Open();
+    QStringList names, labels;
+    for (int i = 0; i < q->FieldCount(); ++i) {
+      names << q->Fields(i).FieldName();
+      labels << q->Fields(i).DisplayLabel();
+    }
+    EXPECT_EQ(names, c.names) << c.sql;
+    EXPECT_EQ(labels, c.names) << c.sql;
+  }
+  auto q = Sql("select RAZAO_SOCIAL nome from zovek_fis.empresa");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("nome").AsString(), "Frigorífico");
+}
+
+TEST_F(Embedded, UpperAndLowerFoldEveryLetter) {
+  struct Case {
+    const char* expr;
+    QVariant expected;
+  } cases[] = {
+      {"upper('joão çedilha ñ')", "JOÃO ÇEDILHA Ñ"},
+      {"lower('AÇOUGUE SÃO JOSÉ')", "açougue são josé"},
+      {"upper('abc-123')", "ABC-123"},
+      {"upper(12)", "12"},
+      {"upper(null)", QVariant()},
+      {"lower(null)", QVariant()},
+  };
+  for (const Case& c : cases) {
+    auto q = Sql(QString("select %1 r from dual").arg(c.expr));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).Value().toString(), c.expected.toString()) << c.expr;
+    EXPECT_EQ(q->Fields(0).IsNull(), c.expected.isNull()) << c.expr;
+  }
+  // The search forms compare Upper(column) with an upper-case pattern.
+  Script("create table zovek_ven.cidade(nome varchar2(60));"
+         "insert into zovek_ven.cidade values ('São Paulo'); insert into zovek_ven.cidade values ('Sorocaba');");
+  auto q = Sql("select count(*) from zovek_ven.cidade where Upper(nome) like :v");
+  q->ParamByName("v").SetAsString("SÃO%");
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsInteger(), 1);
+}
+
+TEST_F(Embedded, EmptyQuotedIdentifierIsAnError) {
+  Script("create table zovek.t(a number);");
+  const char* texts[] = {
+      "select \"\" from dual",
+      "select 1 \"\" from dual",
+      "select a from zovek.\"\"",
+      "select a from zovek.t where \"\" is null",
+      "BEGIN update zovek.t set \"\" = 1; END;",
+  };
+  for (const char* text : texts)
+    EXPECT_EQ(ErrorOf([&] { Exec(text); }), "Illegal zero-length identifier \"\" in statement") << text;
+  // An empty string and quotes inside a string are no identifier.
+  EXPECT_EQ(ErrorOf([&] { Exec("select '' x from dual"); }), "<no error>");
+  EXPECT_EQ(Scalar("select 'a\"\"b' from dual").toString(), "a\"\"b");
+}

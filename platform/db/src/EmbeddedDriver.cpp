@@ -106,10 +106,11 @@ FieldType declaredType(const char* decl) {
 
 class SqliteCursor : public Cursor, public RowSource {
  public:
-  SqliteCursor(sqlite3* db, sqlite3_stmt* st, bool hasRow) : db_(db), st_(st), pending_(hasRow) {
+  SqliteCursor(sqlite3* db, sqlite3_stmt* st, bool hasRow, const QSet<QString>& quotedNames)
+      : db_(db), st_(st), pending_(hasRow) {
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i) {
-      names_ << QString::fromUtf8(sqlite3_column_name(st, i));
+      names_ << oracle::ResultName(QString::fromUtf8(sqlite3_column_name(st, i)), quotedNames);
       FieldType t = declaredType(sqlite3_column_decltype(st, i));
       if (t == FieldType::Unknown && hasRow) {
         switch (sqlite3_column_type(st, i)) {
@@ -243,7 +244,7 @@ class Connection : public DriverConnection, public RoutineContext {
     switch (st.kind) {
       case oracle::Statement::Kind::Plain:
       case oracle::Statement::Kind::Transaction:
-        return run(st.sql, params, sql);
+        return run(st.sql, params, sql, st.quotedNames);
       case oracle::Statement::Kind::Block:
         block(st, params, sql);
         return nullptr;
@@ -331,7 +332,8 @@ class Connection : public DriverConnection, public RoutineContext {
     }
   }
 
-  std::unique_ptr<Cursor> run(const QString& text, const std::vector<BoundParam>& params, const QString& original) {
+  std::unique_ptr<Cursor> run(const QString& text, const std::vector<BoundParam>& params, const QString& original,
+                              const QSet<QString>& quotedNames = {}) {
     sqlite3_stmt* st = prepare(text, original);
     bind(st, params);
     const int rc = sqlite3_step(st);
@@ -344,7 +346,7 @@ class Connection : public DriverConnection, public RoutineContext {
       sqlite3_finalize(st);
       return nullptr;
     }
-    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW);
+    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW, quotedNames);
   }
 
   QVariantList evaluate(const QString& select, const std::vector<BoundParam>& params, const QString& original) {

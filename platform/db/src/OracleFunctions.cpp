@@ -225,6 +225,16 @@ void fnDateText(sqlite3_context* ctx, int, sqlite3_value** argv) {
   });
 }
 
+// Oracle folds every letter; SQLite's own upper/lower fold only a-z.
+template <bool Upper>
+void fnFold(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  const QString in = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                       sqlite3_value_bytes(argv[0]));
+  const QByteArray out = (Upper ? in.toUpper() : in.toLower()).toUtf8();
+  sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 QString FormatDate(const QDateTime& dt, const QString& oracleFormat) {
@@ -262,7 +272,8 @@ void InstallFunctions(sqlite3* db, SessionInfo* s) {
       {"to_date", 2, det, fnToDate},       {"to_number", 1, det, fnToNumber}, {"trunc", 1, det, fnTrunc},
       {"trunc", 2, det, fnTrunc},          {"ora_sysdate", 0, SQLITE_UTF8, fnSysdate},
       {"ora_user", 0, SQLITE_UTF8, fnUser}, {"ora_concat", -1, det, fnConcat},
-      {"ora_datetext", 1, SQLITE_UTF8, fnDateText},
+      {"ora_datetext", 1, SQLITE_UTF8, fnDateText}, {"upper", 1, det, fnFold<true>},
+      {"lower", 1, det, fnFold<false>},
   };
   for (const F& f : fns) sqlite3_create_function_v2(db, f.name, f.args, f.flags, s, f.fn, nullptr, nullptr, nullptr);
 }

@@ -19,7 +19,7 @@ struct SessionInfo {
 };
 
 // decode, nvl, nvl2, to_char, to_date, to_number, trunc, ora_sysdate,
-// ora_user, ora_concat, ora_datetext.
+// ora_user, ora_concat, ora_datetext; upper and lower replace SQLite's ASCII-only ones.
 void InstallFunctions(sqlite3* db, SessionInfo* session);
 
 QString FormatDate(const QDateTime& dt, const QString& oracleFormat);

@@ -329,11 +329,21 @@ QString tokenValue(const Token& x) {
 
 }  // namespace
 
+QString ResultName(const QString& name, const QSet<QString>& quotedNames) {
+  return quotedNames.contains(name) ? name : name.toUpper();
+}
+
 Statement Translate(const QString& text, const Names& names, const QSet<QString>& dateParams) {
   const Tokens t = sql::Tokenize(text);
   const int n = int(t.size());
   Rewriter r{names, dateParams, {}};
   Statement st;
+  for (const Token& x : t) {
+    if (x.kind != Tok::Quoted) continue;
+    if (x.text == QLatin1String("\"\""))
+      throw Error(QStringLiteral("Illegal zero-length identifier \"\" in statement"));
+    st.quotedNames.insert(tokenValue(x));
+  }
   std::vector<int> s;
   for (int i = 0; i < n; ++i)
     if (sig(t[size_t(i)])) s.push_back(i);

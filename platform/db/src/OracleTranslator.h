@@ -25,7 +25,11 @@ struct Statement {
   std::vector<Step> steps; // Block
   QString role;            // SetRole
   QString password;        // SetRole; never shown
+  QSet<QString> quotedNames;  // every double-quoted identifier, as written without quotes
 };
+
+// A result column's name as Oracle gives it: upper case, unless it was written in double quotes.
+QString ResultName(const QString& name, const QSet<QString>& quotedNames);
 
 struct Names {
   std::function<bool(const QString&)> isFunction;   // lower-case qualified name
