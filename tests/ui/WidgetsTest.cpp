@@ -56,6 +56,14 @@ TEST_F(MenuForm, ShortcutsActUnlessDisabledOrOnlyShown) {
   EXPECT_EQ(shownRuns, 1);
 }
 
+TEST_F(MenuForm, TheReturnKeyShowsAsEnterAndStillActs) {
+  int n = 0;
+  QAction* ok = menu->AddItem("Ok1", "OK", QKeySequence(Qt::Key_Return), [&] { ++n; });
+  EXPECT_EQ(ok->text(), "OK\tEnter");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(n, 1);
+}
+
 TEST_F(MenuForm, AFailingItemGoesToTheHandlerNotTheEventLoop) {
   QStringList seen;
   ui::Application::Instance().SetOnException([&](QObject*, std::exception_ptr e) { seen << ui::ExceptionMessage(e); });
@@ -78,6 +86,26 @@ TEST(SpeedButton, ClickFromCodeRunsEvenWhenDisabledAndTheUsersClickDoesNot) {
   b.setEnabled(true);
   QTest::mouseClick(&b, Qt::LeftButton);
   EXPECT_EQ(n, 2);
+}
+
+// Glyph above caption on a 26-pixel tool-bar button: the whole caption shows,
+// descenders included.
+TEST(SpeedButton, CaptionUnderTheGlyphIsNotCutOff) {
+  ui::SpeedButton b(nullptr, "B", "&Imprime");
+  b.SetGlyph(ui::StandardGlyph(ui::Glyph::Print));  // grey: only the caption is navy
+  const QImage img = b.grab().toImage();
+  int first = -1, last = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.blue() > c.red() + 60 && c.blue() > c.green() + 60) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    }
+  ASSERT_GE(first, 0);
+  EXPECT_GE(last - first + 1, b.fontMetrics().ascent());
+  EXPECT_LT(last, b.height());
 }
 
 TEST(DateEdit, EmptyStateAndShortDateFormat) {

@@ -12,6 +12,17 @@ const char* const kMenuProperty = "ui_popupMenu";
 const char* const kShortcut = "ui_shortcut";
 const char* const kActs = "ui_shortcutActs";
 const char* const kCaption = "ui_caption";
+
+// The shortcut as the platform's menus show it: the Return key reads "Enter".
+QString ShortcutText(const QKeySequence& k) {
+  QStringList parts;
+  for (int i = 0; i < k.count(); ++i) {
+    QKeyCombination c = k[i];
+    if (c.key() == Qt::Key_Return) c = QKeyCombination(c.keyboardModifiers(), Qt::Key_Enter);
+    parts << QKeySequence(c).toString(QKeySequence::NativeText);
+  }
+  return parts.join(QStringLiteral(", "));
+}
 }  // namespace
 
 PopupMenu::PopupMenu(QWidget* parent, const QString& name) : QMenu(parent) {
@@ -29,7 +40,7 @@ QAction* PopupMenu::AddItem(const QString& name, const QString& caption, const Q
   // The shortcut is drawn in the menu's shortcut column but never registered
   // with Qt: the forms dispatch it themselves, nearest menu first.
   QString text = caption;
-  if (!shortcut.isEmpty()) text += QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText);
+  if (!shortcut.isEmpty()) text += QLatin1Char('\t') + ShortcutText(shortcut);
   auto* a = addAction(text);
   a->setObjectName(name);
   a->setProperty(kShortcut, shortcut);

@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
+#include <algorithm>
 #include <map>
 
 namespace ui {
@@ -39,6 +42,37 @@ void SpeedButton::SetGlyph(const QIcon& icon) {
 
 void SpeedButton::Click() {
   if (OnClick) OnClick();
+}
+
+// The style's glyph-above-caption layout leaves a 26-pixel button too little
+// room and cuts the caption off at the bottom; the platform centres glyph
+// and caption as one block instead.
+void SpeedButton::paintEvent(QPaintEvent* e) {
+  if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon || icon().isNull() || text().isEmpty()) {
+    QToolButton::paintEvent(e);
+    return;
+  }
+  QStylePainter p(this);
+  QStyleOptionToolButton opt;
+  initStyleOption(&opt);
+  QStyleOptionToolButton panel = opt;
+  panel.text.clear();
+  panel.icon = QIcon();
+  p.drawComplexControl(QStyle::CC_ToolButton, panel);
+
+  const QSize glyph = iconSize();
+  const int spacing = 1;
+  const int textHeight = fontMetrics().height();
+  const int shift = isDown() ? 1 : 0;
+  const int top = std::max(0, (height() - glyph.height() - spacing - textHeight) / 2) + shift;
+  const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : underMouse() ? QIcon::Active : QIcon::Normal;
+  const QPixmap pm = icon().pixmap(glyph, devicePixelRatio(), mode);
+  p.drawPixmap((width() - glyph.width()) / 2 + shift, top, pm);
+  const QRect caption(shift, top + glyph.height() + spacing, width(), textHeight);
+  const int mnemonic =
+      style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+  p.drawItemText(caption, Qt::AlignHCenter | Qt::AlignTop | mnemonic, opt.palette, isEnabled(), text(),
+                 QPalette::ButtonText);
 }
 
 namespace {

@@ -25,6 +25,9 @@ class SpeedButton : public QToolButton {
 
   std::function<void()> OnClick;
   void Click();  // runs OnClick directly; failures go to the caller
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // A small drawn glyph for the usual tool-bar actions, so buttons look alike
