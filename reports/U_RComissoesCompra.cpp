@@ -30,6 +30,14 @@ QLabel* rotulo(QWidget* parent, const QString& name, const QString& caption, int
   return l;
 }
 
+// A field's caption, right-aligned just before the field (left), so it never
+// runs into the field whatever the installed font's width.
+QLabel* rotuloCampo(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
+  QLabel* l = rotulo(parent, name, caption, 0, top);
+  l->move(left - 4 - l->width(), top);
+  return l;
+}
+
 QLabel* rotuloNome(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width) {
   QLabel* l = rotulo(parent, name, caption, left, top, width);
   l->setFont(ui::FormFont(true));
@@ -43,7 +51,9 @@ ui::SpeedButton* botaoPesquisa(QWidget* parent, const QString& name, const QStri
   auto* b = new ui::SpeedButton(parent, name, QString(), hint);
   b->SetGlyph(ui::StandardGlyph(ui::Glyph::Search));
   b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  b->setGeometry(left, top, 23, 22);
+  // Fixed, since a speed button's own fixed tool-bar size would win over a plain resize.
+  b->setFixedSize(23, 22);
+  b->move(left, top);
   return b;
 }
 
@@ -67,23 +77,23 @@ TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(paren
   setFixedSize(515, 263);
   Panel_ToolBar->setFixedHeight(36);
 
-  Label4 = rotulo(this, "Label4", "Empresa", 56, 78);
+  Label4 = rotuloCampo(this, "Label4", "Empresa", 102, 78);
   edEmpresa = campoCodigo(this, "edEmpresa", 102, 74, 69);
   b_empresa = botaoPesquisa(this, "b_empresa", QString(), 173, 75);
   lblEmpresa = rotuloNome(this, "lblEmpresa", kTodas, 197, 78, 260);
 
-  Label7 = rotulo(this, "Label7", QStringLiteral("Assessor Pecuário"), 10, 102);
+  Label7 = rotuloCampo(this, "Label7", QStringLiteral("Assessor Pecuário"), 102, 102);
   Edit2 = campoCodigo(this, "Edit2", 102, 98, 69);
   b_Assessor = botaoPesquisa(this, "b_Assessor", "Pesquisa Pecuaristas", 173, 99);
   lbassessor = rotuloNome(this, "lbassessor", kTodos, 197, 103, 303);
 
-  Label2 = rotulo(this, "Label2", "Data Abate", 44, 126);
+  Label2 = rotuloCampo(this, "Label2", "Data Abate", 102, 126);
   AdrockDateTimeEdit1 = new ui::DateEdit(this, "AdrockDateTimeEdit1");
   AdrockDateTimeEdit1->setGeometry(102, 122, 92, 21);
   AdrockDateTimeEdit2 = new ui::DateEdit(this, "AdrockDateTimeEdit2");
   AdrockDateTimeEdit2->setGeometry(201, 122, 88, 21);
 
-  Label20 = rotulo(this, "Label20", QStringLiteral("Linha Produção"), 26, 151);
+  Label20 = rotuloCampo(this, "Label20", QStringLiteral("Linha Produção"), 102, 151);
   DBLookupComboBox2 = new ui::LookupComboBox(this, "DBLookupComboBox2");
   DBLookupComboBox2->setGeometry(102, 147, 316, 21);
 

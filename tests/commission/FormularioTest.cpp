@@ -64,6 +64,20 @@ TEST_F(Formulario, OpensWithTheCurrentCompanyTodayAndItsFirstLine) {
     EXPECT_TRUE(f->findChild<QWidget*>(name)) << name;
 }
 
+TEST_F(Formulario, FilterCaptionsButtonsAndNamesDoNotOverlap) {
+  TF_RComissoesCompra* f = Abre();
+  EXPECT_EQ(f->b_empresa->geometry(), QRect(173, 75, 23, 22));
+  EXPECT_EQ(f->b_Assessor->geometry(), QRect(173, 99, 23, 22));
+  const std::pair<QWidget*, QWidget*> vizinhos[] = {
+      {f->Label4, f->edEmpresa},         {f->b_empresa, f->lblEmpresa},
+      {f->Label7, f->Edit2},             {f->b_Assessor, f->lbassessor},
+      {f->Label2, f->AdrockDateTimeEdit1}, {f->Label20, f->DBLookupComboBox2}};
+  for (const auto& [a, b] : vizinhos) {
+    EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString();
+    EXPECT_GE(a->x(), 0) << a->objectName().toStdString();
+  }
+}
+
 TEST_F(Formulario, LeavingTheCompanyFieldNamesItAndReloadsItsLines) {
   TF_RComissoesCompra* f = Abre();
   Digita(f->edEmpresa, "2");
