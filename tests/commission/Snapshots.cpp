@@ -5,6 +5,8 @@
 #include "FormFixture.h"
 
 #include "C_Consult_Form5.h"
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
 #include "C_PesquisaGlobal5.h"
 #include "C_Print_Form5.h"
 #include "U_Preview.h"
@@ -108,6 +110,45 @@ TEST_F(Telas, Pesquisa) {
   });
   poll.start();
   pg.Open("SELECT codigo_entidade \"Código\", nome \"Nome\" FROM zovek_ven.entidade", 1, 2, 1, pgWordSearch);
+}
+
+TEST_F(Telas, PesquisasAntigas) {
+  TF_PesquisaGlobal2 pg2;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!pg2.isVisible()) return;
+    poll.stop();
+    Salva(&pg2, "pesquisa2");
+    pg2.B_CancelaClick();
+  });
+  poll.start();
+  pg2.Open("SELECT codigo_entidade \"Código\", nome \"Nome\" FROM zovek_ven.entidade", 1, 2, 1, pgWordSearch);
+
+  TF_PesquisaGlobal pg;
+  pg.Query.SetDatabaseName("Data_Base");
+  pg.Query.SetSQL({"SELECT codigo_entidade \"Código\", nome \"Nome\" FROM zovek_ven.entidade",
+                   "WHERE nome LIKE :WordSearch"});
+  pg.WordSearch = true;
+  pg.ResultField = 1;
+  QTimer poll1;
+  poll1.setInterval(10);
+  QObject::connect(&poll1, &QTimer::timeout, [&] {
+    if (!pg.isVisible()) return;
+    poll1.stop();
+    Salva(&pg, "pesquisa1");
+    pg.B_CancelaClick();
+  });
+  poll1.start();
+  pg.Open();
+}
+
+TEST_F(Telas, TodasAsEmpresas) {
+  TF_RComissoesCompra* f = Abre();
+  Digita(f->edEmpresa, "0");
+  f->AdrockDateTimeEdit2->Clear();
+  f->AdrockDateTimeEdit1->setFocus();
+  Salva(f, "comissoes_todas");
 }
 
 TEST_F(Telas, FormasBase) {
