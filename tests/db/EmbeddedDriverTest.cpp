@@ -397,5 +397,8 @@ TEST_F(Embedded, EmptyQuotedIdentifierIsAnError) {
     EXPECT_EQ(ErrorOf([&] { Exec(text); }), "Illegal zero-length identifier \"\" in statement") << text;
   // An empty string and quotes inside a string are no identifier.
   EXPECT_EQ(ErrorOf([&] { Exec("select '' x from dual"); }), "<no error>");
+  EXPECT_TRUE(Scalar("select '' x from dual").isNull());
+  EXPECT_EQ(Scalar("select nvl('', 'vazio') from dual").toString(), "vazio");
+  EXPECT_EQ(Scalar("select count(*) from dual where '' is null").toInt(), 1);
   EXPECT_EQ(Scalar("select 'a\"\"b' from dual").toString(), "a\"\"b");
 }

@@ -203,6 +203,8 @@ struct Rewriter {
       case Unit::Other: {
         const Token& x = t[size_t(u.b)];
         if (x.kind == Tok::Param) return ParamMarker(x.ParamName());
+        // Oracle keeps no empty text: the literal '' is null.
+        if (x.kind == Tok::String && x.text == QLatin1String("''")) return QStringLiteral("NULL");
         // Oracle divides numbers exactly; SQLite would divide two integers as integers.
         if (x.kind == Tok::Symbol && x.text == "/") return QStringLiteral("* 1.0 /");
         return x.text;
