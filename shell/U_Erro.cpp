@@ -183,10 +183,7 @@ QPixmap TF_Erro::FundoDialogo() {
   p.drawEllipse(QPointF(40, 170), 92, 92);
   p.setBrush(QColor(255, 255, 255, 18));
   p.drawEllipse(QPointF(128, 30), 54, 54);
-  QFont title;
-  title.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  title.setPixelSize(17);
-  title.setBold(true);
+  QFont title = ui::PlatformFont(QStringLiteral("Arial"), 17, true);
   p.setFont(title);
   p.setPen(Qt::white);
   p.drawText(QRect(14, 20, 126, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Mensagem"));

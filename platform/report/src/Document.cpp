@@ -30,7 +30,8 @@ class FontCache {
     if (key == current_) return;
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
-      QFont font(f.name);
+      // A deep copy: Qt's font cache outlives the plug-in that named the font.
+      QFont font(QString(f.name.constData(), f.name.size()));
       // Point size scaled so the text is as tall on this device as on paper.
       font.setPointSizeF(f.size * pxPerMm_ * 25.4 / dpi_);
       font.setBold(f.bold);

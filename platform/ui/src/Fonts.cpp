@@ -20,7 +20,9 @@ void InstallFontSubstitutes() {
 
 QFont PlatformFont(const QString& family, int pixelHeight, bool bold, bool italic) {
   InstallFontSubstitutes();
-  QFont f(family);
+  // Qt's font cache outlives the plug-in: it must not keep a literal that
+  // lives in the plug-in's image, so the family is copied.
+  QFont f(QString(family.constData(), family.size()));
   f.setPixelSize(pixelHeight);
   f.setBold(bold);
   f.setItalic(italic);
