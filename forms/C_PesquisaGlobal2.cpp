@@ -148,6 +148,12 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defau
   return result;
 }
 
+ModoCaixa TF_PesquisaGlobal2::ModoEscolhido() const {
+  if (RadioMaiuscula->isChecked()) return ModoCaixa::Maiusculas;
+  if (RadioMinuscula->isChecked()) return ModoCaixa::Minusculas;
+  return ModoCaixa::Identico;
+}
+
 Comparacao TF_PesquisaGlobal2::Predicado(const QString& operador, const QString& valor) {
   return MontaPredicado(operador, valor);
 }
@@ -193,18 +199,9 @@ void TF_PesquisaGlobal2::Word_SearchChange() { B_Pesquisa->setEnabled(!Word_Sear
 
 void TF_PesquisaGlobal2::B_PesquisaClick() {
   ui::BusyCursor busy;
-  const QString campo = QLatin1Char('"') + ComboBox1->currentText() + QLatin1Char('"');
-  const QString texto = Word_Search->text();
-  QString expressao = campo, valor = texto;
-  if (RadioMaiuscula->isChecked()) {
-    expressao = QStringLiteral("Upper(") + campo + QLatin1Char(')');
-    valor = MaiusculasAscii(texto);
-  } else if (RadioMinuscula->isChecked()) {
-    expressao = QStringLiteral("Lower(") + campo + QLatin1Char(')');
-    valor = MinusculasAscii(texto);
-  }
-  const Comparacao k = Predicado(ComboBox2->currentText(), valor);
-  Query.SetSQL(SubstituiFiltro(Query.SQL(), QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + k.texto));
+  const CondicaoPesquisa c = ColunaPesquisa(ComboBox1->currentText(), Word_Search->text(), ModoEscolhido());
+  const Comparacao k = Predicado(ComboBox2->currentText(), c.valor);
+  Query.SetSQL(SubstituiFiltro(Query.SQL(), QStringLiteral("WHERE ") + c.coluna + QLatin1Char(' ') + k.texto));
   Query.ParamByName(kParametroPesquisa).SetAsString(k.valor);
   Query.Open();
 }

@@ -60,6 +60,7 @@ class TF_PesquisaGlobal2 : public ui::Form {
   // statement that fails to open raises out of Open before the dialog shows.
   QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
   Comparacao Predicado(const QString& operador, const QString& valor);
+  ModoCaixa ModoEscolhido() const;
 
   void B_OKClick();
   void B_CancelaClick();

@@ -168,6 +168,12 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
   return result;
 }
 
+ModoCaixa TF_PesquisaGlobal5::ModoEscolhido() const {
+  if (RadioMaiuscula->isChecked()) return ModoCaixa::Maiusculas;
+  if (RadioMinuscula->isChecked()) return ModoCaixa::Minusculas;
+  return ModoCaixa::Identico;
+}
+
 Comparacao TF_PesquisaGlobal5::Predicado(const QString& operador, const QString& valor) {
   return MontaPredicado(operador, valor);
 }
@@ -216,18 +222,9 @@ void TF_PesquisaGlobal5::Word_SearchChange() { B_Localiza->setEnabled(!Word_Sear
 void TF_PesquisaGlobal5::B_LocalizaClick() {
   {
     ui::BusyCursor busy;
-    const QString campo = QLatin1Char('"') + ComboBox1->currentText() + QLatin1Char('"');
-    const QString texto = Word_Search->text();
-    QString expressao = campo, valor = texto;
-    if (RadioMaiuscula->isChecked()) {
-      expressao = QStringLiteral("Upper(") + campo + QLatin1Char(')');
-      valor = MaiusculasAscii(texto);
-    } else if (RadioMinuscula->isChecked()) {
-      expressao = QStringLiteral("Lower(") + campo + QLatin1Char(')');
-      valor = MinusculasAscii(texto);
-    }
-    const Comparacao k = Predicado(ComboBox2->currentText(), valor);
-    Query.SetSQL(SubstituiFiltro(Query.SQL(), QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + k.texto));
+    const CondicaoPesquisa c = ColunaPesquisa(ComboBox1->currentText(), Word_Search->text(), ModoEscolhido());
+    const Comparacao k = Predicado(ComboBox2->currentText(), c.valor);
+    Query.SetSQL(SubstituiFiltro(Query.SQL(), QStringLiteral("WHERE ") + c.coluna + QLatin1Char(' ') + k.texto));
     Query.ParamByName(kParametroPesquisa).SetAsString(k.valor);
     Query.Open();
   }

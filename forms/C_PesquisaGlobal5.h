@@ -65,6 +65,7 @@ class TF_PesquisaGlobal5 : public ui::Form {
   QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                 const QString& OrderField = {});
   Comparacao Predicado(const QString& operador, const QString& valor);
+  ModoCaixa ModoEscolhido() const;
 
   void B_OKClick();
   void B_CancelaClick();

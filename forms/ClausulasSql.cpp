@@ -56,3 +56,13 @@ QString MinusculasAscii(const QString& s) {
     if (c >= 'A' && c <= 'Z') c = QChar(c.unicode() + 32);
   return r;
 }
+
+CondicaoPesquisa ColunaPesquisa(const QString& campo, const QString& texto, ModoCaixa modo) {
+  const QString coluna = IdentificadorCitado(campo);
+  switch (modo) {
+    case ModoCaixa::Maiusculas: return {QStringLiteral("Upper(") + coluna + QLatin1Char(')'), MaiusculasAscii(texto)};
+    case ModoCaixa::Minusculas: return {QStringLiteral("Lower(") + coluna + QLatin1Char(')'), MinusculasAscii(texto)};
+    case ModoCaixa::Identico: break;
+  }
+  return {coluna, texto};
+}

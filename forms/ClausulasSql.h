@@ -33,6 +33,16 @@ struct Comparacao {
 };
 Comparacao MontaPredicado(const QString& operador, const QString& valor);
 
+// The condition line of a one-field search ("WHERE <column> <comparison>")
+// for the chosen case mode; the text folded the same way is the value to bind
+// to kParametroPesquisa.
+enum class ModoCaixa { Identico, Maiusculas, Minusculas };
+struct CondicaoPesquisa {
+  QString coluna;  // the field, or Upper(...) / Lower(...) of it
+  QString valor;   // the search text folded to match
+};
+CondicaoPesquisa ColunaPesquisa(const QString& campo, const QString& texto, ModoCaixa modo);
+
 // Case folding of the search text: the letters a-z or A-Z only.
 QString MaiusculasAscii(const QString& s);
 QString MinusculasAscii(const QString& s);

@@ -77,6 +77,26 @@ TEST(ClausulasSql, PredicateBindsTheTrimmedValueAndNeverJoinsIt) {
   }
 }
 
+TEST(ClausulasSql, SearchColumnFollowsTheCaseModeAndQuotesTheField) {
+  struct {
+    ModoCaixa modo;
+    const char* campo;
+    const char* coluna;
+    const char* valor;
+  } const cases[] = {
+      {ModoCaixa::Identico, "NOME", "\"NOME\"", "joão"},
+      {ModoCaixa::Maiusculas, "NOME", "Upper(\"NOME\")", "JOãO"},
+      {ModoCaixa::Minusculas, "NOME", "Lower(\"NOME\")", "joão"},
+      {ModoCaixa::Identico, "A\"B", "\"A\"\"B\"", "joão"},  // a quote in the name stays inside the identifier
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coluna);
+    const CondicaoPesquisa p = ColunaPesquisa(c.campo, QString::fromUtf8("joão"), c.modo);
+    EXPECT_EQ(p.coluna, QString(c.coluna));
+    EXPECT_EQ(p.valor, QString::fromUtf8(c.valor));
+  }
+}
+
 TEST(ClausulasSql, CaseFoldingTouchesAsciiLettersOnly) {
   EXPECT_EQ(MaiusculasAscii(QString::fromUtf8("joão 1_%")), QString::fromUtf8("JOãO 1_%"));
   EXPECT_EQ(MinusculasAscii(QString::fromUtf8("JOÃO Ç")), QString::fromUtf8("joÃo Ç"));
