@@ -144,7 +144,9 @@ TEST_F(LookupDb, SearchOutcomes) {
       EXPECT_EQ(result, current);
     }
     for (const QString& s : statements)
-      if (!QString(c.text).isEmpty()) EXPECT_FALSE(s.contains(QString::fromUtf8(c.text))) << s.toStdString();
+      if (!QString(c.text).isEmpty()) {
+        EXPECT_FALSE(s.contains(QString::fromUtf8(c.text))) << s.toStdString();
+      }
   }
 }
 
@@ -310,7 +312,9 @@ TEST_F(LookupDb, DecidedKeys) {
     });
     const QVariant r = pg5->Open(kSelect + " ORDER BY codigo", 1, 2, 1, pgWordSearch);
     EXPECT_EQ(r.isNull(), !c.accepted);
-    if (c.accepted) EXPECT_EQ(r.toInt(), 1);
+    if (c.accepted) {
+      EXPECT_EQ(r.toInt(), 1);
+    }
   }
   // F3 searches with what the box holds, even from the grid.
   WhenActive(pg5.get(), [&] {
