@@ -588,6 +588,28 @@ const OpRow* findOp(const InterfaceInfo& intf, std::string_view name, std::size_
   return nullptr;
 }
 
+// What a request and its response both start from: the registered interface,
+// the operation's row in the declaration and its registered method.
+struct Operation {
+  InterfaceRecord rec;
+  const OpRow* op;
+  std::size_t at;  // index of the operation's row
+  MethodRecord method;
+  bool document;
+};
+
+Operation lookUpOperation(const InterfaceInfo& intf, std::string_view operation) {
+  auto& inv = InvRegistry::instance();
+  const auto rec = inv.interfaceRecord(intf);
+  if (!rec) throw SoapError(std::string("interface not registered: ") + intf.name);
+  std::size_t at = 0;
+  const OpRow* op = findOp(intf, operation, at);
+  if (!op) throw SoapError("no operation " + std::string(operation) + " in " + intf.name);
+  const auto method = inv.method(intf, operation);
+  if (!method) throw SoapError("operation not registered: " + std::string(operation) + " in " + intf.name);
+  return {*rec, op, at, *method, rec->options == InvokeOptions::Document};
+}
+
 }  // namespace
 
 // ---- public -----------------------------------------------------------------
@@ -622,13 +644,12 @@ std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& decla
 
 Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std::span<const Arg> args) {
   auto& inv = InvRegistry::instance();
-  const auto rec = inv.interfaceRecord(intf);
-  if (!rec) throw SoapError(std::string("interface not registered: ") + intf.name);
-  std::size_t at = 0;
-  const OpRow* op = findOp(intf, operation, at);
-  if (!op) throw SoapError("no operation " + std::string(operation) + " in " + intf.name);
-  const auto method = inv.method(intf, operation);
-  const bool document = rec->options == InvokeOptions::Document;
+  const Operation o = lookUpOperation(intf, operation);
+  const InterfaceRecord* rec = &o.rec;
+  const OpRow* op = o.op;
+  const std::size_t at = o.at;
+  const MethodRecord* method = &o.method;
+  const bool document = o.document;
 
   QString xml;
   {
@@ -680,14 +701,11 @@ Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std:
 
 void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteArrayView xml, void* result,
                   std::span<void* const> params) {
-  auto& inv = InvRegistry::instance();
-  const auto rec = inv.interfaceRecord(intf);
-  if (!rec) throw SoapError(std::string("interface not registered: ") + intf.name);
-  std::size_t at = 0;
-  const OpRow* op = findOp(intf, operation, at);
-  if (!op) throw SoapError("no operation " + std::string(operation) + " in " + intf.name);
-  const auto method = inv.method(intf, operation);
-  const bool document = rec->options == InvokeOptions::Document;
+  const Operation o = lookUpOperation(intf, operation);
+  const OpRow* op = o.op;
+  const std::size_t at = o.at;
+  const MethodRecord* method = &o.method;
+  const bool document = o.document;
   QString resultName = QString::fromStdString(method->returnName);
   if (resultName.isEmpty())
     resultName = document ? QString::fromUtf8(op->name) + QStringLiteral("Result") : QStringLiteral("return");
