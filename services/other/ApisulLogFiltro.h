@@ -1,0 +1,13 @@
+#pragma once
+// Data contract ApisulLog.Modelo.Filtro.SMPPlanoViagem of the trip-monitoring request service.
+#include "ApisulLogFwd.h"
+
+namespace other::ApisulLog::Modelo::Filtro::SMPPlanoViagem {
+
+#define AL_FiltroBuscaSMPPlanoViagem2(M) \
+  M(AnoSMP, int16_t, 1)    \
+  M(NumeroSMP, int32_t, 1)
+SOAP_CLASS(FiltroBuscaSMPPlanoViagem2, soap::TRemotable, AL_FiltroBuscaSMPPlanoViagem2)
+SOAP_ELEMENT_CLASS(FiltroBuscaSMPPlanoViagem, FiltroBuscaSMPPlanoViagem2)
+
+}  // namespace other::ApisulLog::Modelo::Filtro::SMPPlanoViagem

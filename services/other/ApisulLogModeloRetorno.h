@@ -1,0 +1,25 @@
+#pragma once
+// Data contract ApisulLog.Modelo.Retorno of the trip-monitoring request service.
+#include "ApisulLogFwd.h"
+
+namespace other::ApisulLog::Modelo::Retorno {
+
+#define AL_RetornoMensagem2(M) \
+  M(Codigo, int32_t, 1)   \
+  M(Mensagem, QString, 5)
+SOAP_CLASS(RetornoMensagem2, soap::TRemotable, AL_RetornoMensagem2)
+SOAP_ELEMENT_CLASS(RetornoMensagem, RetornoMensagem2)
+
+#define AL_RetornoModelo2(M) \
+  M(MensagensErro, ArrayOfRetornoMensagem, 5) \
+  M(TransacaoOk, bool, 1)
+SOAP_CLASS(RetornoModelo2, soap::TRemotable, AL_RetornoModelo2)
+SOAP_ELEMENT_CLASS(RetornoModelo, RetornoModelo2)
+
+#define AL_RetornoMensagemModelo2(M) \
+  M(MensagensAviso, ArrayOfRetornoMensagem, 5)   \
+  M(MensagensSucesso, ArrayOfRetornoMensagem, 5)
+SOAP_CLASS(RetornoMensagemModelo2, RetornoModelo2, AL_RetornoMensagemModelo2)
+SOAP_ELEMENT_CLASS(RetornoMensagemModelo, RetornoMensagemModelo2)
+
+}  // namespace other::ApisulLog::Modelo::Retorno

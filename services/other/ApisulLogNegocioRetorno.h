@@ -1,0 +1,14 @@
+#pragma once
+// Data contract ApisulLog.Negocio.Integracao.Modelo.Retorno of the trip-monitoring request service.
+#include "ApisulLogFwd.h"
+#include "ApisulLogModeloRetorno.h"
+
+namespace other::ApisulLog::Negocio::Integracao::Modelo::Retorno {
+
+#define AL_RetornoInserePreSMP2(M) \
+  M(AnoSMP, int16_t, 1)    \
+  M(NumeroSMP, int32_t, 1)
+SOAP_CLASS(RetornoInserePreSMP2, ::other::ApisulLog::Modelo::Retorno::RetornoMensagemModelo2, AL_RetornoInserePreSMP2)
+SOAP_ELEMENT_CLASS(RetornoInserePreSMP, RetornoInserePreSMP2)
+
+}  // namespace other::ApisulLog::Negocio::Integracao::Modelo::Retorno

@@ -1,0 +1,322 @@
+#include "WSIntegracaoRavex.h"
+
+#include <cstdio>
+#include <string>
+
+#include "SiviraFullWebService.h"
+#include "db/Settings.h"
+#include "soap/InvRegistry.h"
+#include "soap/RegistrationLog.h"
+#include "soap/RemClassRegistry.h"
+
+namespace other {
+
+namespace {
+
+using namespace sivirafull;
+
+// No method or parameter records: every parameter travels under its declared
+// name with the defaults; `Login` and `Senha` come first everywhere.
+constexpr soap::OpRow kSoapRows[] = {
+    soap::op("sgrImportarProgramacao", soap::type<sgrAdicionarProgramacaoResult*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJUnidade", soap::type<QString>),
+    soap::in("IdUnidade", soap::type<int32_t>),
+    soap::in("programacao", soap::type<programacao*>),
+    soap::op("sgrAdicionarProgramacao", soap::type<sgrAdicionarProgramacaoResult*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJUnidade", soap::type<QString>),
+    soap::in("IdUnidade", soap::type<int32_t>),
+    soap::in("programacao", soap::type<programacao*>),
+    soap::op("sgrCancelaProgramacao", soap::type<sgrCancelaProgramacaoResult2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJUnidade", soap::type<QString>),
+    soap::in("IdUnidade", soap::type<int32_t>),
+    soap::in("cdProgramacao", soap::type<QString>),
+    soap::in("cdMotivoCancelaProg", soap::type<QString>),
+    soap::in("dsDetalhamentoCancela", soap::type<QString>),
+    soap::in("dsEmail", soap::type<QString>),
+    soap::op("sgrEditarProgramacao", soap::type<sgrEditarProgramacaoResult*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJUnidade", soap::type<QString>),
+    soap::in("IdUnidade", soap::type<int32_t>),
+    soap::in("programacao", soap::type<programacao*>),
+    soap::op("sgrRetornaReservasCliente", soap::type<sgrRetornaReservasClienteResult2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJUnidade", soap::type<QString>),
+    soap::in("IdUnidade", soap::type<int32_t>),
+    soap::in("dtInicial", soap::type<soap::TXSDateTime*>),
+    soap::in("dtFinal", soap::type<soap::TXSDateTime*>),
+    soap::op("Autenticar", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::op("ImportarViagem", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Viagem", soap::type<Viagem*>),
+    soap::op("ImportarVendedor", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Vendedor", soap::type<Pessoa*>),
+    soap::op("ImportarGerente", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Gerente", soap::type<Pessoa*>),
+    soap::op("ImportarSupervisor", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Supervisor", soap::type<Pessoa*>),
+    soap::op("ImportarPromotor", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Promotor", soap::type<Pessoa*>),
+    soap::op("ImportarMotorista", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Motorista", soap::type<Motorista*>),
+    soap::op("GravarLog"),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Texto", soap::type<QString>),
+    soap::in("Arquivo", soap::type<QString>),
+    soap::op("ImportarCliente", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Cliente", soap::type<Cliente*>),
+    soap::op("ImportarTransportadora", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Transportadora", soap::type<Transportadora*>),
+    soap::op("ImportarProduto", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Produto", soap::type<Produto*>),
+    soap::op("RetornarViagemDevolucao", soap::type<ArrayOfRetornoDevolucao2>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJEmissor", soap::type<QString>),
+    soap::in("viagemFechadas", soap::type<bool>),
+    soap::in("viagensCanceladas", soap::type<bool>),
+    soap::in("periodoHoras", soap::type<int32_t>),
+    soap::op("CancelarViagem", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("IdViagem", soap::type<int32_t>),
+    soap::in("Identificador", soap::type<QString>),
+    soap::in("Cnpj", soap::type<QString>),
+    soap::in("Anomalia", soap::type<QString>),
+    soap::op("ConsultaIndicadores", soap::type<ArrayOfIndicadores>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("IdUnidade", soap::type<int32_t>),
+    soap::in("TipoRetorno", soap::type<QString>),
+    soap::in("CNPJTransportadora", soap::type<QString>),
+    soap::in("InicioPeriodo", soap::type<soap::TXSDateTime*>),
+    soap::in("FimPeriodo", soap::type<soap::TXSDateTime*>),
+    soap::op("ImportarRoteiroViagem", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Roteiro", soap::type<RoteiroViagem*>),
+    soap::op("RetornarAnomalias", soap::type<ArrayOfAnomalia2>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJEmissor", soap::type<QString>),
+    soap::in("viagemFechadas", soap::type<bool>),
+    soap::in("viagensCanceladas", soap::type<bool>),
+    soap::in("periodoHoras", soap::type<int32_t>),
+    soap::op("RetornarNFsEntregues", soap::type<ArrayOfNotaEntregue2>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJEmissor", soap::type<QString>),
+    soap::in("viagemFechadas", soap::type<bool>),
+    soap::in("periodoHoras", soap::type<int32_t>),
+    soap::op("RetornarStatusVeiculo", soap::type<StatusVeiculo2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Placa", soap::type<QString>),
+    soap::op("ConsultarPlacaDisponivel", soap::type<StatusVeiculo2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Placa", soap::type<QString>),
+    soap::op("ImportarViagemFaturada", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Viagem", soap::type<Viagem*>),
+    soap::op("ImportarViagemPlanejada", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("ViagemPlanejada", soap::type<ViagemPlanejada*>),
+    soap::op("CancelarViagemPlanejada", soap::type<Retorno2*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("IdViagem", soap::type<int32_t>),
+    soap::in("Identificador", soap::type<QString>),
+    soap::in("Anomalia", soap::type<QString>),
+};
+
+// Both plain-HTTP ports: the same operations, every parameter as text, the
+// element classes and plain array types as results.
+constexpr soap::OpRow kHttpRows[] = {
+    soap::op("sgrCancelaProgramacao", soap::type<sgrCancelaProgramacaoResult*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJUnidade", soap::type<QString>),
+    soap::in("IdUnidade", soap::type<QString>),
+    soap::in("cdProgramacao", soap::type<QString>),
+    soap::in("cdMotivoCancelaProg", soap::type<QString>),
+    soap::in("dsDetalhamentoCancela", soap::type<QString>),
+    soap::in("dsEmail", soap::type<QString>),
+    soap::op("sgrRetornaReservasCliente", soap::type<sgrRetornaReservasClienteResult*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJUnidade", soap::type<QString>),
+    soap::in("IdUnidade", soap::type<QString>),
+    soap::in("dtInicial", soap::type<QString>),
+    soap::in("dtFinal", soap::type<QString>),
+    soap::op("Autenticar", soap::type<Retorno*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::op("GravarLog"),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Texto", soap::type<QString>),
+    soap::in("Arquivo", soap::type<QString>),
+    soap::op("RetornarViagemDevolucao", soap::type<ArrayOfRetornoDevolucao>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJEmissor", soap::type<QString>),
+    soap::in("viagemFechadas", soap::type<QString>),
+    soap::in("viagensCanceladas", soap::type<QString>),
+    soap::in("periodoHoras", soap::type<QString>),
+    soap::op("CancelarViagem", soap::type<Retorno*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("IdViagem", soap::type<QString>),
+    soap::in("Identificador", soap::type<QString>),
+    soap::in("Cnpj", soap::type<QString>),
+    soap::in("Anomalia", soap::type<QString>),
+    soap::op("RetornarAnomalias", soap::type<ArrayOfAnomalia>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJEmissor", soap::type<QString>),
+    soap::in("viagemFechadas", soap::type<QString>),
+    soap::in("viagensCanceladas", soap::type<QString>),
+    soap::in("periodoHoras", soap::type<QString>),
+    soap::op("RetornarNFsEntregues", soap::type<ArrayOfNotaEntregue>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("CNPJEmissor", soap::type<QString>),
+    soap::in("viagemFechadas", soap::type<QString>),
+    soap::in("periodoHoras", soap::type<QString>),
+    soap::op("RetornarStatusVeiculo", soap::type<StatusVeiculo*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Placa", soap::type<QString>),
+    soap::op("ConsultarPlacaDisponivel", soap::type<StatusVeiculo*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("Placa", soap::type<QString>),
+    soap::op("CancelarViagemPlanejada", soap::type<Retorno*>),
+    soap::in("Login", soap::type<QString>),
+    soap::in("Senha", soap::type<QString>),
+    soap::in("IdViagem", soap::type<QString>),
+    soap::in("Identificador", soap::type<QString>),
+    soap::in("Anomalia", soap::type<QString>),
+};
+
+// The unit's declaration order.
+const soap::TypeInfo* const kTypes[] = {
+    soap::type<sgrRetornaReservasClienteResult2*>,
+    soap::type<ReturnDataset*>,
+    soap::type<ReturnDataset2*>,
+    soap::type<ArrayOfEntrega>,
+    soap::type<ArrayOfTable1>,
+    soap::type<sgrRetornaReservasCliente*>,
+    soap::type<sgrRetornaReservasClienteResult*>,
+    soap::type<ArrayOfDestinatarioProgramacao>,
+    soap::type<sgrAdicionarProgramacaoResult*>,
+    soap::type<Retorno2*>,
+    soap::type<Retorno*>,
+    soap::type<Table1*>,
+    soap::type<sgrCancelaProgramacaoResult2*>,
+    soap::type<sgrCancelaProgramacaoResult*>,
+    soap::type<sgrEditarProgramacaoResult*>,
+    soap::type<programacao*>,
+    soap::type<DestinatarioProgramacao*>,
+    soap::type<Viagem*>,
+    soap::type<ArrayOfAnomalia2>,
+    soap::type<ArrayOfAnomalia>,
+    soap::type<ArrayOfItemAnomalia>,
+    soap::type<Anomalia*>,
+    soap::type<CoordenadaRoteiro*>,
+    soap::type<Indicadores*>,
+    soap::type<ArrayOfCoordenadaRoteiro>,
+    soap::type<RoteiroViagem*>,
+    soap::type<ArrayOfEntregaPlanejada>,
+    soap::type<ViagemPlanejada*>,
+    soap::type<EntregaPlanejada*>,
+    soap::type<StatusVeiculo2*>,
+    soap::type<StatusVeiculo*>,
+    soap::type<ItemAnomalia*>,
+    soap::type<ArrayOfNotaEntregue2>,
+    soap::type<ArrayOfNotaEntregue>,
+    soap::type<NotaEntregue*>,
+    soap::type<ArrayOfIndicadores>,
+    soap::type<Pessoa*>,
+    soap::type<Motorista*>,
+    soap::type<Item*>,
+    soap::type<ArrayOfNotaFiscal>,
+    soap::type<Entrega*>,
+    soap::type<ArrayOfItem>,
+    soap::type<NotaFiscal*>,
+    soap::type<ArrayOfItemDevolucao>,
+    soap::type<RetornoDevolucao*>,
+    soap::type<ItemDevolucao*>,
+    soap::type<ArrayOfRetornoDevolucao2>,
+    soap::type<ArrayOfRetornoDevolucao>,
+    soap::type<Cliente*>,
+    soap::type<Transportadora*>,
+    soap::type<Produto*>,
+};
+
+int loadCount = 0;
+
+}  // namespace
+
+const soap::InterfaceInfo SiviraFullWebServiceSoap{"SiviraFullWebServiceSoap",
+                                                   "{E24CA0A5-92F0-51BF-1AA6-0E95E3A55D99}", kSoapRows};
+const soap::InterfaceInfo SiviraFullWebServiceHttpGet{"SiviraFullWebServiceHttpGet",
+                                                      "{B967EE7D-5068-8102-A688-E873E4CF59D9}", kHttpRows};
+const soap::InterfaceInfo SiviraFullWebServiceHttpPost{"SiviraFullWebServiceHttpPost",
+                                                       "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", kHttpRows};
+
+void WSIntegracaoRavexInitialization() {
+  if (loadCount++ != 0) return;
+  bool found = false;
+  const QString host = db::Setting(QString::fromLatin1(kRavexHostSetting), &found);
+  if (found && !SetServiceHost(host.toStdString()))
+    std::fprintf(stderr, "Setting \"%s\" is not a host name; the service namespace keeps its host.\n",
+                 kRavexHostSetting);
+  soap::UnitScope scope("WSIntegracaoRavex");
+  const std::string ns = ServiceNamespace();
+  const std::string action = ns + "/%operationName%";
+  soap::registerService({&SiviraFullWebServiceSoap, ns.c_str(), "utf-8", action.c_str(), true});
+  soap::registerService({&SiviraFullWebServiceHttpGet, ns.c_str(), "utf-8", "", false});
+  soap::registerService({&SiviraFullWebServiceHttpPost, ns.c_str(), "utf-8", "", false});
+  for (const soap::TypeInfo* t : kTypes) {
+    if (t->typeKind == soap::TypeKind::Class) soap::registerClass(*t);
+    else soap::registerTypeInfo(*t);
+  }
+}
+
+void WSIntegracaoRavexFinalization() {
+  if (loadCount == 0 || --loadCount != 0) return;
+  soap::unregisterUnit("WSIntegracaoRavex");
+}
+
+}  // namespace other
