@@ -11,34 +11,12 @@
 #include "ui/Translation.h"
 #include "ui/UnitsLoader.h"
 
-#if defined(HAVE_SERVICES_TRANSPORT) && __has_include("services/transport/TransportUnits.h")
-#include "services/transport/TransportUnits.h"
-#define WITH_TRANSPORT 1
-#endif
-#if defined(HAVE_SERVICES_OTHER) && __has_include("services/other/OtherUnits.h")
-#include "services/other/OtherUnits.h"
-#define WITH_OTHER 1
-#endif
-#if defined(HAVE_PESQUISA_GLOBAL) && __has_include("C_PesquisaGlobal.h")
 #include "C_PesquisaGlobal.h"
-#define WITH_PESQUISA 1
-#endif
-#if defined(HAVE_PESQUISA_GLOBAL2) && __has_include("C_PesquisaGlobal2.h")
 #include "C_PesquisaGlobal2.h"
-#define WITH_PESQUISA2 1
-#endif
-#if defined(HAVE_PESQUISA_GLOBAL5) && __has_include("C_PesquisaGlobal5.h")
 #include "C_PesquisaGlobal5.h"
-#define WITH_PESQUISA5 1
-#endif
-#if defined(HAVE_U_ERRO) && __has_include("U_Erro.h")
-#include "U_Erro.h"
-#define WITH_ERRO 1
-#endif
-#if defined(HAVE_EXIBE_RELATORIO) && __has_include("ExibeRelatorioComissoes.h")
 #include "ExibeRelatorioComissoes.h"
-#define WITH_RELATORIO 1
-#endif
+#include "ServiceUnits.h"
+#include "U_Erro.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -104,12 +82,7 @@ std::vector<base::UnitEntry> buildUnits() {
       {"dxCore", nullptr, unitsLoaderFinalization},
       {"cxLocalizer", localizerInitialization, nullptr},
   };
-#ifdef WITH_TRANSPORT
-  for (const auto& u : TransportServiceUnits()) units.push_back(u);
-#endif
-#ifdef WITH_OTHER
-  for (const auto& u : OtherServiceUnits()) units.push_back(u);
-#endif
+  for (const auto& u : ServiceUnits()) units.push_back(u);
   for (const auto& u : ownUnits()) units.push_back(u);
   return units;
 }
@@ -154,26 +127,10 @@ void Unload() {
 
 void IniciaBiblioteca() {
   ui::UnitsLoader::Instance().Initialize();
-#ifdef WITH_PESQUISA
   F_PesquisaGlobal = ui::CreateForm<TF_PesquisaGlobal>();
-#else
-  // Lookup dialog TF_PesquisaGlobal: created here once it is part of the library.
-#endif
-#ifdef WITH_PESQUISA2
   F_PesquisaGlobal2 = ui::CreateForm<TF_PesquisaGlobal2>();
-#else
-  // Lookup dialog TF_PesquisaGlobal2: created here once it is part of the library.
-#endif
-#ifdef WITH_PESQUISA5
   F_PesquisaGlobal5 = ui::CreateForm<TF_PesquisaGlobal5>();
-#else
-  // Lookup dialog TF_PesquisaGlobal5: created here once it is part of the library.
-#endif
-#ifdef WITH_ERRO
   F_Erro = ui::CreateForm<TF_Erro>();
-#else
-  // Error dialog TF_Erro: created here once it is part of the library.
-#endif
   ui::Application& app = ui::Application::Instance();
   DataModule_Library = new TDataModule_Library(app.Owner());
   app.Own(DataModule_Library);
@@ -185,19 +142,13 @@ void DBSync(void* handle) {
   if (!DataModule_Library) throw std::logic_error("DBSync called after LibExit: the library has been released");
   ui::Application& app = ui::Application::Instance();
   if (!app.HandleAllocated()) app.CreateHandle();
-#ifdef WITH_ERRO
   app.SetOnException([](QObject* sender, std::exception_ptr e) {
+    // LibExit frees the dialog; a failure after it still gets a box.
     if (F_Erro)
       F_Erro->Translate(sender, e);
     else
       ui::Messages::Show(ui::MsgKind::Error, ui::ExceptionMessage(e));
   });
-#else
-  // Until the error dialog is part of the library: the plain error box.
-  app.SetOnException([](QObject*, std::exception_ptr e) {
-    ui::Messages::Show(ui::MsgKind::Error, ui::ExceptionMessage(e));
-  });
-#endif
   db::Database& db = DataModule_Library->Database1;
   db.CloseDataSets();
   db.Close();
@@ -216,28 +167,13 @@ void DBSync(void* handle) {
   DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(language);
 }
 
-void Ex_F_RComissoesCompra(bool modal) {
-#ifdef WITH_RELATORIO
-  AbreRelatorioComissoes(modal);
-#else
-  (void)modal;
-  throw std::runtime_error("The purchase-commission report is not available in this build of the library");
-#endif
-}
+void Ex_F_RComissoesCompra(bool modal) { AbreRelatorioComissoes(modal); }
 
 void LibExit() {
-#ifdef WITH_PESQUISA
   destroy(F_PesquisaGlobal);
-#endif
-#ifdef WITH_PESQUISA2
   destroy(F_PesquisaGlobal2);
-#endif
-#ifdef WITH_PESQUISA5
   destroy(F_PesquisaGlobal5);
-#endif
-#ifdef WITH_ERRO
   destroy(F_Erro);
-#endif
   destroy(DataModule_Library);
   ui::dxFinalize();
 }

@@ -1,28 +1,14 @@
 #include "LoadedUnits.h"
 
-#include <vector>
-
-#include "OtherUnits.h"
-#include "TransportUnits.h"
-
-namespace {
-std::vector<base::UnitEntry> all() {
-  std::vector<base::UnitEntry> u = OtherServiceUnits();
-  // Transport units sit after InvoiceCareServices1 in the library's link order.
-  auto at = u.begin() + 3;
-  const auto& t = TransportServiceUnits();
-  u.insert(at, t.begin(), t.end());
-  return u;
-}
-}  // namespace
+#include "ServiceUnits.h"
 
 void LoadedUnits::load() {
-  for (const auto& u : all())
+  for (const auto& u : ServiceUnits())
     if (u.initialization) u.initialization();
 }
 
 void LoadedUnits::unload() {
-  const auto u = all();
+  const auto& u = ServiceUnits();
   for (auto it = u.rbegin(); it != u.rend(); ++it)
     if (it->finalization) it->finalization();
 }

@@ -1,0 +1,41 @@
+#include "ServiceUnits.h"
+
+#include "ApisulLog.h"
+#include "ApisulLogProd.h"
+#include "InvoiceCareServices1.h"
+#include "UDeDadosParaJSON.h"
+#include "U_AverbacaoSeguroATM.h"
+#include "U_RoterizacaoVisilogWS.h"
+#include "WSCargas.h"
+#include "WSIntegracaoRavex.h"
+#include "WSIntegracaoSafeTrace.h"
+#include "WS_CEP.h"
+#include "WS_MDE.h"
+#include "WS_PamCard.h"
+
+// Units that share namespaces and XML names (the four transport-management
+// units, the two trip-monitoring request units) answer lookups with the first
+// registration, so this order decides behaviour. A unit that is not built yet
+// has its slot marked; its line goes exactly there.
+const std::vector<base::UnitEntry>& ServiceUnits() {
+  using namespace other;
+  using namespace transport;
+  static const std::vector<base::UnitEntry> units = {
+      {"WS_CEP", &WS_CEPInitialization, &WS_CEPFinalization},
+      {"WSIntegracaoRavex", &WSIntegracaoRavexInitialization, &WSIntegracaoRavexFinalization},
+      {"WSIntegracaoSafeTrace", &WSIntegracaoSafeTraceInitialization, &WSIntegracaoSafeTraceFinalization},
+      {"InvoiceCareServices1", &InvoiceCareServices1Initialization, &InvoiceCareServices1Finalization},
+      {kWSCargasUnit, &WSCargasInitialization, &WSCargasFinalization},
+      // slot: WSNFe
+      // slot: WSCTe
+      // slot: WSMDFe
+      {"WS_MDE", &WS_MDEInitialization, &WS_MDEFinalization},
+      {"U_RoterizacaoVisilogWS", &U_RoterizacaoVisilogWSInitialization, &U_RoterizacaoVisilogWSFinalization},
+      {"ApisulLogProd", &ApisulLogProdInitialization, &ApisulLogProdFinalization},
+      {"WS_PamCard", &WS_PamCardInitialization, &WS_PamCardFinalization},
+      {"UDeDadosParaJSON", &UDeDadosParaJSONInitialization, &UDeDadosParaJSONFinalization},
+      {"U_AverbacaoSeguroATM", &U_AverbacaoSeguroATMInitialization, &U_AverbacaoSeguroATMFinalization},
+      {"ApisulLog", &ApisulLogInitialization, &ApisulLogFinalization},
+  };
+  return units;
+}
