@@ -1,5 +1,6 @@
 #include "soap/InvRegistry.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "soap/RegistrationLog.h"
@@ -37,7 +38,7 @@ struct Entry {
   InterfaceRecord rec;
   std::vector<MethodRecord> methods;
   std::vector<ParamRecord> params;
-  std::string unit;
+  std::vector<std::string> units;  // every unit that registered the interface, the first one first
 };
 
 const OpRow* findOperation(const InterfaceInfo& intf, std::string_view op) {
@@ -68,30 +69,33 @@ InvRegistry::InvRegistry() : d(new Impl) {}
 
 void InvRegistry::RegisterInterface(const InterfaceInfo& intf, std::string_view ns, std::string_view encoding,
                                     std::string_view documentation, std::string_view externalName) {
-  RegistrationLog::instance().record(Call::RegisterInterface, intf.name,
-                                     std::string(ns) + " " + std::string(encoding));
-  const std::string unit = RegistrationLog::instance().currentUnit();
+  auto& log = RegistrationLog::instance();
+  log.record(Call::RegisterInterface, {intf.name, intf.guid, std::string(ns), std::string(encoding)}, &intf);
+  const std::string unit = log.currentUnit();
   std::lock_guard lock(d->mutex);
-  if (d->find(intf)) return;
+  if (Entry* known = d->find(intf)) {
+    if (std::find(known->units.begin(), known->units.end(), unit) == known->units.end()) known->units.push_back(unit);
+    return;
+  }
   Entry e;
   e.rec.intf = &intf;
   e.rec.ns = ns;
   e.rec.encoding = encoding;
   e.rec.documentation = documentation;
   e.rec.externalName = externalName.empty() ? std::string(intf.name) : std::string(externalName);
-  e.unit = unit;
+  e.units.push_back(unit);
   d->entries.push_back(std::move(e));
 }
 
 void InvRegistry::RegisterDefaultSOAPAction(const InterfaceInfo& intf, std::string_view pattern) {
-  RegistrationLog::instance().record(Call::RegisterDefaultSOAPAction, intf.name, std::string(pattern));
+  RegistrationLog::instance().record(Call::RegisterDefaultSOAPAction, {intf.name, std::string(pattern)}, &intf);
   std::lock_guard lock(d->mutex);
   if (Entry* e = d->find(intf)) e->rec.actionPattern = pattern;
 }
 
 void InvRegistry::RegisterInvokeOptions(const InterfaceInfo& intf, InvokeOptions options) {
-  RegistrationLog::instance().record(Call::RegisterInvokeOptions, intf.name,
-                                     options == InvokeOptions::Document ? "ioDocument" : "");
+  RegistrationLog::instance().record(Call::RegisterInvokeOptions,
+                                     {intf.name, options == InvokeOptions::Document ? "ioDocument" : ""}, &intf);
   std::lock_guard lock(d->mutex);
   if (Entry* e = d->find(intf)) e->rec.options = options;
 }
@@ -99,8 +103,10 @@ void InvRegistry::RegisterInvokeOptions(const InterfaceInfo& intf, InvokeOptions
 void InvRegistry::RegisterMethodInfo(const InterfaceInfo& intf, std::string_view operation,
                                      std::string_view externalName, std::string_view attributes,
                                      std::uint8_t options) {
-  RegistrationLog::instance().record(Call::RegisterMethodInfo, intf.name,
-                                     std::string(operation) + " " + std::string(attributes));
+  RegistrationLog::instance().record(Call::RegisterMethodInfo,
+                                     {intf.name, std::string(operation), std::string(externalName),
+                                      std::string(attributes), std::to_string(options)},
+                                     &intf);
   std::lock_guard lock(d->mutex);
   Entry* e = d->find(intf);
   if (!e) return;
@@ -117,9 +123,10 @@ void InvRegistry::RegisterMethodInfo(const InterfaceInfo& intf, std::string_view
 void InvRegistry::RegisterParamInfo(const InterfaceInfo& intf, std::string_view operation, std::string_view param,
                                     std::string_view externalName, std::string_view attributes,
                                     std::uint8_t options) {
-  RegistrationLog::instance().record(Call::RegisterParamInfo, intf.name,
-                                     std::string(operation) + "." + std::string(param) + " " +
-                                         std::string(attributes));
+  RegistrationLog::instance().record(Call::RegisterParamInfo,
+                                     {intf.name, std::string(operation), std::string(param),
+                                      std::string(externalName), std::string(attributes), std::to_string(options)},
+                                     &intf);
   std::lock_guard lock(d->mutex);
   Entry* e = d->find(intf);
   if (!e) return;
@@ -208,9 +215,20 @@ std::size_t InvRegistry::interfaceCount() const {
   return d->entries.size();
 }
 
+std::vector<InterfaceRecord> InvRegistry::interfaces() const {
+  std::lock_guard lock(d->mutex);
+  std::vector<InterfaceRecord> r;
+  r.reserve(d->entries.size());
+  for (const auto& e : d->entries) r.push_back(e.rec);
+  return r;
+}
+
 void InvRegistry::unregisterUnit(std::string_view unit) {
   std::lock_guard lock(d->mutex);
-  std::erase_if(d->entries, [&](const Entry& e) { return e.unit == unit; });
+  std::erase_if(d->entries, [&](Entry& e) {
+    std::erase(e.units, unit);
+    return e.units.empty();
+  });
 }
 
 std::string returnNameAttribute(std::string_view returnName) {

@@ -1,5 +1,6 @@
 #include "soap/RemClassRegistry.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -16,13 +17,17 @@ struct Record {
   std::string ns, name, externalName;
   bool isClass, isScalar, builtin;
   MultiRefOption multiRef;
-  std::string unit;
+  std::vector<std::string> units;  // every unit that registered it, the first one first
   const std::string& xmlName() const { return externalName.empty() ? name : externalName; }
 };
 struct PropRecord {
   const TypeInfo* type;
-  std::string member, text, unit;
+  std::string member, text;
+  std::vector<std::string> units;
 };
+void addUnit(std::vector<std::string>& units, const std::string& unit) {
+  if (std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(unit);
+}
 struct SvHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -53,9 +58,13 @@ struct RemClassRegistry::Impl {
     byName.clear();
     for (std::size_t i = 0; i < records.size(); ++i) index(i);
   }
+  // A type registered again, by any unit under any name, keeps its first
+  // record; the unit only joins the record's units.
   void add(Record r) {
-    for (const auto& e : records)
-      if (e.type == r.type && e.ns == r.ns && e.name == r.name && e.externalName == r.externalName) return;
+    if (auto it = byType.find(r.type); it != byType.end()) {
+      for (const auto& u : r.units) addUnit(records[it->second].units, u);
+      return;
+    }
     records.push_back(std::move(r));
     index(records.size() - 1);
   }
@@ -78,33 +87,53 @@ RemClassRegistry::RemClassRegistry() : d(new Impl) {
 
 void RemClassRegistry::RegisterXSClass(const TypeInfo& cls, std::string_view ns, std::string_view name,
                                        std::string_view externalName, bool isScalar, MultiRefOption multiRef) {
-  RegistrationLog::instance().record(Call::RegisterXSClass, cls.cppName,
-                                     std::string(ns) + " " + std::string(name) + " " + std::string(externalName));
-  const std::string unit = RegistrationLog::instance().currentUnit();
+  auto& log = RegistrationLog::instance();
+  log.record(Call::RegisterXSClass, {std::string(name), std::string(ns), std::string(name), std::string(externalName)},
+             &cls);
   std::lock_guard lock(d->mutex);
   d->add(Record{&cls, std::string(ns), std::string(name), std::string(externalName), true, isScalar, false,
-                multiRef, unit});
+                multiRef, {log.currentUnit()}});
 }
 
 void RemClassRegistry::RegisterXSInfo(const TypeInfo& type, std::string_view ns, std::string_view name,
                                       std::string_view externalName) {
-  RegistrationLog::instance().record(Call::RegisterXSInfo, type.cppName,
-                                     std::string(ns) + " " + std::string(name) + " " + std::string(externalName));
-  const std::string unit = RegistrationLog::instance().currentUnit();
+  auto& log = RegistrationLog::instance();
+  log.record(Call::RegisterXSInfo, {std::string(name), std::string(ns), std::string(name), std::string(externalName)},
+             &type);
   std::lock_guard lock(d->mutex);
   d->add(Record{&type, std::string(ns), std::string(name), std::string(externalName), false, false, false,
-                MultiRefOption::ocDefault, unit});
+                MultiRefOption::ocDefault, {log.currentUnit()}});
 }
 
 void RemClassRegistry::RegisterExternalPropName(const TypeInfo& type, std::string_view member,
                                                 std::string_view text) {
-  RegistrationLog::instance().record(Call::RegisterExternalPropName, type.cppName,
-                                     std::string(member) + " " + std::string(text));
-  const std::string unit = RegistrationLog::instance().currentUnit();
+  auto& log = RegistrationLog::instance();
+  const std::string unit = log.currentUnit();
+  // The log names the type as this unit named it.
+  std::string typeName = log.nameGiven(unit, &type);
+  if (typeName.empty()) typeName = registeredName(type);
+  log.record(Call::RegisterExternalPropName, {typeName, std::string(member), std::string(text)}, &type);
   std::lock_guard lock(d->mutex);
-  for (const auto& p : d->props)
-    if (p.type == &type && p.member == member) return;
-  d->props.push_back(PropRecord{&type, std::string(member), std::string(text), unit});
+  for (auto& p : d->props)
+    if (p.type == &type && p.member == member) {
+      addUnit(p.units, unit);
+      return;
+    }
+  d->props.push_back(PropRecord{&type, std::string(member), std::string(text), {unit}});
+}
+
+std::string RemClassRegistry::registeredName(const TypeInfo& type) const {
+  std::lock_guard lock(d->mutex);
+  auto it = d->byType.find(&type);
+  return it == d->byType.end() ? std::string(type.cppName) : d->records[it->second].name;
+}
+
+std::vector<RemClassRegistry::TypeRecord> RemClassRegistry::types() const {
+  std::lock_guard lock(d->mutex);
+  std::vector<TypeRecord> r;
+  for (const Record& e : d->records)
+    if (!e.builtin) r.push_back(TypeRecord{e.type, e.ns, e.name, e.externalName});
+  return r;
 }
 
 std::optional<XmlTypeName> RemClassRegistry::xmlNameOf(const TypeInfo& type) const {
@@ -143,8 +172,12 @@ std::size_t RemClassRegistry::typeCount() const {
 
 void RemClassRegistry::unregisterUnit(std::string_view unit) {
   std::lock_guard lock(d->mutex);
-  std::erase_if(d->records, [&](const Record& r) { return !r.builtin && r.unit == unit; });
-  std::erase_if(d->props, [&](const PropRecord& p) { return p.unit == unit; });
+  auto leaves = [&](std::vector<std::string>& units) {
+    std::erase(units, unit);
+    return units.empty();
+  };
+  std::erase_if(d->records, [&](Record& r) { return !r.builtin && leaves(r.units); });
+  std::erase_if(d->props, [&](PropRecord& p) { return leaves(p.units); });
   d->reindex();
 }
 

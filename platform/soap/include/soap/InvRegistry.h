@@ -65,6 +65,8 @@ class InvRegistry {
   std::optional<ParamRecord> param(const InterfaceInfo& intf, std::string_view operation,
                                    std::string_view param) const;
   std::size_t interfaceCount() const;
+  // Every registered interface once, in registration order.
+  std::vector<InterfaceRecord> interfaces() const;
 
   void unregisterUnit(std::string_view unit);
 

@@ -11,10 +11,24 @@ enum class Call : std::uint8_t {
   RegisterParamInfo, RegisterXSClass, RegisterXSInfo, RegisterExternalPropName
 };
 
+// The call's name as the registries spell it ("RegisterXSClass").
+const char* callName(Call call);
+
 struct LogEntry {
   Call call;
   std::string subject;  // interface, class or type name
   std::string detail;   // operation/parameter, namespace and names, attribute text
+  // Every argument as the listing shows it, subject first:
+  //   RegisterInterface          INTERFACE GUID NAMESPACE ENCODING
+  //   RegisterDefaultSOAPAction  INTERFACE PATTERN
+  //   RegisterInvokeOptions      INTERFACE OPTIONS
+  //   RegisterMethodInfo         INTERFACE OPERATION EXTERNALNAME ATTRIBUTES OPTIONS
+  //   RegisterParamInfo          INTERFACE OPERATION PARAMETER EXTERNALNAME ATTRIBUTES OPTIONS
+  //   RegisterXSClass            CLASS NAMESPACE NAME EXTERNALNAME
+  //   RegisterXSInfo             TYPE NAMESPACE NAME EXTERNALNAME
+  //   RegisterExternalPropName   TYPE MEMBER TEXT
+  std::vector<std::string> fields;
+  const void* object = nullptr;  // the InterfaceInfo or TypeInfo of the call
 };
 
 // Per-unit log of registration calls: what each unit asked for, in order, even
@@ -23,11 +37,16 @@ class RegistrationLog {
  public:
   static RegistrationLog& instance();
 
-  void record(Call call, std::string subject, std::string detail);
+  // Logs a call of the current unit; `fields` as LogEntry describes them.
+  void record(Call call, std::vector<std::string> fields, const void* object);
   std::vector<LogEntry> entries(std::string_view unit) const;
   std::size_t count(std::string_view unit, Call call) const;
+  // Units in the order of their first call (the load order).
   std::vector<std::string> units() const;
   void forget(std::string_view unit);
+  // The name `unit` gave `type` in its latest RegisterXSClass or
+  // RegisterXSInfo call; empty when it gave none.
+  std::string nameGiven(std::string_view unit, const void* type) const;
 
   // The unit whose initialisation is running; calls outside any unit log under "".
   std::string currentUnit() const;
@@ -46,7 +65,8 @@ class UnitScope {
   std::string previous_;
 };
 
-// Removes every record a unit made in both registries, and its log.
+// Removes the unit's part of every record in both registries (a record that
+// no other unit registered goes), and its log.
 void unregisterUnit(std::string_view unit);
 
 }  // namespace soap

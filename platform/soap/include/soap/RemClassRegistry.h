@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "soap/Remotable.h"
 
@@ -36,6 +37,17 @@ class RemClassRegistry {
   std::string externalPropName(const TypeInfo& type, std::string_view member) const;
   bool isRegistered(const TypeInfo& type) const;
   std::size_t typeCount() const;  // records, built-ins included
+
+  // The name of the type's first registration (its C++ name when it has none).
+  std::string registeredName(const TypeInfo& type) const;
+  // Every registered class, array and enumeration once, in the order of first
+  // registration, as first registered; built-in types are not listed.
+  struct TypeRecord {
+    const TypeInfo* type;
+    std::string ns, name, externalName;
+    const std::string& xmlName() const { return externalName.empty() ? name : externalName; }
+  };
+  std::vector<TypeRecord> types() const;
 
   void unregisterUnit(std::string_view unit);
 
