@@ -1,10 +1,15 @@
 // Writing and reading a 50-member record: our serialiser against a raw
-// QXmlStreamWriter and against gSOAP on an equivalent struct, in the same run.
-// Registry lookups by namespace and XML name.
+// QXmlStreamWriter and against gSOAP on an equivalent struct, in the same run,
+// followed by the ratio lines of our times to gSOAP's. Registry lookups by
+// namespace and XML name.
 #include <benchmark/benchmark.h>
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cstdio>
+#include <map>
+#include <string>
+
 #include "BenchSamples.h"
 #include "GsoapPeer.h"
 #include "soap/RegistrationLog.h"
@@ -135,6 +140,32 @@ void BM_LookupByNamespaceAndName(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupByNamespaceAndName);
 
+// Keeps each run's time per iteration so the ratios to gSOAP can be printed
+// after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void ratio(const char* what, const std::string& ours, const std::string& theirs) {
+    const auto a = times.find(ours), b = times.find(theirs);
+    if (a == times.end() || b == times.end() || b->second <= 0) return;
+    std::printf("ratio %s ours/gSOAP: %.2f\n", what, a->second / b->second);
+  }
+  std::map<std::string, double> times;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.ratio("write", "BM_WriteOurs", "BM_WriteGsoap");
+  reporter.ratio("read", "BM_ReadOurs", "BM_ReadGsoap");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <cmath>
+#include <functional>
 
 #include "TestContract.h"
 #include "soap/InvRegistry.h"
@@ -188,9 +189,11 @@ TEST_F(Serializer, XsiTypeSelectsADerivedClassAndRefusesOthers) {
   o.set_Filho(std::move(d));
   const QByteArray xml = soap::writeObject(o);
   EXPECT_TRUE(xml.contains("type=")) << xml.constData();
-  // The derived class lives in another namespace; xsi:type resolves in the
-  // declared type's namespace only, so it reads as the declared class.
-  EXPECT_NE(roundTrip(o)->Filho(), nullptr);
+  // The derived class lives in another namespace, which the prefix names.
+  const auto back = roundTrip(o);
+  const auto* derived = dynamic_cast<const Derivado*>(back->Filho());
+  ASSERT_NE(derived, nullptr);
+  EXPECT_EQ(derived->Extra(), QStringLiteral("x"));
   const QByteArray hostile =
       "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
       "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><Filho i:type=\"Tudo\"/></Tudo>";
@@ -304,4 +307,224 @@ TEST_F(Serializer, FaultBecomesAnError) {
   } catch (const soap::SoapError& e) {
     EXPECT_NE(std::string(e.what()).find("Chave inválida"), std::string::npos);
   }
+}
+
+namespace {
+const char kTudoOpen[] =
+    "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+    "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xmlns:o=\"http://schemas.datacontract.org/2004/07/Teste.Outro\">";
+
+QByteArray tudo(const char* inner) { return QByteArray(kTudoOpen) + inner + "</Tudo>"; }
+
+std::string errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const soap::SoapError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+}  // namespace
+
+TEST_F(Serializer, XsiTypeIsLookedUpInTheNamespaceItsPrefixNames) {
+  struct Case {
+    const char* filho;
+    bool derived;  // read as Derivado with its own member
+  };
+  const Case cases[] = {
+      {"<Filho i:type=\"o:Derivado\"><Nome>n</Nome><Extra>e</Extra></Filho>", true},
+      // Unprefixed: the default namespace, where no Derivado is registered.
+      {"<Filho i:type=\"Derivado\"><Nome>n</Nome><Extra>e</Extra></Filho>", false},
+      // The prefix bound on the element itself.
+      {"<Filho xmlns:z=\"http://schemas.datacontract.org/2004/07/Teste.Outro\" i:type=\"z:Derivado\">"
+       "<Nome>n</Nome><Extra>e</Extra></Filho>",
+       true},
+  };
+  for (const Case& c : cases) {
+    const auto r = soap::readObject<Tudo>(tudo(c.filho));
+    ASSERT_NE(r->Filho(), nullptr) << c.filho;
+    EXPECT_EQ(r->Filho()->Nome(), QStringLiteral("n"));
+    const auto* d = dynamic_cast<const Derivado*>(r->Filho());
+    EXPECT_EQ(d != nullptr, c.derived) << c.filho;
+    if (d) EXPECT_EQ(d->Extra(), QStringLiteral("e"));
+  }
+  EXPECT_THROW(soap::readObject<Tudo>(tudo("<Filho i:type=\"zz:Derivado\"/>")), soap::SoapError);
+  // A registered class that does not derive from the declared one.
+  EXPECT_THROW(soap::readObject<Tudo>(tudo("<Filho i:type=\"Lista\"/>")), soap::SoapError);
+}
+
+TEST_F(Serializer, VariantReadsBackWithTheTypeItWasWrittenWith) {
+  const QVariant cases[] = {
+      QVariant::fromValue<qlonglong>(-9223372036854775807LL - 1),  // 20 characters
+      QVariant::fromValue<qlonglong>(5),
+      QVariant(QByteArray("\x00\xff bytes", 8)),
+      QVariant(-2147483647 - 1),
+      QVariant(1.0 / 3),
+      QVariant(false),
+      QVariant(QStringLiteral("um texto bem mais longo que vinte caracteres")),
+  };
+  for (const QVariant& v : cases) {
+    Tudo o;
+    o.set_Variante(v);
+    const QVariant back = roundTrip(o)->Variante();
+    EXPECT_EQ(back.typeId(), v.typeId()) << v.toString().toStdString();
+    EXPECT_EQ(back, v) << v.toString().toStdString();
+  }
+}
+
+TEST_F(Serializer, VariantTextIsCheckedAgainstItsType) {
+  for (const char* v : {"<Variante i:type=\"xsd:long\">99999999999999999999</Variante>",
+                        "<Variante i:type=\"xsd:long\">-9223372036854775809</Variante>",
+                        "<Variante i:type=\"xsd:int\">2147483648</Variante>",
+                        "<Variante i:type=\"xsd:boolean\">sim</Variante>",
+                        "<Variante i:type=\"xsd:double\">1,5</Variante>",
+                        "<Variante i:type=\"xsd:base64Binary\">!!</Variante>"})
+    EXPECT_THROW(soap::readObject<Tudo>(tudo(v)), soap::SoapError) << v;
+}
+
+TEST_F(Serializer, Latin1MessageWritesOneReferencePerCodePoint) {
+  struct Case {
+    const char* utf8;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"\xf0\x9f\x98\x80", "&#128512;"},          // U+1F600
+      {"a\xf0\x9d\x84\x9e" "b", "a&#119070;b"},   // U+1D11E between letters
+      {"\xf4\x8f\xbf\xbf", "&#1114111;"},         // U+10FFFF
+      {"\xc3\xa7\xe2\x82\xac", "\xe7&#8364;"},    // one Latin-1 byte, then a BMP reference
+  };
+  const QVariant dados;
+  for (const Case& c : cases) {
+    const QString chave = QString::fromUtf8(c.utf8);
+    const soap::Request req = soap::writeRequest(IRpc, "Buscar", {soap::arg(chave), soap::arg(dados)});
+    EXPECT_TRUE(req.body.contains(QByteArray(">") + c.body + "</chave>")) << req.body.constData();
+  }
+}
+
+TEST_F(Serializer, TextXmlCannotCarryIsRefusedNamingTheMember) {
+  const QString cases[] = {
+      QStringLiteral("a\x01z"), QString(QChar(0)) + u'z', QStringLiteral("\x1f"), QString(QChar(0xFFFE)),
+      QString(QChar(0xFFFF)), QStringLiteral("a") + QChar(0xD83D), QString(QChar(0xDE00)) + u'a',
+      QString(QChar(0xDE00)) + QChar(0xD83D),  // halves in the wrong order
+  };
+  for (const QString& bad : cases) {
+    Tudo t;
+    t.set_Texto(bad);
+    EXPECT_NE(errorOf([&] { soap::writeObject(t); }).find("Texto"), std::string::npos);
+    Tudo v;
+    v.set_Variante(bad);
+    EXPECT_NE(errorOf([&] { soap::writeObject(v); }).find("Variante"), std::string::npos);
+    const QVariant dados;
+    EXPECT_NE(errorOf([&] { soap::writeRequest(IRpc, "Buscar", {soap::arg(bad), soap::arg(dados)}); }).find("chave"),
+              std::string::npos);
+  }
+  // What XML 1.0 can carry comes back unchanged, a carriage return included.
+  const QString fine = QStringLiteral("\t\n\r\n\r") + QChar(0xD7FF) + QChar(0xE000) + QChar(0xFFFD) +
+                       QString::fromUtf8("\xf0\x9f\x98\x80 <&>\"'");
+  Tudo o;
+  o.set_Texto(fine);
+  EXPECT_EQ(roundTrip(o)->Texto(), fine);
+}
+
+TEST_F(Serializer, ReaderCapsAttributesAndMessageSize) {
+  auto withAttributes = [](int n) {
+    QByteArray x = "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Texto";
+    for (int i = 0; i < n; ++i) x += " a" + QByteArray::number(i) + "=\"v\"";
+    return x + ">t</Texto></Tudo>";
+  };
+  EXPECT_EQ(soap::readObject<Tudo>(withAttributes(soap::kMaxAttributes - 1))->Texto(), QStringLiteral("t"));
+  EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(withAttributes(40000)); }).find("attributes"), std::string::npos);
+  QByteArray big = tudo("<Texto>");
+  big += QByteArray(qsizetype(soap::kMaxMessageBytes), 'x');
+  big += "</Texto></Tudo>";
+  EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(big); }).find("bytes"), std::string::npos);
+}
+
+TEST_F(Serializer, WellFormedFormsOfOneMessageReadAlike) {
+  const char* cases[] = {
+      "<Item xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Nome>a&lt;b&#233;</Nome></Item>",
+      "\xef\xbb\xbf<?xml version='1.0' encoding='UTF-8'?><!-- c --><?pi x?>"
+      "<a:Item xmlns:a='http://schemas.datacontract.org/2004/07/Teste.Modelo'><a:Nome><![CDATA[a<b]]>&#xE9;</a:Nome>"
+      "<!-- c --></a:Item >\n<!-- depois -->",
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Item><Nome>a&lt;b\xe9</Nome><Codigo>\r\n 0 </Codigo></Item>",
+      "<Item><Outro a=\"1\"><x/>texto</Outro><Nome>a<?pi?>&lt;<!---->b\xc3\xa9</Nome></Item>",
+  };
+  for (const char* c : cases) {
+    const auto r = soap::readObject<Item>(QByteArray(c));
+    EXPECT_EQ(r->Nome(), QStringLiteral("a<bé")) << c;
+  }
+  // UTF-16 with a byte-order mark.
+  const QString utf16 = QStringLiteral("\xfeff<Item><Nome>a&lt;bé</Nome></Item>");
+  const QByteArray bytes(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+  EXPECT_EQ(soap::readObject<Item>(bytes)->Nome(), QStringLiteral("a<bé"));
+}
+
+TEST_F(Serializer, MalformedMessagesAreRefused) {
+  const char* cases[] = {
+      "<Item><Nome>x</Nomes></Item>",
+      "<Item><Nome>x</Item>",
+      "<Item><Nome>x</Nome></Item><Item/>",
+      "<Item></Item>trailing",
+      "texto<Item/>",
+      "<Item><p:Nome>x</p:Nome></Item>",
+      "<Item a=\"1\" a=\"2\"/>",
+      "<Item xmlns:p=\"urn:x\" xmlns:q=\"urn:x\" p:a=\"1\" q:a=\"2\"/>",
+      "<Item xmlns:p=\"\"/>",
+      "<Item a=1/>",
+      "<Item a=\"<\"/>",
+      "<Item><Nome>a]]>b</Nome></Item>",
+      "<Item><Nome>&nbsp;</Nome></Item>",
+      "<Item><Nome>&#1;</Nome></Item>",
+      "<Item><Nome>&#xD800;</Nome></Item>",
+      "<Item><Nome>&amp</Nome></Item>",
+      "<Item><Nome>\x01</Nome></Item>",
+      "<Item><Nome>\xc3(</Nome></Item>",
+      "<Item><Nome>\xed\xa0\x80</Nome></Item>",
+      "<Item><Nome>\xef\xbf\xbe</Nome></Item>",
+      "<Item><!-- a -- b --></Item>",
+      "<Item><?xml version=\"1.0\"?></Item>",
+      "<Item><![CDATA[x</Item>",
+      "<1Item/>",
+      "<Item:/>",
+      "<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><Item/>",
+      "<!DOCTYPE Item><Item/>",
+  };
+  for (const char* c : cases) EXPECT_THROW(soap::readObject<Item>(QByteArray(c)), soap::SoapError) << c;
+}
+
+namespace {
+class Galho;
+SOAP_ARRAY(ArrayOfGalho, Galho*)
+#define Galho_MEMBERS(M) M(Nome, QString, 5) M(Galhos, ArrayOfGalho, 5)
+SOAP_CLASS(Galho, soap::TRemotable, Galho_MEMBERS)
+}  // namespace
+SOAP_ARRAY_IMPL(ArrayOfGalho, t::kNs, "ArrayOfGalho", "Galho")
+SOAP_CLASS_IMPL(Galho, Galho_MEMBERS, t::kNs, "Galho")
+
+TEST_F(Serializer, WriterRefusesAnObjectInsideItself) {
+  // A cycle made behind the setters' back: the writer must stop, not recurse.
+  for (int level : {0, 1, 2}) {
+    auto root = std::make_unique<Galho>();
+    Galho* last = root.get();
+    for (int i = 0; i < level; ++i) {
+      ArrayOfGalho a;
+      a.push_back(std::make_unique<Galho>());
+      Galho* next = a.back().get();
+      last->set_Galhos(std::move(a));
+      last = next;
+    }
+    if (!last->Galhos_Specified()) last->set_Galhos(ArrayOfGalho{});
+    auto& items = const_cast<ArrayOfGalho&>(last->Galhos());
+    items.emplace_back(root.get());
+    EXPECT_NE(errorOf([&] { soap::writeObject(*root); }).find("cycle"), std::string::npos) << level;
+    (void)items.back().release();
+    items.pop_back();
+  }
+  // The same class on the path at different objects is no cycle.
+  Galho ok;
+  ArrayOfGalho a;
+  a.push_back(std::make_unique<Galho>());
+  ok.set_Galhos(std::move(a));
+  EXPECT_NO_THROW(soap::writeObject(ok));
 }

@@ -1,16 +1,17 @@
 #include "soap/Serializer.h"
 
-#include <QStringDecoder>
+#include <QStringConverter>
 #include <QStringEncoder>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
+#include "XmlReader.h"
+#include "XmlWriter.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RemClassRegistry.h"
@@ -20,163 +21,259 @@ namespace soap {
 
 namespace {
 
-// ---- names as QStrings, built once per type --------------------------------
+constexpr std::string_view kXsi = ns::XmlSchemaInstance;
+constexpr std::string_view kXsd = ns::XmlSchema;
+constexpr std::string_view kEnv = ns::SoapEnvelope;
+constexpr std::string_view kEnc = ns::SoapEncoding;
 
-struct TypeNames {
-  QString ns, xmlName, itemName;
-  std::vector<QString> members;
+std::string_view view(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+
+// ---- member tables, built once per type --------------------------------------
+
+struct TypeTable {
+  std::string_view ns, xmlName, itemName;
+  std::vector<std::string_view> members;  // own members' wire names
+  std::vector<const TypeInfo*> levels;    // classes from the most basic to this one that declare members
+  int total = 0;                          // members over all levels
 };
 
-const TypeNames& namesOf(const TypeInfo& t) {
+const TypeTable& tableOf(const TypeInfo& t) {
   static std::mutex mutex;
-  static std::unordered_map<const TypeInfo*, std::unique_ptr<TypeNames>> cache;
+  static std::unordered_map<const TypeInfo*, std::unique_ptr<TypeTable>> cache;
   std::lock_guard lock(mutex);
   auto& slot = cache[&t];
   if (!slot) {
-    slot = std::make_unique<TypeNames>();
-    slot->ns = QString::fromUtf8(t.ns ? t.ns : "");
-    slot->xmlName = QString::fromUtf8(t.xmlName ? t.xmlName : "");
-    if (t.itemName) slot->itemName = QString::fromUtf8(t.itemName);
-    for (int i = 0; i < t.memberCount; ++i) slot->members.push_back(QString::fromUtf8(t.members[i].name));
+    auto table = std::make_unique<TypeTable>();
+    table->ns = view(t.ns);
+    table->xmlName = view(t.xmlName);
+    table->itemName = view(t.itemName);
+    for (int i = 0; i < t.memberCount; ++i) table->members.push_back(t.members[i].name);
+    if (t.typeKind == TypeKind::Class) {
+      int depth = 0;
+      for (const TypeInfo* c = &t; c && c->base; c = c->base) {
+        if (++depth > 32) {
+          cache.erase(&t);
+          throw SoapError("type hierarchy too deep");
+        }
+        if (c->memberCount > 0) table->levels.insert(table->levels.begin(), c);
+        table->total += c->memberCount;
+      }
+    }
+    slot = std::move(table);
   }
   return *slot;  // entries are never removed, so the reference stays valid
 }
 
-const QString kXsi = QString::fromLatin1(ns::XmlSchemaInstance);
-const QString kXsd = QString::fromLatin1(ns::XmlSchema);
-const QString kEnv = QString::fromLatin1(ns::SoapEnvelope);
-const QString kEnc = QString::fromLatin1(ns::SoapEncoding);
-
 bool isOwned(Kind k) { return k == Kind::Complex || k == Kind::DateTime || k == Kind::Decimal; }
 
-// Classes from the most basic to `t`, skipping those without members.
-int hierarchy(const TypeInfo* t, const TypeInfo** out, int cap) {
-  int n = 0;
-  for (; t && t->base; t = t->base) {
-    if (n == cap) throw SoapError("type hierarchy too deep");
-    out[n++] = t;
-  }
-  for (int i = 0; i < n / 2; ++i) std::swap(out[i], out[n - 1 - i]);
-  return n;
-}
-
-QString xsdTypeName(Kind k) {
+std::string_view xsdTypeName(Kind k) {
   switch (k) {
-    case Kind::String: return QStringLiteral("xsd:string");
-    case Kind::Int: return QStringLiteral("xsd:int");
-    case Kind::Short: return QStringLiteral("xsd:short");
-    case Kind::UnsignedByte: return QStringLiteral("xsd:unsignedByte");
-    case Kind::Long: return QStringLiteral("xsd:long");
-    case Kind::Boolean: return QStringLiteral("xsd:boolean");
-    case Kind::Double: return QStringLiteral("xsd:double");
-    case Kind::Float: return QStringLiteral("xsd:float");
-    case Kind::DateTime: return QStringLiteral("xsd:dateTime");
-    case Kind::Decimal: return QStringLiteral("xsd:decimal");
-    case Kind::Base64Binary: return QStringLiteral("xsd:base64Binary");
-    default: return QStringLiteral("xsd:anyType");
+    case Kind::String: return "xsd:string";
+    case Kind::Int: return "xsd:int";
+    case Kind::Short: return "xsd:short";
+    case Kind::UnsignedByte: return "xsd:unsignedByte";
+    case Kind::Long: return "xsd:long";
+    case Kind::Boolean: return "xsd:boolean";
+    case Kind::Double: return "xsd:double";
+    case Kind::Float: return "xsd:float";
+    case Kind::DateTime: return "xsd:dateTime";
+    case Kind::Decimal: return "xsd:decimal";
+    case Kind::Base64Binary: return "xsd:base64Binary";
+    default: return "xsd:anyType";
   }
 }
 
-QString doubleText(double v) {
-  if (std::isnan(v)) return QStringLiteral("NaN");
-  if (std::isinf(v)) return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-  return QString::number(v, 'g', QLocale::FloatingPointShortest);
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+template <class T> std::string_view integerText(T v, char* buf) {
+  const auto r = std::to_chars(buf, buf + 24, v);
+  return {buf, std::size_t(r.ptr - buf)};
+}
+
+void put2(char*& p, int v) {
+  *p++ = char('0' + v / 10 % 10);
+  *p++ = char('0' + v % 10);
+}
+
+// The lexical form TXSDateTime::toXSText gives, without building a QString.
+bool dateTimeText(const TXSDateTime& dt, char* buf, std::size_t& len) {
+  const QDate d = dt.date();
+  const QTime t = dt.time();
+  if (!d.isValid() || !t.isValid() || d.year() < 1 || d.year() > 9999) return false;
+  const auto o = dt.offsetMinutes();
+  if (o && (*o > 5999 || *o < -5999)) return false;
+  char* p = buf;
+  const int y = d.year();
+  put2(p, y / 100);
+  put2(p, y % 100);
+  *p++ = '-';
+  put2(p, d.month());
+  *p++ = '-';
+  put2(p, d.day());
+  *p++ = 'T';
+  put2(p, t.hour());
+  *p++ = ':';
+  put2(p, t.minute());
+  *p++ = ':';
+  put2(p, t.second());
+  if (const int ms = t.msec()) {
+    *p++ = '.';
+    *p++ = char('0' + ms / 100);
+    put2(p, ms % 100);
+  }
+  if (o) {
+    if (*o == 0) {
+      *p++ = 'Z';
+    } else {
+      const int a = *o < 0 ? -*o : *o;
+      *p++ = *o < 0 ? '-' : '+';
+      put2(p, a / 60);
+      *p++ = ':';
+      put2(p, a % 60);
+    }
+  }
+  len = std::size_t(p - buf);
+  return true;
+}
+
+// Writes the token the reader stands on, as a stream writer copying it would.
+void copyToken(xml::Reader& r, xml::Writer& w) {
+  using T = xml::Reader::Token;
+  switch (r.token()) {
+    case T::StartElement:
+      w.startElement(r.namespaceUri(), r.localName());
+      for (const auto& a : r.attributes()) {
+        if (!a.isDeclaration) continue;
+        if (a.prefix.empty()) {
+          if (!a.value.empty()) w.declareAuto(a.value);
+        } else {
+          w.declare(a.value, a.local);
+        }
+      }
+      for (const auto& a : r.attributes())
+        if (!a.isDeclaration) w.attribute(a.ns, a.local, a.value);
+      break;
+    case T::EndElement: w.endElement(); break;
+    case T::Characters:
+      if (r.isCData()) w.cdata(r.text());
+      else w.textUtf8(r.text());
+      break;
+    case T::Comment: w.comment(r.text()); break;
+    case T::ProcessingInstruction: w.processingInstruction(r.piTarget(), r.text()); break;
+    default: break;
+  }
 }
 
 // ---- writing ----------------------------------------------------------------
 
-struct Writer {
-  Writer(QXmlStreamWriter& w, bool enc = false) : x(w), encoded(enc) {}
-  QXmlStreamWriter& x;
+struct Out {
+  Out(bool enc, bool latin1) : x(latin1), encoded(enc) {}
+  xml::Writer x;
   bool encoded;
-  std::vector<std::pair<QString, QString>> prefixes;  // namespace -> our prefix for xsi:type values
+  std::vector<std::pair<std::string_view, std::string>> prefixes;  // namespace -> our prefix for xsi:type values
+  std::vector<const TRemotable*> path;                             // objects being written, outermost first
 
-  QString prefixFor(const QString& ns) {
+  std::string prefixFor(std::string_view ns) {
     for (const auto& [n, p] : prefixes)
       if (n == ns) return p;
-    prefixes.emplace_back(ns, QStringLiteral("NS%1").arg(prefixes.size() + 2));
+    prefixes.emplace_back(ns, "NS" + std::to_string(prefixes.size() + 2));
     return prefixes.back().second;
   }
   // xsi:type naming a type by its XML name, declaring the prefix on the current element.
   void typeAttribute(const TypeInfo& t) {
-    const TypeNames& n = namesOf(t);
-    const QString p = prefixFor(n.ns);
-    x.writeNamespace(n.ns, p);
-    x.writeAttribute(kXsi, QStringLiteral("type"), p + u':' + n.xmlName);
+    const TypeTable& n = tableOf(t);
+    const std::string p = prefixFor(n.ns);
+    x.declare(n.ns, p);
+    x.attribute(kXsi, "type", p + ':' + std::string(n.xmlName));
   }
 
-  void nil() { x.writeAttribute(kXsi, QStringLiteral("nil"), QStringLiteral("true")); }
+  void nil() { x.attribute(kXsi, "nil", std::string_view("true")); }
 
-  void start(const QString& ns, const QString& name) {
-    if (ns.isEmpty()) x.writeStartElement(name);
-    else x.writeStartElement(ns, name);
-  }
-
-  void simpleText(Kind k, const TypeInfo& t, const void* v) {
+  void simpleText(Kind k, const TypeInfo& t, const void* v, std::string_view what) {
+    char buf[48];
     switch (k) {
-      case Kind::String: x.writeCharacters(*static_cast<const QString*>(v)); break;
-      case Kind::Int: x.writeCharacters(QString::number(*static_cast<const std::int32_t*>(v))); break;
-      case Kind::Short: x.writeCharacters(QString::number(*static_cast<const std::int16_t*>(v))); break;
-      case Kind::UnsignedByte: x.writeCharacters(QString::number(*static_cast<const std::uint8_t*>(v))); break;
-      case Kind::Long: x.writeCharacters(QString::number(*static_cast<const std::int64_t*>(v))); break;
-      case Kind::Boolean:
-        x.writeCharacters(*static_cast<const bool*>(v) ? QStringLiteral("true") : QStringLiteral("false"));
+      case Kind::String: x.text(*static_cast<const QString*>(v), what); break;
+      case Kind::Int: x.textAscii(integerText(*static_cast<const std::int32_t*>(v), buf)); break;
+      case Kind::Short: x.textAscii(integerText(*static_cast<const std::int16_t*>(v), buf)); break;
+      case Kind::UnsignedByte: x.textAscii(integerText(unsigned(*static_cast<const std::uint8_t*>(v)), buf)); break;
+      case Kind::Long: x.textAscii(integerText(*static_cast<const std::int64_t*>(v), buf)); break;
+      case Kind::Boolean: x.textAscii(*static_cast<const bool*>(v) ? "true" : "false"); break;
+      case Kind::Double: x.textAscii({buf, xml::formatDouble(*static_cast<const double*>(v), buf)}); break;
+      case Kind::Float: x.textAscii({buf, xml::formatDouble(*static_cast<const float*>(v), buf)}); break;
+      case Kind::DateTime: {
+        const auto& dt = *static_cast<const TXSDateTime*>(v);
+        std::size_t len = 0;
+        if (dateTimeText(dt, buf, len)) x.textAscii({buf, len});
+        else x.text(dt.toXSText(), what);
         break;
-      case Kind::Double: x.writeCharacters(doubleText(*static_cast<const double*>(v))); break;
-      case Kind::Float: x.writeCharacters(doubleText(*static_cast<const float*>(v))); break;
-      case Kind::DateTime: x.writeCharacters(static_cast<const TXSDateTime*>(v)->toXSText()); break;
-      case Kind::Decimal: x.writeCharacters(static_cast<const TXSDecimal*>(v)->text()); break;
-      case Kind::Base64Binary:
-        x.writeCharacters(QString::fromLatin1(static_cast<const QByteArray*>(v)->toBase64()));
+      }
+      case Kind::Decimal: x.text(static_cast<const TXSDecimal*>(v)->text(), what); break;
+      case Kind::Base64Binary: {
+        const QByteArray b = static_cast<const QByteArray*>(v)->toBase64();
+        x.textAscii({b.constData(), std::size_t(b.size())});
         break;
+      }
       case Kind::Enumeration: {
         const int i = *static_cast<const int*>(v);
         if (i < 0 || i >= t.valueCount) throw SoapError(std::string("value out of range for ") + t.cppName);
-        x.writeCharacters(QString::fromUtf8(t.wireNames[i]));
+        x.textUtf8(t.wireNames[i]);
         break;
       }
       default: break;
     }
   }
 
-  void variant(const QVariant& v) {
+  void variant(const QVariant& v, std::string_view what) {
     if (v.isNull()) {
       nil();
       return;
     }
-    QString type;
-    QString text;
+    char buf[48];
     switch (v.typeId()) {
-      case QMetaType::Bool: type = QStringLiteral("xsd:boolean"); text = v.toBool() ? "true" : "false"; break;
-      case QMetaType::Int: type = QStringLiteral("xsd:int"); text = v.toString(); break;
-      case QMetaType::LongLong: type = QStringLiteral("xsd:long"); text = v.toString(); break;
-      case QMetaType::Double: type = QStringLiteral("xsd:double"); text = doubleText(v.toDouble()); break;
-      case QMetaType::QByteArray:
-        type = QStringLiteral("xsd:base64Binary");
-        text = QString::fromLatin1(v.toByteArray().toBase64());
+      case QMetaType::Bool:
+        x.attribute(kXsi, "type", std::string_view("xsd:boolean"));
+        x.textAscii(v.toBool() ? "true" : "false");
         break;
-      default: type = QStringLiteral("xsd:string"); text = v.toString(); break;
+      case QMetaType::Int:
+        x.attribute(kXsi, "type", std::string_view("xsd:int"));
+        x.textAscii(integerText(v.toInt(), buf));
+        break;
+      case QMetaType::LongLong:
+        x.attribute(kXsi, "type", std::string_view("xsd:long"));
+        x.textAscii(integerText(v.toLongLong(), buf));
+        break;
+      case QMetaType::Double:
+        x.attribute(kXsi, "type", std::string_view("xsd:double"));
+        x.textAscii({buf, xml::formatDouble(v.toDouble(), buf)});
+        break;
+      case QMetaType::QByteArray: {
+        x.attribute(kXsi, "type", std::string_view("xsd:base64Binary"));
+        const QByteArray b = v.toByteArray().toBase64();
+        x.textAscii({b.constData(), std::size_t(b.size())});
+        break;
+      }
+      default:
+        x.attribute(kXsi, "type", std::string_view("xsd:string"));
+        x.text(v.toString(), what);
+        break;
     }
-    x.writeAttribute(kXsi, QStringLiteral("type"), type);
-    x.writeCharacters(text);
   }
 
   void xmlDocument(const XmlDocument& doc) {
-    QXmlStreamReader r(doc.xml());
-    while (!r.atEnd()) {
-      const auto t = r.readNext();
-      if (t == QXmlStreamReader::StartDocument || t == QXmlStreamReader::EndDocument ||
-          t == QXmlStreamReader::DTD || t == QXmlStreamReader::Invalid)
-        continue;
-      x.writeCurrentToken(r);
-    }
+    const QByteArray utf8 = doc.xml().toUtf8();
+    xml::Reader r(utf8);
+    for (auto t = r.next(); t != xml::Reader::Token::EndDocument; t = r.next()) copyToken(r, x);
   }
 
   // One element holding a value of `t` (kind `k`); `v` is the value, or the object for owned kinds.
-  void element(const QString& ns, const QString& name, Kind k, const TypeInfo& t, const void* v,
-               [[maybe_unused]] bool nillable, int depth) {
+  void element(std::string_view ns, std::string_view name, Kind k, const TypeInfo& t, const void* v, int depth) {
     if (depth > kMaxDepth) throw SoapError("value nested too deep");
-    start(ns, name);
+    x.startElement(ns, name);
     switch (k) {
       case Kind::Complex: {
         auto* obj = static_cast<const TRemotable*>(v);
@@ -184,9 +281,15 @@ struct Writer {
           nil();
           break;
         }
+        for (const TRemotable* p : path)
+          if (p == obj)
+            throw SoapError(std::string("cannot write ") + obj->soapTypeInfo().cppName + " in " + std::string(name) +
+                            ": the object is already being written further out (a cycle)");
         const TypeInfo& actual = obj->soapTypeInfo();
         if (encoded || &actual != &t) typeAttribute(actual);
+        path.push_back(obj);
         content(*obj, depth);
+        path.pop_back();
         break;
       }
       case Kind::DateTime:
@@ -195,8 +298,8 @@ struct Writer {
           nil();
           break;
         }
-        if (encoded) x.writeAttribute(kXsi, QStringLiteral("type"), xsdTypeName(k));
-        simpleText(k, t, v);
+        if (encoded) x.attribute(kXsi, "type", xsdTypeName(k));
+        simpleText(k, t, v, name);
         break;
       case Kind::XmlDocument: {
         auto& ref = *static_cast<const XmlDocumentRef*>(v);
@@ -207,244 +310,245 @@ struct Writer {
         xmlDocument(*ref);
         break;
       }
-      case Kind::AnyType: variant(*static_cast<const QVariant*>(v)); break;
+      case Kind::AnyType: variant(*static_cast<const QVariant*>(v), name); break;
       case Kind::Array: items(t, const_cast<void*>(v), false, depth); break;
       case Kind::Enumeration:
         if (encoded) typeAttribute(t);
-        simpleText(k, t, v);
+        simpleText(k, t, v, name);
         break;
       default:
-        if (encoded) x.writeAttribute(kXsi, QStringLiteral("type"), xsdTypeName(k));
-        simpleText(k, t, v);
+        if (encoded) x.attribute(kXsi, "type", xsdTypeName(k));
+        simpleText(k, t, v, name);
         break;
     }
-    x.writeEndElement();
+    x.endElement();
   }
 
   // The items of an array inside the current element (or, unbounded, in its place).
   void items(const TypeInfo& arr, void* a, bool unqualifiedItems, int depth) {
-    QString itemNs;
+    std::string_view itemNs;
     const TypeInfo& it = *arr.item;
     const std::size_t n = arr.arraySize(a);
-    QString itemName;
+    std::string_view itemName;
     if (encoded) {
-      itemName = QStringLiteral("item");
-      x.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("SOAP-ENC:Array"));
-      QString itemType = it.typeKind == TypeKind::Builtin ? xsdTypeName(it.kind) : QString();
-      if (itemType.isEmpty()) {
-        const TypeNames& in = namesOf(it);
-        const QString p = prefixFor(in.ns);
-        x.writeNamespace(in.ns, p);
-        itemType = p + u':' + in.xmlName;
+      itemName = "item";
+      x.attribute(kXsi, "type", std::string_view("SOAP-ENC:Array"));
+      std::string itemType(it.typeKind == TypeKind::Builtin ? xsdTypeName(it.kind) : std::string_view());
+      if (itemType.empty()) {
+        const TypeTable& in = tableOf(it);
+        const std::string p = prefixFor(in.ns);
+        x.declare(in.ns, p);
+        itemType = p + ':' + std::string(in.xmlName);
       }
-      x.writeAttribute(kEnc, QStringLiteral("arrayType"), itemType + QStringLiteral("[%1]").arg(n));
+      x.attribute(kEnc, "arrayType", itemType + '[' + std::to_string(n) + ']');
     } else {
-      const TypeNames& an = namesOf(arr);
-      itemName = an.itemName.isEmpty() ? namesOf(it).xmlName : an.itemName;
+      const TypeTable& an = tableOf(arr);
+      itemName = an.itemName.empty() ? tableOf(it).xmlName : an.itemName;
       if (!unqualifiedItems) {
         itemNs = an.ns;
-        x.writeNamespace(itemNs);
+        x.declareAuto(itemNs);
       }
     }
     for (std::size_t i = 0; i < n; ++i) {
       void* slot = arr.arrayAt(a, i);
       const void* v = isOwned(it.kind) ? it.slotGet(slot) : slot;
-      element(itemNs, itemName, it.kind, it, v, true, depth + 1);
+      element(itemNs, itemName, it.kind, it, v, depth + 1);
     }
   }
 
-  void member(const MemberInfo& m, const QString& name, const FieldRef& f, const QString& typeNs, int depth) {
+  void member(const MemberInfo& m, std::string_view name, const FieldRef& f, std::string_view typeNs, int depth) {
     if (f.flag && !*f.flag) return;
-    const QString& ns = (encoded || (m.options & opt::Unqualified)) ? QString() : typeNs;
-    const bool nillable = m.options & opt::Nillable;
+    const std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : typeNs;
     if (m.kind == Kind::Array && (m.options & opt::Unbounded) && !encoded) {
       const TypeInfo& arr = *m.type;
       const TypeInfo& it = *arr.item;
-      const QString itemName = arr.itemName ? namesOf(arr).itemName : name;
+      const std::string_view itemName = arr.itemName ? std::string_view(arr.itemName) : name;
       const std::size_t n = arr.arraySize(f.value);
       for (std::size_t i = 0; i < n; ++i) {
         void* slot = arr.arrayAt(f.value, i);
-        element(ns, itemName, it.kind, it, isOwned(it.kind) ? it.slotGet(slot) : slot, nillable, depth + 1);
+        element(ns, itemName, it.kind, it, isOwned(it.kind) ? it.slotGet(slot) : slot, depth + 1);
       }
       return;
     }
     if (m.kind == Kind::Array) {
-      start(ns, name);
+      x.startElement(ns, name);
       items(*m.type, f.value, m.options & opt::Unqualified, depth + 1);
-      x.writeEndElement();
+      x.endElement();
       return;
     }
     const void* v = isOwned(m.kind) ? m.type->slotGet(f.value) : f.value;
-    element(ns, name, m.kind, *m.type, v, nillable, depth + 1);
+    element(ns, name, m.kind, *m.type, v, depth + 1);
   }
 
   void content(const TRemotable& obj, int depth) {
-    const TypeInfo* chain[32];
-    const int levels = hierarchy(&obj.soapTypeInfo(), chain, 32);
+    const TypeTable& table = tableOf(obj.soapTypeInfo());
     std::array<FieldRef, 128> small;
     std::vector<FieldRef> large;
-    for (int l = 0; l < levels; ++l) {
-      const TypeInfo& t = *chain[l];
-      if (t.memberCount == 0) continue;
+    for (const TypeInfo* level : table.levels) {
+      const TypeInfo& t = *level;
       FieldRef* f = small.data();
       if (t.memberCount > int(small.size())) {
-        large.resize(t.memberCount);
+        large.resize(std::size_t(t.memberCount));
         f = large.data();
       }
       t.fields(const_cast<TRemotable*>(&obj), f);
-      const TypeNames& n = namesOf(t);
-      if (!encoded) x.writeNamespace(n.ns);
-      for (int i = 0; i < t.memberCount; ++i) member(t.members[i], n.members[i], f[i], n.ns, depth);
+      const TypeTable& n = tableOf(t);
+      if (!encoded) x.declareAuto(n.ns);
+      for (int i = 0; i < t.memberCount; ++i) member(t.members[i], n.members[std::size_t(i)], f[i], n.ns, depth);
     }
   }
 };
 
-QByteArray encodeAs(const QString& xml, const QString& encoding) {
-  const auto enc = QStringConverter::encodingForName(encoding.toLatin1().constData());
-  if (!enc) throw SoapError("unsupported message encoding " + encoding.toStdString());
-  if (*enc == QStringConverter::Utf8) return xml.toUtf8();
-  if (*enc == QStringConverter::Latin1) {
-    // Characters the encoding lacks travel as character references.
-    QString out;
-    out.reserve(xml.size());
-    for (QChar c : xml) {
-      if (c.unicode() > 0xFF) out += QStringLiteral("&#%1;").arg(c.unicode());
-      else out += c;
-    }
-    return out.toLatin1();
+QByteArray encodeAs(std::string&& utf8, QStringConverter::Encoding enc) {
+  if (enc == QStringConverter::Utf8) return QByteArray(utf8.data(), qsizetype(utf8.size()));
+  if (enc == QStringConverter::Latin1) {
+    const std::string l = xml::utf8ToLatin1(utf8);
+    return QByteArray(l.data(), qsizetype(l.size()));
   }
-  QStringEncoder e(*enc);
-  return e.encode(xml);
+  QStringEncoder e(enc);
+  QByteArray out = e.encode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+  if (e.hasError()) throw SoapError("the message holds a character its encoding cannot carry");
+  return out;
 }
 
 // ---- reading ----------------------------------------------------------------
 
-struct Reader {
-  QXmlStreamReader& r;
+std::string_view trimmed(std::string_view s) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+QString qstring(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+struct In {
+  xml::Reader& r;
   bool encoded = false;
 
-  [[noreturn]] void fail(const std::string& what) {
-    if (r.hasError()) throw SoapError(what + ": " + r.errorString().toStdString());
-    throw SoapError(what);
-  }
-
-  void check() {
-    if (r.hasError()) fail("malformed XML");
-  }
-
-  // Moves to the document's root element, refusing a DTD.
-  void root() {
-    while (!r.atEnd()) {
-      const auto t = r.readNext();
-      if (t == QXmlStreamReader::DTD) throw SoapError("message with a DTD");
-      if (t == QXmlStreamReader::StartElement) return;
-    }
-    fail("no root element");
-  }
-
   bool isNil() {
-    const QStringView v = r.attributes().value(kXsi, QStringLiteral("nil"));
-    return v == u"true" || v == u"1";
+    const std::string_view v = r.attribute(kXsi, "nil");
+    return v == "true" || v == "1";
   }
 
-  QString text() {
-    QString s = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-    check();
-    return s;
-  }
+  std::string_view text() { return r.elementText(); }
 
-  template <class T> T integer(QStringView s, const char* what) {
-    bool ok = false;
-    const qlonglong v = s.trimmed().toLongLong(&ok);
-    if (!ok || v < qlonglong(std::numeric_limits<T>::min()) || v > qlonglong(std::numeric_limits<T>::max()))
+  template <class T> T integer(std::string_view s, const char* what) {
+    s = trimmed(s);
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
+    std::int64_t v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() ||
+        v < std::int64_t(std::numeric_limits<T>::min()) || v > std::int64_t(std::numeric_limits<T>::max()))
       throw SoapError(std::string("invalid ") + what + " value");
     return T(v);
   }
 
-  double real(QStringView s) {
-    s = s.trimmed();
-    if (s == u"INF") return std::numeric_limits<double>::infinity();
-    if (s == u"-INF") return -std::numeric_limits<double>::infinity();
-    if (s == u"NaN") return std::numeric_limits<double>::quiet_NaN();
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (!ok) throw SoapError("invalid double value");
+  double real(std::string_view s) {
+    s = trimmed(s);
+    if (s == "INF") return std::numeric_limits<double>::infinity();
+    if (s == "-INF") return -std::numeric_limits<double>::infinity();
+    if (s == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
+    double v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() || std::isnan(v) || std::isinf(v))
+      throw SoapError("invalid double value");
     return v;
   }
 
-  QByteArray base64(QStringView s) {
+  QByteArray base64(std::string_view s) {
     QByteArray b;
-    b.reserve(s.size());
-    for (QChar c : s)
-      if (!c.isSpace()) b.append(char(c.unicode() < 0x80 ? c.unicode() : '!'));
+    b.reserve(qsizetype(s.size()));
+    for (char c : s)
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') b.append(static_cast<unsigned char>(c) < 0x80 ? c : '!');
     auto res = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
     if (!res) throw SoapError("invalid base64Binary value");
     return *res;
   }
 
-  QVariant variant() {
-    if (isNil()) {
-      r.skipCurrentElement();
-      return QVariant();
-    }
-    const QStringView type = r.attributes().value(kXsi, QStringLiteral("type"));
-    const qsizetype colon = type.indexOf(u':');
-    const QStringView local = colon < 0 ? type : type.mid(colon + 1);
-    const QString s = text();
-    if (local == u"int" || local == u"short" || local == u"unsignedByte") return integer<std::int32_t>(s, "int");
-    if (local == u"long") return QVariant::fromValue<qlonglong>(integer<std::int64_t>(s, "long"));
-    if (local == u"double" || local == u"float") return real(s);
-    if (local == u"boolean") return boolean(s);
-    return s;
-  }
-
-  bool boolean(QStringView s) {
-    s = s.trimmed();
-    if (s == u"true" || s == u"1") return true;
-    if (s == u"false" || s == u"0") return false;
+  bool boolean(std::string_view s) {
+    s = trimmed(s);
+    if (s == "true" || s == "1") return true;
+    if (s == "false" || s == "0") return false;
     throw SoapError("invalid boolean value");
   }
 
-  XmlDocumentRef xmlDocument(int depth) {
-    QString out;
-    QXmlStreamWriter w(&out);
-    int level = 0;
-    while (!r.atEnd()) {
-      const auto t = r.readNext();
-      if (t == QXmlStreamReader::EndElement && level == 0) break;
-      if (t == QXmlStreamReader::StartElement && ++level + depth > kMaxDepth) fail("document nested too deep");
-      if (t == QXmlStreamReader::EndElement) --level;
-      if (t == QXmlStreamReader::Invalid) break;
-      if (level > 0 || t == QXmlStreamReader::EndElement) w.writeCurrentToken(r);
+  // A value of xsd:anyType reads as the XML Schema type its xsi:type names.
+  QVariant variant() {
+    if (isNil()) {
+      r.skipElement();
+      return QVariant();
     }
-    check();
-    if (out.isEmpty()) return nullptr;
-    return std::make_shared<XmlDocument>(out);
+    std::string_view type = r.attribute(kXsi, "type");
+    if (const std::size_t colon = type.find(':'); colon != std::string_view::npos) type.remove_prefix(colon + 1);
+    enum { Text, Int, Long, Double, Boolean, Bytes } kind = Text;
+    if (type == "int" || type == "short" || type == "unsignedByte") kind = Int;
+    else if (type == "long") kind = Long;
+    else if (type == "double" || type == "float") kind = Double;
+    else if (type == "boolean") kind = Boolean;
+    else if (type == "base64Binary") kind = Bytes;
+    const std::string_view s = text();  // the attribute is read before the text replaces it
+    switch (kind) {
+      case Int: return integer<std::int32_t>(s, "int");
+      case Long: return QVariant::fromValue<qlonglong>(integer<std::int64_t>(s, "long"));
+      case Double: return real(s);
+      case Boolean: return boolean(s);
+      case Bytes: return base64(s);
+      default: return qstring(s);
+    }
   }
 
-  // The class a complex element stands for: the declared one, or the derived
-  // class its xsi:type names in the declared type's namespace.
+  XmlDocumentRef xmlDocument(int depth) {
+    using T = xml::Reader::Token;
+    xml::Writer w;
+    int level = 0;
+    for (;;) {
+      const T t = r.next();
+      if (t == T::EndElement && level == 0) break;
+      if (t == T::StartElement && ++level + depth > kMaxDepth) throw SoapError("document nested too deep");
+      if (t == T::EndElement) --level;
+      if (level > 0 || t == T::EndElement) copyToken(r, w);
+    }
+    std::string out = w.take();
+    if (out.empty()) return nullptr;
+    return std::make_shared<XmlDocument>(qstring(out));
+  }
+
+  // The class a complex element stands for: the declared one, or the class
+  // that its xsi:type names (looked up by namespace and XML name), which must
+  // derive from the declared one.
   const TypeInfo& classFor(const TypeInfo& declared) {
-    const QStringView type = r.attributes().value(kXsi, QStringLiteral("type"));
-    if (type.isEmpty()) return declared;
-    const qsizetype colon = type.indexOf(u':');
-    const QString local = (colon < 0 ? type : type.mid(colon + 1)).toString();
-    if (local == namesOf(declared).xmlName) return declared;
-    const TypeInfo* t = RemClassRegistry::instance().findType(declared.ns ? declared.ns : "", local.toStdString());
+    const std::string_view type = r.attribute(kXsi, "type");
+    if (type.empty()) return declared;
+    const std::size_t colon = type.find(':');
+    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : type.substr(0, colon);
+    const std::string_view local = colon == std::string_view::npos ? type : type.substr(colon + 1);
+    std::string_view ns;
+    if (!r.resolve(prefix, ns)) throw SoapError("xsi:type " + std::string(type) + " uses an undeclared prefix");
+    const TypeTable& d = tableOf(declared);
+    if (local == d.xmlName && ns == d.ns) return declared;
+    const TypeInfo* t = RemClassRegistry::instance().findType(ns, local);
     if (!t || t->typeKind != TypeKind::Class) return declared;
-    if (!derivesFrom(t, &declared)) throw SoapError("xsi:type " + local.toStdString() + " is not a " + declared.cppName);
+    if (!derivesFrom(t, &declared)) throw SoapError("xsi:type " + std::string(local) + " is not a " + declared.cppName);
     return *t;
+  }
+
+  static int enumOrdinal(const TypeInfo& e, std::string_view wire) {
+    for (int i = 0; i < e.valueCount; ++i)
+      if (wire == e.wireNames[i]) return i;
+    return -1;
   }
 
   // Reads the current element into `slot` (storage of kind `k`). Returns false
   // when the value is not one the type lists (an unknown enumeration name).
   bool value(Kind k, const TypeInfo& t, void* slot, int depth) {
-    if (depth > kMaxDepth) fail("message nested too deep");
+    if (depth > kMaxDepth) throw SoapError("message nested too deep");
     switch (k) {
       case Kind::Complex: {
         if (isNil()) {
           t.slotSet(slot, nullptr);
-          r.skipCurrentElement();
+          r.skipElement();
           return true;
         }
         const TypeInfo& cls = classFor(t);
@@ -457,10 +561,10 @@ struct Reader {
       case Kind::Decimal: {
         if (isNil()) {
           t.slotSet(slot, nullptr);
-          r.skipCurrentElement();
+          r.skipElement();
           return true;
         }
-        const QString s = text();
+        const QString s = qstring(text());
         if (k == Kind::DateTime) t.slotSet(slot, new TXSDateTime(TXSDateTime::fromXSText(s)));
         else t.slotSet(slot, new TXSDecimal(s));
         return true;
@@ -477,12 +581,12 @@ struct Reader {
       default: break;
     }
     if (isNil()) {
-      r.skipCurrentElement();
+      r.skipElement();
       return true;
     }
-    const QString s = text();
+    const std::string_view s = text();
     switch (k) {
-      case Kind::String: *static_cast<QString*>(slot) = s; break;
+      case Kind::String: *static_cast<QString*>(slot) = qstring(s); break;
       case Kind::Int: *static_cast<std::int32_t*>(slot) = integer<std::int32_t>(s, "int"); break;
       case Kind::Short: *static_cast<std::int16_t*>(slot) = integer<std::int16_t>(s, "short"); break;
       case Kind::UnsignedByte: *static_cast<std::uint8_t*>(slot) = integer<std::uint8_t>(s, "unsignedByte"); break;
@@ -505,24 +609,22 @@ struct Reader {
 
   void array(const TypeInfo& arr, void* a, int depth) {
     if (isNil()) {
-      r.skipCurrentElement();
+      r.skipElement();
       return;
     }
-    while (r.readNextStartElement()) item(arr, a, depth);
-    check();
+    while (r.nextStartElement()) item(arr, a, depth);
   }
 
   struct Slot {
     const MemberInfo* m;
-    const QString* name;
+    std::string_view name;
+    std::string_view unboundedItem;  // item name of an unbounded array member
     FieldRef f;
   };
 
   void content(TRemotable& obj, int depth) {
-    const TypeInfo* chain[32];
-    const int levels = hierarchy(&obj.soapTypeInfo(), chain, 32);
-    int total = 0;
-    for (int l = 0; l < levels; ++l) total += chain[l]->memberCount;
+    const TypeTable& table = tableOf(obj.soapTypeInfo());
+    const int total = table.total;
     // Most types fit the stack buffers; only wide hierarchies allocate.
     std::array<Slot, 96> smallSlots;
     std::array<FieldRef, 96> smallRefs;
@@ -531,35 +633,37 @@ struct Reader {
     Slot* all = smallSlots.data();
     FieldRef* refs = smallRefs.data();
     if (total > int(smallSlots.size())) {
-      largeSlots.resize(total);
-      largeRefs.resize(total);
+      largeSlots.resize(std::size_t(total));
+      largeRefs.resize(std::size_t(total));
       all = largeSlots.data();
       refs = largeRefs.data();
     }
-    int count = 0;
-    for (int l = 0; l < levels; ++l) {
-      const TypeInfo& t = *chain[l];
-      if (t.memberCount == 0) continue;
+    std::size_t count = 0;
+    for (const TypeInfo* level : table.levels) {
+      const TypeInfo& t = *level;
       t.fields(&obj, refs + count);
-      const TypeNames& n = namesOf(t);
-      for (int i = 0; i < t.memberCount; ++i, ++count) all[count] = Slot{&t.members[i], &n.members[i], refs[count]};
+      const TypeTable& n = tableOf(t);
+      for (int i = 0; i < t.memberCount; ++i, ++count) {
+        const MemberInfo& m = t.members[i];
+        std::string_view unbounded;
+        if (m.kind == Kind::Array && (m.options & opt::Unbounded) && m.type->itemName) unbounded = m.type->itemName;
+        all[count] = Slot{&m, n.members[std::size_t(i)], unbounded, refs[count]};
+      }
     }
-    const std::span<Slot> members(all, std::size_t(count));
     std::size_t hint = 0;  // members usually arrive in wire order
-    while (r.readNextStartElement()) {
-      const QStringView name = r.name();
+    while (r.nextStartElement()) {
+      const std::string_view name = r.localName();
       Slot* s = nullptr;
-      for (std::size_t k = 0; k < members.size() && !s; ++k) {
-        Slot& c = members[(hint + k) % members.size()];
-        const bool unboundedItem = c.m->kind == Kind::Array && (c.m->options & opt::Unbounded) &&
-                                   c.m->type->itemName && name == namesOf(*c.m->type).itemName;
-        if (name == *c.name || unboundedItem) {
+      for (std::size_t k = 0; k < count && !s; ++k) {
+        const std::size_t at = hint + k < count ? hint + k : hint + k - count;
+        Slot& c = all[at];
+        if (name == c.name || (!c.unboundedItem.empty() && name == c.unboundedItem)) {
           s = &c;
-          hint = (hint + k) % members.size();
+          hint = at;
         }
       }
       if (!s) {
-        r.skipCurrentElement();  // not declared by this type
+        r.skipElement();  // not declared by this type
         continue;
       }
       const MemberInfo& m = *s->m;
@@ -570,7 +674,26 @@ struct Reader {
       }
       if (value(m.kind, *m.type, s->f.value, depth + 1) && s->f.flag) *s->f.flag = true;
     }
-    check();
+  }
+
+  // Reads to the end of the message, which must be well-formed there too.
+  void rest() {
+    while (r.next() != xml::Reader::Token::EndDocument) {
+    }
+  }
+
+  // The text of the current element without that of its child elements.
+  std::string ownText() {
+    using T = xml::Reader::Token;
+    std::string out;
+    for (;;) {
+      switch (r.next()) {
+        case T::Characters: out += r.text(); break;
+        case T::StartElement: r.skipElement(); break;
+        case T::EndElement: return out;
+        default: break;
+      }
+    }
   }
 };
 
@@ -578,9 +701,7 @@ const OpRow* findOp(const InterfaceInfo& intf, std::string_view name, std::size_
   for (std::size_t i = 0; i < intf.rows.size(); ++i) {
     const OpRow& r = intf.rows[i];
     if (r.row != RowKind::Operation) continue;
-    std::string_view a = r.name;
-    if (a.size() == name.size() &&
-        std::equal(a.begin(), a.end(), name.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); })) {
+    if (equalsNoCase(r.name, name)) {
       index = i;
       return &r;
     }
@@ -616,29 +737,26 @@ Operation lookUpOperation(const InterfaceInfo& intf, std::string_view operation)
 
 QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
   const TypeInfo& t = obj.soapTypeInfo();
-  QByteArray out;
-  {
-    QXmlStreamWriter x(&out);
-    x.writeStartDocument();
-    Writer w(x);
-    x.writeNamespace(kXsi, QStringLiteral("xsi"));
-    x.writeNamespace(kXsd, QStringLiteral("xsd"));
-    const TypeNames& n = namesOf(t);
-    const QString name = elementName.empty() ? n.xmlName : QString::fromUtf8(elementName.data(), elementName.size());
-    w.element(n.ns, name, Kind::Complex, t, &obj, false, 0);
-    x.writeEndDocument();
-  }
-  return out;
+  Out w(false, false);
+  w.x.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  w.x.declare(kXsi, "xsi");
+  w.x.declare(kXsd, "xsd");
+  const TypeTable& n = tableOf(t);
+  w.element(n.ns, elementName.empty() ? n.xmlName : elementName, Kind::Complex, t, &obj, 0);
+  w.x.raw("\n");  // a document ends with a line break
+  const std::string& out = w.x.buffer();
+  return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared) {
-  QXmlStreamReader r(QByteArray::fromRawData(xml.data(), xml.size()));
-  Reader rd{r};
-  rd.root();
+  xml::Reader r(xml);
+  In in{r};
+  r.root("message with a DTD");
   std::unique_ptr<TRemotable> obj;
-  const TypeInfo& cls = rd.classFor(declared);
+  const TypeInfo& cls = in.classFor(declared);
   obj.reset(cls.create());
-  rd.content(*obj, 0);
+  in.content(*obj, 0);
+  in.rest();
   return obj;
 }
 
@@ -651,51 +769,51 @@ Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std:
   const MethodRecord* method = &o.method;
   const bool document = o.document;
 
-  QString xml;
-  {
-    QXmlStreamWriter x(&xml);
-    Writer w(x, !document);
-    const QString intfNs = QString::fromStdString(rec->ns);
-    // Declared ahead so that they land on the envelope element.
-    x.writeNamespace(kEnv, document ? QStringLiteral("soap") : QStringLiteral("SOAP-ENV"));
-    x.writeNamespace(kXsd, QStringLiteral("xsd"));
-    x.writeNamespace(kXsi, QStringLiteral("xsi"));
-    if (!document) x.writeNamespace(kEnc, QStringLiteral("SOAP-ENC"));
-    x.writeNamespace(intfNs, QStringLiteral("NS1"));
-    x.writeStartElement(kEnv, QStringLiteral("Envelope"));
-    x.writeStartElement(kEnv, QStringLiteral("Body"));
-    if (!document) x.writeAttribute(kEnv, QStringLiteral("encodingStyle"), kEnc);
-    x.writeStartElement(intfNs, QString::fromStdString(method->externalName));
-    std::size_t argi = 0;
-    for (std::size_t i = at + 1; i < intf.rows.size() && intf.rows[i].row != RowKind::Operation; ++i) {
-      const OpRow& p = intf.rows[i];
-      if (p.row != RowKind::Param || p.mode == ParamMode::Out) continue;
-      if (argi >= args.size()) throw SoapError("too few arguments for " + std::string(operation));
-      const auto prec = inv.param(intf, op->name, p.name);
-      const QString name = QString::fromStdString(prec->externalName);
-      const bool unqualified = !document || (prec->options & opt::Unqualified);
-      const bool nillable = prec->options & opt::Nillable;
-      const Arg& a = args[argi++];
-      if (p.type->kind == Kind::Array && !a.value) throw SoapError("null array argument");
-      if (!a.value && !isOwned(p.type->kind)) throw SoapError("null argument " + prec->param);
-      if (p.type->kind == Kind::Array && !w.encoded) {
-        w.start(unqualified ? QString() : intfNs, name);
-        w.items(*p.type, const_cast<void*>(a.value), prec->options & opt::Unqualified, 1);
-        x.writeEndElement();
-        continue;
-      }
-      w.element(unqualified ? QString() : intfNs, name, p.type->kind, *p.type, a.value, nillable, 1);
+  const std::string enc = rec->encoding.empty() ? std::string("utf-8") : rec->encoding;
+  const auto encoding = QStringConverter::encodingForName(enc.c_str());
+  if (!encoding) throw SoapError("unsupported message encoding " + enc);
+
+  Out w(!document, *encoding == QStringConverter::Latin1);
+  xml::Writer& x = w.x;
+  const std::string_view intfNs = rec->ns;
+  // Declared ahead so that they land on the envelope element.
+  x.declare(kEnv, document ? "soap" : "SOAP-ENV");
+  x.declare(kXsd, "xsd");
+  x.declare(kXsi, "xsi");
+  if (!document) x.declare(kEnc, "SOAP-ENC");
+  x.declare(intfNs, "NS1");
+  x.startElement(kEnv, "Envelope");
+  x.startElement(kEnv, "Body");
+  if (!document) x.attribute(kEnv, "encodingStyle", kEnc);
+  x.startElement(intfNs, method->externalName);
+  std::size_t argi = 0;
+  for (std::size_t i = at + 1; i < intf.rows.size() && intf.rows[i].row != RowKind::Operation; ++i) {
+    const OpRow& p = intf.rows[i];
+    if (p.row != RowKind::Param || p.mode == ParamMode::Out) continue;
+    if (argi >= args.size()) throw SoapError("too few arguments for " + std::string(operation));
+    const auto prec = inv.param(intf, op->name, p.name);
+    const std::string_view name = prec->externalName;
+    const bool unqualified = !document || (prec->options & opt::Unqualified);
+    const Arg& a = args[argi++];
+    if (p.type->kind == Kind::Array && !a.value) throw SoapError("null array argument");
+    if (!a.value && !isOwned(p.type->kind)) throw SoapError("null argument " + prec->param);
+    if (p.type->kind == Kind::Array && !w.encoded) {
+      x.startElement(unqualified ? std::string_view() : intfNs, name);
+      w.items(*p.type, const_cast<void*>(a.value), prec->options & opt::Unqualified, 1);
+      x.endElement();
+      continue;
     }
-    if (argi != args.size()) throw SoapError("too many arguments for " + std::string(operation));
-    x.writeEndElement();
-    x.writeEndElement();
-    x.writeEndElement();
+    w.element(unqualified ? std::string_view() : intfNs, name, p.type->kind, *p.type, a.value, 1);
   }
-  const QString enc = rec->encoding.empty() ? QStringLiteral("utf-8") : QString::fromStdString(rec->encoding);
+  if (argi != args.size()) throw SoapError("too many arguments for " + std::string(operation));
+  x.endElement();
+  x.endElement();
+  x.endElement();
   Request req;
-  req.body = "<?xml version=\"1.0\" encoding=\"" + enc.toLatin1() + "\"?>" + encodeAs(xml, enc);
+  req.body = "<?xml version=\"1.0\" encoding=\"" + QByteArray::fromStdString(enc) + "\"?>" +
+             encodeAs(x.take(), *encoding);
   req.soapAction = QString::fromStdString(*inv.soapAction(intf, operation));
-  req.contentType = "text/xml; charset=" + enc.toLatin1();
+  req.contentType = "text/xml; charset=" + QByteArray::fromStdString(enc);
   return req;
 }
 
@@ -706,64 +824,56 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
   const std::size_t at = o.at;
   const MethodRecord* method = &o.method;
   const bool document = o.document;
-  QString resultName = QString::fromStdString(method->returnName);
-  if (resultName.isEmpty())
-    resultName = document ? QString::fromUtf8(op->name) + QStringLiteral("Result") : QStringLiteral("return");
+  std::string resultName = method->returnName;
+  if (resultName.empty()) resultName = document ? std::string(op->name) + "Result" : std::string("return");
 
-  QXmlStreamReader r(QByteArray::fromRawData(xml.data(), xml.size()));
-  Reader rd{r, !document};
-  rd.root();
-  if (r.name() != u"Envelope" || r.namespaceUri() != kEnv) throw SoapError("not a SOAP envelope");
+  xml::Reader r(xml);
+  In rd{r, !document};
+  r.root("message with a DTD");
+  if (r.localName() != "Envelope" || r.namespaceUri() != kEnv) throw SoapError("not a SOAP envelope");
   bool body = false;
-  while (r.readNextStartElement()) {
-    if (r.name() == u"Body" && r.namespaceUri() == kEnv) {
+  while (r.nextStartElement()) {
+    if (r.localName() == "Body" && r.namespaceUri() == kEnv) {
       body = true;
       break;
     }
-    r.skipCurrentElement();
+    r.skipElement();
   }
-  rd.check();
   if (!body) throw SoapError("SOAP envelope without a body");
-  if (!r.readNextStartElement()) {
-    rd.check();
-    throw SoapError("empty SOAP body");
-  }
-  if (r.name() == u"Fault" && r.namespaceUri() == kEnv) {
-    QString fault;
-    while (r.readNextStartElement()) {
-      if (r.name() == u"faultstring") fault = r.readElementText(QXmlStreamReader::SkipChildElements);
-      else r.skipCurrentElement();
+  if (!r.nextStartElement()) throw SoapError("empty SOAP body");
+  if (r.localName() == "Fault" && r.namespaceUri() == kEnv) {
+    std::string fault;
+    while (r.nextStartElement()) {
+      if (r.localName() == "faultstring") fault = rd.ownText();
+      else r.skipElement();
     }
-    throw SoapError("SOAP fault: " + fault.toStdString());
+    throw SoapError("SOAP fault: " + fault);
   }
   // The response wrapper: its children are the result and the out parameters.
   bool gotResult = false;
-  while (r.readNextStartElement()) {
-    const QStringView name = r.name();
+  while (r.nextStartElement()) {
+    const std::string_view name = r.localName();
     bool done = false;
     std::size_t pi = 0;
     for (std::size_t i = at + 1; i < intf.rows.size() && intf.rows[i].row != RowKind::Operation && !done; ++i) {
       const OpRow& p = intf.rows[i];
       if (p.row != RowKind::Param) continue;
       const std::size_t index = pi++;
-      if (p.mode == ParamMode::In || QString::fromUtf8(p.name).compare(name, Qt::CaseInsensitive) != 0) continue;
-      if (index < params.size() && params[index]) {
-        rd.value(p.type->kind, *p.type, params[index], 1);
-      } else {
-        r.skipCurrentElement();
-      }
+      if (p.mode == ParamMode::In || !equalsNoCase(p.name, name)) continue;
+      if (index < params.size() && params[index]) rd.value(p.type->kind, *p.type, params[index], 1);
+      else r.skipElement();
       done = true;
     }
     if (done) continue;
     if (!gotResult && op->type && (name == resultName || !document)) {
       gotResult = true;
       if (result) rd.value(op->type->kind, *op->type, result, 1);
-      else r.skipCurrentElement();
+      else r.skipElement();
       continue;
     }
-    r.skipCurrentElement();
+    r.skipElement();
   }
-  rd.check();
+  rd.rest();
 }
 
 }  // namespace soap

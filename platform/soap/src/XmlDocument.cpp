@@ -1,20 +1,23 @@
 #include "soap/XmlDocument.h"
 
-#include <QXmlStreamReader>
-
+#include "XmlReader.h"
 #include "soap/SoapError.h"
 
 namespace soap {
 
 XmlDocument::XmlDocument(QString xml) : xml_(std::move(xml)) {
-  QXmlStreamReader r(xml_);
-  bool root = false;
-  while (!r.atEnd()) {
-    const auto t = r.readNext();
-    if (t == QXmlStreamReader::DTD) throw SoapError("XML document with a DTD");
-    if (t == QXmlStreamReader::StartElement) root = true;
+  // A lone surrogate would turn into U+FFFD on the way to UTF-8 and pass unseen.
+  const QChar* c = xml_.constData();
+  for (qsizetype i = 0, n = xml_.size(); i < n; ++i) {
+    if (!c[i].isSurrogate()) continue;
+    if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate()) ++i;
+    else throw SoapError("not a well-formed XML document: a lone surrogate");
   }
-  if (r.hasError() || !root) throw SoapError("not a well-formed XML document");
+  const QByteArray utf8 = xml_.toUtf8();
+  xml::Reader r(utf8, "not a well-formed XML document");
+  r.root("XML document with a DTD");
+  while (r.next() != xml::Reader::Token::EndDocument) {
+  }
 }
 
 }  // namespace soap

@@ -14,9 +14,15 @@
 // - reading skips elements a type does not declare, leaves an enumeration
 //   member unset when its wire name is not listed, and refuses DTDs, xsi:type
 //   naming a type that is not the declared one or derived from it, and
-//   nesting deeper than kMaxDepth.
+//   nesting deeper than kMaxDepth; the reader also refuses messages larger
+//   than kMaxMessageBytes and elements with more than kMaxAttributes
+//   attributes, so that reading stays linear in the message's size.
+// - text that XML 1.0 cannot carry (control characters, lone surrogates,
+//   U+FFFE, U+FFFF) is refused with an error naming the member, and the
+//   writer refuses an object met twice on the path it is writing (a cycle).
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +34,8 @@
 namespace soap {
 
 inline constexpr int kMaxDepth = 64;
+inline constexpr std::size_t kMaxMessageBytes = 32u << 20;
+inline constexpr int kMaxAttributes = 256;
 
 // A complex value as a document: the element is named `elementName` (the
 // type's XML name when empty) in the type's namespace.

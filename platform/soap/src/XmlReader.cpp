@@ -1,0 +1,642 @@
+#include "XmlReader.h"
+
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "soap/SoapError.h"
+
+namespace soap::xml {
+
+namespace {
+
+constexpr std::string_view kXmlNs = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view kXmlnsNs = "http://www.w3.org/2000/xmlns/";
+
+// 1: may start a name, 2: may continue one. Bytes above 0x7F belong to
+// non-ASCII letters and are taken as name characters.
+struct NameClass {
+  std::uint8_t c[256]{};
+  constexpr NameClass() {
+    for (int i = 'a'; i <= 'z'; ++i) c[i] = 3;
+    for (int i = 'A'; i <= 'Z'; ++i) c[i] = 3;
+    for (int i = 0x80; i < 0x100; ++i) c[i] = 3;
+    c[int('_')] = c[int(':')] = 3;
+    for (int i = '0'; i <= '9'; ++i) c[i] = 2;
+    c[int('-')] = c[int('.')] = 2;
+  }
+};
+constexpr NameClass kName;
+
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+bool isXmlChar(char32_t c) {
+  if (c < 0x20) return c == 0x9 || c == 0xA || c == 0xD;
+  if (c < 0xD800) return true;
+  if (c < 0xE000) return false;
+  if (c < 0xFFFE) return true;
+  return c >= 0x10000 && c <= 0x10FFFF;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(char(cp));
+  } else if (cp < 0x800) {
+    out.push_back(char(0xC0 | (cp >> 6)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(char(0xE0 | (cp >> 12)));
+    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(char(0xF0 | (cp >> 18)));
+    out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  }
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+// ---- setting up --------------------------------------------------------------
+
+Reader::Reader(QByteArrayView message, const char* what) : what_(what) {
+  if (std::size_t(message.size()) > kMaxMessageBytes)
+    throw SoapError("message of " + std::to_string(message.size()) + " bytes is larger than the " +
+                    std::to_string(kMaxMessageBytes) + " bytes the reader accepts");
+  p_ = message.data();
+  size_ = std::size_t(message.size());
+  const auto* u = reinterpret_cast<const unsigned char*>(p_);
+  // UTF-16, with a byte-order mark or recognisable by its first character.
+  std::optional<QStringConverter::Encoding> wide;
+  if (size_ >= 2 && ((u[0] == 0xFE && u[1] == 0xFF) || (u[0] == 0 && u[1] == '<'))) wide = QStringConverter::Utf16BE;
+  else if (size_ >= 2 && ((u[0] == 0xFF && u[1] == 0xFE) || (u[0] == '<' && u[1] == 0))) wide = QStringConverter::Utf16LE;
+  if (wide) {
+    QStringDecoder d(*wide);
+    const QString s = d.decode(message);
+    if (d.hasError()) fail("incorrectly encoded content");
+    const QByteArray b = s.toUtf8();
+    storage_.assign(b.constData(), std::size_t(b.size()));
+    p_ = storage_.data();
+    size_ = storage_.size();
+  } else if (size_ >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) {
+    pos_ = 3;
+    bom_ = true;
+  }
+  declaration();
+  validate();
+}
+
+void Reader::validate() {
+  const auto* u = reinterpret_cast<const unsigned char*>(p_);
+  std::size_t i = 0;
+  while (i < size_) {
+    // Eight printable ASCII bytes at a time.
+    if (i + 8 <= size_) {
+      std::uint64_t w;
+      std::memcpy(&w, u + i, 8);
+      constexpr std::uint64_t high = 0x8080808080808080ull, low = 0x2020202020202020ull;
+      if (((w & high) | ((w - low) & ~w & high)) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char c = u[i];
+    if (c < 0x80) {
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+        pos_ = i;
+        fail("character not allowed in XML");
+      }
+      ++i;
+      continue;
+    }
+    std::size_t n;
+    char32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
+    else n = 0, cp = 0;
+    bool ok = n != 0 && i + n <= size_;
+    for (std::size_t k = 1; ok && k < n; ++k) {
+      if ((u[i + k] & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (u[i + k] & 0x3F);
+    }
+    // Overlong forms and code points XML 1.0 excludes.
+    if (ok && ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || !isXmlChar(cp))) ok = false;
+    if (!ok) {
+      pos_ = i;
+      fail("incorrectly encoded content or a character not allowed in XML");
+    }
+    i += n;
+  }
+}
+
+void Reader::declaration() {
+  if (!startsWith("<?xml") || !isSpace(peek(5))) return;
+  pos_ += 5;
+  std::string_view encoding;
+  bool version = false;
+  for (;;) {
+    skipSpace();
+    if (startsWith("?>")) {
+      pos_ += 2;
+      break;
+    }
+    if (pos_ >= size_) fail("premature end of document");
+    const std::string_view key = name();
+    skipSpace();
+    if (peek() != '=') fail("invalid XML declaration");
+    ++pos_;
+    skipSpace();
+    const char q = peek();
+    if (q != '"' && q != '\'') fail("invalid XML declaration");
+    const char* close = static_cast<const char*>(std::memchr(p_ + pos_ + 1, q, size_ - pos_ - 1));
+    if (!close) fail("premature end of document");
+    const std::string_view value(p_ + pos_ + 1, std::size_t(close - (p_ + pos_ + 1)));
+    pos_ = std::size_t(close - p_) + 1;
+    if (key == "version") version = value.size() >= 2 && value.substr(0, 2) == "1.";
+    else if (key == "encoding") encoding = value;
+    else if (key != "standalone") fail("invalid XML declaration");
+  }
+  if (!version) fail("invalid XML declaration");
+  if (encoding.empty() || equalsNoCase(encoding, "utf-8") || equalsNoCase(encoding, "utf8") ||
+      equalsNoCase(encoding, "us-ascii") || !storage_.empty() || bom_)
+    return;
+  const std::string name(encoding);
+  const auto enc = QStringConverter::encodingForName(name.c_str());
+  if (!enc) throw SoapError("unsupported message encoding " + name);
+  if (*enc == QStringConverter::Utf8) return;
+  std::string converted;
+  if (*enc == QStringConverter::Latin1) {
+    converted.reserve(size_ + size_ / 8);
+    for (std::size_t i = 0; i < size_; ++i) appendUtf8(converted, static_cast<unsigned char>(p_[i]));
+  } else {
+    QStringDecoder d(*enc);
+    const QString s = d.decode(QByteArrayView(p_, qsizetype(size_)));
+    if (d.hasError()) fail("incorrectly encoded content");
+    const QByteArray b = s.toUtf8();
+    converted.assign(b.constData(), std::size_t(b.size()));
+  }
+  // The declaration is ASCII, so it ends at the same place in the converted text.
+  storage_ = std::move(converted);
+  p_ = storage_.data();
+  size_ = storage_.size();
+}
+
+// ---- tokens -------------------------------------------------------------------
+
+bool Reader::startsWith(std::string_view s) const {
+  return size_ - pos_ >= s.size() && std::memcmp(p_ + pos_, s.data(), s.size()) == 0;
+}
+
+void Reader::skipSpace() {
+  while (pos_ < size_ && isSpace(p_[pos_])) ++pos_;
+}
+
+std::string_view Reader::name() {
+  const std::size_t start = pos_;
+  if (pos_ >= size_ || !(kName.c[static_cast<unsigned char>(p_[pos_])] & 1)) return {};
+  ++pos_;
+  while (pos_ < size_ && (kName.c[static_cast<unsigned char>(p_[pos_])] & 2)) ++pos_;
+  return {p_ + start, pos_ - start};
+}
+
+void Reader::splitName(std::string_view qname, std::string_view& prefix, std::string_view& local) const {
+  const std::size_t colon = qname.find(':');
+  if (colon == std::string_view::npos) {
+    prefix = {};
+    local = qname;
+    return;
+  }
+  prefix = qname.substr(0, colon);
+  local = qname.substr(colon + 1);
+  if (prefix.empty() || local.empty() || local.find(':') != std::string_view::npos ||
+      !(kName.c[static_cast<unsigned char>(local[0])] & 1))
+    fail("invalid name " + std::string(qname));
+}
+
+bool Reader::resolve(std::string_view prefix, std::string_view& ns) const {
+  if (prefix == "xml") {
+    ns = kXmlNs;
+    return true;
+  }
+  for (std::size_t i = bindings_.size(); i-- > 0;) {
+    if (bindings_[i].prefix == prefix) {
+      ns = bindings_[i].ns;
+      return true;
+    }
+  }
+  ns = {};
+  return prefix.empty();
+}
+
+std::size_t Reader::reference(std::string& out) {
+  // At '&': a predefined entity or a character reference, ended by ';'.
+  const std::size_t start = pos_;
+  const std::size_t limit = std::min(size_, start + 16);
+  std::size_t semi = start + 1;
+  while (semi < limit && p_[semi] != ';') ++semi;
+  if (semi >= limit) fail("invalid entity reference");
+  const std::string_view body(p_ + start + 1, semi - start - 1);
+  if (body == "lt") out.push_back('<');
+  else if (body == "gt") out.push_back('>');
+  else if (body == "amp") out.push_back('&');
+  else if (body == "quot") out.push_back('"');
+  else if (body == "apos") out.push_back('\'');
+  else if (body.size() >= 2 && body[0] == '#') {
+    const bool hex = body[1] == 'x';
+    const std::string_view digits = body.substr(hex ? 2 : 1);
+    std::uint32_t cp = 0;
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+    if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !isXmlChar(cp))
+      fail("invalid character reference");
+    appendUtf8(out, cp);
+  } else {
+    fail("entity '" + std::string(body) + "' not declared");
+  }
+  pos_ = semi + 1;
+  return pos_ - start;
+}
+
+void Reader::decodeAttribute(std::string_view raw, std::string& out) {
+  out.clear();
+  const std::size_t saved = pos_;
+  const std::size_t base = std::size_t(raw.data() - p_);
+  for (std::size_t i = 0; i < raw.size();) {
+    const char c = raw[i];
+    if (c == '&') {
+      pos_ = base + i;
+      i += reference(out);
+    } else if (c == '\r') {
+      out.push_back(' ');
+      i += (i + 1 < raw.size() && raw[i + 1] == '\n') ? 2 : 1;
+    } else {
+      out.push_back(c == '\n' || c == '\t' ? ' ' : c);
+      ++i;
+    }
+  }
+  pos_ = saved;
+}
+
+void Reader::startTag() {
+  ++pos_;  // '<'
+  const std::string_view qname = name();
+  if (qname.empty()) fail("invalid element name");
+  struct Raw {
+    std::string_view qname, value;
+    bool decode;
+  };
+  // Most elements carry a few attributes: no allocation for those.
+  Raw small[8];
+  std::vector<Raw> large;
+  int count = 0;
+  bool empty = false;
+  for (;;) {
+    const std::size_t before = pos_;
+    skipSpace();
+    if (pos_ >= size_) fail("premature end of document");
+    if (p_[pos_] == '>') {
+      ++pos_;
+      break;
+    }
+    if (p_[pos_] == '/') {
+      if (peek(1) != '>') fail("expected '>'");
+      pos_ += 2;
+      empty = true;
+      break;
+    }
+    if (pos_ == before) fail("expected a space before an attribute");
+    const std::string_view an = name();
+    if (an.empty()) fail("invalid attribute name");
+    skipSpace();
+    if (peek() != '=') fail("expected '=' after attribute " + std::string(an));
+    ++pos_;
+    skipSpace();
+    const char q = peek();
+    if (q != '"' && q != '\'') fail("expected a quoted attribute value");
+    const char* from = p_ + pos_ + 1;
+    const char* close = static_cast<const char*>(std::memchr(from, q, size_ - pos_ - 1));
+    if (!close) fail("premature end of document");
+    const std::string_view value(from, std::size_t(close - from));
+    if (value.find('<') != std::string_view::npos) fail("'<' in an attribute value");
+    pos_ = std::size_t(close - p_) + 1;
+    if (++count > kMaxAttributes)
+      throw SoapError("element " + std::string(qname) + " has more than " + std::to_string(kMaxAttributes) +
+                      " attributes");
+    const bool decode = value.find_first_of("&\t\n\r") != std::string_view::npos;
+    if (count <= 8) {
+      small[count - 1] = {an, value, decode};
+    } else {
+      if (large.empty()) large.assign(small, small + 8);
+      large.push_back({an, value, decode});
+    }
+  }
+  if (int(open_.size()) >= kMaxNesting)
+    throw SoapError("message nested deeper than " + std::to_string(kMaxNesting) + " elements");
+  const Raw* raws = count <= 8 ? small : large.data();
+
+  if (attrValues_.size() < std::size_t(count)) attrValues_.resize(std::size_t(count));
+  attrs_.resize(std::size_t(count));
+  const std::size_t scope = bindings_.size();
+  for (int i = 0; i < count; ++i) {
+    Attribute& a = attrs_[std::size_t(i)];
+    a.qname = raws[i].qname;
+    if (raws[i].decode) {
+      decodeAttribute(raws[i].value, attrValues_[std::size_t(i)]);
+      a.value = attrValues_[std::size_t(i)];
+    } else {
+      a.value = raws[i].value;
+    }
+    splitName(a.qname, a.prefix, a.local);
+    a.isDeclaration = a.qname == "xmlns" || a.prefix == "xmlns";
+    if (!a.isDeclaration) continue;
+    const std::string_view p = a.prefix.empty() ? std::string_view() : a.local;
+    if (!a.prefix.empty() && a.value.empty()) fail("empty namespace for prefix " + std::string(p));
+    if (p == "xmlns" || (p == "xml") != (a.value == kXmlNs) || a.value == kXmlnsNs)
+      fail("reserved namespace prefix or name");
+    std::string_view uri = a.value;
+    if (raws[i].decode) {
+      uri = ownedUris_.emplace_back(a.value);
+    }
+    bindings_.push_back({p, uri});
+  }
+  for (Attribute& a : attrs_) {
+    if (a.isDeclaration) a.ns = kXmlnsNs;
+    else if (a.prefix.empty()) a.ns = {};
+    else if (!resolve(a.prefix, a.ns)) fail("undeclared namespace prefix " + std::string(a.prefix));
+  }
+  // Repeated attributes, by name and by namespace and local name.
+  auto same = [](const Attribute& x, const Attribute& y) {
+    return x.qname == y.qname || (!x.ns.empty() && x.ns == y.ns && x.local == y.local);
+  };
+  if (count <= 8) {
+    for (int i = 0; i < count; ++i)
+      for (int j = i + 1; j < count; ++j)
+        if (same(attrs_[std::size_t(i)], attrs_[std::size_t(j)])) fail("repeated attribute " + std::string(attrs_[std::size_t(j)].qname));
+  } else {
+    std::vector<std::pair<std::string_view, std::string_view>> keys;
+    keys.reserve(std::size_t(count) * 2);
+    for (const Attribute& a : attrs_) {
+      keys.emplace_back(std::string_view(), a.qname);
+      if (!a.ns.empty()) keys.emplace_back(a.ns, a.local);
+    }
+    std::sort(keys.begin(), keys.end());
+    if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) fail("repeated attribute");
+  }
+
+  Open o;
+  o.qname = qname;
+  o.scope = scope;
+  splitName(qname, prefix_, local_);
+  if (!resolve(prefix_, ns_)) fail("undeclared namespace prefix " + std::string(prefix_));
+  open_.push_back(o);
+  token_ = Token::StartElement;
+  pendingEnd_ = empty;
+}
+
+void Reader::endTag() {
+  pos_ += 2;  // "</"
+  const std::string_view qname = name();
+  skipSpace();
+  if (peek() != '>') fail(pos_ >= size_ ? "premature end of document" : "expected '>'");
+  ++pos_;
+  if (qname != open_.back().qname) fail("opening and ending tag mismatch: " + std::string(qname));
+}
+
+void Reader::characters() {
+  const char* from = p_ + pos_;
+  const char* lt = static_cast<const char*>(std::memchr(from, '<', size_ - pos_));
+  const std::size_t end = lt ? std::size_t(lt - p_) : size_;
+  const std::string_view span(from, end - pos_);
+  for (std::size_t k = span.find(']'); k != std::string_view::npos; k = span.find(']', k + 1))
+    if (span.substr(k, 3) == "]]>") {
+      pos_ += k;
+      fail("sequence ']]>' not allowed in content");
+    }
+  cdata_ = false;
+  if (span.find_first_of("&\r") == std::string_view::npos) {
+    text_ = span;
+    pos_ = end;
+  } else {
+    textBuf_.clear();
+    while (pos_ < end) {
+      const char c = p_[pos_];
+      if (c == '&') {
+        reference(textBuf_);
+      } else if (c == '\r') {
+        textBuf_.push_back('\n');
+        pos_ += (pos_ + 1 < end && p_[pos_ + 1] == '\n') ? 2 : 1;
+      } else {
+        textBuf_.push_back(c);
+        ++pos_;
+      }
+    }
+    text_ = textBuf_;
+  }
+  token_ = Token::Characters;
+}
+
+void Reader::commentOrPi(bool inProlog) {
+  (void)inProlog;
+  if (startsWith("<!--")) {
+    const std::size_t from = pos_ + 4;
+    const char* end = p_ + size_;
+    const char* d = p_ + from;
+    for (;;) {
+      d = static_cast<const char*>(std::memchr(d, '-', std::size_t(end - d)));
+      if (!d || d + 1 >= end) fail("premature end of document");
+      if (d[1] == '-') break;
+      ++d;
+    }
+    if (d + 2 >= end || d[2] != '>') fail("'--' inside a comment");
+    text_ = std::string_view(p_ + from, std::size_t(d - (p_ + from)));
+    pos_ = std::size_t(d - p_) + 3;
+    token_ = Token::Comment;
+    return;
+  }
+  pos_ += 2;  // "<?"
+  piTarget_ = name();
+  if (piTarget_.empty()) fail("invalid processing instruction");
+  if (equalsNoCase(piTarget_, "xml")) fail("XML declaration not at start of document");
+  const std::size_t afterTarget = pos_;
+  skipSpace();
+  if (pos_ == afterTarget && !startsWith("?>")) fail("invalid processing instruction");
+  const std::string_view rest(p_ + pos_, size_ - pos_);
+  const std::size_t close = rest.find("?>");
+  if (close == std::string_view::npos) fail("premature end of document");
+  text_ = rest.substr(0, close);
+  pos_ += close + 2;
+  token_ = Token::ProcessingInstruction;
+}
+
+void Reader::markupInContent() {
+  // At "<!" inside an element: a comment or a CDATA section.
+  if (startsWith("<!--")) {
+    commentOrPi(false);
+    return;
+  }
+  if (!startsWith("<![CDATA[")) fail("unexpected markup");
+  const std::size_t from = pos_ + 9;
+  const std::string_view rest(p_ + from, size_ - from);
+  const std::size_t close = rest.find("]]>");
+  if (close == std::string_view::npos) fail("premature end of document");
+  const std::string_view body = rest.substr(0, close);
+  if (body.find('\r') == std::string_view::npos) {
+    text_ = body;
+  } else {
+    textBuf_.clear();
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      if (body[i] != '\r') textBuf_.push_back(body[i]);
+      else if (i + 1 >= body.size() || body[i + 1] != '\n') textBuf_.push_back('\n');
+    }
+    text_ = textBuf_;
+  }
+  pos_ = from + close + 3;
+  cdata_ = true;
+  token_ = Token::Characters;
+}
+
+Reader::Token Reader::next() {
+  if (token_ == Token::EndElement) {
+    bindings_.resize(open_.back().scope);
+    open_.pop_back();
+    if (open_.empty()) rootClosed_ = true;
+  }
+  if (pendingEnd_) {
+    pendingEnd_ = false;
+    return token_ = Token::EndElement;  // names stay those of the start tag
+  }
+  if (open_.empty()) {
+    // Before or after the root element.
+    skipSpace();
+    if (pos_ >= size_) {
+      if (!rootSeen_) fail("premature end of document: no root element");
+      return token_ = Token::EndDocument;
+    }
+    if (p_[pos_] != '<') fail(rootSeen_ ? "extra content at end of document" : "text before the root element");
+    if (startsWith("<?") || startsWith("<!--")) {
+      commentOrPi(true);
+      return token_;
+    }
+    if (startsWith("<!DOCTYPE")) {
+      if (rootSeen_) fail("DOCTYPE after the root element");
+      throw SoapError(dtdError_);
+    }
+    if (rootSeen_ || peek(1) == '/' || peek(1) == '!') fail("extra content at end of document");
+    rootSeen_ = true;
+    startTag();
+    return token_;
+  }
+  if (pos_ >= size_) fail("premature end of document");
+  if (p_[pos_] != '<') {
+    characters();
+    return token_;
+  }
+  switch (peek(1)) {
+    case '/': {
+      endTag();
+      const Open& o = open_.back();
+      splitName(o.qname, prefix_, local_);
+      resolve(prefix_, ns_);
+      return token_ = Token::EndElement;
+    }
+    case '!': markupInContent(); return token_;
+    case '?': commentOrPi(false); return token_;
+    default: startTag(); return token_;
+  }
+}
+
+// ---- element-level reading ------------------------------------------------------
+
+std::string_view Reader::attribute(std::string_view ns, std::string_view local, bool* found) const {
+  for (const Attribute& a : attrs_) {
+    if (!a.isDeclaration && a.local == local && a.ns == ns) {
+      if (found) *found = true;
+      return a.value;
+    }
+  }
+  if (found) *found = false;
+  return {};
+}
+
+void Reader::root(const char* dtdError) {
+  dtdError_ = dtdError;
+  while (next() != Token::StartElement) {
+  }
+}
+
+bool Reader::nextStartElement() {
+  for (;;) {
+    switch (next()) {
+      case Token::StartElement: return true;
+      case Token::EndElement: return false;
+      case Token::EndDocument: return false;
+      default: break;
+    }
+  }
+}
+
+void Reader::skipElement() {
+  const int level = depth();
+  for (;;) {
+    if (next() == Token::EndElement && depth() == level) return;
+  }
+}
+
+std::string_view Reader::elementText() {
+  bool have = false, inScratch = false;
+  std::string_view acc;
+  for (;;) {
+    switch (next()) {
+      case Token::Characters:
+        if (!have) {
+          have = true;
+          if (!text_.empty() && text_.data() == textBuf_.data()) {
+            scratch_.swap(textBuf_);
+            inScratch = true;
+            acc = scratch_;
+          } else {
+            acc = text_;
+          }
+        } else {
+          if (!inScratch) {
+            scratch_.assign(acc);
+            inScratch = true;
+          }
+          scratch_.append(text_);
+          acc = scratch_;
+        }
+        break;
+      case Token::Comment:
+      case Token::ProcessingInstruction: break;
+      case Token::EndElement: return acc;
+      default: fail("expected character data");
+    }
+  }
+}
+
+void Reader::fail(std::string_view why) const {
+  std::size_t line = 1, col = 1;
+  const std::size_t upto = std::min(pos_, size_);
+  for (std::size_t i = 0; i < upto; ++i) {
+    if (p_[i] == '\n') {
+      ++line;
+      col = 1;
+    } else {
+      ++col;
+    }
+  }
+  throw SoapError(std::string(what_) + ": " + std::string(why) + " (line " + std::to_string(line) + ", column " +
+                  std::to_string(col) + ")");
+}
+
+}  // namespace soap::xml

@@ -1,0 +1,108 @@
+#pragma once
+// A pull reader over the bytes of one XML message, with namespaces. It checks
+// well-formedness as it goes and refuses, with a SoapError, what a SOAP
+// message never needs: a DTD (and so any entity declaration), undeclared
+// entities, more than kMaxAttributes attributes on an element, nesting deeper
+// than kMaxNesting and messages above kMaxMessageBytes. Every step is linear in
+// the bytes it consumes.
+#include <QByteArrayView>
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "soap/Serializer.h"
+
+namespace soap::xml {
+
+using soap::kMaxAttributes;
+using soap::kMaxMessageBytes;
+inline constexpr int kMaxNesting = 256;
+
+class Reader {
+ public:
+  enum class Token { None, StartElement, EndElement, Characters, Comment, ProcessingInstruction, EndDocument };
+
+  struct Attribute {
+    std::string_view qname, prefix, local, ns;
+    std::string_view value;  // decoded and normalised
+    bool isDeclaration;      // xmlns or xmlns:p
+  };
+
+  // `what` starts the messages of the errors raised for a malformed message.
+  explicit Reader(QByteArrayView message, const char* what = "malformed XML");
+
+  Token next();
+  Token token() const { return token_; }
+  int depth() const { return int(open_.size()); }
+
+  // Current start or end element.
+  std::string_view localName() const { return local_; }
+  std::string_view prefix() const { return prefix_; }
+  std::string_view namespaceUri() const { return ns_; }
+  // Current start element: its attributes (declarations included) in order.
+  const std::vector<Attribute>& attributes() const { return attrs_; }
+  std::string_view attribute(std::string_view ns, std::string_view local, bool* found = nullptr) const;
+  // The namespace a prefix names at the current element ("" for the default).
+  bool resolve(std::string_view prefix, std::string_view& ns) const;
+
+  // Current characters, comment or processing instruction.
+  std::string_view text() const { return text_; }
+  bool isCData() const { return cdata_; }
+  std::string_view piTarget() const { return piTarget_; }
+
+  // Element-level reading, as the serialiser walks a message.
+  bool nextStartElement();  // false at the end of the current element
+  void skipElement();       // from a start element past its end
+  // The text of the current element, which may hold no element (comments and
+  // processing instructions are skipped). Valid until the next call.
+  std::string_view elementText();
+  // Moves to the root element; a DTD throws `dtdError`.
+  void root(const char* dtdError);
+
+  [[noreturn]] void fail(std::string_view why) const;
+
+ private:
+  struct Open {
+    std::string_view qname;
+    std::size_t scope;
+  };
+  struct Binding {
+    std::string_view prefix, ns;
+  };
+  char peek(std::size_t k = 0) const { return pos_ + k < size_ ? p_[pos_ + k] : '\0'; }
+  bool startsWith(std::string_view s) const;
+  void validate();
+  void declaration();
+  void skipSpace();
+  std::string_view name();
+  void startTag();
+  void endTag();
+  void characters();
+  void markupInContent();
+  void commentOrPi(bool inProlog);
+  std::size_t reference(std::string& out);
+  void decodeAttribute(std::string_view raw, std::string& out);
+  void splitName(std::string_view qname, std::string_view& prefix, std::string_view& local) const;
+
+  std::string storage_;  // the message in UTF-8 when it came in another encoding
+  const char* p_;
+  std::size_t size_, pos_ = 0;
+  const char* what_;
+
+  Token token_ = Token::None;
+  bool rootSeen_ = false, rootClosed_ = false, pendingEnd_ = false, cdata_ = false;
+  std::vector<Open> open_;
+  std::vector<Binding> bindings_;
+  std::vector<Attribute> attrs_;
+  std::vector<std::string> attrValues_;
+  std::string_view local_, prefix_, ns_, text_, piTarget_;
+  std::string scratch_, textBuf_;
+  std::deque<std::string> ownedUris_;  // namespaces written with references
+  const char* dtdError_ = "message with a DTD";
+  bool bom_ = false;
+};
+
+}  // namespace soap::xml

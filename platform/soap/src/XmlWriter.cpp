@@ -1,0 +1,383 @@
+#include "XmlWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "soap/SoapError.h"
+
+namespace soap::xml {
+
+namespace {
+
+constexpr std::string_view kXmlNs = "http://www.w3.org/XML/1998/namespace";
+
+// What an ASCII character needs: 0 copied, 1 escaped, 2 not allowed in XML 1.0.
+struct AsciiClass {
+  std::uint8_t text[128]{}, attr[128]{};
+  constexpr AsciiClass() {
+    for (int c = 0; c < 0x20; ++c) text[c] = attr[c] = 2;
+    text[int('\t')] = text[int('\n')] = 0;
+    text[int('\r')] = 1;  // a raw CR would read back as LF
+    attr[int('\t')] = attr[int('\n')] = attr[int('\r')] = 1;
+    for (char c : {'&', '<', '>', '"'}) text[int(c)] = attr[int(c)] = 1;
+  }
+};
+constexpr AsciiClass kAscii;
+
+const char* entityOf(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\t': return "&#9;";
+    case '\n': return "&#10;";
+    default: return "&#13;";
+  }
+}
+
+void appendReference(std::string& out, char32_t cp) {
+  char b[16];
+  const int n = std::snprintf(b, sizeof b, "&#%u;", unsigned(cp));
+  out.append(b, std::size_t(n));
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(char(cp));
+  } else if (cp < 0x800) {
+    out.push_back(char(0xC0 | (cp >> 6)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(char(0xE0 | (cp >> 12)));
+    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(char(0xF0 | (cp >> 18)));
+    out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  }
+}
+
+[[noreturn]] void refuse(std::string_view what, char32_t cp) {
+  char b[16];
+  std::snprintf(b, sizeof b, "U+%04X", unsigned(cp));
+  throw SoapError(std::string(what) + " holds a character that XML 1.0 cannot carry (" + b + ")");
+}
+
+}  // namespace
+
+Writer::Writer(bool latin1) : latin1_(latin1) { buf_.reserve(4096); }
+
+void Writer::closeStart() {
+  if (inStart_) {
+    buf_.push_back('>');
+    inStart_ = false;
+  }
+}
+
+const Writer::Binding* Writer::findNs(std::string_view ns) const {
+  for (std::size_t i = ns_.size(); i-- > 0;)
+    if (ns_[i].ns == ns) return &ns_[i];
+  return nullptr;
+}
+
+bool Writer::prefixInScope(std::string_view prefix) const {
+  for (const Binding& b : ns_)
+    if (b.prefix == prefix) return true;
+  return false;
+}
+
+void Writer::writeDeclaration(const Binding& b) {
+  buf_ += " xmlns:";
+  buf_ += b.prefix;
+  buf_ += "=\"";
+  escape(b.ns, true);
+  buf_.push_back('"');
+}
+
+std::string_view Writer::prefixOf(std::string_view ns) {
+  if (ns == kXmlNs) return "xml";
+  if (const Binding* b = findNs(ns)) return b->prefix;
+  std::string p;
+  do {
+    p = "n" + std::to_string(++generated_);
+  } while (prefixInScope(p));
+  ns_.push_back({std::move(p), std::string(ns)});
+  if (inStart_) writeDeclaration(ns_.back());
+  return ns_.back().prefix;
+}
+
+void Writer::startElement(std::string_view ns, std::string_view local) {
+  closeStart();
+  const std::size_t scope = pending_;  // waiting declarations belong to this element
+  std::string_view prefix;
+  std::string generated;
+  if (ns == kXmlNs) {
+    prefix = "xml";
+  } else if (!ns.empty()) {
+    if (const Binding* b = findNs(ns)) {
+      prefix = b->prefix;
+    } else {
+      do {
+        generated = "n" + std::to_string(++generated_);
+      } while (prefixInScope(generated));
+      prefix = generated;
+    }
+  }
+  buf_.push_back('<');
+  const std::size_t nameAt = buf_.size();
+  if (!prefix.empty()) {
+    buf_ += prefix;
+    buf_.push_back(':');
+  }
+  buf_ += local;
+  const std::size_t nameLen = buf_.size() - nameAt;
+  // Name first, then the waiting declarations, then the generated one.
+  for (std::size_t i = pending_; i < ns_.size(); ++i) writeDeclaration(ns_[i]);
+  if (!generated.empty()) {
+    ns_.push_back({std::move(generated), std::string(ns)});
+    writeDeclaration(ns_.back());
+  }
+  inStart_ = true;
+  open_.push_back({nameAt, nameLen, scope});
+  pending_ = ns_.size();
+}
+
+void Writer::endElement() {
+  if (open_.empty()) throw SoapError("XML writer: end without start");
+  const Open o = open_.back();
+  open_.pop_back();
+  if (inStart_) {
+    buf_ += "/>";
+    inStart_ = false;
+  } else {
+    buf_ += "</";
+    buf_.append(buf_, o.nameAt, o.nameLen);
+    buf_.push_back('>');
+  }
+  ns_.resize(o.scope);
+  pending_ = ns_.size();
+}
+
+void Writer::declare(std::string_view ns, std::string_view prefix) {
+  ns_.push_back({std::string(prefix), std::string(ns)});
+  if (inStart_) {
+    writeDeclaration(ns_.back());
+    pending_ = ns_.size();
+  }
+}
+
+void Writer::declareAuto(std::string_view ns) {
+  if (ns.empty() || ns == kXmlNs || findNs(ns)) return;
+  std::string p;
+  do {
+    p = "n" + std::to_string(++generated_);
+  } while (prefixInScope(p));
+  declare(ns, p);
+}
+
+void Writer::attribute(std::string_view ns, std::string_view local, std::string_view utf8Value) {
+  buf_.push_back(' ');
+  if (!ns.empty()) {
+    const std::string prefix(prefixOf(ns));
+    buf_ += prefix;
+    buf_.push_back(':');
+  }
+  buf_ += local;
+  buf_ += "=\"";
+  escape(utf8Value, true);
+  buf_.push_back('"');
+}
+
+void Writer::attribute(std::string_view ns, std::string_view local, QStringView value, std::string_view what) {
+  buf_.push_back(' ');
+  if (!ns.empty()) {
+    const std::string prefix(prefixOf(ns));
+    buf_ += prefix;
+    buf_.push_back(':');
+  }
+  buf_ += local;
+  buf_ += "=\"";
+  escape(value, true, what);
+  buf_.push_back('"');
+}
+
+void Writer::text(QStringView s, std::string_view what) {
+  closeStart();
+  escape(s, false, what);
+}
+
+void Writer::textUtf8(std::string_view s) {
+  closeStart();
+  escape(s, false);
+}
+
+void Writer::textAscii(std::string_view s) {
+  closeStart();
+  buf_ += s;
+}
+
+void Writer::cdata(std::string_view utf8) {
+  closeStart();
+  buf_ += "<![CDATA[";
+  buf_ += utf8;
+  buf_ += "]]>";
+}
+
+void Writer::comment(std::string_view utf8) {
+  closeStart();
+  buf_ += "<!--";
+  buf_ += utf8;
+  buf_ += "-->";
+}
+
+void Writer::processingInstruction(std::string_view target, std::string_view data) {
+  closeStart();
+  buf_ += "<?";
+  buf_ += target;
+  if (!data.empty()) {
+    buf_.push_back(' ');
+    buf_ += data;
+  }
+  buf_ += "?>";
+}
+
+void Writer::raw(std::string_view s) {
+  closeStart();
+  buf_ += s;
+}
+
+void Writer::escape(std::string_view s, bool inAttribute) {
+  const std::uint8_t* table = inAttribute ? kAscii.attr : kAscii.text;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      if (table[c] == 0) buf_.push_back(char(c));
+      else buf_ += entityOf(char(c));  // the sources of UTF-8 text hold no disallowed character
+      ++i;
+      continue;
+    }
+    const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    if (latin1_ && c >= 0xC4) {
+      char32_t cp = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+      for (std::size_t k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+      appendReference(buf_, cp);
+    } else {
+      buf_.append(s.data() + i, std::min(n, s.size() - i));
+    }
+    i += n;
+  }
+}
+
+void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
+  const std::uint8_t* table = inAttribute ? kAscii.attr : kAscii.text;
+  const char16_t* p = reinterpret_cast<const char16_t*>(s.data());
+  const char16_t* const end = p + s.size();
+  while (p < end) {
+    // Runs of plain ASCII go in one append.
+    const char16_t* run = p;
+    while (p < end && *p < 0x80 && table[*p] == 0) ++p;
+    if (p != run) {
+      const std::size_t at = buf_.size();
+      buf_.resize(at + std::size_t(p - run));
+      char* o = buf_.data() + at;
+      for (const char16_t* q = run; q < p; ++q) *o++ = char(*q);
+      if (p == end) break;
+    }
+    const char16_t c = *p++;
+    if (c < 0x80) {
+      if (table[c] == 2) refuse(what, c);
+      buf_ += entityOf(char(c));
+      continue;
+    }
+    char32_t cp = c;
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      if (c >= 0xDC00 || p == end || *p < 0xDC00 || *p > 0xDFFF) refuse(what, c);
+      cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+    } else if (c == 0xFFFE || c == 0xFFFF) {
+      refuse(what, c);
+    }
+    if (latin1_ && cp > 0xFF) appendReference(buf_, cp);
+    else appendUtf8(buf_, cp);
+  }
+}
+
+std::size_t formatDouble(double v, char* out) {
+  char* p = out;
+  if (std::isnan(v)) return std::size_t(std::snprintf(out, 32, "NaN"));
+  if (std::isinf(v)) return std::size_t(std::snprintf(out, 32, v < 0 ? "-INF" : "INF"));
+  if (v == 0) {
+    *p = '0';
+    return 1;
+  }
+  // Shortest digits, then fixed or scientific, whichever is shorter (fixed on a tie).
+  char sci[40];
+  const auto r = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
+  const char* s = sci;
+  const char* const end = r.ptr;
+  if (*s == '-') {
+    *p++ = '-';
+    ++s;
+  }
+  const char* e = static_cast<const char*>(std::memchr(s, 'e', std::size_t(end - s)));
+  char digits[24];
+  int n = 0;
+  for (const char* c = s; c < e; ++c)
+    if (*c != '.') digits[n++] = *c;
+  int exp = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exp);
+  const int absExp = exp < 0 ? -exp : exp;
+  const int sciLen = n + (n > 1 ? 1 : 0) + 2 + (absExp >= 100 ? 3 : 2);
+  const int fixedLen = exp >= 0 ? (n > exp + 1 ? n + 1 : exp + 1) : 2 + (-exp - 1) + n;
+  if (fixedLen <= sciLen) {
+    if (exp >= 0) {
+      for (int i = 0; i <= exp; ++i) *p++ = i < n ? digits[i] : '0';
+      if (n > exp + 1) {
+        *p++ = '.';
+        for (int i = exp + 1; i < n; ++i) *p++ = digits[i];
+      }
+    } else {
+      *p++ = '0';
+      *p++ = '.';
+      for (int i = 0; i < -exp - 1; ++i) *p++ = '0';
+      for (int i = 0; i < n; ++i) *p++ = digits[i];
+    }
+  } else {
+    *p++ = digits[0];
+    if (n > 1) {
+      *p++ = '.';
+      for (int i = 1; i < n; ++i) *p++ = digits[i];
+    }
+    *p++ = 'e';
+    *p++ = exp < 0 ? '-' : '+';
+    if (absExp >= 100) *p++ = char('0' + absExp / 100);
+    *p++ = char('0' + absExp / 10 % 10);
+    *p++ = char('0' + absExp % 10);
+  }
+  return std::size_t(p - out);
+}
+
+std::string utf8ToLatin1(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      out.push_back(char(c));
+      ++i;
+    } else if (c < 0xC4 && i + 1 < s.size()) {
+      out.push_back(char(((c & 0x1F) << 6) | (s[i + 1] & 0x3F)));
+      i += 2;
+    } else {
+      throw SoapError("a name, comment or CDATA section holds a character that ISO-8859-1 cannot carry");
+    }
+  }
+  return out;
+}
+
+}  // namespace soap::xml

@@ -1,0 +1,76 @@
+#pragma once
+// Writes XML into one growing UTF-8 buffer. Namespace handling follows the
+// stream-writer model the messages were first built with: a declaration made
+// between elements lands on the next start tag, an element or attribute in a
+// namespace takes the innermost prefix bound to it and declares an "nN"
+// prefix where none is, and a start tag with no content closes as "/>".
+#include <QStringView>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace soap::xml {
+
+class Writer {
+ public:
+  // With `latin1`, text and attribute values write code points above U+00FF
+  // as character references, so that the buffer converts to ISO-8859-1.
+  explicit Writer(bool latin1 = false);
+
+  void startElement(std::string_view ns, std::string_view local);
+  void endElement();
+  // A declaration with this prefix; on the open start tag, else on the next one.
+  void declare(std::string_view ns, std::string_view prefix);
+  // A declaration with a generated prefix unless `ns` is bound already.
+  void declareAuto(std::string_view ns);
+  void attribute(std::string_view ns, std::string_view local, std::string_view utf8Value);
+  void attribute(std::string_view ns, std::string_view local, QStringView value, std::string_view what);
+
+  // Character data. `what` names the value in the error raised for a
+  // character that XML 1.0 cannot carry.
+  void text(QStringView s, std::string_view what);
+  void textUtf8(std::string_view s);          // valid UTF-8, escaped here
+  void textAscii(std::string_view s);         // needs no escaping (numbers, fixed words)
+  void cdata(std::string_view utf8);
+  void comment(std::string_view utf8);
+  void processingInstruction(std::string_view target, std::string_view data);
+  void raw(std::string_view s);  // markup written as is (the XML declaration)
+
+  std::string& buffer() { return buf_; }
+  std::string take() { return std::move(buf_); }
+
+ private:
+  struct Binding {
+    std::string prefix, ns;
+  };
+  struct Open {
+    std::size_t nameAt, nameLen, scope;
+  };
+  void closeStart();
+  // Prefix bound to `ns` (innermost first), declaring one when none is.
+  std::string_view prefixOf(std::string_view ns);
+  const Binding* findNs(std::string_view ns) const;
+  bool prefixInScope(std::string_view prefix) const;
+  void writeDeclaration(const Binding& b);
+  void escape(std::string_view utf8, bool inAttribute);
+  void escape(QStringView s, bool inAttribute, std::string_view what);
+
+  std::string buf_;
+  std::vector<Binding> ns_;
+  std::vector<Open> open_;
+  std::size_t pending_ = 0;  // bindings from here on wait for the next start tag
+  bool inStart_ = false;
+  bool latin1_ = false;
+  int generated_ = 0;
+};
+
+// Shortest text that reads back as `v`, laid out as QString::number(v, 'g',
+// QLocale::FloatingPointShortest) does ("1e+05", "0.1", "INF", "NaN").
+std::size_t formatDouble(double v, char* out);  // out: 32 bytes at least
+
+// Converts a UTF-8 buffer whose code points are all below U+0100 to ISO-8859-1.
+// Throws SoapError naming what cannot be converted.
+std::string utf8ToLatin1(std::string_view utf8);
+
+}  // namespace soap::xml
