@@ -25,7 +25,12 @@ SOAP_ELEMENT_CLASS(Pessoa, Pessoa2)
 #define Socio_MEMBERS(M) M(Cota, double, 1)
 SOAP_CLASS(Socio, Pessoa2, Socio_MEMBERS)
 
+// Another class under the same namespace and XML name, registered later.
+#define Pessoa9_MEMBERS(M) M(Apelido, QString, 1)
+SOAP_CLASS(Pessoa9, soap::TRemotable, Pessoa9_MEMBERS)
+
 SOAP_ARRAY_IMPL(ArrayOfPessoa, kNs, "ArrayOfPessoa", "Pessoa")
+SOAP_CLASS_IMPL(Pessoa9, Pessoa9_MEMBERS, kNs, "Pessoa")
 SOAP_CLASS_IMPL(Pessoa2, Pessoa2_MEMBERS, kNs, "Pessoa")
 SOAP_ELEMENT_CLASS_IMPL(Pessoa, kNs, "Pessoa")
 SOAP_CLASS_IMPL(Socio, Socio_MEMBERS, kNs, "Socio")
@@ -133,6 +138,24 @@ TEST_F(SharedTypes, ARecordStaysWhileAnyUnitThatRegisteredItIsLoaded) {
   soap::unregisterUnit("Segunda");
   EXPECT_FALSE(reg.isRegistered(lt::Pessoa2::soapType));
   EXPECT_EQ(reg.externalPropName(lt::Pessoa2::soapType, "Filhos"), "Filhos");
+}
+
+TEST_F(SharedTypes, WhenTheFirstClassOfANameGoesTheNextOneAnswers) {
+  auto& reg = soap::RemClassRegistry::instance();
+  {
+    soap::UnitScope scope("Terceira");
+    soap::registerTypes({soap::type<lt::Pessoa9*>});
+  }
+  EXPECT_EQ(reg.findType(lt::kNs, "Pessoa"), &lt::Pessoa2::soapType);
+  soap::unregisterUnit("Segunda");
+  soap::unregisterUnit("Primeira");
+  EXPECT_EQ(reg.findType(lt::kNs, "Pessoa"), &lt::Pessoa9::soapType);
+  const auto back = reg.xmlNameOf(lt::Pessoa9::soapType);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name, "Pessoa");
+  EXPECT_EQ(reg.registeredName(lt::Pessoa9::soapType), "Pessoa9");
+  soap::unregisterUnit("Terceira");
+  EXPECT_EQ(reg.findType(lt::kNs, "Pessoa"), nullptr);
 }
 
 }  // namespace

@@ -53,10 +53,23 @@ struct RemClassRegistry::Impl {
     byType.try_emplace(r.type, i);
     byName.try_emplace(makeKey(r.ns, r.xmlName()), r.type);
   }
-  void reindex() {
-    byType.clear();
-    byName.clear();
-    for (std::size_t i = 0; i < records.size(); ++i) index(i);
+  // Drops the index entries of records that are gone, in place: the index
+  // of what stays is neither freed nor allocated again on every unload.
+  void unindex(const std::vector<Record>& gone) {
+    for (const Record& r : gone) {
+      byType.erase(r.type);
+      const std::string key = makeKey(r.ns, r.xmlName());
+      auto it = byName.find(key);
+      if (it == byName.end() || it->second != r.type) continue;
+      byName.erase(it);
+      // Another class under the same namespace and XML name now answers.
+      for (const Record& e : records)
+        if (e.ns == r.ns && e.xmlName() == r.xmlName()) {
+          byName.emplace(key, e.type);
+          break;
+        }
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) byType.find(records[i].type)->second = i;
   }
   // A type registered again, by any unit under any name, keeps its first
   // record; the unit only joins the record's units.
@@ -176,9 +189,14 @@ void RemClassRegistry::unregisterUnit(std::string_view unit) {
     std::erase(units, unit);
     return units.empty();
   };
-  std::erase_if(d->records, [&](Record& r) { return !r.builtin && leaves(r.units); });
+  std::vector<Record> gone;
+  std::erase_if(d->records, [&](Record& r) {
+    if (r.builtin || !leaves(r.units)) return false;
+    gone.push_back(std::move(r));
+    return true;
+  });
   std::erase_if(d->props, [&](PropRecord& p) { return leaves(p.units); });
-  d->reindex();
+  if (!gone.empty()) d->unindex(gone);
 }
 
 namespace {
