@@ -419,8 +419,9 @@ TEST_F(Serializer, TextXmlCannotCarryIsRefusedNamingTheMember) {
     EXPECT_NE(errorOf([&] { soap::writeRequest(IRpc, "Buscar", {soap::arg(bad), soap::arg(dados)}); }).find("chave"),
               std::string::npos);
   }
-  // What XML 1.0 can carry comes back unchanged, a carriage return included.
-  const QString fine = QStringLiteral("\t\n\r\n\r") + QChar(0xD7FF) + QChar(0xE000) + QChar(0xFFFD) +
+  // What XML 1.0 can carry comes back unchanged: a carriage return, and
+  // U+FEFF at the start, which is no byte-order mark there.
+  const QString fine = QString(QChar(0xFEFF)) + QStringLiteral("\t\n\r\n\r") + QChar(0xD7FF) + QChar(0xE000) + QChar(0xFFFD) +
                        QString::fromUtf8("\xf0\x9f\x98\x80 <&>\"'");
   Tudo o;
   o.set_Texto(fine);
@@ -527,4 +528,18 @@ TEST_F(Serializer, WriterRefusesAnObjectInsideItself) {
   a.push_back(std::make_unique<Galho>());
   ok.set_Galhos(std::move(a));
   EXPECT_NO_THROW(soap::writeObject(ok));
+}
+
+TEST_F(Serializer, XmlDocumentKeepsItsPrefixesAndNamespaces) {
+  Tudo o;
+  o.set_Documento(std::make_shared<soap::XmlDocument>(QStringLiteral(
+      "<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\"><p:c p:a=\"1\"/><d><n1:e xmlns:n1=\"urn:e\"/></d></p:r>")));
+  const QByteArray xml = soap::writeObject(o);
+  // The document's declarations stay on its own elements, not on the member's.
+  EXPECT_TRUE(xml.contains("<n1:Documento><p:r xmlns:p=\"urn:p\" xmlns:n2=\"urn:d\"><p:c p:a=\"1\"/><n2:d>"
+                           "<n1:e xmlns:n1=\"urn:e\"/></n2:d></p:r></n1:Documento><n1:ReqTexto>"))
+      << xml.constData();
+  const auto once = roundTrip(o);
+  ASSERT_TRUE(once->Documento());
+  EXPECT_EQ(soap::writeObject(*once), xml);
 }

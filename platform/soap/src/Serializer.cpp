@@ -1,6 +1,7 @@
 #include "soap/Serializer.h"
 
 #include <QStringConverter>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
 #include <charconv>
@@ -141,20 +142,19 @@ bool dateTimeText(const TXSDateTime& dt, char* buf, std::size_t& len) {
   return true;
 }
 
-// Writes the token the reader stands on, as a stream writer copying it would.
+// Writes the token the reader stands on. An element keeps the prefixes it
+// declares (declared ahead, they land on its tag); one in a default namespace
+// gets a generated prefix.
 void copyToken(xml::Reader& r, xml::Writer& w) {
   using T = xml::Reader::Token;
   switch (r.token()) {
     case T::StartElement:
+      w.closeStart();
+      for (const auto& a : r.attributes())
+        if (a.isDeclaration && !a.prefix.empty()) w.declare(a.value, a.local);
+      for (const auto& a : r.attributes())
+        if (a.isDeclaration && a.prefix.empty() && !a.value.empty()) w.declareAuto(a.value);
       w.startElement(r.namespaceUri(), r.localName());
-      for (const auto& a : r.attributes()) {
-        if (!a.isDeclaration) continue;
-        if (a.prefix.empty()) {
-          if (!a.value.empty()) w.declareAuto(a.value);
-        } else {
-          w.declare(a.value, a.local);
-        }
-      }
       for (const auto& a : r.attributes())
         if (!a.isDeclaration) w.attribute(a.ns, a.local, a.value);
       break;
@@ -420,7 +420,14 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-QString qstring(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString qstring(std::string_view s) {
+  // fromUtf8 drops a leading U+FEFF as a byte-order mark; in a value it is text.
+  if (s.size() >= 3 && s.substr(0, 3) == "\xEF\xBB\xBF") {
+    QStringDecoder d(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return d.decode(QByteArrayView(s.data(), qsizetype(s.size())));
+  }
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 struct In {
   xml::Reader& r;

@@ -80,8 +80,13 @@ void Writer::closeStart() {
 }
 
 const Writer::Binding* Writer::findNs(std::string_view ns) const {
-  for (std::size_t i = ns_.size(); i-- > 0;)
-    if (ns_[i].ns == ns) return &ns_[i];
+  for (std::size_t i = ns_.size(); i-- > 0;) {
+    if (ns_[i].ns != ns) continue;
+    // A prefix bound again further in names another namespace here.
+    bool shadowed = false;
+    for (std::size_t k = i + 1; k < ns_.size() && !shadowed; ++k) shadowed = ns_[k].prefix == ns_[i].prefix;
+    if (!shadowed) return &ns_[i];
+  }
   return nullptr;
 }
 

@@ -22,6 +22,8 @@ class Writer {
   void endElement();
   // A declaration with this prefix; on the open start tag, else on the next one.
   void declare(std::string_view ns, std::string_view prefix);
+  // Ends the open start tag, so that declarations made now land on the next one.
+  void closeStart();
   // A declaration with a generated prefix unless `ns` is bound already.
   void declareAuto(std::string_view ns);
   void attribute(std::string_view ns, std::string_view local, std::string_view utf8Value);
@@ -47,7 +49,6 @@ class Writer {
   struct Open {
     std::size_t nameAt, nameLen, scope;
   };
-  void closeStart();
   // Prefix bound to `ns` (innermost first), declaring one when none is.
   std::string_view prefixOf(std::string_view ns);
   const Binding* findNs(std::string_view ns) const;
