@@ -160,6 +160,7 @@ TEST_F(Listing, KnownRecordsOfTheSmallServicesAndTheEnumerations) {
       {"operation", "IVQDCep", "ConsultaCep", "{urn:ActionWebService}CepStructArray"},
       {"array", "CepStructArray", "urn:ActionWebService", "CepStructArray", "{urn:ActionWebService}CepStruct"},
       {"member", "CepStruct", "cod_munic", kXs + "string", "0"},
+      {"operation", "InvoiceCareServicesSoap", "ObterDadosNFe", "{http://tempuri.org/}ObterDadosNFeResult"},
       {"call", "WSCargas", "RegisterXSInfo", "UnidadeMedida2", kDominio, "UnidadeMedida2", "UnidadeMedida"},
       {"enum", "UnidadeMedida2", kDominio, "UnidadeMedida"},
       {"value", "UnidadeMedida2", "M3_ST"},

@@ -101,8 +101,10 @@ void writeTypes(std::ostream& out) {
 std::string wireTypeName(const TypeInfo* type) {
   if (!type) return {};
   if (type->kind == Kind::XmlDocument) return "{}document";
-  if (type->typeKind == TypeKind::Builtin) return std::string("{") + ns::XmlSchema + "}" + type->xmlName;
+  // As registered: a text type of a service's own (a result type) has its
+  // service's namespace, not the XML Schema's.
   if (const auto n = RemClassRegistry::instance().xmlNameOf(*type)) return "{" + n->ns + "}" + n->name;
+  if (type->typeKind == TypeKind::Builtin) return std::string("{") + ns::XmlSchema + "}" + type->xmlName;
   return std::string("{") + type->ns + "}" + type->xmlName;
 }
 
