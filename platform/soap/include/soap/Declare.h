@@ -138,6 +138,23 @@ template <class> bool isStored(const SetFlag<true>& f) { return f.value; }
 // A required member has no set-flag and so no "is stored" query.
 template <class> bool isStored(const SetFlag<false>&) = delete;
 
+// Ownership is single and acyclic: a setter refuses (SoapError, nothing
+// changed) a value that is the object itself or owns it through its members,
+// which would make the object own itself or one of its owners.
+void refuseOwnershipCycle(const TRemotable* owner, const TRemotable* value, const char* member);
+template <class T, class V> void checkOwnership(const TRemotable* owner, const V& v, const char* member) {
+  using Given = std::remove_cvref_t<V>;
+  if constexpr (std::is_same_v<Given, std::nullptr_t>) {
+    return;
+  } else if constexpr (kindOf<T>() == Kind::Complex) {
+    refuseOwnershipCycle(owner, v.get(), member);
+  } else if constexpr (kindOf<T>() == Kind::Array) {
+    if constexpr (std::is_pointer_v<typename T::SoapItem>) {
+      for (const auto& item : v) refuseOwnershipCycle(owner, item.get(), member);
+    }
+  }
+}
+
 template <class T> const T& get(const T& v) { return v; }
 template <class T> T* get(const std::unique_ptr<T>& p) { return p.get(); }
 
@@ -250,6 +267,7 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
 #define SOAP_DETAIL_ACCESS(name, T, opts)                                                  \
   decltype(auto) name() const { return ::soap::get(F##name); }                           \
   template <class V_ = ::soap::Storage<T>> void set_##name(V_&& v) {                     \
+    ::soap::checkOwnership<T>(this, v, #name);                                           \
     F##name = std::forward<V_>(v);                                                       \
     F##name##_Specified.raise();                                                         \
   }                                                                                      \
@@ -262,12 +280,14 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
 #define SOAP_DETAIL_FIELD_REF(name, T, opts) \
   *out++ = ::soap::FieldRef{&s->F##name, ::soap::flagPtr(s->F##name##_Specified)};
 
-// A data-contract (member) class deriving from `Base`.
+// A data-contract (member) class deriving from `Base`. Construction and
+// destruction are defined beside the type information, so that users need not
+// see the classes of the members.
 #define SOAP_CLASS(Name, Base, MEMBERS)                                            \
   class Name : public Base {                                                       \
    public:                                                                         \
     using SoapBase = Base;                                                         \
-    Name() = default;                                                              \
+    Name();                                                                        \
     ~Name() override;                                                              \
     static const ::soap::TypeInfo soapType;                                        \
     const ::soap::TypeInfo& soapTypeInfo() const override { return soapType; }     \
@@ -282,10 +302,11 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
   namespace {                                                                              \
   constexpr ::soap::MemberInfo Name##_soapMembers[] = {MEMBERS(SOAP_DETAIL_MEMBER_INFO){}}; \
   }                                                                                        \
-  void Name::soapFields(::soap::TRemotable* o, ::soap::FieldRef* out) {                    \
+  void Name::soapFields(::soap::TRemotable* o, [[maybe_unused]] ::soap::FieldRef* out) {   \
     [[maybe_unused]] auto* s = static_cast<Name*>(o);                                      \
     MEMBERS(SOAP_DETAIL_FIELD_REF)                                                         \
   }                                                                                        \
+  Name::Name() = default;                                                                  \
   Name::~Name() { ::soap::releaseOwnedMembers(this, soapType); }                           \
   const ::soap::TypeInfo Name::soapType = ::soap::classTypeInfo<Name>(                     \
       #Name, Ns, XmlName, Name##_soapMembers, int(std::size(Name##_soapMembers)) - 1,      \
@@ -305,13 +326,27 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
 
 // ---- arrays ----------------------------------------------------------------
 
+// Construction, destruction and moves are defined beside the type information,
+// so that an array of items declared ahead can be a member of a class whose
+// header never sees the items' classes (GCC otherwise instantiates the item
+// destructor at the member's initialiser). Copies exist for value items only.
 #define SOAP_ARRAY(Name, ItemToken)                    \
   struct Name : ::soap::Array<ItemToken> {             \
     using ::soap::Array<ItemToken>::Array;             \
+    Name();                                            \
+    ~Name();                                           \
+    Name(Name&&) noexcept;                             \
+    Name& operator=(Name&&) noexcept;                  \
+    Name(const Name&) = default;                       \
+    Name& operator=(const Name&) = default;            \
     static const ::soap::TypeInfo soapType;            \
   };
 // ItemName: the item element name, or nullptr where none is registered.
-#define SOAP_ARRAY_IMPL(Name, Ns, XmlName, ItemName) \
+#define SOAP_ARRAY_IMPL(Name, Ns, XmlName, ItemName)                                     \
+  [[maybe_unused]] Name::Name() = default;                                               \
+  [[maybe_unused]] Name::~Name() = default;                                              \
+  [[maybe_unused]] Name::Name(Name&&) noexcept = default;                                \
+  [[maybe_unused]] Name& Name::operator=(Name&&) noexcept = default;                     \
   const ::soap::TypeInfo Name::soapType = ::soap::arrayTypeInfo<Name>(#Name, Ns, XmlName, ItemName);
 
 // ---- enumerations ----------------------------------------------------------

@@ -1,0 +1,35 @@
+#include "CargaAgrupamento.h"
+
+#include "EmbarcadorFrota.h"
+#include "EmbarcadorNFe.h"
+#include "EmbarcadorPessoas.h"
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento");
+}  // namespace
+
+SOAP_CLASS_IMPL(Agrupador2, CargaAgrupamento_Agrupador2, kNs, "Agrupador")
+SOAP_ELEMENT_CLASS_IMPL(Agrupador, kNs, "Agrupador")
+SOAP_CLASS_IMPL(PedidoAgrupamento2, CargaAgrupamento_PedidoAgrupamento2, kNs, "PedidoAgrupamento")
+SOAP_ELEMENT_CLASS_IMPL(PedidoAgrupamento, kNs, "PedidoAgrupamento")
+SOAP_CLASS_IMPL(Roteirizacao2, CargaAgrupamento_Roteirizacao2, kNs, "Roteirizacao")
+SOAP_ELEMENT_CLASS_IMPL(Roteirizacao, kNs, "Roteirizacao")
+
+SOAP_ARRAY_IMPL(ArrayOfPedidoAgrupamento, kNs, "ArrayOfPedidoAgrupamento", "PedidoAgrupamento")
+SOAP_ARRAY_IMPL(ArrayOfRoteirizacao, kNs, "ArrayOfRoteirizacao", "Roteirizacao")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &Agrupador2::soapType, &Agrupador::soapType,
+      &PedidoAgrupamento2::soapType, &PedidoAgrupamento::soapType,
+      &Roteirizacao2::soapType, &Roteirizacao::soapType,
+      &ArrayOfPedidoAgrupamento::soapType,
+      &ArrayOfRoteirizacao::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento

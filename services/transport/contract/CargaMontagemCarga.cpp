@@ -1,0 +1,24 @@
+#include "CargaMontagemCarga.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga::MontagemCarga {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga");
+}  // namespace
+
+SOAP_CLASS_IMPL(BlocoCarregamento3, CargaMontagemCarga_BlocoCarregamento3, kNs, "BlocoCarregamento")
+SOAP_ELEMENT_CLASS_IMPL(BlocoCarregamento, kNs, "BlocoCarregamento")
+
+SOAP_ARRAY_IMPL(ArrayOfBlocoCarregamento, kNs, "ArrayOfBlocoCarregamento", "BlocoCarregamento")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &BlocoCarregamento3::soapType, &BlocoCarregamento::soapType,
+      &ArrayOfBlocoCarregamento::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga::MontagemCarga

@@ -1,0 +1,20 @@
+#pragma once
+// Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga.
+// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+#include <span>
+
+#include "CargaMontagemCargaFwd.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga::MontagemCarga {
+
+#define CargaMontagemCarga_BlocoCarregamento3(M) \
+  M(Bloco, QString, 5) \
+  M(Codigo, std::int32_t, 1)
+SOAP_CLASS(BlocoCarregamento3, ::soap::TRemotable, CargaMontagemCarga_BlocoCarregamento3)
+SOAP_ELEMENT_CLASS(BlocoCarregamento, BlocoCarregamento3)
+
+// Every type of the namespace: per type its member class and element class, in
+// declaration order, then the array types.
+std::span<const ::soap::TypeInfo* const> soapTypes();
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga::MontagemCarga

@@ -1,0 +1,32 @@
+#include "CargaResumo.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Resumo {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carga.Resumo");
+}  // namespace
+
+SOAP_CLASS_IMPL(Carga3, CargaResumo_Carga3, kNs, "Carga")
+SOAP_ELEMENT_CLASS_IMPL(Carga, kNs, "Carga")
+SOAP_CLASS_IMPL(Documento2, CargaResumo_Documento2, kNs, "Documento")
+SOAP_ELEMENT_CLASS_IMPL(Documento, kNs, "Documento")
+SOAP_CLASS_IMPL(Pedido6, CargaResumo_Pedido6, kNs, "Pedido")
+SOAP_ELEMENT_CLASS_IMPL(Pedido2, kNs, "Pedido")
+
+SOAP_ARRAY_IMPL(ArrayOfDocumento, kNs, "ArrayOfDocumento", "Documento")
+SOAP_ARRAY_IMPL(ArrayOfPedido3, kNs, "ArrayOfPedido", "Pedido")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &Carga3::soapType, &Carga::soapType,
+      &Documento2::soapType, &Documento::soapType,
+      &Pedido6::soapType, &Pedido2::soapType,
+      &ArrayOfDocumento::soapType,
+      &ArrayOfPedido3::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Resumo

@@ -1,0 +1,46 @@
+#pragma once
+// Data-contract classes of the namespace Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira.
+// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+#include <span>
+
+#include "CarregamentoEncaixeRetiraFwd.h"
+#include "EmbarcadorCargaFwd.h"
+#include "EmbarcadorFilialFwd.h"
+#include "EmbarcadorFrotaFwd.h"
+#include "EmbarcadorPessoasFwd.h"
+
+namespace transport::Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira {
+
+#define CarregamentoEncaixeRetira_Carregamento4(M) \
+  M(DataHoraEncaixe, QString, 5) \
+  M(Filial, ::transport::Dominio::ObjetosDeValor::Embarcador::Filial::Filial4*, 5) \
+  M(ModeloVeicular, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::ModeloVeicular2*, 5) \
+  M(Motorista, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::Motorista6*, 5) \
+  M(Pedidos, ::transport::Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira::ArrayOfPedido4, 5) \
+  M(TipoCarga, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::TipoCargaEmbarcador2*, 5) \
+  M(TipoOperacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::TipoOperacao2*, 5) \
+  M(Transportador, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Empresa3*, 5) \
+  M(Veiculo, ::transport::Dominio::ObjetosDeValor::Embarcador::Frota::Veiculo4*, 5)
+SOAP_CLASS(Carregamento4, ::soap::TRemotable, CarregamentoEncaixeRetira_Carregamento4)
+SOAP_ELEMENT_CLASS(Carregamento, Carregamento4)
+
+#define CarregamentoEncaixeRetira_Pedido8(M) \
+  M(CodigoIntegracao, std::int32_t, 1) \
+  M(IdLote, std::int32_t, 1) \
+  M(IdProposta, std::int32_t, 1) \
+  M(Produtos, ::transport::Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira::ArrayOfProduto2, 5)
+SOAP_CLASS(Pedido8, ::soap::TRemotable, CarregamentoEncaixeRetira_Pedido8)
+SOAP_ELEMENT_CLASS(Pedido4, Pedido8)
+
+#define CarregamentoEncaixeRetira_Produto4(M) \
+  M(CodigoIntegracao, QString, 5) \
+  M(Peso, ::soap::TXSDecimal*, 1) \
+  M(Quantidade, ::soap::TXSDecimal*, 1)
+SOAP_CLASS(Produto4, ::soap::TRemotable, CarregamentoEncaixeRetira_Produto4)
+SOAP_ELEMENT_CLASS(Produto2, Produto4)
+
+// Every type of the namespace: per type its member class and element class, in
+// declaration order, then the array types.
+std::span<const ::soap::TypeInfo* const> soapTypes();
+
+}  // namespace transport::Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira

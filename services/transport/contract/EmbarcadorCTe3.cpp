@@ -1,0 +1,16 @@
+#include "EmbarcadorCTe.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.CTe");
+}  // namespace
+
+SOAP_CLASS_IMPL(Seguro2, EmbarcadorCTe_Seguro2, kNs, "Seguro")
+SOAP_ELEMENT_CLASS_IMPL(Seguro, kNs, "Seguro")
+SOAP_CLASS_IMPL(UnidadeMedida3, EmbarcadorCTe_UnidadeMedida3, kNs, "UnidadeMedida")
+SOAP_ELEMENT_CLASS_IMPL(UnidadeMedida, kNs, "UnidadeMedida")
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe

@@ -1,0 +1,25 @@
+#pragma once
+// Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil.
+// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+#include <span>
+
+#include "EmbarcadorConfiguracaoContabilFwd.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil {
+
+#define EmbarcadorConfiguracaoContabil_CentroResultado4(M) \
+  M(CodigoIntegracao, QString, 5) \
+  M(Valor, ::soap::TXSDecimal*, 1)
+SOAP_CLASS(CentroResultado4, ::soap::TRemotable, EmbarcadorConfiguracaoContabil_CentroResultado4)
+SOAP_ELEMENT_CLASS(CentroResultado2, CentroResultado4)
+
+#define EmbarcadorConfiguracaoContabil_ContaContabil2(M) \
+  M(CodigoIntegracao, QString, 5)
+SOAP_CLASS(ContaContabil2, ::soap::TRemotable, EmbarcadorConfiguracaoContabil_ContaContabil2)
+SOAP_ELEMENT_CLASS(ContaContabil, ContaContabil2)
+
+// Every type of the namespace: per type its member class and element class, in
+// declaration order, then the array types.
+std::span<const ::soap::TypeInfo* const> soapTypes();
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil

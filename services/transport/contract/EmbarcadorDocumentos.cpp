@@ -1,0 +1,30 @@
+#include "EmbarcadorDocumentos.h"
+
+#include "EmbarcadorCarga.h"
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Documentos {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Documentos");
+}  // namespace
+
+SOAP_CLASS_IMPL(Documentacao2, EmbarcadorDocumentos_Documentacao2, kNs, "Documentacao")
+SOAP_ELEMENT_CLASS_IMPL(Documentacao, kNs, "Documentacao")
+SOAP_CLASS_IMPL(Protocolos3, EmbarcadorDocumentos_Protocolos3, kNs, "Protocolos")
+SOAP_ELEMENT_CLASS_IMPL(Protocolos, kNs, "Protocolos")
+
+SOAP_ARRAY_IMPL(ArrayOfDocumentacao, kNs, "ArrayOfDocumentacao", "Documentacao")
+SOAP_ARRAY_IMPL(ArrayOfProtocolos, kNs, "ArrayOfProtocolos", "Protocolos")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &Documentacao2::soapType, &Documentacao::soapType,
+      &Protocolos3::soapType, &Protocolos::soapType,
+      &ArrayOfDocumentacao::soapType,
+      &ArrayOfProtocolos::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Documentos

@@ -1,0 +1,22 @@
+#include "EmbarcadorFilial.h"
+
+#include "EmbarcadorLocalidade.h"
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Filial {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Filial");
+}  // namespace
+
+SOAP_CLASS_IMPL(Filial4, EmbarcadorFilial_Filial4, kNs, "Filial")
+SOAP_ELEMENT_CLASS_IMPL(Filial2, kNs, "Filial")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &Filial4::soapType, &Filial2::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Filial

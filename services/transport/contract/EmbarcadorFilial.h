@@ -1,0 +1,27 @@
+#pragma once
+// Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Filial.
+// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+#include <span>
+
+#include "EmbarcadorFilialFwd.h"
+#include "EmbarcadorLocalidadeFwd.h"
+#include "EmbarcadorEnumeradores.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Filial {
+
+#define EmbarcadorFilial_Filial4(M) \
+  M(Ativo, bool, 1) \
+  M(CNPJ, QString, 5) \
+  M(CodigoAtividade, std::int32_t, 1) \
+  M(CodigoIntegracao, QString, 5) \
+  M(Descricao, QString, 5) \
+  M(Endereco, ::transport::Dominio::ObjetosDeValor::Embarcador::Localidade::Endereco2*, 5) \
+  M(TipoFilial, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoFilial, 1)
+SOAP_CLASS(Filial4, ::soap::TRemotable, EmbarcadorFilial_Filial4)
+SOAP_ELEMENT_CLASS(Filial2, Filial4)
+
+// Every type of the namespace: per type its member class and element class, in
+// declaration order, then the array types.
+std::span<const ::soap::TypeInfo* const> soapTypes();
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Filial

@@ -1,0 +1,27 @@
+#include "EmbarcadorFinanceiro.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Financeiro {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Financeiro");
+}  // namespace
+
+SOAP_CLASS_IMPL(CentroResultado3, EmbarcadorFinanceiro_CentroResultado3, kNs, "CentroResultado")
+SOAP_ELEMENT_CLASS_IMPL(CentroResultado, kNs, "CentroResultado")
+SOAP_CLASS_IMPL(Justificativa2, EmbarcadorFinanceiro_Justificativa2, kNs, "Justificativa")
+SOAP_ELEMENT_CLASS_IMPL(Justificativa, kNs, "Justificativa")
+SOAP_CLASS_IMPL(PlanoDeConta2, EmbarcadorFinanceiro_PlanoDeConta2, kNs, "PlanoDeConta")
+SOAP_ELEMENT_CLASS_IMPL(PlanoDeConta, kNs, "PlanoDeConta")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &CentroResultado3::soapType, &CentroResultado::soapType,
+      &Justificativa2::soapType, &Justificativa::soapType,
+      &PlanoDeConta2::soapType, &PlanoDeConta::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Financeiro

@@ -1,0 +1,21 @@
+#include "EmbarcadorICMS.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::ICMS {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.ICMS");
+}  // namespace
+
+SOAP_CLASS_IMPL(ICMS2, EmbarcadorICMS_ICMS2, kNs, "ICMS")
+SOAP_ELEMENT_CLASS_IMPL(ICMS, kNs, "ICMS")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &ICMS2::soapType, &ICMS::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::ICMS

@@ -1,0 +1,21 @@
+#include "EmbarcadorISS.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::ISS {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.ISS");
+}  // namespace
+
+SOAP_CLASS_IMPL(ISS2, EmbarcadorISS_ISS2, kNs, "ISS")
+SOAP_ELEMENT_CLASS_IMPL(ISS, kNs, "ISS")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &ISS2::soapType, &ISS::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::ISS

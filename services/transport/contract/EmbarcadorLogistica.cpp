@@ -1,0 +1,28 @@
+#include "EmbarcadorLogistica.h"
+
+#include "DominioObjetosDeValor.h"
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Logistica {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Logistica");
+}  // namespace
+
+SOAP_CLASS_IMPL(Fronteira2, EmbarcadorLogistica_Fronteira2, kNs, "Fronteira")
+SOAP_ELEMENT_CLASS_IMPL(Fronteira, kNs, "Fronteira")
+SOAP_CLASS_IMPL(SubareaCliente2, EmbarcadorLogistica_SubareaCliente2, kNs, "SubareaCliente")
+SOAP_ELEMENT_CLASS_IMPL(SubareaCliente, kNs, "SubareaCliente")
+
+SOAP_ARRAY_IMPL(ArrayOfSubareaCliente, kNs, "ArrayOfSubareaCliente", "SubareaCliente")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &Fronteira2::soapType, &Fronteira::soapType,
+      &SubareaCliente2::soapType, &SubareaCliente::soapType,
+      &ArrayOfSubareaCliente::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Logistica

@@ -1,0 +1,44 @@
+#include "EmbarcadorNFe.h"
+
+#include "EmbarcadorCarga.h"
+#include "EmbarcadorFrota.h"
+#include "EmbarcadorPedido.h"
+#include "EmbarcadorPessoas.h"
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.NFe");
+}  // namespace
+
+SOAP_CLASS_IMPL(NotaFiscal5, EmbarcadorNFe_NotaFiscal5, kNs, "NotaFiscal")
+SOAP_ELEMENT_CLASS_IMPL(NotaFiscal2, kNs, "NotaFiscal")
+SOAP_CLASS_IMPL(Canhoto2, EmbarcadorNFe_Canhoto2, kNs, "Canhoto")
+SOAP_ELEMENT_CLASS_IMPL(Canhoto, kNs, "Canhoto")
+SOAP_CLASS_IMPL(Lote2, EmbarcadorNFe_Lote2, kNs, "Lote")
+SOAP_ELEMENT_CLASS_IMPL(Lote, kNs, "Lote")
+SOAP_CLASS_IMPL(NotaFiscalContabilizacao2, EmbarcadorNFe_NotaFiscalContabilizacao2, kNs, "NotaFiscalContabilizacao")
+SOAP_ELEMENT_CLASS_IMPL(NotaFiscalContabilizacao, kNs, "NotaFiscalContabilizacao")
+SOAP_CLASS_IMPL(Volume2, EmbarcadorNFe_Volume2, kNs, "Volume")
+SOAP_ELEMENT_CLASS_IMPL(Volume, kNs, "Volume")
+
+SOAP_ARRAY_IMPL(ArrayOfLote, kNs, "ArrayOfLote", "Lote")
+SOAP_ARRAY_IMPL(ArrayOfNotaFiscal2, kNs, "ArrayOfNotaFiscal", "NotaFiscal")
+SOAP_ARRAY_IMPL(ArrayOfVolume, kNs, "ArrayOfVolume", "Volume")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &NotaFiscal5::soapType, &NotaFiscal2::soapType,
+      &Canhoto2::soapType, &Canhoto::soapType,
+      &Lote2::soapType, &Lote::soapType,
+      &NotaFiscalContabilizacao2::soapType, &NotaFiscalContabilizacao::soapType,
+      &Volume2::soapType, &Volume::soapType,
+      &ArrayOfLote::soapType,
+      &ArrayOfNotaFiscal2::soapType,
+      &ArrayOfVolume::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe

@@ -1,0 +1,22 @@
+#include "EmbarcadorProdutos.h"
+
+#include "EmbarcadorFilial.h"
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Produtos {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Produtos");
+}  // namespace
+
+SOAP_CLASS_IMPL(EnderecoProduto2, EmbarcadorProdutos_EnderecoProduto2, kNs, "EnderecoProduto")
+SOAP_ELEMENT_CLASS_IMPL(EnderecoProduto, kNs, "EnderecoProduto")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &EnderecoProduto2::soapType, &EnderecoProduto::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Produtos

@@ -1,0 +1,23 @@
+#pragma once
+// Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Produtos.
+// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+#include <span>
+
+#include "EmbarcadorProdutosFwd.h"
+#include "EmbarcadorFilialFwd.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Produtos {
+
+#define EmbarcadorProdutos_EnderecoProduto2(M) \
+  M(CodigoIntegracao, QString, 5) \
+  M(Descricao, QString, 5) \
+  M(Filial, ::transport::Dominio::ObjetosDeValor::Embarcador::Filial::Filial4*, 5) \
+  M(NivelPrioridade, std::int32_t, 1)
+SOAP_CLASS(EnderecoProduto2, ::soap::TRemotable, EmbarcadorProdutos_EnderecoProduto2)
+SOAP_ELEMENT_CLASS(EnderecoProduto, EnderecoProduto2)
+
+// Every type of the namespace: per type its member class and element class, in
+// declaration order, then the array types.
+std::span<const ::soap::TypeInfo* const> soapTypes();
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Produtos

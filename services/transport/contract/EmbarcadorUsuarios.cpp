@@ -1,0 +1,21 @@
+#include "EmbarcadorUsuarios.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Usuarios {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Usuarios");
+}  // namespace
+
+SOAP_CLASS_IMPL(PerfilAcesso2, EmbarcadorUsuarios_PerfilAcesso2, kNs, "PerfilAcesso")
+SOAP_ELEMENT_CLASS_IMPL(PerfilAcesso, kNs, "PerfilAcesso")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &PerfilAcesso2::soapType, &PerfilAcesso::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Usuarios

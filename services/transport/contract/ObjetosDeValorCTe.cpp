@@ -1,0 +1,24 @@
+#include "ObjetosDeValorCTe.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::CTe {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.CTe");
+}  // namespace
+
+SOAP_CLASS_IMPL(Observacao4, ObjetosDeValorCTe_Observacao4, kNs, "Observacao")
+SOAP_ELEMENT_CLASS_IMPL(Observacao, kNs, "Observacao")
+
+SOAP_ARRAY_IMPL(ArrayOfObservacao2, kNs, "ArrayOfObservacao", "Observacao")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &Observacao4::soapType, &Observacao::soapType,
+      &ArrayOfObservacao2::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::CTe

@@ -1,0 +1,20 @@
+#pragma once
+// Data-contract classes of the namespace Dominio.ObjetosDeValor.CTe.
+// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+#include <span>
+
+#include "ObjetosDeValorCTeFwd.h"
+
+namespace transport::Dominio::ObjetosDeValor::CTe {
+
+#define ObjetosDeValorCTe_Observacao4(M) \
+  M(Descricao, QString, 5) \
+  M(Identificador, QString, 5)
+SOAP_CLASS(Observacao4, ::soap::TRemotable, ObjetosDeValorCTe_Observacao4)
+SOAP_ELEMENT_CLASS(Observacao, Observacao4)
+
+// Every type of the namespace: per type its member class and element class, in
+// declaration order, then the array types.
+std::span<const ::soap::TypeInfo* const> soapTypes();
+
+}  // namespace transport::Dominio::ObjetosDeValor::CTe

@@ -1,0 +1,33 @@
+#include "RestUnilever.h"
+
+#include "DominioObjetosDeValor.h"
+#include "EmbarcadorCarga.h"
+#include "EmbarcadorPedido.h"
+#include "ObjetosDeValorWebService.h"
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::WebService::Rest::Unilever {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Rest.Unilever");
+}  // namespace
+
+SOAP_CLASS_IMPL(Pedido5, RestUnilever_Pedido5, kNs, "Pedido")
+SOAP_ELEMENT_CLASS_IMPL(Pedido, kNs, "Pedido")
+SOAP_CLASS_IMPL(Stage2, RestUnilever_Stage2, kNs, "Stage")
+SOAP_ELEMENT_CLASS_IMPL(Stage, kNs, "Stage")
+
+SOAP_ARRAY_IMPL(ArrayOfPedido2, kNs, "ArrayOfPedido", "Pedido")
+SOAP_ARRAY_IMPL(ArrayOfStage, kNs, "ArrayOfStage", "Stage")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &Pedido5::soapType, &Pedido::soapType,
+      &Stage2::soapType, &Stage::soapType,
+      &ArrayOfPedido2::soapType,
+      &ArrayOfStage::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::WebService::Rest::Unilever

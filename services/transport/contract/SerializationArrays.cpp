@@ -1,0 +1,11 @@
+#include "SerializationArrays.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::SerializationArrays {
+
+SOAP_ARRAY_IMPL(ArrayOfanyType, soap::ns::SerializationArrays, "ArrayOfanyType", "anyType")
+SOAP_ARRAY_IMPL(ArrayOfint, soap::ns::SerializationArrays, "ArrayOfint", "int")
+SOAP_ARRAY_IMPL(ArrayOfstring, soap::ns::SerializationArrays, "ArrayOfstring", "string")
+
+}  // namespace transport::SerializationArrays

@@ -1,0 +1,24 @@
+#include "WebServiceGestaoPatio.h"
+
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::WebService::GestaoPatio {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.GestaoPatio");
+}  // namespace
+
+SOAP_CLASS_IMPL(AtualizacaoStatusEtapa2, WebServiceGestaoPatio_AtualizacaoStatusEtapa2, kNs, "AtualizacaoStatusEtapa")
+SOAP_ELEMENT_CLASS_IMPL(AtualizacaoStatusEtapa, kNs, "AtualizacaoStatusEtapa")
+
+SOAP_ARRAY_IMPL(ArrayOfAtualizacaoStatusEtapa, kNs, "ArrayOfAtualizacaoStatusEtapa", "AtualizacaoStatusEtapa")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &AtualizacaoStatusEtapa2::soapType, &AtualizacaoStatusEtapa::soapType,
+      &ArrayOfAtualizacaoStatusEtapa::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::WebService::GestaoPatio

@@ -1,0 +1,37 @@
+#include "WebServiceRest.h"
+
+#include "DominioObjetosDeValor.h"
+#include "EmbarcadorCarga.h"
+#include "EmbarcadorPessoas.h"
+#include "ObjetosDeValorWebService.h"
+#include "RestUnilever.h"
+#include "soap/Namespaces.h"
+
+namespace transport::Dominio::ObjetosDeValor::WebService::Rest {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Rest");
+}  // namespace
+
+SOAP_CLASS_IMPL(DocumentoTransporte2, WebServiceRest_DocumentoTransporte2, kNs, "DocumentoTransporte")
+SOAP_ELEMENT_CLASS_IMPL(DocumentoTransporte, kNs, "DocumentoTransporte")
+SOAP_CLASS_IMPL(Motorista4, WebServiceRest_Motorista4, kNs, "Motorista")
+SOAP_ELEMENT_CLASS_IMPL(Motorista, kNs, "Motorista")
+SOAP_CLASS_IMPL(Veiculo3, WebServiceRest_Veiculo3, kNs, "Veiculo")
+SOAP_ELEMENT_CLASS_IMPL(Veiculo, kNs, "Veiculo")
+
+SOAP_ARRAY_IMPL(ArrayOfMotorista, kNs, "ArrayOfMotorista", "Motorista")
+SOAP_ARRAY_IMPL(ArrayOfVeiculo, kNs, "ArrayOfVeiculo", "Veiculo")
+
+std::span<const ::soap::TypeInfo* const> soapTypes() {
+  static const ::soap::TypeInfo* const all[] = {
+      &DocumentoTransporte2::soapType, &DocumentoTransporte::soapType,
+      &Motorista4::soapType, &Motorista::soapType,
+      &Veiculo3::soapType, &Veiculo::soapType,
+      &ArrayOfMotorista::soapType,
+      &ArrayOfVeiculo::soapType,
+  };
+  return all;
+}
+
+}  // namespace transport::Dominio::ObjetosDeValor::WebService::Rest

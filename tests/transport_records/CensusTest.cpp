@@ -1,0 +1,308 @@
+// Counts of the record types per group of namespaces, their members by kind
+// and options, and the shape every record class shares.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "RecordSupport.h"
+#include "contract/CargaAgrupamento.h"
+#include "contract/CargaMontagemCarga.h"
+#include "contract/CargaResumo.h"
+#include "contract/CarregamentoEncaixeRetira.h"
+#include "contract/DominioObjetosDeValor.h"
+#include "contract/EmbarcadorCTe.h"
+#include "contract/EmbarcadorCarga.h"
+#include "contract/EmbarcadorConfiguracaoContabil.h"
+#include "contract/EmbarcadorDocumentos.h"
+#include "contract/EmbarcadorFilial.h"
+#include "contract/EmbarcadorFinanceiro.h"
+#include "contract/EmbarcadorFrete.h"
+#include "contract/EmbarcadorFrota.h"
+#include "contract/EmbarcadorICMS.h"
+#include "contract/EmbarcadorISS.h"
+#include "contract/EmbarcadorLocalidade.h"
+#include "contract/EmbarcadorLogistica.h"
+#include "contract/EmbarcadorNFe.h"
+#include "contract/EmbarcadorPedido.h"
+#include "contract/EmbarcadorPessoas.h"
+#include "contract/EmbarcadorProdutos.h"
+#include "contract/EmbarcadorUsuarios.h"
+#include "contract/ObjetosDeValorCTe.h"
+#include "contract/ObjetosDeValorWebService.h"
+#include "contract/RestUnilever.h"
+#include "contract/WebServiceCTe.h"
+#include "contract/WebServiceCarga.h"
+#include "contract/WebServiceCargaCancelamento.h"
+#include "contract/WebServiceGestaoPatio.h"
+#include "contract/WebServicePedido.h"
+#include "contract/WebServiceRest.h"
+#include "soap/Namespaces.h"
+
+using records::TypeList;
+using soap::Kind;
+namespace D = transport::Dominio::ObjetosDeValor;
+
+namespace {
+
+// Members by kind, in this order.
+constexpr std::array kKinds{Kind::String,   Kind::Int,     Kind::Long,    Kind::Boolean,
+                            Kind::Double,   Kind::Decimal, Kind::DateTime, Kind::AnyType,
+                            Kind::Complex,  Kind::Array,   Kind::Enumeration};
+using KindCounts = std::array<int, kKinds.size()>;
+
+struct Group {
+  const char* name;
+  std::vector<TypeList> namespaces;
+  const char* only;     // the one type (and its array) of a shared namespace, or null
+  const char* without;  // a type (and its array) to leave out, or null
+  int types;
+  int members;
+  int arrays;
+  KindCounts kinds;
+  std::set<std::string> nillableValues;  // "Type.Member" with options 5 on a value kind
+};
+
+bool keep(const Group& g, const soap::TypeInfo& t) {
+  std::string xml = t.xmlName;
+  if (t.typeKind == soap::TypeKind::Array) xml = xml.substr(std::strlen("ArrayOf"));
+  if (g.only) return xml == g.only;
+  if (g.without) return xml != g.without;
+  return true;
+}
+
+std::vector<Group> groups() {
+  return {
+      {"load integration", {D::WebService::Carga::soapTypes()}, "CargaIntegracao", nullptr, 1, 269, 1,
+       {106, 21, 1, 29, 0, 24, 0, 0, 61, 11, 16},
+       {"CargaIntegracao.AcondicionamentoCarga", "CargaIntegracao.ExecaoCab", "CargaIntegracao.FormaAverbacaoCTE",
+        "CargaIntegracao.PagamentoMaritimo", "CargaIntegracao.StatusEXP", "CargaIntegracao.StatusPedidoEmbarcador",
+        "CargaIntegracao.TipoCalculoCargaFracionada", "CargaIntegracao.TipoDocumentoAverbacao",
+        "CargaIntegracao.TipoPedido", "CargaIntegracao.TipoProbe", "CargaIntegracao.TipoPropostaFeeder",
+        "CargaIntegracao.TipoServicoCarga"}},
+      {"web-service load and order", {D::WebService::Carga::soapTypes()}, nullptr, "CargaIntegracao", 28, 252, 11,
+       {110, 28, 0, 22, 0, 20, 1, 0, 43, 15, 13},
+       {"Pedido.ExecaoCap", "Pedido.TipoServicoCarga", "CargaIntegracaoCompleta.FecharCargaAutomaticamente",
+        "CargaRotaFrete.TipoUltimoPontoRoteirizacao"}},
+      {"shipper's load", {D::Embarcador::Carga::soapTypes(), D::Embarcador::Carga::MontagemCarga::soapTypes()},
+       nullptr, nullptr, 34, 236, 17,
+       {112, 31, 0, 23, 0, 16, 0, 0, 27, 12, 15},
+       {"DivisaoCapacidadeModeloVeicular.Coluna", "DivisaoCapacidadeModeloVeicular.Piso", "Motorista.Ativo",
+        "Motorista.Escolaridade", "Motorista.EstadoCivil", "Motorista.OrgaoEmissorRG",
+        "Porto.DiasAntesDoPodParaEnvioDaDocumentacao"}},
+      {"shipper's transport document", {D::Embarcador::CTe::soapTypes(), D::CTe::soapTypes()}, nullptr, nullptr, 31,
+       251, 18,
+       {111, 22, 2, 3, 2, 28, 13, 0, 26, 19, 25},
+       {"CTe.DataCancelamento", "CTe.IndicadorIETomador", "ModalAereo.NumeroMinuta",
+        "ModalAereo.NumeroOperacionalConhecimentoAereo", "ModalAereo.ValorTarifa",
+        "ModalAquaviario.ValorAdicionalAfrmm", "ModalAquaviario.ValorPrestacaoAfrmm",
+        "ModalDutoviario.DataFimPrestacaoServico", "ModalDutoviario.DataInicioPrestacaoServico",
+        "ModalDutoviario.ValorTarifa", "ModalFerroviario.FerroviaEmitente", "ModalFerroviario.ResponsavelFaturamento",
+        "ModalMultimodal.IndicadorNegociavel", "ProdutoPerigoso.QuantidadeTotal", "ProdutoPerigoso.UnidadeDeMedida"}},
+      {"invoice, order and product",
+       {D::Embarcador::NFe::soapTypes(), D::Embarcador::Pedido::soapTypes(), D::Embarcador::Produtos::soapTypes()},
+       nullptr, nullptr, 18, 241, 8,
+       {116, 18, 0, 7, 0, 60, 2, 0, 22, 9, 7},
+       {"NotaFiscal.ClassificacaoNFe", "Produto.Imuno", "ProdutoDivisaoCapacidade.Coluna",
+        "ProdutoDivisaoCapacidade.Piso"}},
+      {"persons, places and fleet",
+       {D::Embarcador::Pessoas::soapTypes(), D::Embarcador::Localidade::soapTypes(),
+        D::Embarcador::Filial::soapTypes(), D::Embarcador::Usuarios::soapTypes(), D::Embarcador::Frota::soapTypes()},
+       nullptr, nullptr, 20, 215, 3,
+       {109, 23, 0, 26, 0, 6, 2, 0, 26, 6, 17},
+       {"Empresa.Ativo", "Pessoa.ExigeAgendamento", "Pessoa.GerarCIOT", "Pessoa.IndicadorIE",
+        "Pessoa.NaoEObrigatorioInformarNfeNaColeta", "Pessoa.NaoExigePreenchimentoDeChecklistEntrega",
+        "Pessoa.TipoFavorecidoCIOT", "Pessoa.TipoPagamentoCIOT", "Veiculo.PossuiTagValePedagio",
+        "Veiculo.TipoTagValePedagio"}},
+      {"finance, freight, tax, accounting, documents and logistics",
+       {D::soapTypes(), D::Embarcador::Financeiro::soapTypes(), D::Embarcador::Frete::soapTypes(),
+        D::Embarcador::ICMS::soapTypes(), D::Embarcador::ISS::soapTypes(),
+        D::Embarcador::ConfiguracaoContabil::soapTypes(), D::Embarcador::Documentos::soapTypes(),
+        D::Embarcador::Logistica::soapTypes()},
+       nullptr, nullptr, 20, 186, 6,
+       {98, 13, 2, 21, 4, 25, 0, 2, 10, 3, 8},
+       {"Empresa.OptanteSimplesNacional", "FreteRota.rotaSemFrete", "FreteRota.tabelas"}},
+      {"web-service requests and records",
+       {D::WebService::soapTypes(), D::WebService::CargaCancelamento::soapTypes(),
+        D::WebService::Carga::Agrupamento::soapTypes(), D::WebService::Carga::Resumo::soapTypes(),
+        D::WebService::Carregamento::EncaixeRetira::soapTypes(), D::WebService::GestaoPatio::soapTypes(),
+        D::WebService::Pedido::soapTypes(), D::WebService::Rest::soapTypes(),
+        D::WebService::Rest::Unilever::soapTypes()},
+       nullptr, nullptr, 29, 174, 17,
+       {80, 18, 0, 10, 0, 4, 6, 0, 31, 15, 10},
+       {"CargaCancelamento.DataCancelamento", "EnvioCancelamentoAverbacaoCTe.DataRetorno",
+        "EnvioCancelamentoCarga.DataCancelamento", "EnvioCancelamentoCTe.DataAnulacao",
+        "EnvioCancelamentoCTe.DataCancelamento", "EnvioCancelamentoCTe.DataRetornoSefaz"}},
+      {"web-service transport document", {D::WebService::CTe::soapTypes()}, nullptr, nullptr, 4, 156, 4,
+       {83, 7, 0, 12, 0, 26, 0, 0, 14, 8, 6},
+       {}},
+  };
+}
+
+bool isReference(Kind k) { return k == Kind::String || k == Kind::Complex || k == Kind::Array; }
+
+std::vector<const soap::TypeInfo*> everyMemberClass() {
+  std::vector<const soap::TypeInfo*> all;
+  for (TypeList ns : records::allNamespaces())
+    for (const soap::TypeInfo* t : records::memberClasses(ns)) all.push_back(t);
+  return all;
+}
+
+}  // namespace
+
+TEST(RecordCensus, TypesMembersKindsAndNillableValuesPerGroup) {
+  int allTypes = 0;
+  for (const Group& g : groups()) {
+    SCOPED_TRACE(g.name);
+    int types = 0, members = 0, arrays = 0;
+    KindCounts kinds{};
+    std::set<std::string> nillable;
+    for (TypeList ns : g.namespaces) {
+      for (const soap::TypeInfo* t : records::memberClasses(ns)) {
+        if (!keep(g, *t)) continue;
+        ++types;
+        members += t->memberCount;
+        for (int i = 0; i < t->memberCount; ++i) {
+          const soap::MemberInfo& m = t->members[i];
+          const auto k = std::find(kKinds.begin(), kKinds.end(), m.kind);
+          ASSERT_NE(k, kKinds.end()) << t->xmlName << '.' << m.name;
+          ++kinds[k - kKinds.begin()];
+          if (!isReference(m.kind) && (m.options & soap::opt::Nillable))
+            nillable.insert(std::string(t->xmlName) + '.' + m.name);
+        }
+      }
+      for (const soap::TypeInfo* a : records::arrayTypes(ns))
+        if (keep(g, *a)) ++arrays;
+    }
+    allTypes += types;
+    EXPECT_EQ(types, g.types);
+    EXPECT_EQ(members, g.members);
+    EXPECT_EQ(arrays, g.arrays);
+    EXPECT_EQ(kinds, g.kinds);
+    EXPECT_EQ(nillable, g.nillableValues);
+  }
+  EXPECT_EQ(allTypes, 185);
+  EXPECT_EQ(int(everyMemberClass().size()), allTypes) << "a namespace is in no group";
+}
+
+// Every record: optional members in character-code order with the options of
+// their kind, an element class of the same name right after it, and new
+// objects with every flag down.
+TEST(RecordCensus, EveryRecordFollowsTheDataContractPattern) {
+  const std::string base = soap::ns::DataContractBase;
+  for (TypeList ns : records::allNamespaces()) {
+    for (std::size_t i = 0; i < ns.size(); ++i) {
+      const soap::TypeInfo& t = *ns[i];
+      if (t.typeKind != soap::TypeKind::Class) continue;
+      SCOPED_TRACE(t.cppName);
+      EXPECT_EQ(std::string(t.ns).rfind(base, 0), 0u);
+      if (t.base != &soap::TRemotable::soapType) {
+        // an element class follows its member class
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(t.base, ns[i - 1]);
+        EXPECT_EQ(t.memberCount, 0);
+        EXPECT_STREQ(t.ns, t.base->ns);
+        EXPECT_STREQ(t.xmlName, t.base->xmlName);
+        continue;
+      }
+      ASSERT_LT(i + 1, ns.size());
+      EXPECT_EQ(ns[i + 1]->base, &t) << "no element class after the member class";
+      ASSERT_GT(t.memberCount, 0);
+      for (int k = 0; k + 1 < t.memberCount; ++k)
+        EXPECT_LT(std::strcmp(t.members[k].name, t.members[k + 1].name), 0)
+            << t.members[k].name << " before " << t.members[k + 1].name;
+      std::unique_ptr<soap::TRemotable> o(t.create());
+      std::vector<soap::FieldRef> refs(t.memberCount);
+      t.fields(o.get(), refs.data());
+      for (int k = 0; k < t.memberCount; ++k) {
+        const soap::MemberInfo& m = t.members[k];
+        if (isReference(m.kind)) {
+          EXPECT_EQ(m.options, 5) << m.name;
+        } else {
+          EXPECT_TRUE(m.options == 1 || m.options == 5) << m.name;
+        }
+        ASSERT_NE(refs[k].flag, nullptr) << m.name;
+        EXPECT_FALSE(*refs[k].flag) << m.name;
+        const bool schemaItems = m.kind == Kind::Array && m.type->item->typeKind == soap::TypeKind::Builtin;
+        if (!schemaItems && (m.kind == Kind::Complex || m.kind == Kind::Array || m.kind == Kind::Enumeration)) {
+          EXPECT_EQ(std::string(m.type->ns).rfind(base, 0), 0u) << m.name;
+        }
+        if (m.kind == Kind::Array && m.type->item->typeKind != soap::TypeKind::Builtin) {
+          // arrays of records and enumerations live in their item's namespace, items named by it
+          EXPECT_STREQ(m.type->ns, m.type->item->ns) << m.name;
+          EXPECT_EQ(std::string(m.type->xmlName), std::string("ArrayOf") + m.type->item->xmlName) << m.name;
+          EXPECT_STREQ(m.type->itemName, m.type->item->xmlName) << m.name;
+        }
+      }
+    }
+  }
+}
+
+TEST(RecordCensus, ArraysOfSchemaTypesLiveInTheSerializationArraysNamespace) {
+  std::map<std::string, std::string> seen;  // array -> item name
+  for (const soap::TypeInfo* t : everyMemberClass())
+    for (int i = 0; i < t->memberCount; ++i) {
+      const soap::MemberInfo& m = t->members[i];
+      if (m.kind != Kind::Array || m.type->item->typeKind != soap::TypeKind::Builtin) continue;
+      EXPECT_STREQ(m.type->ns, soap::ns::SerializationArrays) << t->xmlName << '.' << m.name;
+      seen[m.type->xmlName] = m.type->itemName;
+    }
+  const std::map<std::string, std::string> expected{
+      {"ArrayOfanyType", "anyType"}, {"ArrayOfint", "int"}, {"ArrayOfstring", "string"}};
+  EXPECT_EQ(seen, expected);
+}
+
+// Long records keep the character-code order, which is not the dictionary
+// order: upper-case runs sort before lower case, lower-case names come last.
+TEST(RecordCensus, WireOrderOfLongRecordsIsCharacterCodeOrder) {
+  struct Case {
+    const soap::TypeInfo& type;
+    int members;
+    std::vector<const char*> inOrder;  // a few names that must stand in this order
+  };
+  const Case cases[] = {
+      {D::WebService::Carga::CargaIntegracao2::soapType, 269,
+       {"BlocosCarregamento", "CFOP", "CNPJsDestinatariosNaoAutorizados", "CTes", "CanalEntrega", "ZonaTransporte"}},
+      {D::Embarcador::NFe::NotaFiscal5::soapType, 90, {}},
+      {D::Embarcador::Pedido::Produto3::soapType, 63, {}},
+      {D::Embarcador::CTe::CTe3::soapType, 67, {}},
+      {D::WebService::CTe::CTe4::soapType, 127, {}},
+      {D::WebService::Carga::Pedido7::soapType, 88, {}},
+      {D::WebService::Carga::Protocolos4::soapType, 0,
+       {"protocoloIntegracaoCarga", "protocoloIntegracaoPedido"}},
+      {D::Embarcador::Carga::Motorista6::soapType, 0, {"tipoMotorista"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type.cppName);
+    if (c.members) {
+      EXPECT_EQ(c.type.memberCount, c.members);
+    }
+    std::vector<std::string> names;
+    for (int i = 0; i < c.type.memberCount; ++i) names.emplace_back(c.type.members[i].name);
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());  // byte order
+    EXPECT_EQ(names, sorted);
+    int last = -1;
+    for (const char* n : c.inOrder) {
+      const auto at = std::find(names.begin(), names.end(), n);
+      ASSERT_NE(at, names.end()) << n;
+      EXPECT_GT(at - names.begin(), last) << n;
+      last = int(at - names.begin());
+    }
+    // a lower-case first letter sorts after every upper-case name
+    bool lower = false;
+    for (const std::string& n : names) {
+      if (std::islower(static_cast<unsigned char>(n[0]))) {
+        lower = true;
+      } else {
+        EXPECT_FALSE(lower) << n << " after a lower-case name";
+      }
+    }
+  }
+  EXPECT_STREQ(D::WebService::Carga::Protocolos4::soapType.members[D::WebService::Carga::Protocolos4::soapType.memberCount - 1].name,
+               "protocoloIntegracaoPedido");
+}
