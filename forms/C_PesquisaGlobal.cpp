@@ -185,7 +185,9 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int column) { OrdenaGridPorColuna(DBGr
 // ----------------------------------------------------------------- sorting --
 
 QString TextoOrdenado(const QString& S, const QString& campo) {
-  const QString lower = S.toLower();
+  // Positions are taken in a copy folded by ASCII letters only, which keeps
+  // every character where it is; a full lower-casing can change the length.
+  const QString lower = MinusculasAscii(S);
   const int L = S.length();
   const int w = lower.indexOf(QLatin1String("where"));  // first, anywhere
   const int o = lower.indexOf(QLatin1String("order by"));

@@ -4,12 +4,14 @@
 #include "ui/Messages.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -17,6 +19,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -37,7 +41,13 @@ QChar LocaleGroup() {
 bool CharOf(const QKeyEvent* e, QChar& ch) {
   const int k = e->key();
   const auto mods = e->modifiers();
-  if (mods & Qt::AltModifier) return false;
+  const QString t = e->text();
+  if (mods & Qt::AltModifier) {
+    // A character typed with Alt is a character like any other.
+    if (t.isEmpty() || !t.at(0).isPrint()) return false;
+    ch = t.at(0);
+    return true;
+  }
   if (k == Qt::Key_Backspace) { ch = QChar(kBackspace); return true; }
   if (k == Qt::Key_Return || k == Qt::Key_Enter) { ch = QChar(13); return true; }
   if (k == Qt::Key_Escape) { ch = QChar(27); return true; }
@@ -46,20 +56,70 @@ bool CharOf(const QKeyEvent* e, QChar& ch) {
     ch = QChar(char16_t(k - Qt::Key_A + 1));
     return true;
   }
-  const QString t = e->text();
   if (t.isEmpty() || !t.at(0).isPrint()) return false;
   ch = t.at(0);
   return true;
 }
 
-long double RoundToSignificant(long double x) {
-  // The editing form keeps at most 18 significant digits.
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
-  long double y = x;
-  std::from_chars(buf, r.ptr, y);
-  return y;
+bool IsDigit(QChar c) { return c >= '0' && c <= '9'; }
+
+// Where the exponent of a text in scientific notation begins ("1,5E+20"):
+// an E right after a digit, then an optional sign and digits to the end.
+int ExponentStart(const QString& text) {
+  int i = text.size() - 1;
+  while (i >= 0 && IsDigit(text[i])) --i;
+  if (i == text.size() - 1 || i < 1) return -1;  // no exponent digits
+  if (text[i] == '+' || text[i] == '-') --i;
+  if (i < 1 || (text[i] != 'E' && text[i] != 'e') || !IsDigit(text[i - 1])) return -1;
+  return i;
 }
+
+// A number's decimal digits: value = 0.d1 d2 d3 ... x 10^point.
+struct Digits {
+  std::string d;  // no leading zero; empty for zero
+  int point = 0;
+};
+
+Digits DigitsOf(long double magnitude) {
+  Digits v;
+  if (magnitude == 0) return v;
+  // Far more digits than are kept, so the rounding below sees the true tail.
+  char buf[96];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 38);
+  const std::string_view s(buf, size_t(r.ptr - buf));  // d.ddd...e+XX
+  const size_t e = s.find('e');
+  v.d.assign(1, s[0]);
+  v.d.append(s.substr(2, e - 2));
+  int exp = 0;
+  const char* first = s.data() + e + 2;
+  std::from_chars(first, s.data() + s.size(), exp);
+  if (s[e + 1] == '-') exp = -exp;
+  v.point = exp + 1;
+  return v;
+}
+
+// Keeps the first `keep` digits, rounding half away from zero.
+void RoundAt(Digits& v, int keep) {
+  if (keep >= int(v.d.size())) return;
+  if (keep < 0) {
+    v.d.clear();
+    return;
+  }
+  const bool up = v.d[size_t(keep)] >= '5';
+  v.d.resize(size_t(keep));
+  if (!up) return;
+  int i = keep - 1;
+  while (i >= 0 && v.d[size_t(i)] == '9') v.d[size_t(i--)] = '0';
+  if (i >= 0) {
+    ++v.d[size_t(i)];
+  } else {
+    v.d.insert(v.d.begin(), '1');
+    ++v.point;
+  }
+}
+
+// The editing form keeps at most this many significant digits.
+constexpr int kSignificant = 18;
 
 }  // namespace
 
@@ -82,19 +142,45 @@ int TNumEdit::SelLength() const { return hasSelectedText() ? int(selectedText().
 
 long double TNumEdit::TextoParaValor(const QString& text) {
   const QChar dec = LocaleDecimal();
+  // The exponent of scientific notation, as EditingText writes it, counts;
+  // every other letter is skipped.
+  const int expAt = ExponentStart(text);
+  const int end = expAt < 0 ? int(text.size()) : expAt;
   std::string acc = "0";
   bool sep = false;
-  for (QChar c : text) {
+  int point = 0;  // the value is 0.ddd... x 10^point before any exponent
+  bool significant = false;
+  for (int i = 0; i < end; ++i) {
+    const QChar c = text[i];
     if (c == dec) {
       if (!sep) acc += '.';
       sep = true;
-    } else if (c >= '0' && c <= '9') {
+    } else if (IsDigit(c)) {
       acc += char(c.unicode());
+      if (!sep) {
+        if (significant || c != '0') {
+          significant = true;
+          ++point;
+        }
+      } else if (!significant) {
+        if (c == '0') --point;
+        else significant = true;
+      }
     }
   }
+  long long exponent = 0;
+  if (expAt >= 0) {
+    const QString e = text.mid(expAt + 1);
+    for (QChar c : e)
+      if (IsDigit(c)) exponent = std::min(exponent * 10 + (c.unicode() - '0'), 1000000000LL);
+    if (e.startsWith('-')) exponent = -exponent;
+    acc += 'e' + std::to_string(exponent);
+  }
   long double v = 0;
-  auto r = std::from_chars(acc.data(), acc.data() + acc.size(), v);
-  if (r.ec == std::errc::result_out_of_range) v = std::numeric_limits<long double>::infinity();
+  const auto r = std::from_chars(acc.data(), acc.data() + acc.size(), v);
+  if (r.ec == std::errc::result_out_of_range)
+    // Too large reads as infinity, too small as 0.
+    v = significant && point + exponent > 0 ? std::numeric_limits<long double>::infinity() : 0;
   if (acc != "0" && text.startsWith('-')) v = -v;
   return v;
 }
@@ -102,20 +188,31 @@ long double TNumEdit::TextoParaValor(const QString& text) {
 QString TNumEdit::EditingText(long double x, int decimals) {
   if (std::isnan(x)) return QStringLiteral("NAN");
   if (std::isinf(x)) return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+  decimals = std::clamp(decimals, 0, 255);
   const QChar dec = LocaleDecimal();
-  const long double r = RoundToSignificant(x);
-  char buf[512];
-  QString s;
-  if (std::fabs(r) >= 1e18L) {
-    auto e = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::scientific, 17);
-    s = QString::fromLatin1(buf, int(e.ptr - buf)).toUpper();
-  } else {
-    auto e = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, std::clamp(decimals, 0, 255));
-    s = QString::fromLatin1(buf, int(e.ptr - buf));
-    // A value that rounds to zero carries no sign.
-    if (s.startsWith('-') && s.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) < 0) s.remove(0, 1);
+  Digits v = DigitsOf(std::fabs(x));
+  RoundAt(v, kSignificant);
+  if (v.point <= kSignificant) RoundAt(v, v.point + decimals);
+  const bool zero = v.d.find_first_not_of('0') == std::string::npos;
+  // A value that rounds to zero carries no sign.
+  QString s = x < 0 && !zero ? QStringLiteral("-") : QString();
+  if (v.point > kSignificant) {
+    // More integer digits than are kept: d,ddddddddddddddddE+XX.
+    v.d.resize(kSignificant, '0');
+    s += QChar(v.d[0]);
+    s += dec;
+    s += QString::fromLatin1(v.d.data() + 1, kSignificant - 1);
+    const int exp = v.point - 1;
+    s += QStringLiteral("E+") + (exp < 10 ? QStringLiteral("0") : QString()) + QString::number(exp);
+    return s;
   }
-  s.replace('.', dec);
+  auto digit = [&](int i) { return i >= 0 && i < int(v.d.size()) ? QChar(v.d[size_t(i)]) : QChar('0'); };
+  if (v.point <= 0) s += '0';
+  for (int i = 0; i < v.point; ++i) s += digit(i);
+  if (decimals > 0) {
+    s += dec;
+    for (int j = 0; j < decimals; ++j) s += digit(v.point + j);
+  }
   return s;
 }
 
@@ -234,20 +331,118 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
   if (OnKeyDown) OnKeyDown(this, e);
   QChar ch;
   if (!CharOf(e, ch)) {
+    // Shift+Insert pastes without a character, still held to width and decimals.
+    if (e->matches(QKeySequence::Paste) && !isReadOnly()) {
+      e->accept();
+      Paste();
+      return;
+    }
     QLineEdit::keyPressEvent(e);
     return;
   }
-  QChar key = ch;
-  KeyPress(key);
   e->accept();
-  if (key.isNull()) return;
-  const char16_t k = key.unicode();
-  if (k == kCtrlC || k == kCtrlV || k == kCtrlX || k == kBackspace) {
-    if (key == ch) QLineEdit::keyPressEvent(e);
+  if (isReadOnly()) {
+    // A read-only edit only copies; its text stays as it is.
+    if (ch == QChar(kCtrlC)) copy();
     return;
   }
-  if (k < 32) return;
+  // The steps may rewrite the text; a character that then does not fit undoes them.
+  const QString before = text();
+  const int beforeStart = SelStart(), beforeLength = SelLength();
+  QChar key = ch;
+  KeyPress(key);
+  if (key.isNull()) return;
+  switch (key.unicode()) {
+    case kBackspace: backspace(); return;
+    case kCtrlC: copy(); return;
+    case kCtrlX: cut(); return;
+    case kCtrlV: Paste(); return;
+    default: break;
+  }
+  if (key.unicode() < 32) return;
+  QString next = text();
+  next.replace(SelStart(), SelLength(), key);
+  if (!Fits(next)) {
+    if (text() != before) setText(before);
+    if (beforeLength) setSelection(beforeStart, beforeLength);
+    else setCursorPosition(beforeStart);
+    ui::Messages::Beep();
+    return;
+  }
   insert(QString(key));
+}
+
+QString TNumEdit::ClipboardLine() {
+  // A single-line edit takes the clipboard's first line.
+  QString clip = QApplication::clipboard()->text();
+  for (int i = 0; i < clip.size(); ++i) {
+    if (clip[i] == '\r' || clip[i] == '\n') {
+      clip.truncate(i);
+      break;
+    }
+  }
+  return clip;
+}
+
+bool TNumEdit::Fits(const QString& t) const {
+  QStyleOptionFrame opt;
+  initStyleOption(&opt);
+  const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
+  constexpr int kLineMargin = 2;  // the line edit's own margin on each side
+  // One pixel stays for the caret.
+  return fontMetrics().horizontalAdvance(t) < r.width() - 2 * kLineMargin;
+}
+
+void TNumEdit::Paste() {
+  const QString clip = ClipboardLine();
+  if (clip.isEmpty()) return;
+  const int s = SelStart();
+  QString rest = text();
+  rest.remove(s, SelLength());
+  // As much of the clipboard's text as fits the visible width.
+  int lo = 0, hi = int(clip.size());
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (Fits(rest.left(s) + clip.left(mid) + rest.mid(s))) lo = mid;
+    else hi = mid - 1;
+  }
+  if (lo < clip.size()) ui::Messages::Beep();
+  if (lo == 0) return;
+  insert(clip.left(lo));
+  LimitaDecimaisColados();
+}
+
+void TNumEdit::LimitaDecimaisColados() {
+  // Pasted decimals beyond Decimals are taken off from the right, as typing
+  // in the decimals overwrites from the right.
+  QString t = text();
+  if (ExponentStart(t) >= 0) return;
+  const int p = t.indexOf(DecimalSeparator());
+  if (p < 0) return;
+  int excess = -FDecimals;
+  for (int i = p + 1; i < t.size(); ++i)
+    if (IsDigit(t[i])) ++excess;
+  if (excess <= 0) return;
+  int caret = cursorPosition();
+  for (int i = int(t.size()) - 1; i > p && excess > 0; --i) {
+    if (!IsDigit(t[i])) continue;
+    t.remove(i, 1);
+    --excess;
+    if (i < caret) --caret;
+  }
+  setText(t);
+  setCursorPosition(caret);
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent* e) {
+  // The menu's Paste follows the same limits as the keyboard's.
+  QMenu* menu = createStandardContextMenu();
+  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    paste->disconnect();
+    connect(paste, &QAction::triggered, this, [this] { ui::Application::Instance().Guard(nullptr, [this] { Paste(); }); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
 }
 
 void TNumEdit::KeyPress(QChar& key) {
@@ -307,8 +502,10 @@ void TNumEdit::TrataSeparadorDecimal(QChar& key) {
 
 void TNumEdit::LimitaDecimais(QChar& key) {
   const char16_t k = key.unicode();
-  // Backspace and the clipboard keys never touch the decimals.
-  if (k == kBackspace || k == kCtrlC || k == kCtrlV || k == kCtrlX) return;
+  // Backspace never touches the decimals; copying and cutting change no digit.
+  // Paste goes in here like a typed digit (and is held again after it).
+  if (k == kBackspace || k == kCtrlC || k == kCtrlX) return;
+  if (k == kCtrlV && ClipboardLine().isEmpty()) return;
   const int p = text().indexOf(DecimalSeparator()) + 1;  // from 1; 0 when absent
   if (p == 0) return;
   const int s = SelStart();

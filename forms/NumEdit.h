@@ -59,6 +59,7 @@ class TNumEdit : public QLineEdit {
   void focusOutEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   // Character pipeline; each step may change the key or set it to 0.
@@ -68,6 +69,11 @@ class TNumEdit : public QLineEdit {
   void TrataSeparadorDecimal(QChar& key);
   void LimitaDecimais(QChar& key);
   void Refuse(QChar& key);
+  // The edit takes no more than fits its visible width.
+  bool Fits(const QString& text) const;
+  void Paste();
+  void LimitaDecimaisColados();
+  static QString ClipboardLine();
 
   int SelStart() const;
   int SelLength() const;

@@ -130,6 +130,11 @@ TEST(OrdenaGridPorColuna, TextRewrites) {
       {"another column starts ascending", "SELECT a, b FROM t order by \"a\" ASC /* ORDER ASC */\r\n", "b",
        "SELECT a, b FROM t  order by \"b\" ASC /* ORDER ASC */"},
       {"quotes in the name are doubled", "SELECT 1 FROM t\r\n", "x\"y", "SELECT 1 FROM t\r\n order by \"x\"\"y\" ASC /* ORDER ASC */"},
+      // 'İ' lower-cases to two characters: positions must come from the text itself.
+      {"a letter that lower-cases longer before the keywords", "SELECT 'İİ' a FROM t WHERE x = 1 ORDER BY \"a\"\r\n", "a",
+       "SELECT 'İİ' a FROM t  where x = 1"},
+      {"upper-case keywords after such a letter", "SELECT 'İ' a FROM t WHERE x = 1\r\n", "a",
+       "SELECT 'İ' a FROM t  where x = 1 order by \"a\" ASC /* ORDER ASC */"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

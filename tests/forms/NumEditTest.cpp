@@ -93,6 +93,76 @@ TEST(NumEditFormat, EditingAndSeparatedFormsInBothLocales) {
   QLocale::setDefault(QLocale::c());
 }
 
+struct FormatCase {
+  long double value;
+  int decimals;
+  const char* text;  // pt_BR
+};
+
+TEST(NumEditFormat, EighteenSignificantDigitsRoundedHalfAwayFromZero) {
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  const FormatCase cases[] = {
+      {0.5L, 0, "1"},
+      {2.5L, 0, "3"},
+      {-2.5L, 0, "-3"},
+      {9.5L, 0, "10"},
+      {0.125L, 2, "0,13"},
+      {-0.125L, 2, "-0,13"},
+      {0.4L, 0, "0"},
+      {-0.004L, 2, "0,00"},
+      {1e-30L, 2, "0,00"},
+      {1.0L / 3, 20, "0,33333333333333333300"},
+      {123456789.123456789L, 12, "123456789,123456789000"},
+      {999999999999999999.0L, 0, "999999999999999999"},
+      {999999999999999999.5L, 0, "1,00000000000000000E+18"},
+      {12345678901234567890.0L, 0, "1,23456789012345679E+19"},
+      {-1.5e20L, 2, "-1,50000000000000000E+20"},
+      {1e300L, 0, "1,00000000000000000E+300"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TNumEdit::EditingText(c.value, c.decimals), QString(c.text)) << c.text;
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST(NumEditFormat, TextToNumberReadsBackWhatNumberToTextWrites) {
+  const long double values[] = {0,       1,        -1,       0.5L,          1234567.5L,   -0.001L,
+                                1e17L,   1e18L,    -1e18L,   1.5e20L,       1e4000L,      -9.87654321e-7L,
+                                12345678901234567890.0L,     123456789.123456789L};
+  for (const QLocale& locale : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale::c()}) {
+    QLocale::setDefault(locale);
+    for (long double v : values) {
+      for (int decimals : {0, 2, 20}) {
+        const QString once = TNumEdit::EditingText(v, decimals);
+        EXPECT_EQ(TNumEdit::EditingText(TNumEdit::TextoParaValor(once), decimals), once) << once.toStdString();
+      }
+    }
+  }
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  EXPECT_EQ(TNumEdit::TextoParaValor("1,23456789012345679E+19"), 12345678901234567900.0L);
+  EXPECT_EQ(TNumEdit::TextoParaValor("-2E+3"), -2000);
+  EXPECT_EQ(TNumEdit::TextoParaValor("1,5E-3"), 0.0015L);
+  EXPECT_EQ(TNumEdit::TextoParaValor("1e5"), 100000);
+  // Only a complete exponent at the end counts; anything else is skipped as before.
+  EXPECT_EQ(TNumEdit::TextoParaValor("12E"), 12);
+  EXPECT_EQ(TNumEdit::TextoParaValor("E+5"), 5);
+  EXPECT_EQ(TNumEdit::TextoParaValor("1E5x"), 15);
+  EXPECT_EQ(TNumEdit::TextoParaValor("1-5"), 15);
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST(NumEditParse, UnderflowReadsAsZeroAndOverflowAsInfinity) {
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  const QString tiny = QStringLiteral("0,") + QString(5000, '0') + QStringLiteral("1");
+  EXPECT_EQ(TNumEdit::TextoParaValor(tiny), 0);
+  EXPECT_EQ(TNumEdit::TextoParaValor(QStringLiteral("-") + tiny), 0);
+  EXPECT_EQ(TNumEdit::EditingText(TNumEdit::TextoParaValor(tiny), 2), "0,00");
+  EXPECT_EQ(TNumEdit::TextoParaValor("1E-99999"), 0);
+  EXPECT_EQ(TNumEdit::TextoParaValor(QStringLiteral("0,") + QString(6000, '0') + QString(6000, '9')), 0);
+  EXPECT_TRUE(std::isinf(double(TNumEdit::TextoParaValor("1E+99999"))));
+  EXPECT_TRUE(std::isinf(double(TNumEdit::TextoParaValor(QString(6000, '0') + QString(6000, '9')))));
+  QLocale::setDefault(QLocale::c());
+}
+
 TEST_F(NumEditFixture, FocusEntryRewritesInEditingFormAndSelectsAll) {
   edit->setText("7");
   edit->setFocus(Qt::TabFocusReason);
@@ -157,7 +227,9 @@ TEST_F(NumEditFixture, KeySequences) {
         QTest::keyClick(edit, *k);
     }
     EXPECT_EQ(edit->text(), QString(c.expected));
-    if (c.expectedCaret >= 0) EXPECT_EQ(edit->cursorPosition(), c.expectedCaret);
+    if (c.expectedCaret >= 0) {
+      EXPECT_EQ(edit->cursorPosition(), c.expectedCaret);
+    }
     EXPECT_EQ(ui::Messages::BeepCount(), c.beeps);
   }
 }
@@ -172,6 +244,168 @@ TEST_F(NumEditFixture, ControlKeysOtherThanTheClipboardBeepAndClipboardKeysKeepT
   QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(edit->text(), "12,34");
   EXPECT_EQ(ui::Messages::BeepCount(), 3);
+}
+
+struct ModifiedKeyCase {
+  const char* name;
+  const char* text;
+  int caret;
+  int selLen;
+  char key;
+  Qt::KeyboardModifiers mods;
+  const char* expected;
+  int beeps;
+};
+
+TEST_F(NumEditFixture, KeysTypedWithAltFollowTheSameRules) {
+  const ModifiedKeyCase cases[] = {
+      {"a letter beeps", "1", 1, 0, 'a', Qt::AltModifier, "1", 1},
+      {"a digit past the decimals beeps", "12,34", 5, 0, '5', Qt::AltModifier, "12,34", 1},
+      {"a digit in full decimals overwrites from the right", "12,34", 4, 0, '5', Qt::AltModifier, "12,35", 0},
+      {"nothing in front of the minus", "-12,00", 0, 0, '7', Qt::AltModifier, "-12,00", 1},
+      {"the minus toggles the sign", "12,00", 2, 0, '-', Qt::AltModifier, "-12,00", 0},
+      {"a digit in the integer part goes in", "1,00", 1, 0, '2', Qt::AltModifier, "12,00", 0},
+      {"with Ctrl too", "1", 1, 0, 'b', Qt::AltModifier | Qt::ControlModifier, "1", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(c.text, c.caret, c.selLen);
+    ui::Messages::ClearLog();
+    QTest::keyClick(edit, c.key, c.mods);
+    EXPECT_EQ(edit->text(), QString(c.expected));
+    EXPECT_EQ(ui::Messages::BeepCount(), c.beeps);
+  }
+}
+
+struct PasteCase {
+  const char* name;
+  int decimals;
+  const char* text;
+  int caret;
+  int selLen;
+  const char* clip;
+  const char* expected;
+  int beeps;
+};
+
+TEST_F(NumEditFixture, PasteIsHeldToTheDecimals) {
+  const PasteCase cases[] = {
+      {"full decimals, caret at the end", 2, "12,34", 5, 0, "9", "12,34", 1},
+      {"full decimals, caret inside overwrites from the right", 2, "12,34", 4, 0, "9", "12,39", 0},
+      {"several digits into full decimals", 2, "12,34", 3, 0, "56", "12,56", 0},
+      {"pasted decimals beyond the limit", 2, "12", 2, 0, ",3456", "12,34", 0},
+      {"over a whole selection", 2, "1,00", 0, 4, "7,125", "7,12", 0},
+      {"no decimals", 0, "", 0, 0, "5,75", "5,", 0},
+      {"only the first line", 2, "", 0, 0, "8,5\n9", "8,5", 0},
+      {"an exponent is no decimal", 2, "", 0, 0, "1,5E+20", "1,5E+20", 0},
+      {"an empty clipboard changes nothing", 2, "12,34", 4, 0, "", "12,34", 0},
+      {"nothing in front of the minus", 2, "-12,34", 0, 0, "5", "-12,34", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->SetDecimals(c.decimals);
+    Prepare(c.text, c.caret, c.selLen);
+    QApplication::clipboard()->setText(c.clip);
+    ui::Messages::ClearLog();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString(c.expected));
+    EXPECT_EQ(ui::Messages::BeepCount(), c.beeps);
+  }
+  // Shift+Insert pastes under the same limit.
+  edit->SetDecimals(2);
+  Prepare("12", 2);
+  QApplication::clipboard()->setText(",999");
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(edit->text(), "12,99");
+}
+
+TEST_F(NumEditFixture, CuttingWithTheCaretInFullDecimalsKeepsEveryDigit) {
+  QApplication::clipboard()->setText("unchanged");
+  Prepare("12,34", 4);
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "12,34");
+  EXPECT_EQ(ui::Messages::BeepCount(), 0);
+  edit->setSelection(3, 2);
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "12,");
+  EXPECT_EQ(QApplication::clipboard()->text(), "34");
+}
+
+// The report form's code fields: 69 pixels wide, no decimals.
+TEST_F(NumEditFixture, TakesNoMoreCharactersThanFitItsWidth) {
+  edit->setFixedWidth(69);
+  edit->SetDecimals(0);
+  edit->SetShowSeparator(false);
+  QTest::qWait(0);
+  Prepare("", 0);
+  ui::Messages::ClearLog();
+  const QString typed = QStringLiteral("12345678901234567890");
+  QTest::keyClicks(edit, typed);
+  const QString kept = edit->text();
+  ASSERT_GT(kept.size(), 3);
+  ASSERT_LT(kept.size(), typed.size());
+  EXPECT_TRUE(typed.startsWith(kept));
+  EXPECT_EQ(ui::Messages::BeepCount(), typed.size() - kept.size());
+  EXPECT_LT(edit->fontMetrics().horizontalAdvance(kept), edit->width());
+  // Leaving and coming back keeps the number that was typed.
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit->DisplayText(), kept);
+  edit->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit->text(), kept);
+
+  // A paste keeps what fits and beeps once.
+  QApplication::clipboard()->setText(typed);
+  edit->selectAll();
+  ui::Messages::ClearLog();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), kept);
+  EXPECT_EQ(ui::Messages::BeepCount(), 1);
+
+  // In a full field, typing in full decimals still overwrites from the right.
+  edit->setFixedWidth(200);
+  edit->SetDecimals(2);
+  Prepare("12,34", 4);
+  for (int i = 0; i < 100; ++i) {
+    const QString before = edit->text();
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, '9');
+    if (edit->text() == before) break;
+  }
+  const QString full = edit->text();
+  edit->setCursorPosition(full.size() - 1);
+  ui::Messages::ClearLog();
+  QTest::keyClick(edit, '1');
+  EXPECT_EQ(edit->text().size(), full.size());
+  EXPECT_TRUE(edit->text().endsWith("31"));
+}
+
+TEST_F(NumEditFixture, ANumberTooLongForFixedPointSurvivesLeavingAndEntering) {
+  edit->setFixedWidth(400);
+  edit->SetDecimals(0);
+  Prepare("", 0);
+  QTest::keyClicks(edit, "12345678901234567890");
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit->DisplayText(), "1,23456789012345679E+19");
+  edit->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit->text(), "1,23456789012345679E+19");
+  other->setFocus(Qt::TabFocusReason);
+  edit->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit->Value(), 12345678901234567900.0L);
+}
+
+TEST_F(NumEditFixture, AReadOnlyEditOnlyCopies) {
+  edit->setReadOnly(true);
+  // The caret in full decimals, where a typed digit would drop the last one.
+  Prepare("-12,34", 5);
+  QApplication::clipboard()->setText("5");
+  for (char k : {'5', '-', ','}) QTest::keyClick(edit, k);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "-12,34");
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "-12,34");
 }
 
 TEST_F(NumEditFixture, EnterBeepsOnAPlainWindow) {
@@ -225,7 +459,9 @@ TEST_F(NumEditFixture, RangeCheckOnExit) {
     EXPECT_EQ(edit->hasFocus(), !c.passes);
     EXPECT_EQ(exits, c.passes ? 1 : 0);
     EXPECT_EQ(ui::Messages::BeepCount(), c.passes ? 0 : 1);
-    if (!c.passes) EXPECT_EQ(edit->selectedText(), edit->text());
+    if (!c.passes) {
+      EXPECT_EQ(edit->selectedText(), edit->text());
+    }
     edit->OnExit = nullptr;
     edit->SetMinValue(0);
     edit->SetMaxValue(0);
