@@ -436,6 +436,16 @@ TEST_F(Serializer, ReaderCapsAttributesAndMessageSize) {
   };
   EXPECT_EQ(soap::readObject<Tudo>(withAttributes(soap::kMaxAttributes - 1))->Texto(), QStringLiteral("t"));
   EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(withAttributes(40000)); }).find("attributes"), std::string::npos);
+  // Namespace declarations in scope are capped too: each prefix is looked up among them.
+  QByteArray nested;
+  for (int e = 0; e < 10; ++e) {
+    nested += "<x";
+    for (int i = 0; i < 30; ++i) nested += " xmlns:p" + QByteArray::number(e * 30 + i) + "=\"urn:x\"";
+    nested += ">";
+  }
+  for (int e = 0; e < 10; ++e) nested += "</x>";
+  EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(tudo(nested.constData())); }).find("namespace declarations"),
+            std::string::npos);
   QByteArray big = tudo("<Texto>");
   big += QByteArray(qsizetype(soap::kMaxMessageBytes), 'x');
   big += "</Texto></Tudo>";

@@ -367,6 +367,9 @@ void Reader::startTag() {
     if (raws[i].decode) {
       uri = ownedUris_.emplace_back(a.value);
     }
+    // Each prefix is looked up among those in scope: keep them few, so that stays cheap.
+    if (int(bindings_.size()) >= kMaxBindings)
+      throw SoapError("more than " + std::to_string(kMaxBindings) + " namespace declarations in scope");
     bindings_.push_back({p, uri});
   }
   for (Attribute& a : attrs_) {

@@ -3,8 +3,9 @@
 // well-formedness as it goes and refuses, with a SoapError, what a SOAP
 // message never needs: a DTD (and so any entity declaration), undeclared
 // entities, more than kMaxAttributes attributes on an element, nesting deeper
-// than kMaxNesting and messages above kMaxMessageBytes. Every step is linear in
-// the bytes it consumes.
+// than kMaxNesting, more than kMaxBindings namespace declarations in scope and
+// messages above kMaxMessageBytes. Every step is linear in the bytes it
+// consumes.
 #include <QByteArrayView>
 #include <cstddef>
 #include <deque>
@@ -20,6 +21,7 @@ namespace soap::xml {
 using soap::kMaxAttributes;
 using soap::kMaxMessageBytes;
 inline constexpr int kMaxNesting = 256;
+inline constexpr int kMaxBindings = 256;  // namespace declarations in scope at once
 
 class Reader {
  public:
