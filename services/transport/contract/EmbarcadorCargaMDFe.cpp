@@ -1,0 +1,12 @@
+#include "EmbarcadorCargaMDFe.h"
+#include "EmbarcadorCarga.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Carga");
+}  // namespace
+
+SOAP_ARRAY_IMPL(ArrayOfTerminalPorto, kNs, "ArrayOfTerminalPorto", "TerminalPorto")
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga

@@ -1,0 +1,8 @@
+#pragma once
+// The WSMDFe unit's own enumerations of Dominio.ObjetosDeValor.Embarcador.Carga.
+#include "soap/Declare.h"
+#include "EmbarcadorCargaMDFeFwd.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga

@@ -1,0 +1,17 @@
+#include "EmbarcadorEnumeradoresCTe.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
+}  // namespace
+
+SOAP_ENUM_IMPL(TipoDocumentoRetorno, EmbarcadorEnumeradoresCTe_TipoDocumentoRetorno, kNs, "TipoDocumentoRetorno")
+SOAP_ENUM_IMPL(SituacaoFatura, EmbarcadorEnumeradoresCTe_SituacaoFatura, kNs, "SituacaoFatura")
+SOAP_ENUM_IMPL(StatusTitulo, EmbarcadorEnumeradoresCTe_StatusTitulo, kNs, "StatusTitulo")
+SOAP_ENUM_IMPL(SituacaoDocumento, EmbarcadorEnumeradoresCTe_SituacaoDocumento, kNs, "SituacaoDocumento")
+SOAP_ENUM_IMPL(SeguradoraAverbacao, EmbarcadorEnumeradoresCTe_SeguradoraAverbacao, kNs, "SeguradoraAverbacao")
+SOAP_ENUM_IMPL(SituacaoAverbacaoFechamento, EmbarcadorEnumeradoresCTe_SituacaoAverbacaoFechamento, kNs, "SituacaoAverbacaoFechamento")
+SOAP_ENUM_IMPL(ResponsavelSeguro, EmbarcadorEnumeradoresCTe_ResponsavelSeguro, kNs, "ResponsavelSeguro")
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores

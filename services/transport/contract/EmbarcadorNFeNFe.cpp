@@ -1,0 +1,25 @@
+#include "EmbarcadorNFeNFe.h"
+#include "EmbarcadorCarga.h"
+#include "EmbarcadorNFe.h"
+#include "EmbarcadorPessoas.h"
+
+namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.NFe");
+}  // namespace
+
+SOAP_ARRAY_IMPL(ArrayOfCanhoto, kNs, "ArrayOfCanhoto", "Canhoto")
+SOAP_ARRAY_IMPL(ArrayOfCanhotoAvulso, kNs, "ArrayOfCanhotoAvulso", "CanhotoAvulso")
+SOAP_ARRAY_IMPL(ArrayOfNotaFiscalChave, kNs, "ArrayOfNotaFiscalChave", "NotaFiscalChave")
+SOAP_ARRAY_IMPL(ArrayOfTokenNF, kNs, "ArrayOfTokenNF", "TokenNF")
+SOAP_CLASS_IMPL(TokenNF2, EmbarcadorNFeNFe_TokenNF2_MEMBERS, kNs, "TokenNF")
+SOAP_ELEMENT_CLASS_IMPL(TokenNF, kNs, "TokenNF")
+SOAP_CLASS_IMPL(NotaFiscalChave2, EmbarcadorNFeNFe_NotaFiscalChave2_MEMBERS, kNs, "NotaFiscalChave")
+SOAP_ELEMENT_CLASS_IMPL(NotaFiscalChave, kNs, "NotaFiscalChave")
+SOAP_CLASS_IMPL(CanhotoNotaFiscal2, EmbarcadorNFeNFe_CanhotoNotaFiscal2_MEMBERS, kNs, "CanhotoNotaFiscal")
+SOAP_ELEMENT_CLASS_IMPL(CanhotoNotaFiscal, kNs, "CanhotoNotaFiscal")
+SOAP_CLASS_IMPL(CanhotoAvulso2, EmbarcadorNFeNFe_CanhotoAvulso2_MEMBERS, kNs, "CanhotoAvulso")
+SOAP_ELEMENT_CLASS_IMPL(CanhotoAvulso, kNs, "CanhotoAvulso")
+
+}  // namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe

@@ -1,0 +1,15 @@
+#include "ObjetosDeValorMDFeMDFe.h"
+#include "ObjetosDeValorMDFeNFe.h"
+
+namespace transport::Dominio::ObjetosDeValor::MDFe {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.MDFe");
+}  // namespace
+
+SOAP_ARRAY_IMPL(ArrayOfCIOT, kNs, "ArrayOfCIOT", "CIOT")
+SOAP_ARRAY_IMPL(ArrayOfValePedagio, kNs, "ArrayOfValePedagio", "ValePedagio")
+SOAP_CLASS_IMPL(CIOT2, ObjetosDeValorMDFeMDFe_CIOT2_MEMBERS, kNs, "CIOT")
+SOAP_ELEMENT_CLASS_IMPL(CIOT, kNs, "CIOT")
+
+}  // namespace transport::Dominio::ObjetosDeValor::MDFe

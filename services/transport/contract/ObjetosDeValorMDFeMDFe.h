@@ -1,0 +1,14 @@
+#pragma once
+// The WSMDFe unit's own types of Dominio.ObjetosDeValor.MDFe.
+#include "soap/Declare.h"
+#include "ObjetosDeValorMDFeMDFeFwd.h"
+
+namespace transport::Dominio::ObjetosDeValor::MDFe {
+
+#define ObjetosDeValorMDFeMDFe_CIOT2_MEMBERS(M) \
+  M(CNPJCPFResponsavel, QString, 5) \
+  M(Numero, QString, 5)
+SOAP_CLASS(CIOT2, ::soap::TRemotable, ObjetosDeValorMDFeMDFe_CIOT2_MEMBERS)
+SOAP_ELEMENT_CLASS(CIOT, CIOT2)
+
+}  // namespace transport::Dominio::ObjetosDeValor::MDFe

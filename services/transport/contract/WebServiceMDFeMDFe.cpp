@@ -1,0 +1,25 @@
+#include "WebServiceMDFeMDFe.h"
+#include "DominioObjetosDeValor.h"
+#include "EmbarcadorCarga.h"
+#include "EmbarcadorFrota.h"
+#include "EmbarcadorPessoas.h"
+#include "ObjetosDeValorMDFeMDFe.h"
+#include "ObjetosDeValorMDFeNFe.h"
+
+namespace transport::Dominio::ObjetosDeValor::WebService::MDFe {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.MDFe");
+}  // namespace
+
+SOAP_ARRAY_IMPL(ArrayOfMDFe, kNs, "ArrayOfMDFe", "MDFe")
+SOAP_CLASS_IMPL(MDFe2, WebServiceMDFeMDFe_MDFe2_MEMBERS, kNs, "MDFe")
+SOAP_ELEMENT_CLASS_IMPL(MDFe, kNs, "MDFe")
+SOAP_CLASS_IMPL(MDFeManual2, WebServiceMDFeMDFe_MDFeManual2_MEMBERS, kNs, "MDFeManual")
+SOAP_ELEMENT_CLASS_IMPL(MDFeManual, kNs, "MDFeManual")
+SOAP_CLASS_IMPL(MDFeAquaviario2, WebServiceMDFeMDFe_MDFeAquaviario2_MEMBERS, kNs, "MDFeAquaviario")
+SOAP_ELEMENT_CLASS_IMPL(MDFeAquaviario, kNs, "MDFeAquaviario")
+SOAP_CLASS_IMPL(ProtocoloMDFeManual2, WebServiceMDFeMDFe_ProtocoloMDFeManual2_MEMBERS, kNs, "ProtocoloMDFeManual")
+SOAP_ELEMENT_CLASS_IMPL(ProtocoloMDFeManual, kNs, "ProtocoloMDFeManual")
+
+}  // namespace transport::Dominio::ObjetosDeValor::WebService::MDFe

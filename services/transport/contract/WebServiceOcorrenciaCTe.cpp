@@ -1,0 +1,15 @@
+#include "WebServiceOcorrenciaCTe.h"
+
+namespace transport::Dominio::ObjetosDeValor::WebService::Ocorrencia {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Ocorrencia");
+}  // namespace
+
+SOAP_ARRAY_IMPL(ArrayOfPedido, kNs, "ArrayOfPedido", "Pedido")
+SOAP_CLASS_IMPL(Ocorrencia2, WebServiceOcorrenciaCTe_Ocorrencia2_MEMBERS, kNs, "Ocorrencia")
+SOAP_ELEMENT_CLASS_IMPL(Ocorrencia, kNs, "Ocorrencia")
+SOAP_CLASS_IMPL(Pedido2, WebServiceOcorrenciaCTe_Pedido2_MEMBERS, kNs, "Pedido")
+SOAP_ELEMENT_CLASS_IMPL(Pedido, kNs, "Pedido")
+
+}  // namespace transport::Dominio::ObjetosDeValor::WebService::Ocorrencia

@@ -1,0 +1,46 @@
+#include "ZOZWebServiceCTe.h"
+#include "EmbarcadorCTe.h"
+#include "EmbarcadorCTeCTe.h"
+#include "WebServiceCTe.h"
+#include "WebServiceCTeCTe.h"
+
+namespace transport::ZOZ::WebService {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("ZOZ.WebService");
+}  // namespace
+
+SOAP_CLASS_IMPL(PaginacaoOfCTepIzbOyUQ2, ZOZWebServiceCTe_PaginacaoOfCTepIzbOyUQ2_MEMBERS, kNs, "PaginacaoOfCTepIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfCTepIzbOyUQ, kNs, "PaginacaoOfCTepIzbOyUQ")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2, ZOZWebServiceCTe_RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU, kNs, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU")
+SOAP_CLASS_IMPL(PaginacaoOfCTeComplementarpIzbOyUQ2, ZOZWebServiceCTe_PaginacaoOfCTeComplementarpIzbOyUQ2_MEMBERS, kNs, "PaginacaoOfCTeComplementarpIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfCTeComplementarpIzbOyUQ, kNs, "PaginacaoOfCTeComplementarpIzbOyUQ")
+SOAP_CLASS_IMPL(PaginacaoOfCTeAverbacaopIzbOyUQ2, ZOZWebServiceCTe_PaginacaoOfCTeAverbacaopIzbOyUQ2_MEMBERS, kNs, "PaginacaoOfCTeAverbacaopIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfCTeAverbacaopIzbOyUQ, kNs, "PaginacaoOfCTeAverbacaopIzbOyUQ")
+SOAP_CLASS_IMPL(PaginacaoOfCTeFaturapIzbOyUQ2, ZOZWebServiceCTe_PaginacaoOfCTeFaturapIzbOyUQ2_MEMBERS, kNs, "PaginacaoOfCTeFaturapIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfCTeFaturapIzbOyUQ, kNs, "PaginacaoOfCTeFaturapIzbOyUQ")
+SOAP_CLASS_IMPL(PaginacaoOfTitulopIzbOyUQ2, ZOZWebServiceCTe_PaginacaoOfTitulopIzbOyUQ2_MEMBERS, kNs, "PaginacaoOfTitulopIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfTitulopIzbOyUQ, kNs, "PaginacaoOfTitulopIzbOyUQ")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2, ZOZWebServiceCTe_RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU, kNs, "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2, ZOZWebServiceCTe_RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU, kNs, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2, ZOZWebServiceCTe_RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU, kNs, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2, ZOZWebServiceCTe_RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU, kNs, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU")
+SOAP_CLASS_IMPL(RetornoOfCTepIzbOyUQ2, ZOZWebServiceCTe_RetornoOfCTepIzbOyUQ2_MEMBERS, kNs, "RetornoOfCTepIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfCTepIzbOyUQ, kNs, "RetornoOfCTepIzbOyUQ")
+SOAP_CLASS_IMPL(RetornoOfCTe_S2VakUsz2, ZOZWebServiceCTe_RetornoOfCTe_S2VakUsz2_MEMBERS, kNs, "RetornoOfCTe_S2VakUsz")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfCTe_S2VakUsz, kNs, "RetornoOfCTe_S2VakUsz")
+SOAP_CLASS_IMPL(RetornoOfDocumentosCTepIzbOyUQ2, ZOZWebServiceCTe_RetornoOfDocumentosCTepIzbOyUQ2_MEMBERS, kNs, "RetornoOfDocumentosCTepIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfDocumentosCTepIzbOyUQ, kNs, "RetornoOfDocumentosCTepIzbOyUQ")
+SOAP_CLASS_IMPL(RetornoOfFaturasCTepIzbOyUQ2, ZOZWebServiceCTe_RetornoOfFaturasCTepIzbOyUQ2_MEMBERS, kNs, "RetornoOfFaturasCTepIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfFaturasCTepIzbOyUQ, kNs, "RetornoOfFaturasCTepIzbOyUQ")
+SOAP_CLASS_IMPL(RetornoOfArrayOfSituacaoCTepIzbOyUQ2, ZOZWebServiceCTe_RetornoOfArrayOfSituacaoCTepIzbOyUQ2_MEMBERS, kNs, "RetornoOfArrayOfSituacaoCTepIzbOyUQ")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfArrayOfSituacaoCTepIzbOyUQ, kNs, "RetornoOfArrayOfSituacaoCTepIzbOyUQ")
+SOAP_CLASS_IMPL(RetornoOfArrayOfDadosAverbacao_S2VakUsz2, ZOZWebServiceCTe_RetornoOfArrayOfDadosAverbacao_S2VakUsz2_MEMBERS, kNs, "RetornoOfArrayOfDadosAverbacao_S2VakUsz")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfArrayOfDadosAverbacao_S2VakUsz, kNs, "RetornoOfArrayOfDadosAverbacao_S2VakUsz")
+
+}  // namespace transport::ZOZ::WebService

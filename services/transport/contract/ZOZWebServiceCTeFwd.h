@@ -1,0 +1,40 @@
+#pragma once
+// Forward declarations of the WSCTe unit's own types of ZOZ.WebService, and its arrays.
+#include "soap/Declare.h"
+
+namespace transport::ZOZ::WebService {
+
+class PaginacaoOfCTepIzbOyUQ2;
+class PaginacaoOfCTepIzbOyUQ;
+class RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2;
+class RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU;
+class PaginacaoOfCTeComplementarpIzbOyUQ2;
+class PaginacaoOfCTeComplementarpIzbOyUQ;
+class PaginacaoOfCTeAverbacaopIzbOyUQ2;
+class PaginacaoOfCTeAverbacaopIzbOyUQ;
+class PaginacaoOfCTeFaturapIzbOyUQ2;
+class PaginacaoOfCTeFaturapIzbOyUQ;
+class PaginacaoOfTitulopIzbOyUQ2;
+class PaginacaoOfTitulopIzbOyUQ;
+class RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2;
+class RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU;
+class RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2;
+class RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU;
+class RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2;
+class RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU;
+class RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2;
+class RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU;
+class RetornoOfCTepIzbOyUQ2;
+class RetornoOfCTepIzbOyUQ;
+class RetornoOfCTe_S2VakUsz2;
+class RetornoOfCTe_S2VakUsz;
+class RetornoOfDocumentosCTepIzbOyUQ2;
+class RetornoOfDocumentosCTepIzbOyUQ;
+class RetornoOfFaturasCTepIzbOyUQ2;
+class RetornoOfFaturasCTepIzbOyUQ;
+class RetornoOfArrayOfSituacaoCTepIzbOyUQ2;
+class RetornoOfArrayOfSituacaoCTepIzbOyUQ;
+class RetornoOfArrayOfDadosAverbacao_S2VakUsz2;
+class RetornoOfArrayOfDadosAverbacao_S2VakUsz;
+
+}  // namespace transport::ZOZ::WebService

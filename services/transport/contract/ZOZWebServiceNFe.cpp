@@ -1,0 +1,31 @@
+#include "ZOZWebServiceNFe.h"
+#include "EmbarcadorNFe.h"
+#include "EmbarcadorNFeNFe.h"
+#include "WebServiceNFeNFe.h"
+
+namespace transport::ZOZ::WebService {
+
+namespace {
+constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("ZOZ.WebService");
+}  // namespace
+
+SOAP_CLASS_IMPL(PaginacaoOfNotaFiscal6G1AQy_Sx2, ZOZWebServiceNFe_PaginacaoOfNotaFiscal6G1AQy_Sx2_MEMBERS, kNs, "PaginacaoOfNotaFiscal6G1AQy_Sx")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfNotaFiscal6G1AQy_Sx, kNs, "PaginacaoOfNotaFiscal6G1AQy_Sx")
+SOAP_CLASS_IMPL(RetornoOfCanhotoNotaFiscal6G1AQy_Sx2, ZOZWebServiceNFe_RetornoOfCanhotoNotaFiscal6G1AQy_Sx2_MEMBERS, kNs, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfCanhotoNotaFiscal6G1AQy_Sx, kNs, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx")
+SOAP_CLASS_IMPL(PaginacaoOfCanhoto6G1AQy_Sx2, ZOZWebServiceNFe_PaginacaoOfCanhoto6G1AQy_Sx2_MEMBERS, kNs, "PaginacaoOfCanhoto6G1AQy_Sx")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfCanhoto6G1AQy_Sx, kNs, "PaginacaoOfCanhoto6G1AQy_Sx")
+SOAP_CLASS_IMPL(PaginacaoOfCanhotoAvulso6G1AQy_Sx2, ZOZWebServiceNFe_PaginacaoOfCanhotoAvulso6G1AQy_Sx2_MEMBERS, kNs, "PaginacaoOfCanhotoAvulso6G1AQy_Sx")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfCanhotoAvulso6G1AQy_Sx, kNs, "PaginacaoOfCanhotoAvulso6G1AQy_Sx")
+SOAP_CLASS_IMPL(PaginacaoOfDadosNotaFiscalgj5B5PAD2, ZOZWebServiceNFe_PaginacaoOfDadosNotaFiscalgj5B5PAD2_MEMBERS, kNs, "PaginacaoOfDadosNotaFiscalgj5B5PAD")
+SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfDadosNotaFiscalgj5B5PAD, kNs, "PaginacaoOfDadosNotaFiscalgj5B5PAD")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2, ZOZWebServiceNFe_RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU, kNs, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2, ZOZWebServiceNFe_RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU, kNs, "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2, ZOZWebServiceNFe_RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU, kNs, "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU")
+SOAP_CLASS_IMPL(RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2, ZOZWebServiceNFe_RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU")
+SOAP_ELEMENT_CLASS_IMPL(RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU, kNs, "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU")
+
+}  // namespace transport::ZOZ::WebService
