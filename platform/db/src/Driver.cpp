@@ -16,8 +16,8 @@ Registry& registry() {
 }
 }  // namespace
 
-// Built in; the embedded server registers under "ORACLE" on first use.
-void RegisterEmbeddedDriver();
+// Built in; "ORACLE" (embedded server or ODBC data source) registers on first use.
+void RegisterOracleDriver();
 
 void RegisterDriver(const QString& name, std::shared_ptr<Driver> driver) {
   Registry& r = registry();
@@ -27,7 +27,7 @@ void RegisterDriver(const QString& name, std::shared_ptr<Driver> driver) {
 
 std::shared_ptr<Driver> FindDriver(const QString& name) {
   static std::once_flag once;
-  std::call_once(once, RegisterEmbeddedDriver);
+  std::call_once(once, RegisterOracleDriver);
   Registry& r = registry();
   std::lock_guard g(r.lock);
   auto it = r.drivers.find(name.toUpper());

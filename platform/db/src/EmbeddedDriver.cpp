@@ -16,8 +16,6 @@
 
 namespace db {
 
-void RegisterEmbeddedDriver() { RegisterDriver(QStringLiteral("ORACLE"), std::make_shared<embedded::EmbeddedDriver>()); }
-
 namespace embedded {
 
 QStringList Schemas() {

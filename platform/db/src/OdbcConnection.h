@@ -1,0 +1,28 @@
+#pragma once
+// The driver "ORACLE" on a real server, through unixODBC: the user's ODBC
+// driver carries the statements, which are Oracle's own there and pass
+// through untranslated; only the :name and :1 parameters become ODBC markers.
+
+#include "db/Db.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace db::odbc {
+
+// True when SERVER NAME names an ODBC data source ("DSN=...", or a connection
+// string with DRIVER= or FILEDSN=) and not a folder of the embedded server.
+bool IsDataSource(const QString& serverName);
+
+// Connects with the parameter lines: SERVER NAME is the connection string,
+// USER NAME and PASSWORD are added to it as UID and PWD unless it has them.
+// "SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT" leaves transactions to COMMIT and
+// ROLLBACK statements; otherwise every statement commits by itself.
+std::unique_ptr<DriverConnection> Connect(const QStringList& params);
+
+// The connection string with the values of PWD and PASSWORD replaced by "***".
+QString MaskedConnectionString(const QString& connection);
+
+}  // namespace db::odbc
