@@ -5,6 +5,7 @@
 
 #include "TestContract.h"
 #include "soap/Serializer.h"
+#include "soap/SoapError.h"
 
 using namespace t;
 
@@ -91,6 +92,34 @@ TEST(Ownership, ReplacingAnObjectMemberReleasesTheEarlierOne) {
   d.set_Primeiro(std::make_unique<LoggingProbe>("velho"));
   d.set_Primeiro(std::make_unique<LoggingProbe>("novo"));
   EXPECT_EQ(deaths(), std::vector<std::string>{"velho"});
+}
+
+// An object has one owner: a setter that would make it own itself or one of
+// its owners throws and leaves object and value as they were.
+TEST(Ownership, SetterRefusesACycleAndChangesNothing) {
+  auto first = std::make_unique<No>();
+  auto second = std::make_unique<No>();
+  No* a = first.get();
+  No* b = second.get();
+  a->set_Proximo(std::move(second));
+  EXPECT_THROW(a->set_Proximo(std::move(first)), soap::SoapError);  // itself
+  EXPECT_THROW(b->set_Proximo(std::move(first)), soap::SoapError);  // its owner
+  ASSERT_EQ(first.get(), a);
+  EXPECT_EQ(a->Proximo(), b);
+  EXPECT_EQ(b->Proximo(), nullptr);
+  EXPECT_FALSE(b->Proximo_Specified());
+  // a chain without a loop is fine, however long
+  No* tail = b;
+  for (int i = 0; i < 100; ++i) {
+    tail->set_Proximo(std::make_unique<No>());
+    tail = tail->Proximo();
+  }
+  EXPECT_THROW(tail->set_Proximo(std::move(first)), soap::SoapError);
+  try {
+    tail->set_Proximo(std::move(first));
+  } catch (const soap::SoapError& e) {
+    EXPECT_NE(std::string(e.what()).find("No.Proximo"), std::string::npos) << e.what();
+  }
 }
 
 TEST(Enumeration, WireNamesBesideAsciiIdentifiers) {
