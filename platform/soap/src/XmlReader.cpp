@@ -448,8 +448,7 @@ void Reader::characters() {
   token_ = Token::Characters;
 }
 
-void Reader::commentOrPi(bool inProlog) {
-  (void)inProlog;
+void Reader::commentOrPi() {
   if (startsWith("<!--")) {
     const std::size_t from = pos_ + 4;
     const char* end = p_ + size_;
@@ -484,7 +483,7 @@ void Reader::commentOrPi(bool inProlog) {
 void Reader::markupInContent() {
   // At "<!" inside an element: a comment or a CDATA section.
   if (startsWith("<!--")) {
-    commentOrPi(false);
+    commentOrPi();
     return;
   }
   if (!startsWith("<![CDATA[")) fail("unexpected markup");
@@ -512,7 +511,6 @@ Reader::Token Reader::next() {
   if (token_ == Token::EndElement) {
     bindings_.resize(open_.back().scope);
     open_.pop_back();
-    if (open_.empty()) rootClosed_ = true;
   }
   if (pendingEnd_) {
     pendingEnd_ = false;
@@ -527,7 +525,7 @@ Reader::Token Reader::next() {
     }
     if (p_[pos_] != '<') fail(rootSeen_ ? "extra content at end of document" : "text before the root element");
     if (startsWith("<?") || startsWith("<!--")) {
-      commentOrPi(true);
+      commentOrPi();
       return token_;
     }
     if (startsWith("<!DOCTYPE")) {
@@ -553,7 +551,7 @@ Reader::Token Reader::next() {
       return token_ = Token::EndElement;
     }
     case '!': markupInContent(); return token_;
-    case '?': commentOrPi(false); return token_;
+    case '?': commentOrPi(); return token_;
     default: startTag(); return token_;
   }
 }

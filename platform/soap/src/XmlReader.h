@@ -84,7 +84,7 @@ class Reader {
   void endTag();
   void characters();
   void markupInContent();
-  void commentOrPi(bool inProlog);
+  void commentOrPi();
   std::size_t reference(std::string& out);
   void decodeAttribute(std::string_view raw, std::string& out);
   void splitName(std::string_view qname, std::string_view& prefix, std::string_view& local) const;
@@ -95,7 +95,7 @@ class Reader {
   const char* what_;
 
   Token token_ = Token::None;
-  bool rootSeen_ = false, rootClosed_ = false, pendingEnd_ = false, cdata_ = false;
+  bool rootSeen_ = false, pendingEnd_ = false, cdata_ = false;
   std::vector<Open> open_;
   std::vector<Binding> bindings_;
   std::vector<Attribute> attrs_;

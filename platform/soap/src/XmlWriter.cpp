@@ -198,19 +198,6 @@ void Writer::attribute(std::string_view ns, std::string_view local, std::string_
   buf_.push_back('"');
 }
 
-void Writer::attribute(std::string_view ns, std::string_view local, QStringView value, std::string_view what) {
-  buf_.push_back(' ');
-  if (!ns.empty()) {
-    const std::string prefix(prefixOf(ns));
-    buf_ += prefix;
-    buf_.push_back(':');
-  }
-  buf_ += local;
-  buf_ += "=\"";
-  escape(value, true, what);
-  buf_.push_back('"');
-}
-
 void Writer::text(QStringView s, std::string_view what) {
   closeStart();
   escape(s, false, what);

@@ -27,7 +27,6 @@ class Writer {
   // A declaration with a generated prefix unless `ns` is bound already.
   void declareAuto(std::string_view ns);
   void attribute(std::string_view ns, std::string_view local, std::string_view utf8Value);
-  void attribute(std::string_view ns, std::string_view local, QStringView value, std::string_view what);
 
   // Character data. `what` names the value in the error raised for a
   // character that XML 1.0 cannot carry.
