@@ -1,0 +1,84 @@
+#pragma once
+// Result envelopes and pages of ZOZ.WebService: class names only.
+
+namespace transport::ZOZ::WebService {
+
+class PaginacaoOfCarregamentoYCIsJlsP2;
+class PaginacaoOfint2;
+class PaginacaoOfModeloVeicularYCIsJlsP2;
+class PaginacaoOfProtocolosoGuvdyq52;
+class PaginacaoOfProtocolosVQbIXuKl2;
+class PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2;
+class PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2;
+class PaginacaoOfTipoOperacaoYCIsJlsP2;
+class PaginacaoOfValePedagioVQbIXuKl2;
+class RetornoOfAgrupamentoCargaYCIsJlsP2;
+class RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2;
+class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2;
+class RetornoOfArrayOfCargaIntegracaoVQbIXuKl2;
+class RetornoOfArrayOfCargaSituacaoVQbIXuKl2;
+class RetornoOfArrayOfCargaVQbIXuKl2;
+class RetornoOfArrayOfDocumentacaooGuvdyq52;
+class RetornoOfArrayOfEDINotfisYCIsJlsP2;
+class RetornoOfArrayOfProtocolosVQbIXuKl2;
+class RetornoOfArrayOfRateioFreteProdutoknUzgH842;
+class RetornoOfArrayOfstringuHEDJ7Dj2;
+class RetornoOfboolean2;
+class RetornoOfCargaCancelamentoVQbIXuKl2;
+class RetornoOfCargapqvO6z3K2;
+class RetornoOfCargaVQbIXuKl2;
+class RetornoOfCarregamentoPreCargaYCIsJlsP2;
+class RetornoOfint2;
+class RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2;
+class RetornoOfPaginacaoOfint51p1vPsU2;
+class RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2;
+class RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2;
+class RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2;
+class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2;
+class RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2;
+class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2;
+class RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2;
+class RetornoOfProtocolosVQbIXuKl2;
+class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2;
+class RetornoOfstring2;
+
+class PaginacaoOfCarregamentoYCIsJlsP;
+class PaginacaoOfint;
+class PaginacaoOfModeloVeicularYCIsJlsP;
+class PaginacaoOfProtocolosoGuvdyq5;
+class PaginacaoOfProtocolosVQbIXuKl;
+class PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H;
+class PaginacaoOfTipoCargaEmbarcadorYCIsJlsP;
+class PaginacaoOfTipoOperacaoYCIsJlsP;
+class PaginacaoOfValePedagioVQbIXuKl;
+class RetornoOfAgrupamentoCargaYCIsJlsP;
+class RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl;
+class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm;
+class RetornoOfArrayOfCargaIntegracaoVQbIXuKl;
+class RetornoOfArrayOfCargaSituacaoVQbIXuKl;
+class RetornoOfArrayOfCargaVQbIXuKl;
+class RetornoOfArrayOfDocumentacaooGuvdyq5;
+class RetornoOfArrayOfEDINotfisYCIsJlsP;
+class RetornoOfArrayOfProtocolosVQbIXuKl;
+class RetornoOfArrayOfRateioFreteProdutoknUzgH84;
+class RetornoOfArrayOfstringuHEDJ7Dj;
+class RetornoOfboolean;
+class RetornoOfCargaCancelamentoVQbIXuKl;
+class RetornoOfCargapqvO6z3K;
+class RetornoOfCargaVQbIXuKl;
+class RetornoOfCarregamentoPreCargaYCIsJlsP;
+class RetornoOfint;
+class RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU;
+class RetornoOfPaginacaoOfint51p1vPsU;
+class RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU;
+class RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU;
+class RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU;
+class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU;
+class RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU;
+class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU;
+class RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU;
+class RetornoOfProtocolosVQbIXuKl;
+class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX;
+class RetornoOfstring;
+
+}  // namespace transport::ZOZ::WebService
