@@ -6,9 +6,12 @@
 #include "UDeDadosParaJSON.h"
 #include "U_AverbacaoSeguroATM.h"
 #include "U_RoterizacaoVisilogWS.h"
+#include "WSCTe.h"
 #include "WSCargas.h"
 #include "WSIntegracaoRavex.h"
 #include "WSIntegracaoSafeTrace.h"
+#include "WSMDFe.h"
+#include "WSNFe.h"
 #include "WS_CEP.h"
 #include "WS_MDE.h"
 #include "WS_PamCard.h"
@@ -26,9 +29,9 @@ const std::vector<base::UnitEntry>& ServiceUnits() {
       {"WSIntegracaoSafeTrace", &WSIntegracaoSafeTraceInitialization, &WSIntegracaoSafeTraceFinalization},
       {"InvoiceCareServices1", &InvoiceCareServices1Initialization, &InvoiceCareServices1Finalization},
       {kWSCargasUnit, &WSCargasInitialization, &WSCargasFinalization},
-      // slot: WSNFe
-      // slot: WSCTe
-      // slot: WSMDFe
+      {kWSNFeUnit, &WSNFeInitialization, &WSNFeFinalization},
+      {kWSCTeUnit, &WSCTeInitialization, &WSCTeFinalization},
+      {kWSMDFeUnit, &WSMDFeInitialization, &WSMDFeFinalization},
       {"WS_MDE", &WS_MDEInitialization, &WS_MDEFinalization},
       {"U_RoterizacaoVisilogWS", &U_RoterizacaoVisilogWSInitialization, &U_RoterizacaoVisilogWSFinalization},
       {"ApisulLogProd", &ApisulLogProdInitialization, &ApisulLogProdFinalization},

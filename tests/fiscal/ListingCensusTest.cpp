@@ -1,0 +1,158 @@
+// The fiscal units as the contract listing of the real plug-in shows them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Record = std::vector<std::string>;
+
+std::vector<Record> split(const std::string& text) {
+  std::vector<Record> out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    Record r;
+    for (std::size_t f = at;;) {
+      const std::size_t tab = text.find('\t', f);
+      if (tab == std::string::npos || tab > end) {
+        r.push_back(text.substr(f, end - f));
+        break;
+      }
+      r.push_back(text.substr(f, tab - f));
+      f = tab + 1;
+    }
+    out.push_back(std::move(r));
+    at = end + 1;
+  }
+  return out;
+}
+
+const std::string kDc = "http://schemas.datacontract.org/2004/07/";
+const std::string kZOZ = kDc + "ZOZ.WebService";
+const std::string kMessage = "http://schemas.microsoft.com/Message";
+const std::string kDefault = "http://tempuri.org/";
+
+class FiscalListing : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    FILE* p = popen(SOAP_CONTRACTS " 2>/dev/null", "r");
+    ASSERT_NE(p, nullptr);
+    std::string text;
+    char buf[65536];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
+    status_ = pclose(p);
+    records_ = split(text);
+  }
+  static std::vector<Record> calls(const std::string& unit) {
+    std::vector<Record> out;
+    for (const auto& r : records_)
+      if (r.size() > 2 && r[0] == "call" && r[1] == unit) out.push_back(r);
+    return out;
+  }
+  static bool has(const Record& r) { return std::find(records_.begin(), records_.end(), r) != records_.end(); }
+  static inline int status_ = -1;
+  static inline std::vector<Record> records_;
+};
+
+}  // namespace
+
+TEST_F(FiscalListing, CensusOfEachUnit) {
+  ASSERT_EQ(status_, 0);
+  // namespace and XML name -> kind, from the types section
+  std::map<std::pair<std::string, std::string>, std::string> kinds;
+  for (const auto& r : records_)
+    if (r[0] == "class" || r[0] == "array" || r[0] == "enum") kinds[{r[2], r[3]}] = r[0];
+
+  struct Census {
+    const char* unit;
+    int methods, params, classes, complexTypes, arrays, enums, itemNames;
+  };
+  const Census cases[] = {
+      {"WSNFe", 34, 82, 174, 87, 30, 50, 32},
+      {"WSCTe", 42, 110, 238, 119, 49, 62, 53},  // 48 arrays and the stream type
+      {"WSMDFe", 11, 28, 94, 47, 17, 32, 21},
+  };
+  for (const Census& c : cases) {
+    SCOPED_TRACE(c.unit);
+    std::map<std::string, int> n;
+    std::set<std::pair<std::string, std::string>> complexTypes, arrays, enums;
+    for (const auto& r : calls(c.unit)) {
+      ++n[r[2]];
+      if (r[2] != "RegisterXSClass" && r[2] != "RegisterXSInfo") continue;
+      const std::pair<std::string, std::string> key{r[4], r[6].empty() ? r[5] : r[6]};
+      const std::string& kind = kinds[key];
+      if (kind == "class") complexTypes.insert(key);
+      else if (kind == "array") arrays.insert(key);
+      else if (kind == "enum") enums.insert(key);
+      else ADD_FAILURE() << "not in the types section: " << key.first << " " << key.second;
+    }
+    EXPECT_EQ(n["RegisterInterface"], 1);
+    EXPECT_EQ(n["RegisterDefaultSOAPAction"], 1);
+    EXPECT_EQ(n["RegisterInvokeOptions"], 1);
+    EXPECT_EQ(n["RegisterMethodInfo"], c.methods);
+    EXPECT_EQ(n["RegisterParamInfo"], c.params);
+    EXPECT_EQ(n["RegisterXSClass"], c.classes);
+    EXPECT_EQ(n["RegisterXSInfo"], c.arrays + c.enums);
+    EXPECT_EQ(n["RegisterExternalPropName"], c.itemNames);
+    EXPECT_EQ(int(complexTypes.size()), c.complexTypes);
+    EXPECT_EQ(int(arrays.size()), c.arrays);
+    EXPECT_EQ(int(enums.size()), c.enums);
+  }
+  int wsCTeTypeCalls = 0;
+  for (const auto& r : calls("WSCTe"))
+    wsCTeTypeCalls += r[2] == "RegisterXSClass" || r[2] == "RegisterXSInfo" || r[2] == "RegisterExternalPropName";
+  EXPECT_EQ(wsCTeTypeCalls, 402);
+}
+
+TEST_F(FiscalListing, InterfacesAndKnownRecords) {
+  const std::string enums = kDc + "Dominio.ObjetosDeValor.Embarcador.Enumeradores";
+  const std::string carga = kDc + "Dominio.ObjetosDeValor.WebService.Carga";
+  const std::string nfe = kDc + "Dominio.ObjetosDeValor.Embarcador.NFe";
+  const std::vector<Record> expected = {
+      {"interface", "INFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}", kDefault, "utf-8",
+       kDefault + "INFe/%operationName%", "document"},
+      {"interface", "ICTe", "{34419398-8DEB-8BCA-3692-08ABF2F5E622}", kDefault, "utf-8",
+       kDefault + "ICTe/%operationName%", "document"},
+      {"interface", "IMDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}", kDefault, "utf-8",
+       kDefault + "IMDFe/%operationName%", "document"},
+      {"call", "WSNFe", "RegisterInterface", "INFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}", kDefault, "utf-8"},
+      {"call", "WSCTe", "RegisterInvokeOptions", "ICTe", "ioDocument"},
+      {"call", "WSMDFe", "RegisterDefaultSOAPAction", "IMDFe", kDefault + "IMDFe/%operationName%"},
+      {"operation", "ICTe", "BuscarCTePorChave", "{" + kZOZ + "}RetornoOfCTe_S2VakUsz"},
+      {"operation", "INFe", "BuscarNotasPorNumeroCarga", "{" + kZOZ + "}RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU"},
+      {"parameter", "INFe", "EnviarArquivoXMLNFe", "arquivo", "in", "{" + kMessage + "}StreamBody"},
+      {"parameter", "ICTe", "QuitarTituloCTe", "valorAcrescimo", "in", "{http://www.w3.org/2001/XMLSchema}decimal"},
+      {"call", "WSNFe", "RegisterMethodInfo", "INFe", "BuscarCanhoto", "", "[ReturnName=\"BuscarCanhotoResult\"]", "5"},
+      {"call", "WSNFe", "RegisterParamInfo", "INFe", "BuscarCanhoto", "BuscarCanhotoResult", "",
+       "[Namespace=\"" + kZOZ + "\"]", "4"},
+      {"call", "WSNFe", "RegisterParamInfo", "INFe", "EnviarStreamImagemCanhoto", "imagem", "",
+       "[Namespace=\"" + kMessage + "\"]", "0"},
+      {"call", "WSMDFe", "RegisterParamInfo", "IMDFe", "BuscarMDFes", "tipoDocumentoRetorno", "",
+       "[Namespace=\"" + enums + "\"]", "0"},
+      {"call", "WSCTe", "RegisterParamInfo", "ICTe", "IntegrarCTesAnteriores", "TokensXMLCtes", "",
+       "[Namespace=\"" + kDc + "Dominio.ObjetosDeValor.Embarcador.CTe\", ArrayItemName=\"TokenCte\"]", "4"},
+      {"call", "WSNFe", "RegisterXSInfo", "ArrayOfNotaFiscal2", carga, "ArrayOfNotaFiscal2", "ArrayOfNotaFiscal"},
+      {"call", "WSNFe", "RegisterXSInfo", "ArrayOfNotaFiscal", nfe, "ArrayOfNotaFiscal", ""},
+      {"call", "WSNFe", "RegisterXSInfo", "StreamBody", kMessage, "StreamBody", ""},
+      {"call", "WSCTe", "RegisterXSClass", "CTeComplementar3", kDc + "Dominio.ObjetosDeValor.WebService.CTe",
+       "CTeComplementar3", "CTeComplementar"},
+      {"call", "WSCTe", "RegisterXSClass", "Pedido2", kDc + "Dominio.ObjetosDeValor.WebService.Ocorrencia", "Pedido2",
+       "Pedido"},
+      {"array", "StreamBody", kMessage, "StreamBody", "{http://www.w3.org/2001/XMLSchema}unsignedByte"},
+      {"member", "DadosAverbacao2", "SeguradoraAverbacao", "{" + kDc + "Dominio.Enumeradores}IntegradoraAverbacao", "1"},
+      {"member", "ApoliceSeguro2", "SeguradoraAverbacao", "{" + enums + "}SeguradoraAverbacao", "1"},
+      {"member", "DadosAverbacao2", "NummeroBooking", "{http://www.w3.org/2001/XMLSchema}string", "5"},
+      {"member", "Faturas2", "SituacaoFatura", "{" + enums + "}SituacaoFatura", "5"},
+      {"member", "ValePedagio2", "TipoCompra", "{" + kDc + "Dominio.Enumeradores}TipoCompraValePedagio", "5"},
+      {"value", "SituacaoFatura", "EmAntamento"},
+      {"value", "StatusTitulo", "Atrazada"},
+  };
+  for (const Record& r : expected) EXPECT_TRUE(has(r)) << ::testing::PrintToString(r);
+}
