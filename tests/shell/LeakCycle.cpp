@@ -1,6 +1,8 @@
-// Loads, syncs and unloads the plug-in repeatedly. Under valgrind it compares
-// the leak counts after a warm-up cycle with those after the rest: a cycle
-// must not leave memory behind. Without valgrind it only runs the cycles.
+// Loads, syncs and unloads the plug-in repeatedly and checks that the cycles
+// leave no memory behind. Under valgrind it compares the leak counts after a
+// warm-up cycle with those after the rest; in a sanitizer build it asks
+// LeakSanitizer for leaks and the allocator for the bytes still held.
+// Without either it only runs the cycles.
 
 #include "HostSide.h"
 #include "Plugin.h"
@@ -11,7 +13,14 @@
 
 #include <valgrind/memcheck.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define LEAK_CHECK_SANITIZER 1
+#endif
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -34,9 +43,24 @@ struct Counts {
 Counts measure() {
   Counts c;
   c.threads = static_cast<unsigned long>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+#ifdef LEAK_CHECK_SANITIZER
+  // Prints a report of whatever is unreachable now (outside libraries'
+  // known leaks are suppressed: lsan.supp).
+  c.leaked = __lsan_do_recoverable_leak_check() ? 1 : 0;
+  c.reachable = static_cast<unsigned long>(__sanitizer_get_current_allocated_bytes());
+#else
   VALGRIND_DO_LEAK_CHECK;
   VALGRIND_COUNT_LEAKS(c.leaked, c.dubious, c.reachable, c.suppressed);
+#endif
   return c;
+}
+
+bool measuring() {
+#ifdef LEAK_CHECK_SANITIZER
+  return true;
+#else
+  return RUNNING_ON_VALGRIND;
+#endif
 }
 
 }  // namespace
@@ -44,9 +68,11 @@ Counts measure() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  // Qt paints with pool threads; keep them, and do not count the state of
-  // threads started during the measured cycles as the library's.
+  // Qt paints with pool threads, and each new one holds a few kilobytes of
+  // its own: keep one pool thread for the whole run, so that what the cycles
+  // leave behind is not hidden among threads started during them.
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   const int cycles = argc > 1 ? std::atoi(argv[1]) : 5;
   try {
     HostSide host;
@@ -57,14 +83,20 @@ int main(int argc, char** argv) {
     std::printf("%d cycles; lost %lu -> %lu, possibly lost %lu -> %lu, reachable %lu -> %lu bytes; threads %lu -> %lu\n",
                 cycles, before.leaked, after.leaked, before.dubious, after.dubious, before.reachable, after.reachable,
                 before.threads, after.threads);
-    // Nothing may be lost. Held memory may move a little per cycle (the
-    // loader's, Qt's painting threads, registries of the shared platform
-    // libraries) but far less than one form or data module left behind.
-    const unsigned long n = static_cast<unsigned long>(cycles);
+    // Nothing may be lost. Held memory may move a little (the loader keeps
+    // about 500 bytes however many cycles run) but not with the number of
+    // cycles: 100 cycles leaving 50 bytes each fail. The sanitizers' allocator
+    // counts about a kilobyte more per cycle that valgrind on the same cycles
+    // does not see, so there the allowance grows with the cycles.
     const unsigned long newThreads = after.threads > before.threads ? after.threads - before.threads : 0;
-    const bool grows = after.reachable > before.reachable + 2048ul * n + 8192ul * newThreads ||
-                       after.dubious > before.dubious + 1024ul * n + 512ul * newThreads;
-    if (RUNNING_ON_VALGRIND && (after.leaked > before.leaked || grows)) {
+#ifdef LEAK_CHECK_SANITIZER
+    const unsigned long allowance = 16384ul + 2048ul * static_cast<unsigned long>(cycles);
+#else
+    const unsigned long allowance = 4096ul;
+#endif
+    const bool grows = after.reachable > before.reachable + allowance + 8192ul * newThreads ||
+                       after.dubious > before.dubious + 4096ul + 512ul * newThreads;
+    if (measuring() && (after.leaked > before.leaked || grows)) {
       std::printf("FAILED: load and unload leak memory\n");
       return 1;
     }
