@@ -437,8 +437,11 @@ void TNumEdit::LimitaDecimaisColados() {
 void TNumEdit::contextMenuEvent(QContextMenuEvent* e) {
   // The menu's Paste follows the same limits as the keyboard's.
   QMenu* menu = createStandardContextMenu();
-  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-    paste->disconnect();
+  // The menu's Paste is the item that shows the paste shortcut.
+  const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* paste : menu->actions()) {
+    if (paste->text().section('\t', 1) != shortcut) continue;
+    disconnect(paste, &QAction::triggered, this, nullptr);
     connect(paste, &QAction::triggered, this, [this] { ui::Application::Instance().Guard(nullptr, [this] { Paste(); }); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
