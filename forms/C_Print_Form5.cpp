@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <typeinfo>
+#include <utility>
 
 TF_Print_Form5* F_Print_Form5 = nullptr;
 
@@ -140,6 +141,12 @@ void TF_Print_Form5::ApplyLanguage(int) {
   ui::Messages::SetStandardCaption(ui::MsgKind::Error, t->Const("Error"));
   ui::Messages::SetStandardCaption(ui::MsgKind::Information, t->Const("Information"));
   ui::Messages::SetStandardCaption(ui::MsgKind::Confirmation, t->Const("Confirm"));
+  using B = ui::MsgButton;
+  const std::pair<B, const char*> buttons[] = {
+      {B::Yes, "Yes"},       {B::No, "No"},        {B::Ok, "OK"},       {B::Cancel, "Cancel"},
+      {B::Abort, "Abort"},   {B::Retry, "Retry"},  {B::Ignore, "Ignore"}, {B::All, "All"},
+      {B::NoToAll, "No To All"}, {B::YesToAll, "Yes To All"}, {B::Help, "Help"}};
+  for (const auto& [button, key] : buttons) ui::Messages::SetButtonCaption(button, t->Const(QString::fromUtf8(key)));
 }
 
 void TF_Print_Form5::BindClick(ui::SpeedButton* button, Handler handler) {

@@ -24,7 +24,8 @@ std::optional<double> parseNumber(const QString& s) {
 QString HostUsage() {
   return QStringLiteral(
       "usage: zovek-host [options]\n"
-      "  --database FOLDER     embedded server folder (default: the demo folder beside the host)\n"
+      "  --database FOLDER     embedded server folder; it must hold a server (zovek-server create FOLDER)\n"
+      "                        (default: the demo folder beside the host, created when missing)\n"
       "  --plugin FILE         plug-in to load (default: libRComissoesCompra.so beside the host)\n"
       "  --language N          interface language: 1 Portuguese, 2 Spanish, 3 English (default 1)\n"
       "  --headless            no windows; say what was done and exit (default without a display)\n"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,42 @@ bool HostSession::EnsureDemo(const QString& folder) {
   if (dir.exists() && !dir.entryList({QStringLiteral("*.db")}, QDir::Files).isEmpty()) return false;
   server::CreateDemo(folder, server::DemoOptions{});
   return true;
+}
+
+QString HostSession::MissingServer(const QString& folder) {
+  const QFileInfo info(folder);
+  const QString how = QStringLiteral("; create one with: zovek-server create %1").arg(folder);
+  if (!info.exists()) return QStringLiteral("No server in %1: the folder does not exist%2").arg(folder, how);
+  if (!info.isDir()) return QStringLiteral("No server in %1: it is not a folder").arg(folder);
+  QStringList missing;
+  for (const QString& schema : server::Schemas()) {
+    const QString file = schema.toLower() + QStringLiteral(".db");
+    if (!QFileInfo(QDir(folder).filePath(file)).isFile()) missing << file;
+  }
+  if (missing.isEmpty()) return {};
+  if (missing.size() == server::Schemas().size())
+    return QStringLiteral("No server in %1: the folder holds none of its files%2").arg(folder, how);
+  return QStringLiteral("No whole server in %1: %2 missing%3").arg(folder, missing.join(QStringLiteral(", ")), how);
+}
+
+double HostSession::SetCurrentCompany() {
+  bool found = false;
+  const QString setting = db::Setting(QStringLiteral("DEFAULT COMPANY"), &found).trimmed();
+  double company = 1;
+  if (found && !setting.isEmpty()) {
+    bool ok = false;
+    company = setting.toDouble(&ok);
+    if (!ok)
+      throw std::runtime_error(
+          QStringLiteral("The DEFAULT COMPANY setting '%1' is not a company code").arg(setting).toStdString());
+  }
+  db::Query q;
+  q.SetDatabaseName(QStringLiteral("HostDatabase"));
+  q.SetSQLText(QStringLiteral("BEGIN ZOVEK.PKG_ZOVEK.SET_EMPRESA(:empresa); END;"));
+  q.ParamByName(QStringLiteral("empresa")).SetAsFloat(company);
+  q.ExecSQL();
+  company_ = company;
+  return company;
 }
 
 void HostSession::Connect(const QString& folder) {
@@ -40,7 +77,7 @@ int HostSession::WriteSessionParameters(int language) {
   const std::vector<std::pair<QString, QString>> rows{{QStringLiteral("SERVER NAME"), folder_},
                                                       {QStringLiteral("USER NAME"), user},
                                                       {QStringLiteral("LANGUAGE"), QString::number(language)},
-                                                      {QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1")}};
+                                                      {QStringLiteral("DEFAULT COMPANY"), QString::number(company_, 'g', 15)}};
   db::Query q;
   q.SetDatabaseName(QStringLiteral("HostDatabase"));
   q.SetSQLText(QStringLiteral("insert into zovek.zovek_session (name, c_value, n_value) values (:name, :c_value, :n_value)"));

@@ -1,6 +1,7 @@
 #pragma once
 // The host's login and database session: its own connection in the engine's
-// session "Default" and the session-parameter rows it hands to the plug-in.
+// session "Default", the company it works in and the session-parameter rows
+// it hands to the plug-in.
 
 #include "db/Db.h"
 
@@ -11,9 +12,16 @@ class HostSession {
  public:
   // Creates the demo database in folder when the folder holds none yet.
   static bool EnsureDemo(const QString& folder);  // true when it was created
+  // Empty when folder holds a whole server; otherwise why it cannot be
+  // opened and how to create one. Nothing is written.
+  static QString MissingServer(const QString& folder);
 
   void Connect(const QString& folder);
   db::Handle Handle() const { return database_.GetHandle(); }
+  // The session's current company, as the enterprise application sets it at
+  // login: the DEFAULT COMPANY setting, 1 without one. Raises on a setting
+  // that is no company code.
+  double SetCurrentCompany();
   // One row per parameter: "*BDE*" + name, value, order.
   int WriteSessionParameters(int language);
   QStringList ParameterNames() const { return names_; }
@@ -22,4 +30,5 @@ class HostSession {
   db::Database database_;
   QString folder_;
   QStringList names_;
+  double company_ = 1;
 };

@@ -6,13 +6,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QRadioButton>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMetaProperty>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -22,6 +30,20 @@ struct Step {
   QVariant value;
 };
 
+// What a window says: its labels' and text boxes' texts.
+QString WindowText(QWidget* w) {
+  QStringList texts;
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    QString t;
+    if (auto* label = qobject_cast<QLabel*>(c)) t = label->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(c)) t = plain->toPlainText();
+    else if (auto* rich = qobject_cast<QTextEdit*>(c)) t = rich->toPlainText();
+    t = t.simplified();
+    if (!t.isEmpty() && c->isVisibleTo(w)) texts << t;
+  }
+  return texts.join(QStringLiteral(" | "));
+}
+
 void focus(QWidget* w) {
   if (!w) return;
   w->setFocus(Qt::OtherFocusReason);
@@ -29,6 +51,20 @@ void focus(QWidget* w) {
 }
 
 }  // namespace
+
+QString ReportDriver::UnwritableReason(const QString& path) {
+  const QFileInfo info(QFileInfo(path).absoluteFilePath());
+  const QString file = info.filePath();
+  const QFileInfo folder(info.absolutePath());
+  if (info.isDir()) return QStringLiteral("Cannot write %1: it is a folder").arg(file);
+  if (!folder.exists()) return QStringLiteral("Cannot write %1: the folder %2 does not exist").arg(file, folder.filePath());
+  if (!folder.isDir()) return QStringLiteral("Cannot write %1: %2 is not a folder").arg(file, folder.filePath());
+  if (info.exists() && !info.isWritable()) return QStringLiteral("Cannot write %1: the file is read-only").arg(file);
+  // The folder's permissions, as the file system sees them (ACLs, read-only mounts).
+  if (::access(QFile::encodeName(folder.filePath()).constData(), W_OK | X_OK) != 0)
+    return QStringLiteral("Cannot write %1: %2").arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+  return {};
+}
 
 QWidget* ReportDriver::TopLevel(const QString& objectName) {
   QWidget* found = nullptr;
@@ -40,6 +76,10 @@ QWidget* ReportDriver::TopLevel(const QString& objectName) {
 bool ReportDriver::SetControlValue(QObject* control, const QVariant& value) {
   // A list: the item whose key is the value, chosen as the user would.
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    if (combo->count() == 0 && value.toDouble() == 0) {
+      combo->setCurrentIndex(-1);
+      return true;
+    }
     for (int i = 0; i < combo->count(); ++i) {
       const QVariant key = combo->itemData(i);
       if (key.isValid() && (key == value || key.toString() == value.toString() ||
@@ -96,6 +136,10 @@ bool ReportDriver::Click(QObject* control) {
 }
 
 bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
+  if (const QString why = UnwritableReason(o.saida); !why.isEmpty()) {
+    log << why;
+    return false;
+  }
   plugin_.Ex_F_RComissoesCompra(false);
   QApplication::processEvents();
   QWidget* form = TopLevel(QStringLiteral("F_RComissoesCompra"));
@@ -123,7 +167,19 @@ bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
     }
     focus(control);
     if (!SetControlValue(control, s.value)) {
-      log << QStringLiteral("Cannot set %1 to %2").arg(QLatin1String(s.control), s.value.toString());
+      QString why;
+      if (auto* combo = qobject_cast<QComboBox*>(control); combo && QLatin1String(s.control) == "DBLookupComboBox2") {
+        // Say which lines there are, so the user can pick one.
+        QStringList lines;
+        for (int i = 0; i < combo->count(); ++i)
+          lines << QStringLiteral("%1 (%2)").arg(combo->itemData(i).toString(), combo->itemText(i));
+        const QString company = o.empresa ? QString::number(*o.empresa, 'g', 15) : QStringLiteral("?");
+        why = lines.isEmpty()
+                  ? QStringLiteral(": company %1 has no production lines; use --linha 0").arg(company)
+                  : QStringLiteral(": company %1 has no production line %2; its lines are %3")
+                        .arg(company, s.value.toString(), lines.join(QStringLiteral(", ")));
+      }
+      log << QStringLiteral("Cannot set %1 to %2%3").arg(QLatin1String(s.control), s.value.toString(), why);
       return false;
     }
     log << QStringLiteral("%1 := %2").arg(QLatin1String(s.control), s.value.toString());
@@ -135,7 +191,6 @@ bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
     return false;
   }
   const QString pdf = QFileInfo(o.saida).absoluteFilePath();
-  QFile::remove(pdf);
   bool saved = false;
   QString failure;
   auto savePreview = [&]() -> bool {
@@ -161,17 +216,35 @@ bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
     if (savePreview()) poll.stop();
   });
   poll.start();
+  // Nobody can answer a window here: one that the drive did not ask for (the
+  // error dialog of a failure) is read, noted and closed, never waited on.
+  QStringList unexpected;
+  QTimer watchdog;
+  watchdog.setInterval(50);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w->objectName() == QLatin1String("F_Preview")) return;
+    unexpected << QStringLiteral("[%1] %2").arg(w->windowTitle(), WindowText(w));
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+      dialog->reject();
+    else
+      w->close();
+  });
+  watchdog.start();
   log << QStringLiteral("Clicked B_Visualiza");
   try {
     Click(visualiza);
   } catch (...) {
     poll.stop();
+    watchdog.stop();
     throw;
   }
   poll.stop();
+  watchdog.stop();
+  log << unexpected;
   if (!saved && failure.isEmpty()) savePreview();  // a preview shown modelessly
   if (!failure.isEmpty()) log << failure;
-  if (saved && QFileInfo(pdf).size() > 0) {
+  if (saved && unexpected.isEmpty() && QFileInfo(pdf).size() > 0) {
     log << QStringLiteral("Saved the report as %1").arg(pdf);
     return true;
   }

@@ -21,11 +21,15 @@ class ReportDriver {
   // data) is the value, a radio group a click on its n-th button; otherwise
   // the first of the properties Value/value/Date/date/KeyValue/ItemIndex/
   // currentIndex, else the user property (a text box gets dates as
-  // dd/mm/yyyy and numbers in digits). False when none fits.
+  // dd/mm/yyyy and numbers in digits). False when none fits. A list
+  // without items takes 0 as "nothing chosen", as the screen shows it.
   static bool SetControlValue(QObject* control, const QVariant& value);
   // click() of a button, trigger() of an action.
   static bool Click(QObject* control);
   static QWidget* TopLevel(const QString& objectName);
+  // Empty when a file can be written at path (nothing is written to find
+  // out); otherwise the reason, naming the file.
+  static QString UnwritableReason(const QString& path);
 
  private:
   PluginLibrary& plugin_;

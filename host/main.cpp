@@ -31,6 +31,13 @@ int main(int argc, char** argv) {
     return help ? 0 : 2;
   }
   HostOptions o = *parsed;
+  // A report that could not be written is refused before anything runs.
+  if (o.report.Requested()) {
+    if (const QString why = ReportDriver::UnwritableReason(o.report.saida); !why.isEmpty()) {
+      complain(why);
+      return 1;
+    }
+  }
   const bool headless = o.headless || NoDisplay();
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -39,15 +46,27 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   const QString bin = QCoreApplication::applicationDirPath();
   if (o.pluginPath.isEmpty()) o.pluginPath = bin + QStringLiteral("/libRComissoesCompra.so");
-  if (o.databaseFolder.isEmpty()) o.databaseFolder = QDir(bin).absoluteFilePath(QStringLiteral("../demo"));
+  // Only the demo folder is made when missing; a folder the user names must
+  // hold a server already (a typo must not become a new database).
+  const bool demoFolder = o.databaseFolder.isEmpty();
+  if (demoFolder) o.databaseFolder = QDir(bin).absoluteFilePath(QStringLiteral("../demo"));
   o.databaseFolder = QDir::cleanPath(QDir(o.databaseFolder).absolutePath());
+  if (!demoFolder) {
+    if (const QString why = HostSession::MissingServer(o.databaseFolder); !why.isEmpty()) {
+      complain(why);
+      return 1;
+    }
+  }
 
   HostSession session;
   PluginLibrary plugin;
   try {
-    if (HostSession::EnsureDemo(o.databaseFolder)) say(QStringLiteral("Created the demo database in %1").arg(o.databaseFolder));
+    if (demoFolder && HostSession::EnsureDemo(o.databaseFolder))
+      say(QStringLiteral("Created the demo database in %1").arg(o.databaseFolder));
     session.Connect(o.databaseFolder);
     say(QStringLiteral("Connected to %1 in session Default").arg(o.databaseFolder));
+    // As the enterprise application does at login, before the plug-in comes.
+    say(QStringLiteral("Current company: %1").arg(session.SetCurrentCompany(), 0, 'g', 15));
     plugin.Load(o.pluginPath);
     say(QStringLiteral("Loaded %1").arg(o.pluginPath));
     const int rows = session.WriteSessionParameters(o.language);

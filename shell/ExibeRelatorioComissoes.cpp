@@ -16,7 +16,12 @@ std::function<QDateTime()> g_servidor, g_local;
 }  // namespace
 
 bool RelogiosConferem(const QDateTime& servidor, const QDateTime& local) {
-  const qint64 diferenca = local.msecsTo(servidor);
+  // The two values as the platform counts them, days and fractions of the
+  // wall clock: across a daylight-saving change three hours on the clock
+  // are three hours here, whatever elapsed in UTC.
+  const qint64 dias = servidor.date().toJulianDay() - local.date().toJulianDay();
+  const qint64 diferenca =
+      dias * 86400000 + (servidor.time().msecsSinceStartOfDay() - local.time().msecsSinceStartOfDay());
   return diferenca <= kTolerancia && diferenca >= -kTolerancia;
 }
 

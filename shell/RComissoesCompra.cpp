@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <exception>
@@ -156,7 +157,8 @@ void DBSync(void* handle) {
   QString linhas;
   LeParametrosSessao(linhas);
   db.SetHandle(nullptr);
-  QStringList params = linhas.split(QStringLiteral("\r\n"));
+  // As the platform's parameter text: CR LF, a lone CR and a lone LF each end a line.
+  QStringList params = linhas.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
   if (!params.isEmpty() && params.last().isEmpty()) params.removeLast();
   db.Params() = params;
   db.SetHandle(handle);

@@ -169,9 +169,12 @@ void TF_ProcessarContabilizacaoInconsistencia::refreshFooter() {
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
   TF_Single_Form5::FormCreate();
   sEmpresaContabil = NomeEmpresa(EmpresaAtual().toInt());
-  const QString fmt = ui::Application::Instance().ShortDateFormat();
-  sPeriodoContabil = DataServidor().toString(fmt);
-  sPeriodoContabil += QStringLiteral(" a ") + DataServidor().toString(fmt);
+  // Both dates are read before the field is set: a failing second read
+  // leaves it empty, not half filled.
+  const ui::Application& app = ui::Application::Instance();
+  const QString inicio = app.ShortDateText(DataServidor().date());
+  const QString fim = app.ShortDateText(DataServidor().date());
+  sPeriodoContabil = inicio + QStringLiteral(" a ") + fim;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow() { TF_Single_Form5::FormShow(); }

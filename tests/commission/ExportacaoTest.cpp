@@ -6,6 +6,7 @@
 #include "ExibeRelatorioComissoes.h"
 
 #include <QPointer>
+#include <QTimeZone>
 
 using namespace comissoes_teste;
 
@@ -22,6 +23,30 @@ TEST(Relogios, ThreeHoursApartStillAgree) {
                         {3 * 3600 + 1, false}, {-3 * 3600 - 1, false}, {86400, false}};
   for (const Caso& c : casos)
     EXPECT_EQ(RelogiosConferem(kLocal.addSecs(c.segundos), kLocal), c.conferem) << c.segundos;
+}
+
+TEST(Relogios, CompareTheWallClocksAcrossADaylightSavingChange) {
+  // Berlin: on 25/10/2026 the clock goes from 03:00 back to 02:00, on
+  // 29/03/2026 from 02:00 on to 03:00.
+  const QTimeZone berlim("Europe/Berlin");
+  ASSERT_TRUE(berlim.isValid());
+  struct Caso {
+    QDate dia;
+    QTime local, servidor;
+    bool conferem;
+  };
+  const Caso casos[] = {
+      {QDate(2026, 10, 25), QTime(0, 30), QTime(3, 30), true},     // 4 hours elapsed, 3 on the clock
+      {QDate(2026, 10, 25), QTime(0, 30), QTime(3, 30, 1), false},
+      {QDate(2026, 3, 29), QTime(0, 30), QTime(3, 30), true},      // 2 hours elapsed, 3 on the clock
+      {QDate(2026, 3, 29), QTime(0, 30), QTime(3, 30, 1), false},  // 2 hours and a second elapsed
+  };
+  for (const Caso& c : casos) {
+    const QDateTime local(c.dia, c.local, berlim), servidor(c.dia, c.servidor, berlim);
+    EXPECT_EQ(RelogiosConferem(servidor, local), c.conferem) << c.dia.toString().toStdString() << " "
+                                                             << c.servidor.toString().toStdString();
+    EXPECT_EQ(RelogiosConferem(local, servidor), c.conferem);
+  }
 }
 
 class Exportacao : public FormDb {

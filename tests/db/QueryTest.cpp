@@ -2,6 +2,8 @@
 
 #include "DbFixture.h"
 
+#include <QLocale>
+
 #include "../../platform/db/src/SqlTokenizer.h"
 
 using dbtest::MemoryDb;
@@ -115,7 +117,8 @@ TEST_F(MemoryDb, FieldTypesFollowDeclaredTypesAndValues) {
   auto q = Sql("select n, i, v, d, b, i * 2 expr, 'x' lit, d dd from zovek.ty order by n");
   q->Open();
   using T = db::FieldType;
-  const T expected[] = {T::Float, T::Integer, T::Text, T::DateTime, T::Blob, T::Integer, T::Text, T::DateTime};
+  // An expression's number is a Float, as Oracle's NUMBER is.
+  const T expected[] = {T::Float, T::Integer, T::Text, T::DateTime, T::Blob, T::Float, T::Text, T::DateTime};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(q->Fields(i).DataType(), expected[i]) << i;
   EXPECT_EQ(q->FieldByName("N").AsFloat(), 1.5);
   EXPECT_EQ(q->FieldByName("v").AsString(), "abc");
@@ -125,6 +128,69 @@ TEST_F(MemoryDb, FieldTypesFollowDeclaredTypesAndValues) {
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(q->Fields(i).IsNull()) << i;
   EXPECT_FALSE(q->FieldByName("d").AsDateTime().isValid());
   EXPECT_EQ(ErrorOf([&] { q->FieldByName("nope"); }), "Field 'nope' not found");
+}
+
+TEST_F(MemoryDb, AComputedNumberIsAFloatWhateverItsFirstValue) {
+  Script("create table zovek.cv(ordem integer, q integer, v number);"
+         "insert into zovek.cv values (1, 10, 12);"
+         "insert into zovek.cv values (2, 3, 11.5);"
+         "insert into zovek.cv values (3, null, null);");
+  struct Case {
+    const char* sql;
+    std::vector<double> values;
+  } cases[] = {
+      // A whole first value (integer arithmetic) must not cut the later decimals.
+      {"select q * v valor from zovek.cv where q is not null order by ordem", {120, 34.5}},
+      {"select sum(q * v) valor from zovek.cv group by ordem having sum(q) > 0 order by ordem", {120, 34.5}},
+      // A null first value: typed from the rows that follow.
+      {"select q * v valor from zovek.cv order by ordem desc", {0, 34.5, 120}},
+  };
+  for (const Case& c : cases) {
+    auto q = Sql(c.sql);
+    q->Open();
+    EXPECT_EQ(q->Fields(0).DataType(), db::FieldType::Float) << c.sql;
+    std::vector<double> got;
+    for (; !q->Eof(); q->Next()) got.push_back(q->Fields(0).AsFloat());
+    EXPECT_EQ(got, c.values) << c.sql;
+  }
+}
+
+TEST_F(MemoryDb, AFloatsTextFollowsTheLocaleAndReadsBack) {
+  const QLocale before;
+  struct Case {
+    QLocale locale;
+    double value;
+    const char* text;
+  } cases[] = {
+      {QLocale(QLocale::Portuguese, QLocale::Brazil), 1234.5, "1234,5"},  // no thousands separator
+      {QLocale(QLocale::Portuguese, QLocale::Brazil), -0.25, "-0,25"},
+      {QLocale(QLocale::Portuguese, QLocale::Brazil), 1.0 / 3, "0,333333333333333"},
+      {QLocale::c(), 1234.5, "1234.5"},
+      {QLocale::c(), 120, "120"},
+  };
+  for (const Case& c : cases) {
+    QLocale::setDefault(c.locale);
+    auto q = Sql("select :v v from dual");
+    q->ParamByName("v").SetAsFloat(c.value);
+    q->Open();
+    ASSERT_EQ(q->Fields(0).DataType(), db::FieldType::Float);
+    const QString text = q->Fields(0).AsString();
+    EXPECT_EQ(text, c.text) << c.value;
+    bool ok = false;
+    EXPECT_NEAR(QLocale().toDouble(text, &ok), c.value, 1e-14) << c.text;
+    EXPECT_TRUE(ok) << c.text;
+  }
+  // Large and tiny values travel in exponent form and still read back.
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  for (double v : {1e20, -2.5e-7}) {
+    auto q = Sql("select :v v from dual");
+    q->ParamByName("v").SetAsFloat(v);
+    q->Open();
+    bool ok = false;
+    EXPECT_EQ(QLocale().toDouble(q->Fields(0).AsString(), &ok), v) << q->Fields(0).AsString().toStdString();
+    EXPECT_TRUE(ok);
+  }
+  QLocale::setDefault(before);
 }
 
 TEST_F(MemoryDb, DateTimeReadsAsThePlatformsDayNumber) {

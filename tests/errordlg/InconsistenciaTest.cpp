@@ -15,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -234,6 +235,52 @@ TEST_F(Contabil, AFailingHeaderReadShowsTheDialogAndTheListStillComes) {
   EXPECT_EQ(periodo, "");
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(lib.IndexOf(kZera), lib.trace.size() - 1);
+}
+
+TEST_F(Contabil, AFailingDateReadLeavesThePeriodEmptyNotHalfFilled) {
+  // The period reads the server's date twice; either read failing leaves it empty.
+  for (int occurrence : {1, 2}) {
+    SCOPED_TRACE(occurrence);
+    Library lib;
+    lib.AddPendente(1, "2026-12-01 00:00:00", 10, "Acerto", "A-5", "Centro de custo bloqueado");
+    lib.FailOn(QStringLiteral("SYSDATE"), QStringLiteral("ORA-03113: end-of-file on communication channel"),
+               occurrence);
+    ModalScript modal;
+    QString periodo = QStringLiteral("not read");
+    modal.Expect("TF_Erro", [&](QWidget* w) { static_cast<TF_Erro*>(w)->SpeedButton1Click(nullptr); });
+    modal.Expect("TF_ProcessarContabilizacaoInconsistencia", [&](QWidget* w) {
+      auto* f = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
+      periodo = f->sPeriodoContabil;
+      closeList(f);
+    });
+    F_Erro->Translate(nullptr, contabil());
+    EXPECT_TRUE(modal.Done());
+    EXPECT_EQ(periodo, "");
+  }
+}
+
+TEST_F(Contabil, DatesOfTheListAndItsPeriodTakeTheLocalesDateSeparator) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Library lib;
+  lib.AddPendente(1, "2026-12-01 00:00:00", 10, "Acerto", "A-5", "Centro de custo bloqueado");
+  ModalScript modal;
+  QString periodo;
+  std::vector<QStringList> rows;
+  modal.Expect("TF_ProcessarContabilizacaoInconsistencia", [&](QWidget* w) {
+    auto* f = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
+    periodo = f->sPeriodoContabil;
+    rows = gridRows(f);
+    closeList(f);
+  });
+  F_Erro->Translate(nullptr, contabil());
+  QLocale::setDefault(before);
+  ASSERT_TRUE(modal.Done());
+  const QString dia =
+      lib.server.Scalar("select sysdate from dual").toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+  EXPECT_EQ(periodo, dia + " a " + dia);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1], "01.12.2026");
 }
 
 TEST_F(Contabil, PrintedListHoldsTheWholeDescriptionAndTheHeaderOfTheCurrentCompany) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QDialog>
@@ -35,6 +36,16 @@ class Preview : public QDialog {
  public:
   explicit Preview(QString text) : text_(std::move(text)) { setObjectName("F_Preview"); }
   Q_INVOKABLE bool SaveAsPdf(const QString& path) {
+    if (path.endsWith("erro.pdf")) {
+      // As the library's error dialog comes up for a failure: modal, waiting for a user.
+      QDialog erro;
+      erro.setObjectName("F_Erro");
+      erro.setWindowTitle("Erro");
+      auto* l = new QVBoxLayout(&erro);
+      l->addWidget(new QLabel("Falha ao gravar o arquivo", &erro));
+      erro.exec();
+      return false;
+    }
     {
       QPdfWriter pdf(path);
       QPainter p(&pdf);

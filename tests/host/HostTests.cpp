@@ -86,6 +86,19 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
   log.clear();
   EXPECT_FALSE(driver.Run(o, log));
   EXPECT_TRUE(log.join('\n').contains("Cannot set DBLookupComboBox2 to 99")) << log.join('\n').toStdString();
+  EXPECT_TRUE(log.join('\n').contains("company 2 has no production line 99; its lines are 3 (Bovinos), 7 (")) << log.join('\n').toStdString();
+  // A window nobody asked for (the error dialog of a failure) is read and closed, never waited on.
+  o.linha = 7;
+  o.saida = dir.filePath("erro.pdf");
+  log.clear();
+  EXPECT_FALSE(driver.Run(o, log));
+  EXPECT_TRUE(log.join('\n').contains("[Erro] Falha ao gravar o arquivo")) << log.join('\n').toStdString();
+  // A file that cannot be written is refused before the form is driven.
+  o.saida = "/nonexistent/dir/x.pdf";
+  log.clear();
+  EXPECT_FALSE(driver.Run(o, log));
+  EXPECT_TRUE(log.join('\n').contains("Cannot write /nonexistent/dir/x.pdf: the folder /nonexistent/dir does not exist"))
+      << log.join('\n').toStdString();
   plugin.LibExit();
   plugin.Unload();
 }

@@ -5,12 +5,17 @@
 
 #include "ui/Messages.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -122,6 +127,60 @@ TEST_F(Export, SpreadsheetFailureShowsItsMessage) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].kind, ui::MsgKind::Information);
   EXPECT_EQ(asked[0].text, "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
+}
+
+TEST_F(Export, EveryExportRefusesAFileItCannotWriteAndSaysWhy) {
+  report::Report rel;
+  rel.AddBand(report::BandType::Detail, 5).AddField("c", "CODIGO", {0, 0, 20, 4});
+  rel.SetDataPipeline(q);
+  const QString missing = "/nonexistent-folder/x";
+  const QString folder = dir.path();
+  answer = ui::MsgResult::Yes;  // overwrite what is there (the folder)
+  struct Case {
+    const char* what;
+    std::function<void(TF_Print_Form5&)> run;
+    QString says;  // the failure's text; empty: the spreadsheet writer's own message box
+  };
+  const Case cases[] = {
+      {"pdf, no such folder", [&](TF_Print_Form5& f) { f.exportar_pdf(rel, missing + ".pdf"); },
+       "Cannot write the file " + missing + ".pdf: its folder does not exist"},
+      {"pdf, a folder", [&](TF_Print_Form5& f) { f.exportar_pdf(rel, folder); },
+       "Cannot write the file " + folder + ": it is a folder"},
+      {"automation, no such folder", [&](TF_Print_Form5& f) { f.exportar_excel(q, missing + ".xlsx", 0); },
+       "Cannot write the file " + missing + ".xlsx: its folder does not exist"},
+      {"spreadsheet writer, a folder", [&](TF_Print_Form5& f) { f.exportar_excel2(q, folder); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TF_Print_Form5 form;
+    asked.clear();
+    QString failure;
+    try {
+      c.run(form);
+    } catch (const std::exception& e) {
+      failure = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(failure, c.says);
+    // Never a success message for a file that was not written.
+    for (const auto& a : asked) EXPECT_FALSE(a.text.contains(QString::fromUtf8("sucesso")) || a.text.contains("concluída"));
+    if (c.says.isEmpty()) {
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_TRUE(asked[0].text.startsWith("Erro ao Gerar Arquivo!"));
+    }
+    EXPECT_FALSE(QFileInfo::exists("/nonexistent-folder"));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+  }
+}
+
+TEST_F(Export, AutomationExportReadsFloatsBackAsNumbersUnderTheLocale) {
+  // pt_BR (set for these tests): a float's text has a decimal comma.
+  ASSERT_EQ(QLocale().decimalPoint(), ",");
+  TF_Print_Form5 form;
+  const QString file = Path("floats.xlsx");
+  form.exportar_excel(q, file, 0);
+  const QString xml = xlsx::Part(file, "xl/worksheets/sheet1.xml");
+  EXPECT_TRUE(xlsx::CellXml(xml, "B2").contains("<v>1234.5</v>")) << xlsx::CellXml(xml, "B2").toStdString();
+  EXPECT_FALSE(xlsx::CellXml(xml, "B2").contains("t=\"s\""));
 }
 
 TEST_F(Export, PdfAsksBeforeOverwriting) {

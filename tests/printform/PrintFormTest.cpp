@@ -5,7 +5,9 @@
 
 #include "ui/Messages.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +174,39 @@ TEST_F(PrintForm, SpanishTextsFollowTheDispatcher) {
   delete base;
   DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
   EXPECT_EQ(form->B_Visualiza->Caption(), "&Visualiza");
+}
+
+TEST_F(PrintForm, StandardBoxButtonsFollowTheLanguage) {
+  Open();
+  struct Case {
+    int language;
+    const char* yes;
+    const char* no;
+    const char* cancel;
+    const char* ok;
+  } cases[] = {{2, "&Sí", "&No", "Cancelar", "OK"},
+               {3, "&Yes", "&No", "Cancel", "OK"},
+               {1, "&Yes", "&No", "Cancel", "OK"}};  // the Portuguese column repeats the English words
+  auto texts = [](ui::MsgButtons buttons) {
+    QStringList out;
+    auto box = ui::Messages::CreateBox({ui::MsgKind::Confirmation, "c", "t", buttons});
+    for (QAbstractButton* b : box->buttons()) out << b->text();
+    out.sort();
+    return out;
+  };
+  for (const Case& c : cases) {
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.language);
+    QStringList yesNoCancel{QString::fromUtf8(c.yes), QString::fromUtf8(c.no), QString::fromUtf8(c.cancel)};
+    yesNoCancel.sort();
+    EXPECT_EQ(texts(ui::MsgButtons::YesNoCancel), yesNoCancel) << c.language;
+    QStringList okCancel{QString::fromUtf8(c.ok), QString::fromUtf8(c.cancel)};
+    okCancel.sort();
+    EXPECT_EQ(texts(ui::MsgButtons::OkCancel), okCancel) << c.language;
+  }
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(2);
+  EXPECT_EQ(ui::Messages::ButtonCaption(ui::MsgButton::Ignore), "&Pasar por alto");
+  EXPECT_EQ(ui::Messages::ButtonCaption(ui::MsgButton::NoToAll), "N&o a todo");
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
 }
 
 TEST_F(PrintForm, PreviewIsReleasedWhenTheReportFails) {

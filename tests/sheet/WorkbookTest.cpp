@@ -1,6 +1,8 @@
 #include "XlsxRead.h"
 #include "sheet/Workbook.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,4 +62,42 @@ TEST(Workbook, UnwritablePathRaises) {
   wb.Sheet(0).SetText(0, 0, "x");
   EXPECT_THROW(wb.Save("/nonexistent-folder/t.xlsx"), Error);
   EXPECT_THROW(wb.Save(QString()), Error);
+}
+
+TEST(Workbook, AFailedSaveNamesTheFileAndLeavesWhatWasThere) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("t.xlsx");
+  {
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  // Fails half way, after the writer has started on the workbook.
+  Workbook wb;
+  wb.Sheet(0).SetText(0, 0, "x");
+  wb.Add("no [brackets]");
+  try {
+    wb.Save(file);
+    ADD_FAILURE() << "saved";
+  } catch (const Error&) {
+  }
+  QFile kept(file);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.xlsx"});  // no scratch left behind
+
+  struct Case {
+    QString path;
+    QString says;
+  } cases[] = {{"/nonexistent-folder/t.xlsx", "Cannot write the file /nonexistent-folder/t.xlsx: its folder does not exist"},
+               {dir.path(), "Cannot write the file " + dir.path() + ": it is a folder"}};
+  Workbook ok;
+  for (const Case& c : cases) {
+    try {
+      ok.Save(c.path);
+      ADD_FAILURE() << c.path.toStdString();
+    } catch (const Error& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), c.says);
+    }
+  }
 }

@@ -94,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"null value", {{"*BDE*X", QVariant(), 1}}, {"X="}, 0},
         RowCase{"lower-case prefix", {{"*bde*LANGUAGE", "2", 1}, {"*BDE*A", "1", 2}}, {"A=1"}, 1},
         RowCase{"other rows", {{"HOST*BDE*A", "1", 1}, {"X", "2", 2}}, {}, 2},
-        RowCase{"order by n_value", {{"*BDE*C", "3", 30}, {"*BDE*A", "1", 10}, {"*BDE*B", "2", 20}}, {"A=1", "B=2", "C=3"}, 0}),
+        RowCase{"order by n_value", {{"*BDE*C", "3", 30}, {"*BDE*A", "1", 10}, {"*BDE*B", "2", 20}}, {"A=1", "B=2", "C=3"}, 0},
+        // A line break inside a value splits it, whichever break it is.
+        RowCase{"lone LF in a value", {{"*BDE*A", "x\ny", 1}, {"*BDE*B", "2", 2}}, {"A=x", "y", "B=2"}, 0},
+        RowCase{"lone CR in a value", {{"*BDE*A", "x\ry", 1}}, {"A=x", "y"}, 0},
+        RowCase{"CR LF in a value", {{"*BDE*A", "x\r\ny", 1}}, {"A=x", "y"}, 0},
+        RowCase{"LF CR in a value", {{"*BDE*A", "x\n\ry", 1}}, {"A=x", "", "y"}, 0},
+        RowCase{"trailing LF", {{"*BDE*A", "x\n", 1}}, {"A=x", ""}, 0}),
     [](const auto& info) {
       std::string n = info.param.what;
       std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');

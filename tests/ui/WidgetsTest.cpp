@@ -1,3 +1,4 @@
+#include "ui/Application.h"
 #include "ui/DataGrid.h"
 #include "ui/DateEdit.h"
 #include "ui/Form.h"
@@ -11,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -120,6 +122,28 @@ TEST(DateEdit, EmptyStateAndShortDateFormat) {
   EXPECT_FALSE(e.Date().isValid());
   e.Clear();
   EXPECT_TRUE(e.IsEmpty());
+}
+
+TEST(DataGrid, ShortDatesTakeTheLocalesDateSeparator) {
+  const QLocale before;
+  struct Case {
+    QLocale locale;
+    const char* date;
+    const char* dateTime;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), "15.12.2026", "15.12.2026 08:30:05"},
+      {QLocale(QLocale::Dutch, QLocale::Netherlands), "15-12-2026", "15-12-2026 08:30:05"},
+      {QLocale(QLocale::Portuguese, QLocale::Brazil), "15/12/2026", "15/12/2026 08:30:05"},
+  };
+  const QDateTime day(QDate(2026, 12, 15), QTime(0, 0)), moment(QDate(2026, 12, 15), QTime(8, 30, 5));
+  for (const Case& c : cases) {
+    QLocale::setDefault(c.locale);
+    EXPECT_EQ(ui::Application::Instance().ShortDateText(day.date()), c.date) << c.date;
+    EXPECT_EQ(ui::QueryModel::DisplayText(day, db::FieldType::DateTime), c.date);
+    EXPECT_EQ(ui::QueryModel::DisplayText(moment, db::FieldType::DateTime), c.dateTime);
+  }
+  QLocale::setDefault(before);
+  EXPECT_EQ(ui::Application::Instance().ShortDateText(QDate()), "");
 }
 
 #ifdef HAVE_TEST_SERVER

@@ -112,7 +112,8 @@ class SqliteCursor : public Cursor, public RowSource {
       FieldType t = declaredType(sqlite3_column_decltype(st, i));
       if (t == FieldType::Unknown && hasRow) {
         switch (sqlite3_column_type(st, i)) {
-          case SQLITE_INTEGER: t = FieldType::Integer; break;
+          // An expression's number is Oracle's NUMBER: Float, even when its first value is whole.
+          case SQLITE_INTEGER:
           case SQLITE_FLOAT: t = FieldType::Float; break;
           case SQLITE_BLOB: t = FieldType::Blob; break;
           case SQLITE_TEXT: {

@@ -2,6 +2,8 @@
 
 #include "RowStore.h"
 
+#include <QLocale>
+
 namespace db {
 
 bool Field::IsNull() const { return query_->CurrentIsNull(index_); }
@@ -17,7 +19,13 @@ QString Field::AsString() const {
     return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
                                     : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
   }
-  if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+  if (v.typeId() == QMetaType::Double) {
+    // As the platform writes a float: the locale's decimal separator, no
+    // thousands separator, 15 significant digits; QLocale reads it back.
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(v.toDouble(), 'g', 15);
+  }
   return v.toString();
 }
 

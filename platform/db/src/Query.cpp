@@ -164,10 +164,12 @@ void Query::Open() {
   d->fields.clear();
   for (int i = 0; i < n; ++i) {
     FieldType t = types[size_t(i)];
-    // Typed by the first value when the driver cannot say.
+    // Typed by the first value when the driver cannot say. A computed number
+    // is a Float whatever its first value, as Oracle's NUMBER is: a first 120
+    // must not make 34.5 an integer.
     for (int r = 0; r < d->rows.Rows() && t == FieldType::Unknown; ++r) {
       switch (d->rows.KindAt(r, i)) {
-        case Cursor::Kind::Integer: t = FieldType::Integer; break;
+        case Cursor::Kind::Integer:
         case Cursor::Kind::Float: t = FieldType::Float; break;
         case Cursor::Kind::Blob: t = FieldType::Blob; break;
         case Cursor::Kind::Text: t = FieldType::Text; break;

@@ -1,11 +1,13 @@
 #include "Layout.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -144,22 +146,35 @@ QStringList Document::PageTexts(int i) const {
 }
 
 void Report::WritePdf(const Document& doc, const QString& fileName) {
-  QPdfWriter writer(fileName);
-  writer.setPageSize(PaperSize(doc.setup));
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setResolution(1200);
-  writer.setTitle(doc.setup.documentName);
-  writer.setCreator("report");
-  QPainter p;
-  if (!p.begin(&writer))
-    throw std::runtime_error(("Cannot write the file " + QFileInfo(fileName).absoluteFilePath()).toStdString());
-  const double s = writer.resolution() / 25.4;
-  for (int i = 0; i < doc.PageCount(); ++i) {
-    if (i > 0) writer.newPage();
-    doc.RenderPage(i, p, s);
+  // Written beside the target and renamed over it at the end: a failure
+  // leaves no half-written file and an older file as it was.
+  const QString path = QFileInfo(fileName).absoluteFilePath();
+  auto failure = [&](const QString& why) {
+    return std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, why).toStdString());
+  };
+  if (QFileInfo(path).isDir()) throw failure(QStringLiteral("it is a folder"));
+  if (!QFileInfo(path).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
+  if (QFileInfo::exists(path) && !QFileInfo(path).isWritable()) throw failure(QStringLiteral("the file is read-only"));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw failure(file.errorString());
+  {
+    QPdfWriter writer(&file);
+    writer.setPageSize(PaperSize(doc.setup));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1200);
+    writer.setTitle(doc.setup.documentName);
+    writer.setCreator("report");
+    QPainter p;
+    if (!p.begin(&writer)) throw failure(QStringLiteral("the PDF writer could not start"));
+    const double s = writer.resolution() / 25.4;
+    for (int i = 0; i < doc.PageCount(); ++i) {
+      if (i > 0) writer.newPage();
+      doc.RenderPage(i, p, s);
+    }
+    if (doc.PageCount() == 0) p.drawPoint(QPointF(-1, -1));
+    p.end();
   }
-  if (doc.PageCount() == 0) p.drawPoint(QPointF(-1, -1));
-  p.end();
+  if (!file.commit()) throw failure(file.errorString());
 }
 
 void Report::SetPrintDialogHook(PrintDialogHook hook) { DialogHook() = std::move(hook); }

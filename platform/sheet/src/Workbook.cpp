@@ -1,7 +1,10 @@
 #include "sheet/Workbook.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -80,7 +83,21 @@ void Check(lxw_error e, const char* what) {
 
 void Workbook::Save(const QString& fileName) {
   if (fileName.isEmpty()) throw Error("No file name to save the workbook to");
-  const QByteArray path = QFile::encodeName(fileName);
+  // The writer fills a scratch file; the target is replaced only once the
+  // workbook is whole, so a failure leaves no half-written file behind.
+  const QString target = QFileInfo(fileName).absoluteFilePath();
+  auto failure = [&](const QString& why) {
+    return Error(QStringLiteral("Cannot write the file %1: %2").arg(target, why).toStdString());
+  };
+  if (QFileInfo(target).isDir()) throw failure(QStringLiteral("it is a folder"));
+  if (!QFileInfo(target).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
+  if (QFileInfo::exists(target) && !QFileInfo(target).isWritable()) throw failure(QStringLiteral("the file is read-only"));
+  QSaveFile out(target);
+  if (!out.open(QIODevice::WriteOnly)) throw failure(out.errorString());
+  QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/workbook-XXXXXX.xlsx"));
+  if (!scratch.open()) throw failure(QStringLiteral("no scratch file: ") + scratch.errorString());
+  scratch.close();
+  const QByteArray path = QFile::encodeName(scratch.fileName());
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
   lxw_workbook* wb = workbook_new_opt(path.constData(), &options);
@@ -131,6 +148,12 @@ void Workbook::Save(const QString& fileName) {
     throw;
   }
   Check(workbook_close(wb), ("save " + QFileInfo(fileName).fileName().toStdString()).c_str());
+  if (!scratch.open()) throw failure(scratch.errorString());
+  while (!scratch.atEnd()) {
+    const QByteArray chunk = scratch.read(1 << 20);
+    if (chunk.isEmpty() || out.write(chunk) != chunk.size()) throw failure(out.errorString());
+  }
+  if (!out.commit()) throw failure(out.errorString());
   fileName_ = fileName;
 }
 

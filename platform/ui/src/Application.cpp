@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <vector>
 
@@ -98,6 +99,25 @@ void Application::SetShortDateFormat(const QString& fmt) {
   QString q = fmt;
   q.replace(QStringLiteral("mm"), QStringLiteral("MM"));
   d->shortDateFormat = q;
+}
+
+QChar Application::DateSeparator() {
+  for (QChar c : QLocale().dateFormat(QLocale::ShortFormat))
+    if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace()) return c;
+  return QLatin1Char('/');
+}
+
+QString Application::ShortDateText(const QDate& date) const {
+  if (!date.isValid()) return {};
+  // Quoted parts are literal; a bare "/" is the separator.
+  const QChar sep = DateSeparator();
+  QString fmt = d->shortDateFormat;
+  bool quoted = false;
+  for (QChar& c : fmt) {
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    else if (!quoted && c == QLatin1Char('/')) c = sep;
+  }
+  return date.toString(fmt);
 }
 
 void Application::Release(QObject* o) {

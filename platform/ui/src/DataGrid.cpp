@@ -79,7 +79,7 @@ QString QueryModel::DisplayText(const QVariant& v, db::FieldType t) {
       return QString::number(v.toLongLong());
     case db::FieldType::DateTime: {
       const QDateTime dt = v.toDateTime();
-      const QString date = dt.date().toString(Application::Instance().ShortDateFormat());
+      const QString date = Application::Instance().ShortDateText(dt.date());
       return dt.time() == QTime(0, 0) ? date : date + QLatin1Char(' ') + dt.time().toString(QStringLiteral("hh:mm:ss"));
     }
     case db::FieldType::Blob:

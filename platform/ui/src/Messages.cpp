@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -14,6 +15,7 @@ struct State {
   Messages::Responder responder;
   std::vector<MessageRequest> log;
   int beeps = 0;
+  std::map<MsgButton, QString> buttons;
   std::map<MsgKind, QString> captions{{MsgKind::Information, QStringLiteral("Informação")},
                                       {MsgKind::Warning, QStringLiteral("Aviso")},
                                       {MsgKind::Error, QStringLiteral("Erro")},
@@ -38,7 +40,44 @@ MsgResult defaultAnswer(MsgButtons b) {
   return MsgResult::Ok;
 }
 
+struct ButtonOf {
+  MsgButton button;
+  QMessageBox::StandardButton standard;
+};
+// Qt has no standard "All" button: that caption is kept but no box shows it.
+const ButtonOf kButtons[] = {
+    {MsgButton::Yes, QMessageBox::Yes},         {MsgButton::No, QMessageBox::No},
+    {MsgButton::Ok, QMessageBox::Ok},           {MsgButton::Cancel, QMessageBox::Cancel},
+    {MsgButton::Abort, QMessageBox::Abort},     {MsgButton::Retry, QMessageBox::Retry},
+    {MsgButton::Ignore, QMessageBox::Ignore},   {MsgButton::NoToAll, QMessageBox::NoToAll},
+    {MsgButton::YesToAll, QMessageBox::YesToAll}, {MsgButton::Help, QMessageBox::Help},
+};
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> Messages::CreateBox(const MessageRequest& req, QWidget* parent) {
+  QMessageBox::Icon icon = QMessageBox::Information;
+  switch (req.kind) {
+    case MsgKind::Information: icon = QMessageBox::Information; break;
+    case MsgKind::Warning: icon = QMessageBox::Warning; break;
+    case MsgKind::Error: icon = QMessageBox::Critical; break;
+    case MsgKind::Confirmation: icon = QMessageBox::Question; break;
+  }
+  QMessageBox::StandardButtons sb = QMessageBox::Ok;
+  switch (req.buttons) {
+    case MsgButtons::Ok: sb = QMessageBox::Ok; break;
+    case MsgButtons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
+    case MsgButtons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case MsgButtons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+  }
+  auto box = std::make_unique<QMessageBox>(icon, req.caption, req.text, sb, parent);
+  for (const ButtonOf& b : kButtons) {
+    QAbstractButton* button = box->button(b.standard);
+    const QString caption = ButtonCaption(b.button);
+    if (button && !caption.isEmpty()) button->setText(caption);
+  }
+  return box;
+}
 
 MsgResult Messages::Show(MsgKind kind, const QString& text, MsgButtons buttons, const QString& caption,
                          QWidget* parent) {
@@ -51,22 +90,8 @@ MsgResult Messages::Show(MsgKind kind, const QString& text, MsgButtons buttons, 
     std::fprintf(stderr, "[%s] %s\n", qPrintable(req.caption), qPrintable(text));
     return defaultAnswer(buttons);
   }
-  QMessageBox::Icon icon = QMessageBox::Information;
-  switch (kind) {
-    case MsgKind::Information: icon = QMessageBox::Information; break;
-    case MsgKind::Warning: icon = QMessageBox::Warning; break;
-    case MsgKind::Error: icon = QMessageBox::Critical; break;
-    case MsgKind::Confirmation: icon = QMessageBox::Question; break;
-  }
-  QMessageBox::StandardButtons sb = QMessageBox::Ok;
-  switch (buttons) {
-    case MsgButtons::Ok: sb = QMessageBox::Ok; break;
-    case MsgButtons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
-    case MsgButtons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case MsgButtons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-  }
-  QMessageBox box(icon, req.caption, text, sb, parent);
-  switch (box.exec()) {
+  std::unique_ptr<QMessageBox> box = CreateBox(req, parent);
+  switch (box->exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
     case QMessageBox::Cancel: return MsgResult::Cancel;
@@ -89,5 +114,12 @@ int Messages::BeepCount() { return state().beeps; }
 
 void Messages::SetStandardCaption(MsgKind kind, const QString& caption) { state().captions[kind] = caption; }
 QString Messages::StandardCaption(MsgKind kind) { return state().captions[kind]; }
+
+void Messages::SetButtonCaption(MsgButton button, const QString& caption) { state().buttons[button] = caption; }
+QString Messages::ButtonCaption(MsgButton button) {
+  const auto& b = state().buttons;
+  const auto it = b.find(button);
+  return it == b.end() ? QString() : it->second;
+}
 
 }  // namespace ui

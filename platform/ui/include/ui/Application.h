@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
@@ -72,6 +73,11 @@ class Application {
   // Short date format of the library's format settings ("dd/mm/yyyy" after start-up).
   QString ShortDateFormat() const;
   void SetShortDateFormat(const QString& fmt);
+  // date written with the short date format, whose "/" stands for the locale's
+  // date separator (as the platform's DateSeparator does): every short date
+  // the library shows goes through here.
+  QString ShortDateText(const QDate& date) const;
+  static QChar DateSeparator();  // of the default locale's short date
 
   // Releases an owned object at the next event-loop turn.
   static void Release(QObject* o);

@@ -6,13 +6,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QMessageBox;
 
 namespace ui {
 
 enum class MsgKind { Information, Warning, Error, Confirmation };
 enum class MsgButtons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
+// The standard boxes' buttons whose captions a translation may set.
+enum class MsgButton { Yes, No, Ok, Cancel, Abort, Retry, Ignore, All, NoToAll, YesToAll, Help };
 
 struct MessageRequest {
   MsgKind kind;
@@ -38,6 +43,12 @@ class Messages {
   // Captions of the standard boxes (translated by the print forms' language).
   static void SetStandardCaption(MsgKind kind, const QString& caption);
   static QString StandardCaption(MsgKind kind);
+  // Button captions likewise; empty: the platform's own text.
+  static void SetButtonCaption(MsgButton button, const QString& caption);
+  static QString ButtonCaption(MsgButton button);
+
+  // The box Show puts on the screen for a request (tests read its texts).
+  static std::unique_ptr<QMessageBox> CreateBox(const MessageRequest& request, QWidget* parent = nullptr);
 };
 
 }  // namespace ui
