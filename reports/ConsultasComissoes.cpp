@@ -6,139 +6,36 @@ namespace {
 const char* const kPct = "(T.percentual_preco_pago / 100)";
 const char* const kAliquota = "(ac.aliquota_funrural / 100)";
 
-// What every branch reads and the conditions every line must meet. o is the
-// alias of the purchase order in that branch.
-QStringList tabelasComuns(const QString& o, const QStringList& extras) {
-  QStringList l{
-      "  FROM zovek_pec.lote_abate_preco L,",
-      "       zovek_pec.lote_abate LA,",
-      "       zovek_pec.classificacao_pesagem C,",
-      "       zovek_pec.especie_gado E,",
-      "       zovek_pec.ordem_compra_gado " + o + ",",
-      "       zovek_pec.assessor_pecuario A,",
-      "       zovek_pec.tipo_comissao T,",
-      "       zovek_pec.acerto ac,",
-  };
-  l << QString("       zovek_pec.acerto_lote al") + (extras.isEmpty() ? "" : ",");
-  for (int i = 0; i < extras.size(); ++i) l << "       " + extras[i] + (i + 1 < extras.size() ? "," : "");
-  return l;
-}
-
-QStringList condicoesComuns(const QString& o) {
-  return {
-      " WHERE LA.id_lote_abate = L.id_lote_abate",
-      "   AND C.id_classificacao_pesagem = L.id_classificacao_pesagem",
-      "   AND E.id_especie_gado = C.id_especie_gado",
-      "   AND " + o + ".id_ordem_compra_gado = LA.id_ordem_compra_gado",
-      "   AND A.id_entidade = " + o + ".id_entidade_acessor",
-      "   AND T.id_tipo_comissao = A.id_tipo_comissao",
-      "   AND al.id_lote_abate = LA.id_lote_abate",
-      "   AND ac.id_acerto = al.id_acerto",
-      "   AND ac.cancelado = 0",
-      // Batches of a return, a complement or a complementary invoice of the
-      // same order are left out, whichever settlement lists them.
-      "   AND NOT EXISTS (SELECT 1",
-      "                     FROM zovek_pec.acerto_lote al1, zovek_pec.acerto a1, zovek_mat.nota_entrada n1",
-      "                    WHERE al1.id_lote_abate = al.id_lote_abate",
-      "                      AND a1.id_acerto = al1.id_acerto",
-      "                      AND a1.id_ordem_compra_gado = " + o + ".id_ordem_compra_gado",
-      "                      AND n1.sequencial_nota_entrada = a1.sequencial_nota_entrada",
-      "                      AND ((n1.tipo IN ('D','C')) OR (n1.complemento = 1)))",
-      "   AND decode(" + o + ".peso_morto,1,'M','V') = L.tipo_peso",
-      "   AND LA.data BETWEEN :data_inicial AND :data_final",
-      "   AND " + o + ".CODIGO_EMPRESA = DECODE(:EMPRESA,0," + o + ".CODIGO_EMPRESA,:EMPRESA)",
-      "   AND " + o + ".Id_Linha_Producao = DECODE(:id_linha_producao,0," + o + ".Id_Linha_Producao,:id_linha_producao)",
-  };
-}
-
-const char* const kColunasIniciais = "LA.data, T.id_especie_comissao, C.id_especie_gado, SUM(L.quantidade) quantidade,";
-
-QString fimColunas(const QString& o) {
-  return "       E.descricao, " + o + ".id_entidade_acessor, " + o + ".id_entidade_proprietario, " + o +
-         ".id_ordem_compra_gado, ac.id_acerto";
-}
-
-QString agrupamentoComum(const QString& o) {
-  return " GROUP BY LA.data, C.id_especie_gado, E.descricao, T.id_especie_comissao, " + o + ".id_entidade_acessor, " +
-         o + ".id_entidade_proprietario, " + o + ".id_ordem_compra_gado, ac.id_acerto";
-}
+// The five calculation methods of the advisor's commission type. Every row of
+// one order has the same advisor and so the same method.
+const char* const kPrecoPago = "T.metodo_calculo = 'P' AND T.tipo_valor_percentual = 'A'";
+const char* const kValorBruto = "T.metodo_calculo = 'P' AND T.tipo_valor_percentual = 'T'";
+const char* const kValorArroba = "T.metodo_calculo = 'P' AND T.tipo_valor_percentual = 'N'";
 
 // Flag 1 deducts the rural tax, 0 keeps the sum, anything else has no value.
-QStringList comFunrural(const QString& soma) {
-  return {
-      "       DECODE(T.desconta_valor_funrural,",
-      "              1, " + soma + " - " + soma + " * " + kAliquota + ",",
-      "              0, " + soma + ") Valor,",
-  };
+QString comFunrural(const QString& soma) {
+  return "DECODE(T.desconta_valor_funrural, 1, " + soma + " - " + soma + " * " + kAliquota + ", 0, " + soma + ")";
 }
 
-QStringList ramoPrecoPago() {
-  // The company's default discount replaces the batch's own one.
+// Percentage of the paid unit price (the company's default discount replaces
+// the batch's own one) or of the order item's value per arroba, per line.
+QString somaPercentual() {
   const QString preco =
       "CASE WHEN (p.utiliza_desconto_default_preco = 1) AND (p.perc_desconto_acerto_preco > 0) "
       "THEN L.valor_unitario ELSE L.valor_unitario * (1 - (L.desconto / 100)) END";
-  const QString soma = "SUM((" + preco + ") * " + kPct + " * L.quantidade)";
-  QStringList l{QString("SELECT ") + kColunasIniciais};
-  l << comFunrural(soma) << fimColunas("O");
-  l << tabelasComuns("O", {"zovek_pec.parametros p"}) << condicoesComuns("O");
-  l << "   AND T.metodo_calculo = 'P'"
-    << "   AND T.tipo_valor_percentual = 'A'"
-    << "   AND p.codigo_empresa = O.codigo_empresa";
-  l << agrupamentoComum("O") +
-           ", T.tipo_valor_percentual, T.percentual_preco_pago, T.desconta_valor_funrural, ac.aliquota_funrural,"
-    << "          p.utiliza_desconto_default_preco, p.perc_desconto_acerto_preco";
-  return l;
+  return "SUM(CASE WHEN T.tipo_valor_percentual = 'A' THEN (" + preco + ") * " + kPct +
+         " * L.quantidade ELSE I.valor_arroba * " + kPct + " * L.quantidade END)";
 }
 
-QStringList ramoValorBruto() {
-  // H: the order's heads over every row this branch returns for the filters.
-  // An order whose lines hold no heads has no share rather than a division failure.
-  const QString cabecas = "NULLIF(SUM(SUM(L.quantidade)) OVER (PARTITION BY O.id_ordem_compra_gado), 0)";
-  QStringList l{QString("SELECT ") + kColunasIniciais};
-  l << "       DECODE(T.desconta_valor_funrural,"
-    << "              1, (" + QString(kPct) + " * ac.valor_bruto / " + cabecas + ") * SUM(L.quantidade),"
-    << "              0, (" + QString(kPct) + " * (ac.valor_bruto + ac.valor_funrural) / " + cabecas +
-           ") * SUM(L.quantidade)) Valor,"
-    << fimColunas("O");
-  l << tabelasComuns("O", {"zovek_pec.parametros p"}) << condicoesComuns("O");
-  l << "   AND T.metodo_calculo = 'P'"
-    << "   AND T.tipo_valor_percentual = 'T'"
-    << "   AND p.codigo_empresa = O.codigo_empresa";
-  l << agrupamentoComum("O") +
-           ", T.tipo_valor_percentual, T.percentual_preco_pago, T.desconta_valor_funrural, ac.aliquota_funrural,"
-    << "          p.utiliza_desconto_default_preco, p.perc_desconto_acerto_preco, ac.valor_bruto, ac.valor_funrural";
-  return l;
-}
-
-QStringList ramoValorArroba() {
-  const QString soma = "SUM(I.valor_arroba * " + QString(kPct) + " * L.quantidade)";
-  QStringList l{QString("SELECT ") + kColunasIniciais};
-  l << comFunrural(soma) << fimColunas("O");
-  l << tabelasComuns("O", {"zovek_pec.item_ordem_compra_gado I"}) << condicoesComuns("O");
-  l << "   AND I.id_ordem_compra_gado = LA.id_ordem_compra_gado"
-    << "   AND I.id_especie_gado = C.id_especie_gado"
-    << "   AND T.metodo_calculo = 'P'"
-    << "   AND T.tipo_valor_percentual = 'N'";
-  l << agrupamentoComum("O") +
-           ", T.tipo_valor_percentual, T.percentual_preco_pago, T.desconta_valor_funrural, ac.aliquota_funrural";
-  return l;
-}
-
-// Value per head (quantidade) or per kilogram (peso_liquido): peso_morto 0
-// takes the live values, anything else the dead ones; sex 'F' the female value.
-QStringList ramoPorUnidade(const QString& base, const QString& metodo) {
-  auto soma = [&](const char* coluna) { return QString("SUM(%1 * L.%2)").arg(coluna, base); };
-  QStringList l{QString("SELECT ") + kColunasIniciais};
-  l << "       DECODE(OC.peso_morto, 0,"
-    << "              DECODE(E.sexo, 'F', " + soma("valor_cabeca_femea_vivo") + ", " + soma("valor_cabeca_macho_vivo") +
-           "),"
-    << "              DECODE(E.sexo, 'F', " + soma("valor_cabeca_femea_morto") + ", " +
-           soma("valor_cabeca_macho_morto") + ")) Valor,"
-    << fimColunas("OC");
-  l << tabelasComuns("OC", {}) << condicoesComuns("OC");
-  l << "   AND T.metodo_calculo = '" + metodo + "'";
-  l << agrupamentoComum("OC") + ", OC.peso_morto, E.sexo";
-  return l;
+// Value per head (method 'V', quantidade) or per kilogram ('K', peso_liquido):
+// peso_morto 0 takes the live values, anything else the dead ones; sex 'F'
+// the female value.
+QString valorPorUnidade() {
+  const QString base = "(CASE WHEN T.metodo_calculo = 'V' THEN L.quantidade ELSE L.peso_liquido END)";
+  auto soma = [&](const char* coluna) { return QString("SUM(T.%1 * %2)").arg(coluna, base); };
+  return "DECODE(O.peso_morto, 0, DECODE(E.sexo, 'F', " + soma("valor_cabeca_femea_vivo") + ", " +
+         soma("valor_cabeca_macho_vivo") + "), DECODE(E.sexo, 'F', " + soma("valor_cabeca_femea_morto") + ", " +
+         soma("valor_cabeca_macho_morto") + "))";
 }
 
 // The advisor (inner: its code filter and the current-account entry), the
@@ -161,10 +58,95 @@ const char* const kPeriodoColuna =
 
 }  // namespace
 
+// One pass over the priced lines of the period: each line's value rule is
+// picked by its advisor's method. The company parameters and the order item
+// are outer joins that only the methods needing them may match, and a line
+// of those methods without its match is left out, as an inner join would.
 QStringList ComissoesPorMetodo() {
-  QStringList l;
-  l << ramoPrecoPago() << "UNION ALL" << ramoValorBruto() << "UNION ALL" << ramoValorArroba() << "UNION ALL"
-    << ramoPorUnidade("quantidade", "V") << "UNION ALL" << ramoPorUnidade("peso_liquido", "K");
+  // H: the order's heads over every row of the order for the filters. An
+  // order whose lines hold no heads has no share rather than a division failure.
+  const QString cabecas = "NULLIF(SUM(SUM(L.quantidade)) OVER (PARTITION BY O.id_ordem_compra_gado), 0)";
+  return {
+      "SELECT LA.data, T.id_especie_comissao, C.id_especie_gado, SUM(L.quantidade) quantidade,",
+      "       CASE WHEN " + QString(kValorBruto) + " THEN",
+      "              DECODE(T.desconta_valor_funrural,",
+      "                     1, (" + QString(kPct) + " * ac.valor_bruto / " + cabecas + ") * SUM(L.quantidade),",
+      "                     0, (" + QString(kPct) + " * (ac.valor_bruto + ac.valor_funrural) / " + cabecas +
+          ") * SUM(L.quantidade))",
+      "            WHEN T.metodo_calculo = 'P' THEN " + comFunrural(somaPercentual()),
+      "            ELSE " + valorPorUnidade(),
+      "       END Valor,",
+      "       E.descricao, O.id_entidade_acessor, O.id_entidade_proprietario, O.id_ordem_compra_gado, ac.id_acerto",
+      "  FROM zovek_pec.lote_abate LA",
+      "  JOIN zovek_pec.ordem_compra_gado O ON O.id_ordem_compra_gado = LA.id_ordem_compra_gado",
+      "  JOIN zovek_pec.assessor_pecuario A ON A.id_entidade = O.id_entidade_acessor",
+      "  JOIN zovek_pec.tipo_comissao T ON T.id_tipo_comissao = A.id_tipo_comissao",
+      "  JOIN zovek_pec.acerto_lote al ON al.id_lote_abate = LA.id_lote_abate",
+      "  JOIN zovek_pec.acerto ac ON ac.id_acerto = al.id_acerto",
+      "  JOIN zovek_pec.lote_abate_preco L ON L.id_lote_abate = LA.id_lote_abate",
+      "  JOIN zovek_pec.classificacao_pesagem C ON C.id_classificacao_pesagem = L.id_classificacao_pesagem",
+      "  JOIN zovek_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado",
+      "  LEFT JOIN zovek_pec.parametros p ON p.codigo_empresa = O.codigo_empresa",
+      "                                  AND T.metodo_calculo = 'P' AND T.tipo_valor_percentual IN ('A', 'T')",
+      "  LEFT JOIN zovek_pec.item_ordem_compra_gado I ON I.id_ordem_compra_gado = LA.id_ordem_compra_gado",
+      "                                              AND I.id_especie_gado = C.id_especie_gado",
+      "                                              AND " + QString(kValorArroba),
+      " WHERE ac.cancelado = 0",
+      // Batches of a return, a complement or a complementary invoice of the
+      // same order are left out, whichever settlement lists them.
+      "   AND NOT EXISTS (SELECT 1",
+      "                     FROM zovek_pec.acerto_lote al1, zovek_pec.acerto a1, zovek_mat.nota_entrada n1",
+      "                    WHERE al1.id_lote_abate = al.id_lote_abate",
+      "                      AND a1.id_acerto = al1.id_acerto",
+      "                      AND a1.id_ordem_compra_gado = O.id_ordem_compra_gado",
+      "                      AND n1.sequencial_nota_entrada = a1.sequencial_nota_entrada",
+      "                      AND ((n1.tipo IN ('D','C')) OR (n1.complemento = 1)))",
+      "   AND decode(O.peso_morto,1,'M','V') = L.tipo_peso",
+      "   AND LA.data BETWEEN :data_inicial AND :data_final",
+      "   AND O.CODIGO_EMPRESA = DECODE(:EMPRESA,0,O.CODIGO_EMPRESA,:EMPRESA)",
+      "   AND O.Id_Linha_Producao = DECODE(:id_linha_producao,0,O.Id_Linha_Producao,:id_linha_producao)",
+      "   AND (T.metodo_calculo IN ('V', 'K')",
+      "        OR (" + QString(kPrecoPago) + " AND p.codigo_empresa IS NOT NULL)",
+      "        OR (" + QString(kValorBruto) + " AND p.codigo_empresa IS NOT NULL)",
+      "        OR (" + QString(kValorArroba) + " AND I.id_ordem_compra_gado IS NOT NULL))",
+      " GROUP BY LA.data, C.id_especie_gado, E.descricao, T.id_especie_comissao, O.id_entidade_acessor,",
+      "          O.id_entidade_proprietario, O.id_ordem_compra_gado, ac.id_acerto, T.metodo_calculo,",
+      "          T.tipo_valor_percentual, T.percentual_preco_pago, T.desconta_valor_funrural, ac.aliquota_funrural,",
+      "          ac.valor_bruto, ac.valor_funrural, O.peso_morto, E.sexo",
+  };
+}
+
+QStringList RelatorioSobre(const QStringList& comissoes) {
+  QStringList l{
+      "SELECT /*PRG# 6863*/ V.data, V.quantidade, V.valor, V.id_ordem_compra_gado, V.descricao,",
+      "       P.nome nome_pecuarista,",
+      "       (P.codigo_entidade || ' - ' || P.nome) Pecuarista,",
+      "       A.nome nome_assessor,",
+      "       (A.codigo_entidade || ' - ' || A.nome) Assessor_Pecuario,",
+      kEmpresaColuna,
+      QString(kPeriodoColuna) + ",",
+      "       (sum(valor) over()) valor_total,",
+      "       (sum (quantidade) over()) quentidade_total",
+      "  FROM (",
+  };
+  l << comissoes << "       ) V" << juncoesExternas(true);
+  // Oracle puts nulls last in ascending order; said out loud so every server agrees.
+  l << " ORDER BY V.data, nome_assessor NULLS LAST, nome_pecuarista NULLS LAST";
+  return l;
+}
+
+QStringList SinteticoSobre(const QStringList& comissoes) {
+  QStringList l{
+      "SELECT /*PRG# 6863*/ SUM(V.quantidade) quantidade, SUM(V.valor) valor,",
+      "       (A.codigo_entidade || ' - ' || A.nome) Assessor_Pecuario,",
+      kEmpresaColuna,
+      kPeriodoColuna,
+      "  FROM (",
+  };
+  // The owner plays no part in the sums; its outer join on a key changes no row.
+  l << comissoes << "       ) V" << juncoesExternas(false);
+  l << " GROUP BY A.codigo_entidade, A.nome"
+    << " ORDER BY Assessor_Pecuario";
   return l;
 }
 
@@ -183,39 +165,8 @@ QStringList LinhaProducao() {
   };
 }
 
-QStringList Relatorio() {
-  QStringList l{
-      "SELECT /*PRG# 6863*/ V.data, V.quantidade, V.valor, V.id_ordem_compra_gado, V.descricao,",
-      "       P.nome nome_pecuarista,",
-      "       (P.codigo_entidade || ' - ' || P.nome) Pecuarista,",
-      "       A.nome nome_assessor,",
-      "       (A.codigo_entidade || ' - ' || A.nome) Assessor_Pecuario,",
-      kEmpresaColuna,
-      QString(kPeriodoColuna) + ",",
-      "       (sum(valor) over()) valor_total,",
-      "       (sum (quantidade) over()) quentidade_total",
-      "  FROM (",
-  };
-  l << ComissoesPorMetodo() << "       ) V" << juncoesExternas(true);
-  // Oracle puts nulls last in ascending order; said out loud so every server agrees.
-  l << " ORDER BY V.data, nome_assessor NULLS LAST, nome_pecuarista NULLS LAST";
-  return l;
-}
-
-QStringList Sintetico() {
-  QStringList l{
-      "SELECT /*PRG# 6863*/ SUM(V.quantidade) quantidade, SUM(V.valor) valor,",
-      "       (A.codigo_entidade || ' - ' || A.nome) Assessor_Pecuario,",
-      kEmpresaColuna,
-      kPeriodoColuna,
-      "  FROM (",
-  };
-  // The owner plays no part in the sums; its outer join on a key changes no row.
-  l << ComissoesPorMetodo() << "       ) V" << juncoesExternas(false);
-  l << " GROUP BY A.codigo_entidade, A.nome"
-    << " ORDER BY Assessor_Pecuario";
-  return l;
-}
+QStringList Relatorio() { return RelatorioSobre(ComissoesPorMetodo()); }
+QStringList Sintetico() { return SinteticoSobre(ComissoesPorMetodo()); }
 
 QString PesquisaEmpresa() {
   return QStringLiteral("SELECT Codigo_Empresa \"Código\",Razao_Social \"Razão Social\" from Zovek_Fis.Empresa");

@@ -17,7 +17,12 @@ QStringList Sintetico();
 QString PesquisaEmpresa();
 QString PesquisaAssessor();
 
-// The inner union of the five calculation methods, as lines.
+// The inner query: one row per date, species, advisor, owner, order and
+// settlement with its heads and its value by the advisor's calculation method.
 QStringList ComissoesPorMetodo();
+
+// The analytic and synthetic statements around a given inner query.
+QStringList RelatorioSobre(const QStringList& comissoes);
+QStringList SinteticoSobre(const QStringList& comissoes);
 
 }  // namespace consultas_comissoes
