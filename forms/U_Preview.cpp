@@ -157,6 +157,7 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   ppViewer1->SetDeadSpace(30);
   ppViewer1->SetZoomSetting(report::ZoomSetting::PageWidth);
   ppViewer1->SetStatusFormat(QString::fromUtf8("Página %1 de %2"));
+  ppViewer1->SetProgressFormat(QString::fromUtf8("Gerando página %1"));
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");

@@ -1,13 +1,17 @@
 // The commission statements on the demo data (about a million priced lines
-// at scale 300), through Query against the same translated text on the raw
-// SQLite API in the same run, and the whole Visualiza path of the form
-// (statement, every page, the preview shown and closed).
-//   commission_bench [--scale F | --folder <existing server folder>]
+// at scale 300): the one-pass statements against the five-branch reference
+// form, each on the raw SQLite API and through Query, in the same run; and
+// the whole Visualiza path of the form (statement, every page, the preview
+// shown and closed), each in a process of its own so that its peak memory is
+// its own: today's road (reference statement, pages kept as element lists)
+// against the new one (one-pass statement, compact pages).
+//   commission_bench [--scale F | --folder <existing server folder>] [--plan]
 
 #include "server/Server.h"
 
 #include "../../platform/db/src/OracleTranslator.h"
 #include "ConsultasComissoes.h"
+#include "ConsultasPorRamo.h"
 #include "U_Datamodule_Library.h"
 #include "U_Preview.h"
 #include "U_RComissoesCompra.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -30,6 +35,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,6 +95,10 @@ void bindRaw(sqlite3_stmt* st, const char* name, const char* v) {
   if (i > 0) sqlite3_bind_text(st, i, v, -1, SQLITE_STATIC);
 }
 
+// Every row of the last raw run of each statement, as text, to tell whether
+// the reference and the one-pass form agree on the demo data.
+std::map<std::string, std::vector<std::string>> g_rows;
+
 void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& key) {
   // A connection of the driver: the same SQLite functions (decode, nvl, to_char, ||).
   auto conn = db::FindDriver("ORACLE")->Connect(connectionParams());
@@ -109,9 +120,11 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
     // Every value kept, as a report's rows must be.
     std::vector<double> numbers;
     std::vector<std::string> texts;
+    std::vector<long> starts;
     long rows = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
       ++rows;
+      starts.push_back(long(numbers.size()) << 32 | long(texts.size()));
       for (int c = 0, n = sqlite3_column_count(st); c < n; ++c) {
         switch (sqlite3_column_type(st, c)) {
           case SQLITE_INTEGER:
@@ -120,7 +133,7 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
             texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
                                size_t(sqlite3_column_bytes(st, c)));
             break;
-          default: numbers.push_back(0); break;
+          default: numbers.push_back(std::nan("")); break;
         }
       }
     }
@@ -128,6 +141,25 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
     benchmark::DoNotOptimize(numbers.data());
     benchmark::DoNotOptimize(texts.data());
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // Outside the timing: the rows as text, sorted (rows equal in the sort
+    // keys come in no fixed order), values to 9 significant digits.
+    std::vector<std::string> all;
+    all.reserve(size_t(rows));
+    for (size_t r = 0; r < starts.size(); ++r) {
+      const size_t n0 = size_t(starts[r] >> 32), t0i = size_t(starts[r] & 0xffffffff);
+      const size_t n1 = r + 1 < starts.size() ? size_t(starts[r + 1] >> 32) : numbers.size();
+      const size_t t1 = r + 1 < starts.size() ? size_t(starts[r + 1] & 0xffffffff) : texts.size();
+      std::string line;
+      char buf[40];
+      for (size_t i = n0; i < n1; ++i) {
+        std::snprintf(buf, sizeof buf, "%.9g|", numbers[i]);
+        line += buf;
+      }
+      for (size_t i = t0i; i < t1; ++i) line += texts[i] + '|';
+      all.push_back(std::move(line));
+    }
+    std::sort(all.begin(), all.end());
+    g_rows[key] = std::move(all);
     state.counters["rows"] = double(rows);
     state.counters["peak_MiB"] = peakMiB();
     record(key, s);
@@ -156,12 +188,20 @@ void BM_Query(benchmark::State& state, const QStringList& sql, const std::string
   }
 }
 
-// The user's Visualiza on the form: statement, every page, preview up and closed.
-void BM_Visualiza(benchmark::State& state, bool sintetico) {
+// The user's Visualiza on the form: statement, every page, preview up and
+// closed. Today's road runs the reference statement and keeps the pages as
+// element lists, as the engine first did. Prints one result line.
+int Visualiza(bool sintetico, bool hoje) {
   DataModule_Library = new TDataModule_Library();
   DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
   ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
   auto* f = ui::CreateForm<TF_RComissoesCompra>();
+  if (hoje) {
+    f->Q_Relatorio.SetSQL(consultas_comissoes::por_ramo::Relatorio());
+    f->Q_Sintetico.SetSQL(consultas_comissoes::por_ramo::Sintetico());
+    f->ppReportSintetico->SetPageStorage(report::PageStorage::Elements);
+    if (auto* r = f->findChild<report::Report*>("ppRelatorio")) r->SetPageStorage(report::PageStorage::Elements);
+  }
   f->Show();
   QApplication::processEvents();
   f->edEmpresa->SetValue(0);
@@ -169,27 +209,56 @@ void BM_Visualiza(benchmark::State& state, bool sintetico) {
   f->AdrockDateTimeEdit1->SetDate(kInicio.date());
   f->AdrockDateTimeEdit2->SetDate(kFim.date());
   (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
-  for (auto _ : state) {
-    resetPeak();
-    int pages = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (!F_Preview || !F_Preview->Executed()) return;
-      if (auto doc = F_Preview->ppViewer1->GetDocument()) pages = doc->PageCount();
-      F_Preview->B_SairClick();
-    });
-    poll.start(1);
-    const auto t0 = std::chrono::steady_clock::now();
-    ui::Application::Instance().Guard(f, [&] { f->B_Visualiza->Click(); });
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    poll.stop();
-    state.counters["pages"] = pages;
-    state.counters["peak_MiB"] = peakMiB();
-    record(sintetico ? "visualiza_sintetico" : "visualiza_analitico", s);
-  }
+  resetPeak();
+  int pages = 0;
+  QStringList status;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!F_Preview) return;
+    if (status.isEmpty() || status.back() != F_Preview->L_Status->text()) status << F_Preview->L_Status->text();
+    if (!F_Preview->Executed()) return;
+    if (auto doc = F_Preview->ppViewer1->GetDocument()) pages = doc->PageCount();
+    F_Preview->B_SairClick();
+  });
+  poll.start(1);
+  const auto t0 = std::chrono::steady_clock::now();
+  ui::Application::Instance().Guard(f, [&] { f->B_Visualiza->Click(); });
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  poll.stop();
+  std::printf("result ms=%.0f pages=%d peak_MiB=%.1f status=%lld\n", s * 1000, pages, peakMiB(),
+              static_cast<long long>(status.size()));
+  std::fflush(stdout);
   delete f;
   delete DataModule_Library;
   DataModule_Library = nullptr;
+  return 0;
+}
+
+struct Resultado {
+  double ms = 0, peak = 0;
+  int pages = 0;
+  bool ok = false;
+};
+
+// Runs one Visualiza in a process of its own.
+Resultado Filho(const QString& program, const QString& which) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p.start(program, {"--folder", g_folder, "--child", which});
+  Resultado r;
+  if (!p.waitForFinished(-1)) return r;
+  for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
+    if (!l.startsWith("result ")) continue;
+    for (const QByteArray& kv : l.mid(7).split(' ')) {
+      const QList<QByteArray> x = kv.split('=');
+      if (x.size() != 2) continue;
+      if (x[0] == "ms") r.ms = x[1].toDouble();
+      if (x[0] == "pages") r.pages = x[1].toInt();
+      if (x[0] == "peak_MiB") r.peak = x[1].toDouble();
+    }
+    r.ok = true;
+  }
+  return r;
 }
 
 void explain(const QStringList& sql, const char* title) {
@@ -211,47 +280,88 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   server::InstallRoutines();
-  QString existing;
+  QString existing, child;
   bool plan = false;
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     if (i + 1 < argc && std::strcmp(argv[i], "--scale") == 0) g_scale = std::atof(argv[++i]);
     else if (i + 1 < argc && std::strcmp(argv[i], "--folder") == 0) existing = QString::fromLocal8Bit(argv[++i]);
+    else if (i + 1 < argc && std::strcmp(argv[i], "--child") == 0) child = QString::fromLocal8Bit(argv[++i]);
     else if (std::strcmp(argv[i], "--plan") == 0) plan = true;
     else rest.push_back(argv[i]);
   }
   QTemporaryDir dir;
   g_folder = existing.isEmpty() ? dir.filePath("comissoes") : existing;
+  if (!child.isEmpty())
+    return Visualiza(child.contains("sintetico"), child.contains("hoje"));
   if (existing.isEmpty()) {
     const server::DemoStats s = server::CreateDemo(g_folder, {1, g_scale});
     std::printf("demo: %lld priced lines\n", s.pricedLines);
   }
-  if (plan) {
-    explain(consultas_comissoes::Relatorio(), "analytic");
-    explain(consultas_comissoes::Sintetico(), "synthetic");
-  }
   namespace cc = consultas_comissoes;
-  benchmark::RegisterBenchmark("AnaliticoRawSqlite", BM_Raw, cc::Relatorio(), "raw_analitico")
-      ->Iterations(3)->Unit(benchmark::kMillisecond);
+  if (plan) {
+    explain(cc::Relatorio(), "analytic");
+    explain(cc::Sintetico(), "synthetic");
+  }
+  struct Stmt {
+    const char* name;
+    QStringList sql;
+    std::string key;
+  };
+  const Stmt stmts[] = {
+      {"AnaliticoHojeRawSqlite", cc::por_ramo::Relatorio(), "raw_hoje_analitico"},
+      {"AnaliticoRawSqlite", cc::Relatorio(), "raw_analitico"},
+      {"SinteticoHojeRawSqlite", cc::por_ramo::Sintetico(), "raw_hoje_sintetico"},
+      {"SinteticoRawSqlite", cc::Sintetico(), "raw_sintetico"},
+  };
+  for (const Stmt& x : stmts)
+    benchmark::RegisterBenchmark(x.name, BM_Raw, x.sql, x.key)->Iterations(2)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("AnaliticoHojeQuery", BM_Query, cc::por_ramo::Relatorio(), "query_hoje_analitico")
+      ->Iterations(2)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("AnaliticoQuery", BM_Query, cc::Relatorio(), "query_analitico")
-      ->Iterations(3)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SinteticoRawSqlite", BM_Raw, cc::Sintetico(), "raw_sintetico")
-      ->Iterations(3)->Unit(benchmark::kMillisecond);
+      ->Iterations(2)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SinteticoHojeQuery", BM_Query, cc::por_ramo::Sintetico(), "query_hoje_sintetico")
+      ->Iterations(2)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("SinteticoQuery", BM_Query, cc::Sintetico(), "query_sintetico")
-      ->Iterations(3)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("VisualizaAnalitico", BM_Visualiza, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("VisualizaSintetico", BM_Visualiza, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+      ->Iterations(2)->Unit(benchmark::kMillisecond);
   int bargc = int(rest.size());
   benchmark::Initialize(&bargc, rest.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+
+  std::printf("\nstatements, one-pass against the five-branch reference (goal <= 0.33):\n");
   for (const char* k : {"analitico", "sintetico"}) {
+    for (const char* road : {"raw", "query"}) {
+      const std::string hoje = std::string(road) + "_hoje_" + k, novo = std::string(road) + "_" + k;
+      if (g_best.count(hoje) && g_best.count(novo))
+        std::printf("  %s %s: ratio %.2f (reference %.0f ms, one-pass %.0f ms)\n", k, road,
+                    g_best[novo] / g_best[hoje], g_best[hoje] * 1000, g_best[novo] * 1000);
+    }
     const std::string raw = std::string("raw_") + k, query = std::string("query_") + k;
     if (g_best.count(raw) && g_best.count(query))
-      std::printf("%s: Query/raw ratio %.2f (goal <= 1.1; raw %.0f ms, Query %.0f ms)\n", k,
-                  g_best[query] / g_best[raw], g_best[raw] * 1000, g_best[query] * 1000);
+      std::printf("  %s: Query/raw ratio %.2f (goal <= 1.1)\n", k, g_best[query] / g_best[raw]);
+    const std::string a = std::string("raw_hoje_") + k, b = std::string("raw_") + k;
+    if (g_rows.count(a) && g_rows.count(b))
+      std::printf("  %s: %zu rows, %s\n", k, g_rows[b].size(),
+                  g_rows[a] == g_rows[b] ? "the same as the reference's" : "DIFFERENT from the reference's");
   }
-  for (const char* k : {"visualiza_analitico", "visualiza_sintetico"})
-    if (g_best.count(k)) std::printf("%s: %.0f ms\n", k, g_best[k] * 1000);
+  g_rows.clear();
+
+  if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all" ||
+      QString::fromStdString(benchmark::GetBenchmarkFilter()).contains("Visualiza", Qt::CaseInsensitive)) {
+    const QString self = QCoreApplication::applicationFilePath();
+    std::printf("\nVisualiza, each in a process of its own (memory goal <= 0.33):\n");
+    for (const char* k : {"analitico", "sintetico"}) {
+      const Resultado hoje = Filho(self, QString("hoje-") + k), novo = Filho(self, QString("novo-") + k);
+      if (!hoje.ok || !novo.ok) {
+        std::printf("  %s: a run failed\n", k);
+        continue;
+      }
+      std::printf("  %s: today %.0f ms, %d pages, peak %.0f MiB; new %.0f ms, %d pages, peak %.0f MiB;"
+                  " time ratio %.2f, peak ratio %.2f\n",
+                  k, hoje.ms, hoje.pages, hoje.peak, novo.ms, novo.pages, novo.peak, novo.ms / hoje.ms,
+                  novo.peak / hoje.peak);
+    }
+  }
   return 0;
 }

@@ -78,11 +78,11 @@ void RawPdf(const report::Document& doc, const QString& file) {
   QFont small("Arial"), big("Arial");
   for (int i = 0; i < doc.PageCount(); ++i) {
     if (i) w.newPage();
-    for (const auto& e : doc.pages[i].elements) {
+    doc.pages.ForEach(size_t(i), [&](const report::Element& e) {
       if (e.kind == report::Element::Line) {
         p.setPen(QPen(Qt::black, e.weight * 25.4 / 72 * s));
         p.drawLine(QPointF(e.box.left() * s, e.box.top() * s), QPointF(e.box.right() * s, e.box.bottom() * s));
-        continue;
+        return;
       }
       QFont& f = e.font.size > 9 ? big : small;
       f.setPointSizeF(e.font.size);
@@ -92,7 +92,7 @@ void RawPdf(const report::Document& doc, const QString& file) {
       double x = e.box.left() * s;
       if (e.align == report::Align::Right) x = e.box.right() * s - p.fontMetrics().horizontalAdvance(e.text);
       p.drawText(QPointF(x, e.box.top() * s + p.fontMetrics().ascent()), e.text);
-    }
+    });
   }
 }
 

@@ -77,12 +77,12 @@ void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
   }
 }
 
-void RenderElements(const Page& page, QPainter& p, double s) {
+void RenderElements(const PageList& pages, int page, QPainter& p, double s) {
   FontCache fonts(p, s);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  for (const Element& e : page.elements) {
+  pages.ForEach(size_t(page), [&](const Element& e) {
     switch (e.kind) {
       case Element::Text:
         if (!e.text.isEmpty()) DrawText(p, e, s, fonts);
@@ -115,7 +115,7 @@ void RenderElements(const Page& page, QPainter& p, double s) {
         break;
       }
     }
-  }
+  });
 }
 
 QPageSize PaperSize(const PageSetup& s) {
@@ -127,21 +127,22 @@ QPageSize PaperSize(const PageSetup& s) {
 void Document::RenderPage(int i, QPainter& p, double pxPerMm) const {
   if (i < 0 || i >= PageCount()) return;
   p.save();
-  RenderElements(pages[i], p, pxPerMm);
+  RenderElements(pages, i, p, pxPerMm);
   p.restore();
 }
 
 QStringList Document::PageTexts(int i) const {
   QStringList out;
   if (i < 0 || i >= PageCount()) return out;
-  std::vector<const Element*> texts;
-  for (const Element& e : pages[i].elements)
-    if (e.kind == Element::Text && !e.text.isEmpty()) texts.push_back(&e);
-  std::stable_sort(texts.begin(), texts.end(), [](const Element* a, const Element* b) {
-    if (qAbs(a->box.top() - b->box.top()) > 0.5) return a->box.top() < b->box.top();
-    return a->box.left() < b->box.left();
+  std::vector<Element> texts;
+  pages.ForEach(size_t(i), [&](const Element& e) {
+    if (e.kind == Element::Text && !e.text.isEmpty()) texts.push_back(e);
   });
-  for (const Element* e : texts) out << e->text;
+  std::stable_sort(texts.begin(), texts.end(), [](const Element& a, const Element& b) {
+    if (qAbs(a.box.top() - b.box.top()) > 0.5) return a.box.top() < b.box.top();
+    return a.box.left() < b.box.left();
+  });
+  for (const Element& e : texts) out << e.text;
   return out;
 }
 

@@ -66,9 +66,10 @@ int Layout::Column(const QString& name) const {
 }
 
 QVariant Layout::Value(int row, int column) const {
-  if (row < 0 || row >= int(rows_.size())) return {};
-  const auto& r = rows_[row];
-  return column < int(r.size()) ? r[column] : QVariant();
+  if (row < 0 || row >= rowCount_) return {};
+  if (inPlace_) return inPlace_->ValueAt(row, column);
+  const auto& r = rows_[size_t(row)];
+  return column < int(r.size()) ? r[size_t(column)] : QVariant();
 }
 
 void Layout::ReadRows() {
@@ -78,12 +79,21 @@ void Layout::ReadRows() {
     columns_ << src->ColumnName(i);
     colIndex_.insert(columns_.back().toUpper(), i);
   }
+  if (r_.GetPageStorage() == PageStorage::Compact) {
+    const int n = src->RowCount();
+    if (n >= 0) {
+      inPlace_ = src;
+      rowCount_ = n;
+      return;
+    }
+  }
   const int n = src->ColumnCount();
   for (src->First(); !src->Eof(); src->Next()) {
     std::vector<QVariant> row(n);
     for (int i = 0; i < n; ++i) row[i] = src->Value(i);
     rows_.push_back(std::move(row));
   }
+  rowCount_ = int(rows_.size());
 }
 
 void Layout::CollectSums(Band* b) {
@@ -192,7 +202,7 @@ double Layout::GroupHeight(int g, int startRow) const {
   const int n = int(groups_.size());
   double h = MeasureBand(groups_[g]->HeaderBand(), startRow);
   int row = startRow;
-  for (; row < int(rows_.size()); ++row) {
+  for (; row < rowCount_; ++row) {
     if (row > startRow) {
       if (BreaksAt(g, row)) break;
       int k = n;
@@ -263,9 +273,9 @@ void Layout::Emit(const std::vector<Printed>& items, double y, double bandHeight
     if (it.Kind() == ItemKind::SystemVariable &&
         (it.Variable() == SystemVariable::PageCount || it.Variable() == SystemVariable::PageNofM) && p.out.text.isEmpty()) {
       e.text = it.Variable() == SystemVariable::PageNofM ? QString::number(pageNo_) : QString();
-      pageCountFixups_.push_back({pageNo_ - 1, int(page_->elements.size())});
+      pageCountFixups_.push_back({pageNo_ - 1, doc_->pages.CountOnLastPage(), e.text});
     }
-    page_->elements.push_back(std::move(e));
+    doc_->pages.Add(e, &it);
   }
 }
 
@@ -338,7 +348,7 @@ void Layout::PrintSplit(Band& b, std::vector<Printed> items) {
 }
 
 void Layout::FinishPage() {
-  if (!page_) return;
+  if (!onPage_) return;
   if (pageFooter_) {
     PrintBand(pageFooter_, true, doc_->setup.paperHeight - doc_->setup.marginBottom - pageFooter_->Height());
   }
@@ -346,19 +356,19 @@ void Layout::FinishPage() {
 
 void Layout::NewPage() {
   FinishPage();
-  doc_->pages.emplace_back();
-  page_ = &doc_->pages.back();
+  doc_->pages.AddPage();
+  onPage_ = true;
   ++pageNo_;
+  emit r_.Generating(pageNo_);
   y_ = doc_->setup.marginTop;
   if (pageHeader_) PrintBand(pageHeader_, true);
   pageStartY_ = y_;
 }
 
 std::shared_ptr<Document> Layout::Run() {
-  doc_ = std::make_shared<Document>();
+  doc_ = std::make_shared<Document>(r_.GetPageStorage());
   doc_->setup = r_.Page();
   doc_->printed = QDateTime::currentDateTime();
-  doc_->pages.reserve(64);
   ReadRows();
   for (Group* g : groups_) breakCols_.push_back(Column(g->BreakColumn()));
   CollectSums(pageHeader_);
@@ -371,14 +381,18 @@ std::shared_ptr<Document> Layout::Run() {
   CollectSums(pageFooter_);
   bodyBottom_ = doc_->setup.paperHeight - doc_->setup.marginBottom - (pageFooter_ ? pageFooter_->Height() : 0);
 
-  // Pages are appended while elements point into them: keep the vector stable.
   const int n = int(groups_.size());
-  cur_ = rows_.empty() ? -1 : 0;  // the first page header shows the first row
+  cur_ = rowCount_ == 0 ? -1 : 0;  // the first page header shows the first row
   NewPage();
-  for (int i = 0; i < int(rows_.size()); ++i) {
+  // The break columns of the row before, read once per row.
+  std::vector<QVariant> before(static_cast<size_t>(n)), keys(static_cast<size_t>(n));
+  for (int i = 0; i < rowCount_; ++i) {
     int k = n;
-    for (int g = 0; g < n; ++g)
-      if (BreaksAt(g, i)) { k = g; break; }
+    for (int g = 0; g < n; ++g) {
+      keys[size_t(g)] = Value(i, breakCols_[size_t(g)]);
+      if (k == n && (i == 0 || keys[size_t(g)] != before[size_t(g)])) k = g;
+    }
+    before.swap(keys);
     if (i > 0 && k < n) {
       cur_ = i - 1;
       for (int g = n - 1; g >= k; --g) {
@@ -394,23 +408,21 @@ std::shared_ptr<Document> Layout::Run() {
       PrintBand(groups_[g]->HeaderBand());
     }
     for (auto& s : sums_) {
-      const QVariant& v = rows_[i][s.column];
+      const QVariant v = Value(i, s.column);
       if (!v.isNull() && v.isValid()) s.total += v.toDouble();
     }
     PrintBand(detail_);
   }
-  if (!rows_.empty()) {
-    cur_ = int(rows_.size()) - 1;
+  if (rowCount_ > 0) {
+    cur_ = rowCount_ - 1;
     for (int g = n - 1; g >= 0; --g) PrintBand(groups_[g]->FooterBand());
   }
   PrintBand(summary_);
   FinishPage();
 
   const QString count = QString::number(doc_->PageCount());
-  for (auto [pg, el] : pageCountFixups_) {
-    Element& e = doc_->pages[pg].elements[el];
-    e.text = e.text.isEmpty() ? count : e.text + " / " + count;
-  }
+  for (const Fixup& f : pageCountFixups_)
+    doc_->pages.SetText(size_t(f.page), f.element, f.text.isEmpty() ? count : f.text + " / " + count);
   return doc_;
 }
 

@@ -60,15 +60,22 @@ class Layout {
   std::vector<int> breakCols_;
   QStringList columns_;
   QHash<QString, int> colIndex_;
-  std::vector<std::vector<QVariant>> rows_;
+  std::vector<std::vector<QVariant>> rows_;  // copied rows, unless read in place
+  DataSource* inPlace_ = nullptr;
+  int rowCount_ = 0;
   int cur_ = -1;
   std::vector<Sum> sums_;
   QHash<const Item*, int> sumOf_;
   std::shared_ptr<Document> doc_;
-  Page* page_ = nullptr;
+  bool onPage_ = false;
   int pageNo_ = 0;
   double y_ = 0, pageStartY_ = 0, bodyBottom_ = 0;
-  std::vector<std::pair<int, int>> pageCountFixups_;  // page, element
+  struct Fixup {
+    int page;
+    size_t element;
+    QString text;
+  };
+  std::vector<Fixup> pageCountFixups_;
 };
 
 }  // namespace report

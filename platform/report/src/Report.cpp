@@ -135,7 +135,12 @@ std::shared_ptr<const Document> Report::Generate() {
 }
 
 void Report::PrintToDevices(Viewer& viewer) {
-  viewer.SetDocument(Generate());
+  try {
+    viewer.SetDocument(Generate());
+  } catch (...) {
+    viewer.SetDocument(nullptr);  // no progress left standing
+    throw;
+  }
 }
 
 void Report::Print() {

@@ -20,8 +20,21 @@ Viewer::Viewer(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void Viewer::SetReport(Report* r) {
+  disconnect(progress_);
   report_ = r;
+  if (r) progress_ = connect(r, &Report::Generating, this, &Viewer::Generating);
   SetDocument(nullptr);
+}
+
+// Generation runs without the event loop: the window is painted now and
+// then so that the status it shows keeps up, never for every page.
+void Viewer::Generating(int page) {
+  status_ = QString(progressFormat_).arg(page);
+  emit StatusChanged(status_);
+  if (page == 1 || !shown_.isValid() || shown_.elapsed() >= 200) {
+    if (QWidget* w = window(); w && w->isVisible()) w->repaint();
+    shown_.start();
+  }
 }
 
 void Viewer::SetDocument(std::shared_ptr<const Document> doc) {

@@ -60,6 +60,10 @@ class DataSource {
   virtual int ColumnCount() const = 0;
   virtual QString ColumnName(int i) const = 0;
   virtual QVariant Value(int i) const = 0;  // null QVariant for an empty value
+  // Sources that can read any row in place say how many rows they hold; the
+  // engine then reads them there instead of copying them (-1: front to back only).
+  virtual int RowCount() const { return -1; }
+  virtual QVariant ValueAt(int row, int i) const { (void)row, (void)i; return {}; }
 };
 
 // In-memory rows, for small layouts and tests.
@@ -72,9 +76,11 @@ class TableSource : public DataSource {
   void Next() override { ++row_; }
   int ColumnCount() const override { return int(columns_.size()); }
   QString ColumnName(int i) const override { return columns_[i]; }
-  QVariant Value(int i) const override {
-    const auto& r = rows_[row_];
-    return i < int(r.size()) ? r[i] : QVariant();
+  QVariant Value(int i) const override { return ValueAt(int(row_), i); }
+  int RowCount() const override { return int(rows_.size()); }
+  QVariant ValueAt(int row, int i) const override {
+    const auto& r = rows_[size_t(row)];
+    return i < int(r.size()) ? r[size_t(i)] : QVariant();
   }
 
  private:
@@ -94,6 +100,8 @@ class QueryDataSource : public DataSource {
   int ColumnCount() const override { return q_.FieldCount(); }
   QString ColumnName(int i) const override { return q_.Fields(i).FieldName(); }
   QVariant Value(int i) const override { return q_.CurrentValue(i); }
+  int RowCount() const override { return q_.RecordCount(); }
+  QVariant ValueAt(int row, int i) const override { return q_.ValueAt(row, i); }
 
  private:
   db::Query& q_;
@@ -292,11 +300,50 @@ struct Page {
   std::vector<Element> elements;
 };
 
+// How a generated document keeps its pages.
+//   Compact: each drawn element as a small record (position, text) pointing to
+//     the shape it shares with every other printing of the same item; the rows
+//     are read where the data source holds them. About a tenth of the memory.
+//   Elements: each page as a list of whole elements and the rows copied once
+//     before the pages are laid out.
+enum class PageStorage { Compact, Elements };
+
+// The pages of a document. pages[i] gives page i as a list of elements (made
+// from the records in the compact form); devices walk a page with ForEach.
+class PageList {
+ public:
+  explicit PageList(PageStorage storage = PageStorage::Compact);
+  PageList(const PageList&) = delete;
+  PageList& operator=(const PageList&) = delete;
+  ~PageList();
+
+  PageStorage Storage() const { return storage_; }
+  size_t size() const;
+  bool empty() const { return size() == 0; }
+  Page operator[](size_t i) const;
+  Page at(size_t i) const;
+  // Calls f for each element of page i in drawing order.
+  void ForEach(size_t i, const std::function<void(const Element&)>& f) const;
+
+  // Building (the engine's).
+  void AddPage();
+  void Add(const Element& e, const void* item);  // on the last page; item: what printed it
+  size_t CountOnLastPage() const;
+  void SetText(size_t page, size_t element, const QString& text);
+
+ private:
+  struct Compact;
+  PageStorage storage_;
+  std::vector<Page> pages_;            // Elements
+  std::unique_ptr<Compact> compact_;  // Compact
+};
+
 class Document {
  public:
+  explicit Document(PageStorage storage = PageStorage::Compact) : pages(storage) {}
   PageSetup setup;
   QDateTime printed;
-  std::vector<Page> pages;
+  PageList pages;
   int PageCount() const { return int(pages.size()); }
   // Draws page i (0-based) with pxPerMm device pixels per millimetre; the
   // painter's origin is the paper's top-left corner.
@@ -334,6 +381,9 @@ class Report : public QObject {
   // Runs once at the start of every generation.
   std::function<void(Report&)> BeforePrint;
 
+  PageStorage GetPageStorage() const { return storage_; }
+  void SetPageStorage(PageStorage s) { storage_ = s; }
+
   // Paginates the data into pages. Failures (a missing column, a source error) raise.
   std::shared_ptr<const Document> Generate();
   std::shared_ptr<const Document> LastDocument() const { return last_; }
@@ -367,6 +417,8 @@ class Report : public QObject {
   static void SetPrintDialogHook(PrintDialogHook hook);
 
  signals:
+  // While the pages are laid out: page (1-based) has been started.
+  void Generating(int page);
   void Generated(int pageCount);
 
  private:
@@ -378,6 +430,7 @@ class Report : public QObject {
   QString device_ = "Screen";
   QString fileName_;
   bool showPrintDialog_ = true;
+  PageStorage storage_ = PageStorage::Compact;
 };
 
 // --------------------------------------------------------------- formats --

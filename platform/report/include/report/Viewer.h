@@ -5,6 +5,7 @@
 #include "report/Report.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QPointer>
 
 namespace report {
@@ -43,8 +44,11 @@ class Viewer : public QAbstractScrollArea {
   void Print();
 
   // "Page %1 of %2" by default; the preview window sets its own words.
+  // While the report lays out its pages the status follows it page by page:
+  // "Generating page %1" by default.
   QString Status() const { return status_; }
   void SetStatusFormat(const QString& fmt);
+  void SetProgressFormat(const QString& fmt) { progressFormat_ = fmt; }
 
   // The scroll box: position, range (whole content), increment and visible extent.
   int VerticalPosition() const;
@@ -70,6 +74,7 @@ class Viewer : public QAbstractScrollArea {
   void Relayout();
   void SetPage(int page, bool force = false);
   void UpdateStatus();
+  void Generating(int page);
   QSize ContentSize() const;
 
   QPointer<Report> report_;
@@ -79,7 +84,10 @@ class Viewer : public QAbstractScrollArea {
   int percent_ = 100;
   int dead_ = 30;
   QString statusFormat_ = "Page %1 of %2";
+  QString progressFormat_ = "Generating page %1";
   QString status_;
+  QMetaObject::Connection progress_;
+  QElapsedTimer shown_;  // since the window last showed the progress
 };
 
 }  // namespace report

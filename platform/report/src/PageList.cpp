@@ -1,0 +1,157 @@
+#include "report/Report.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace report {
+
+namespace {
+
+// Everything of an element but its top edge and its text: what one item
+// prints the same way every time.
+bool SameShape(const Element& a, const Element& b) {
+  return a.kind == b.kind && a.box.left() == b.box.left() && a.box.width() == b.box.width() &&
+         a.box.height() == b.box.height() && a.align == b.align && a.wrap == b.wrap && a.weight == b.weight &&
+         a.fill == b.fill && a.outline == b.outline && a.keepAspect == b.keepAspect && a.center == b.center &&
+         a.font.size == b.font.size && a.font.bold == b.font.bold && a.font.italic == b.font.italic &&
+         a.font.color == b.font.color && a.font.name == b.font.name && a.image.cacheKey() == b.image.cacheKey();
+}
+
+}  // namespace
+
+// Records of 16 bytes, texts as UTF-16 with their length first in large
+// chunks; nothing is reallocated while a report grows.
+struct PageList::Compact {
+  struct Record {
+    double top;
+    quint32 shape;
+    quint32 text;  // offset in the text pool
+  };
+  struct Shape {
+    Element proto;  // top 0, no text
+    quint32 lastText = 0;
+    QString lastString;
+  };
+  static constexpr quint32 kChunk = 1u << 18;  // UTF-16 units per chunk
+
+  std::deque<Record> records;
+  std::vector<size_t> pageStart;
+  std::vector<Shape> shapes;
+  std::unordered_map<const void*, quint32> shapeOf;  // the item's last shape
+  std::vector<std::unique_ptr<char16_t[]>> chunks;
+  quint32 used = kChunk;  // in the last chunk
+
+  Compact() { Keep(QString()); }  // offset 0: the empty text
+
+  quint32 Keep(const QString& s) {
+    const quint32 n = quint32(s.size()) + 2;
+    if (n > kChunk) throw std::length_error("report text too long");
+    if (used + n > kChunk) {
+      chunks.push_back(std::make_unique<char16_t[]>(kChunk));
+      used = 0;
+    }
+    char16_t* p = chunks.back().get() + used;
+    const quint32 len = quint32(s.size());
+    p[0] = char16_t(len & 0xffff);
+    p[1] = char16_t(len >> 16);
+    std::copy_n(reinterpret_cast<const char16_t*>(s.constData()), s.size(), p + 2);
+    const quint32 at = quint32(chunks.size() - 1) * kChunk + used;
+    used += n;
+    return at;
+  }
+  QString Text(quint32 at) const {
+    const char16_t* p = chunks[at / kChunk].get() + at % kChunk;
+    const qsizetype len = qsizetype(p[0]) | qsizetype(p[1]) << 16;
+    return len == 0 ? QString() : QString(reinterpret_cast<const QChar*>(p + 2), len);
+  }
+  quint32 ShapeFor(const Element& e, const void* item) {
+    auto it = shapeOf.find(item);
+    if (it != shapeOf.end() && SameShape(shapes[it->second].proto, e)) return it->second;
+    Shape s;
+    s.proto = e;
+    s.proto.box.moveTop(0);
+    s.proto.text.clear();
+    shapes.push_back(std::move(s));
+    const quint32 id = quint32(shapes.size() - 1);
+    shapeOf[item] = id;
+    return id;
+  }
+  // A text printed again by the same item (a caption, a name on the next
+  // band) keeps its one copy.
+  quint32 TextFor(Shape& s, const QString& text) {
+    if (text.isEmpty()) return 0;
+    if (s.lastText != 0 && s.lastString == text) return s.lastText;
+    s.lastText = Keep(text);
+    s.lastString = text;
+    return s.lastText;
+  }
+  Element Make(const Record& r) const {
+    Element e = shapes[r.shape].proto;
+    e.box.moveTop(r.top);
+    if (r.text) e.text = Text(r.text);
+    return e;
+  }
+  size_t End(size_t page) const { return page + 1 < pageStart.size() ? pageStart[page + 1] : records.size(); }
+};
+
+PageList::PageList(PageStorage storage) : storage_(storage) {
+  if (storage_ == PageStorage::Compact) compact_ = std::make_unique<Compact>();
+}
+
+PageList::~PageList() = default;
+
+size_t PageList::size() const { return compact_ ? compact_->pageStart.size() : pages_.size(); }
+
+Page PageList::operator[](size_t i) const {
+  Page p;
+  ForEach(i, [&](const Element& e) { p.elements.push_back(e); });
+  return p;
+}
+
+Page PageList::at(size_t i) const {
+  if (i >= size()) throw std::out_of_range("page number out of range");
+  return (*this)[i];
+}
+
+void PageList::ForEach(size_t i, const std::function<void(const Element&)>& f) const {
+  if (i >= size()) return;
+  if (!compact_) {
+    for (const Element& e : pages_[i].elements) f(e);
+    return;
+  }
+  for (size_t k = compact_->pageStart[i], end = compact_->End(i); k < end; ++k) f(compact_->Make(compact_->records[k]));
+}
+
+void PageList::AddPage() {
+  if (compact_) compact_->pageStart.push_back(compact_->records.size());
+  else pages_.emplace_back();
+}
+
+void PageList::Add(const Element& e, const void* item) {
+  if (!compact_) {
+    pages_.back().elements.push_back(e);
+    return;
+  }
+  Compact& c = *compact_;
+  const quint32 shape = c.ShapeFor(e, item);
+  c.records.push_back({e.box.top(), shape, c.TextFor(c.shapes[shape], e.text)});
+}
+
+size_t PageList::CountOnLastPage() const {
+  if (!compact_) return pages_.empty() ? 0 : pages_.back().elements.size();
+  return compact_->pageStart.empty() ? 0 : compact_->records.size() - compact_->pageStart.back();
+}
+
+void PageList::SetText(size_t page, size_t element, const QString& text) {
+  if (!compact_) {
+    pages_.at(page).elements.at(element).text = text;
+    return;
+  }
+  Compact& c = *compact_;
+  c.records.at(c.pageStart.at(page) + element).text = text.isEmpty() ? 0 : c.Keep(text);
+}
+
+}  // namespace report
