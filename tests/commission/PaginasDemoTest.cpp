@@ -11,6 +11,7 @@
 #include "server/Server.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,11 +20,20 @@ namespace cc = consultas_comissoes;
 
 namespace {
 
+// The time of printing, which may move on a minute between two runs.
+const QRegularExpression kEmissao(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"));
+
 QString TextoPdf(const QString& pdf) {
   QProcess p;
   p.start("pdftotext", {"-layout", pdf, "-"});
   if (!p.waitForFinished(60000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return QString::fromUtf8(p.readAllStandardOutput()).replace(kEmissao, "<emissao>");
+}
+
+QStringList Textos(const report::Document& d, int pagina) {
+  QStringList t = d.PageTexts(pagina);
+  t.replaceInStrings(kEmissao, "<emissao>");
+  return t;
 }
 
 class PaginasDemo : public ::testing::TestWithParam<bool> {
@@ -70,7 +80,7 @@ TEST_P(PaginasDemo, TodaysRoadAndTheNewOneGiveTheSamePages) {
     EXPECT_GT(novo->PageCount(), 10);
   }
   for (int p = 0; p < hoje->PageCount(); ++p) {
-    ASSERT_EQ(hoje->PageTexts(p), novo->PageTexts(p)) << "page " << p + 1;
+    ASSERT_EQ(Textos(*hoje, p), Textos(*novo, p)) << "page " << p + 1;
   }
   const QString texto = TextoPdf(dir.filePath("hoje.pdf"));
   EXPECT_TRUE(texto.contains("TOTAL GERAL"));
