@@ -100,10 +100,7 @@ const soap::InterfaceInfo ISMP{"ISMP", kGuid, kRows};
 
 void registerApisulContract(const soap::InterfaceInfo& intf, std::span<const soap::TypeInfo* const> types) {
   soap::registerService({&intf, soap::ns::Default, "utf-8", SOAP_DEFAULT_NAMESPACE "ISMP/%operationName%", true});
-  for (const soap::TypeInfo* t : types) {
-    if (t->typeKind == soap::TypeKind::Class) soap::registerClass(*t);
-    else soap::registerTypeInfo(*t);
-  }
+  soap::registerTypes(types);
 }
 
 }  // namespace other

@@ -308,10 +308,7 @@ void WSIntegracaoRavexInitialization() {
   soap::registerService({&SiviraFullWebServiceSoap, ns.c_str(), "utf-8", action.c_str(), true});
   soap::registerService({&SiviraFullWebServiceHttpGet, ns.c_str(), "utf-8", "", false});
   soap::registerService({&SiviraFullWebServiceHttpPost, ns.c_str(), "utf-8", "", false});
-  for (const soap::TypeInfo* t : kTypes) {
-    if (t->typeKind == soap::TypeKind::Class) soap::registerClass(*t);
-    else soap::registerTypeInfo(*t);
-  }
+  soap::registerTypes(kTypes);
 }
 
 void WSIntegracaoRavexFinalization() {

@@ -223,7 +223,7 @@ void registerTypeInfo(const TypeInfo& type) {
   RemClassRegistry::instance().RegisterXSInfo(type, type.ns, name, ext);
 }
 
-void registerTypes(std::initializer_list<const TypeInfo*> types) {
+void registerTypes(std::span<const TypeInfo* const> types) {
   for (const TypeInfo* t : types) {
     if (t->typeKind == TypeKind::Class) registerClass(*t);
     else registerTypeInfo(*t);

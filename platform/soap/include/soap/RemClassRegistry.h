@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +67,9 @@ void registerClass(const TypeInfo& cls);
 // Registers a declared array or enumeration the same way.
 void registerTypeInfo(const TypeInfo& type);
 // Either of the above by kind, for a unit's table of types in order.
-void registerTypes(std::initializer_list<const TypeInfo*> types);
+void registerTypes(std::span<const TypeInfo* const> types);
+inline void registerTypes(std::initializer_list<const TypeInfo*> types) {
+  registerTypes(std::span<const TypeInfo* const>(types.begin(), types.size()));
+}
 
 }  // namespace soap
