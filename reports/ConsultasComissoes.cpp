@@ -17,25 +17,21 @@ QString comFunrural(const QString& soma) {
   return "DECODE(T.desconta_valor_funrural, 1, " + soma + " - " + soma + " * " + kAliquota + ", 0, " + soma + ")";
 }
 
-// Percentage of the paid unit price (the company's default discount replaces
-// the batch's own one) or of the order item's value per arroba, per line.
-QString somaPercentual() {
+// One priced line's share of the value: a percentage of the paid unit price
+// (the company's default discount replaces the batch's own one) or of the
+// order item's value per arroba; or the value per head ('V', quantidade) or
+// per kilogram ('K', peso_liquido), live for peso_morto 0 and dead otherwise,
+// the female value for sex 'F'. Order and species are fixed within a row, so
+// picking the value per line sums the same products as picking it per row.
+QString valorDaLinha() {
   const QString preco =
       "CASE WHEN (p.utiliza_desconto_default_preco = 1) AND (p.perc_desconto_acerto_preco > 0) "
       "THEN L.valor_unitario ELSE L.valor_unitario * (1 - (L.desconto / 100)) END";
-  return "SUM(CASE WHEN T.tipo_valor_percentual = 'A' THEN (" + preco + ") * " + kPct +
-         " * L.quantidade ELSE I.valor_arroba * " + kPct + " * L.quantidade END)";
-}
-
-// Value per head (method 'V', quantidade) or per kilogram ('K', peso_liquido):
-// peso_morto 0 takes the live values, anything else the dead ones; sex 'F'
-// the female value.
-QString valorPorUnidade() {
   const QString base = "(CASE WHEN T.metodo_calculo = 'V' THEN L.quantidade ELSE L.peso_liquido END)";
-  auto soma = [&](const char* coluna) { return QString("SUM(T.%1 * %2)").arg(coluna, base); };
-  return "DECODE(O.peso_morto, 0, DECODE(E.sexo, 'F', " + soma("valor_cabeca_femea_vivo") + ", " +
-         soma("valor_cabeca_macho_vivo") + "), DECODE(E.sexo, 'F', " + soma("valor_cabeca_femea_morto") + ", " +
-         soma("valor_cabeca_macho_morto") + "))";
+  return "CASE WHEN " + QString(kPrecoPago) + " THEN (" + preco + ") * " + kPct + " * L.quantidade" +
+         " WHEN T.metodo_calculo = 'P' THEN I.valor_arroba * " + kPct + " * L.quantidade" +
+         " ELSE DECODE(O.peso_morto, 0, DECODE(E.sexo, 'F', T.valor_cabeca_femea_vivo, T.valor_cabeca_macho_vivo),"
+         " DECODE(E.sexo, 'F', T.valor_cabeca_femea_morto, T.valor_cabeca_macho_morto)) * " + base + " END";
 }
 
 // The advisor (inner: its code filter and the current-account entry), the
@@ -62,10 +58,14 @@ const char* const kPeriodoColuna =
 // picked by its advisor's method. The company parameters and the order item
 // are outer joins that only the methods needing them may match, and a line
 // of those methods without its match is left out, as an inner join would.
+// The CROSS JOINs fix the order of the loops (the embedded server keeps it,
+// Oracle plans as it likes): everything of the batch, its settlement and the
+// exclusion are settled once per batch before its priced lines are read.
 QStringList ComissoesPorMetodo() {
   // H: the order's heads over every row of the order for the filters. An
   // order whose lines hold no heads has no share rather than a division failure.
   const QString cabecas = "NULLIF(SUM(SUM(L.quantidade)) OVER (PARTITION BY O.id_ordem_compra_gado), 0)";
+  const QString soma = "SUM(" + valorDaLinha() + ")";
   return {
       "SELECT LA.data, T.id_especie_comissao, C.id_especie_gado, SUM(L.quantidade) quantidade,",
       "       CASE WHEN " + QString(kValorBruto) + " THEN",
@@ -73,34 +73,47 @@ QStringList ComissoesPorMetodo() {
       "                     1, (" + QString(kPct) + " * ac.valor_bruto / " + cabecas + ") * SUM(L.quantidade),",
       "                     0, (" + QString(kPct) + " * (ac.valor_bruto + ac.valor_funrural) / " + cabecas +
           ") * SUM(L.quantidade))",
-      "            WHEN T.metodo_calculo = 'P' THEN " + comFunrural(somaPercentual()),
-      "            ELSE " + valorPorUnidade(),
+      "            WHEN T.metodo_calculo = 'P' THEN " + comFunrural(soma),
+      "            ELSE " + soma,
       "       END Valor,",
       "       E.descricao, O.id_entidade_acessor, O.id_entidade_proprietario, O.id_ordem_compra_gado, ac.id_acerto",
       "  FROM zovek_pec.lote_abate LA",
-      "  JOIN zovek_pec.ordem_compra_gado O ON O.id_ordem_compra_gado = LA.id_ordem_compra_gado",
-      "  JOIN zovek_pec.assessor_pecuario A ON A.id_entidade = O.id_entidade_acessor",
-      "  JOIN zovek_pec.tipo_comissao T ON T.id_tipo_comissao = A.id_tipo_comissao",
-      "  JOIN zovek_pec.acerto_lote al ON al.id_lote_abate = LA.id_lote_abate",
-      "  JOIN zovek_pec.acerto ac ON ac.id_acerto = al.id_acerto",
-      "  JOIN zovek_pec.lote_abate_preco L ON L.id_lote_abate = LA.id_lote_abate",
-      "  JOIN zovek_pec.classificacao_pesagem C ON C.id_classificacao_pesagem = L.id_classificacao_pesagem",
-      "  JOIN zovek_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado",
+      " CROSS JOIN zovek_pec.ordem_compra_gado O",
+      " CROSS JOIN zovek_pec.assessor_pecuario A",
+      " CROSS JOIN zovek_pec.tipo_comissao T",
+      " CROSS JOIN zovek_pec.acerto_lote al",
+      " CROSS JOIN zovek_pec.acerto ac",
+      // Batches of a return, a complement or a complementary invoice of the
+      // same order are left out, whichever settlement lists them. The set is
+      // read once from the flagged invoices, not searched again per batch.
+      "  LEFT JOIN (SELECT DISTINCT al1.id_lote_abate, a1.id_ordem_compra_gado",
+      "               FROM zovek_mat.nota_entrada n1",
+      "              CROSS JOIN zovek_pec.acerto a1",
+      "              CROSS JOIN zovek_pec.acerto_lote al1",
+      "              WHERE a1.sequencial_nota_entrada = n1.sequencial_nota_entrada",
+      "                AND al1.id_acerto = a1.id_acerto",
+      "                AND ((n1.tipo IN ('D','C')) OR (n1.complemento = 1))) X",
+      "         ON X.id_lote_abate = LA.id_lote_abate AND X.id_ordem_compra_gado = O.id_ordem_compra_gado",
       "  LEFT JOIN zovek_pec.parametros p ON p.codigo_empresa = O.codigo_empresa",
       "                                  AND T.metodo_calculo = 'P' AND T.tipo_valor_percentual IN ('A', 'T')",
-      "  LEFT JOIN zovek_pec.item_ordem_compra_gado I ON I.id_ordem_compra_gado = LA.id_ordem_compra_gado",
-      "                                              AND I.id_especie_gado = C.id_especie_gado",
-      "                                              AND " + QString(kValorArroba),
-      " WHERE ac.cancelado = 0",
-      // Batches of a return, a complement or a complementary invoice of the
-      // same order are left out, whichever settlement lists them.
-      "   AND NOT EXISTS (SELECT 1",
-      "                     FROM zovek_pec.acerto_lote al1, zovek_pec.acerto a1, zovek_mat.nota_entrada n1",
-      "                    WHERE al1.id_lote_abate = al.id_lote_abate",
-      "                      AND a1.id_acerto = al1.id_acerto",
-      "                      AND a1.id_ordem_compra_gado = O.id_ordem_compra_gado",
-      "                      AND n1.sequencial_nota_entrada = a1.sequencial_nota_entrada",
-      "                      AND ((n1.tipo IN ('D','C')) OR (n1.complemento = 1)))",
+      " CROSS JOIN zovek_pec.lote_abate_preco L",
+      " CROSS JOIN zovek_pec.classificacao_pesagem C",
+      " CROSS JOIN zovek_pec.especie_gado E",
+      // The order item's key is null for the other methods, so their lines
+      // do not look it up at all.
+      "  LEFT JOIN zovek_pec.item_ordem_compra_gado I",
+      "         ON I.id_ordem_compra_gado = CASE WHEN " + QString(kValorArroba) + " THEN LA.id_ordem_compra_gado END",
+      "        AND I.id_especie_gado = C.id_especie_gado",
+      " WHERE O.id_ordem_compra_gado = LA.id_ordem_compra_gado",
+      "   AND A.id_entidade = O.id_entidade_acessor",
+      "   AND T.id_tipo_comissao = A.id_tipo_comissao",
+      "   AND al.id_lote_abate = LA.id_lote_abate",
+      "   AND ac.id_acerto = al.id_acerto",
+      "   AND L.id_lote_abate = LA.id_lote_abate",
+      "   AND C.id_classificacao_pesagem = L.id_classificacao_pesagem",
+      "   AND E.id_especie_gado = C.id_especie_gado",
+      "   AND ac.cancelado = 0",
+      "   AND X.id_lote_abate IS NULL",
       "   AND decode(O.peso_morto,1,'M','V') = L.tipo_peso",
       "   AND LA.data BETWEEN :data_inicial AND :data_final",
       "   AND O.CODIGO_EMPRESA = DECODE(:EMPRESA,0,O.CODIGO_EMPRESA,:EMPRESA)",
@@ -109,10 +122,11 @@ QStringList ComissoesPorMetodo() {
       "        OR (" + QString(kPrecoPago) + " AND p.codigo_empresa IS NOT NULL)",
       "        OR (" + QString(kValorBruto) + " AND p.codigo_empresa IS NOT NULL)",
       "        OR (" + QString(kValorArroba) + " AND I.id_ordem_compra_gado IS NOT NULL))",
-      " GROUP BY LA.data, C.id_especie_gado, E.descricao, T.id_especie_comissao, O.id_entidade_acessor,",
-      "          O.id_entidade_proprietario, O.id_ordem_compra_gado, ac.id_acerto, T.metodo_calculo,",
+      // Every key after the first four depends on these four and keeps Oracle's grouping rule.
+      " GROUP BY O.id_ordem_compra_gado, LA.data, C.id_especie_gado, ac.id_acerto, E.descricao,",
+      "          T.id_especie_comissao, O.id_entidade_acessor, O.id_entidade_proprietario, T.metodo_calculo,",
       "          T.tipo_valor_percentual, T.percentual_preco_pago, T.desconta_valor_funrural, ac.aliquota_funrural,",
-      "          ac.valor_bruto, ac.valor_funrural, O.peso_morto, E.sexo",
+      "          ac.valor_bruto, ac.valor_funrural",
   };
 }
 

@@ -3,7 +3,9 @@
 namespace server {
 
 // Oracle NUMBER columns are declared NUMBER (read back as floats), DATE
-// columns hold "YYYY-MM-DD HH:MM:SS", blobs hold Windows bitmaps.
+// columns hold "YYYY-MM-DD HH:MM:SS", blobs hold Windows bitmaps. The batch
+// date, priced-line and settlement-batch indexes cover what the commission
+// report reads of those tables, so it never goes back to their rows.
 QString SchemaScript() {
   return QStringLiteral(R"SQL(
 CREATE TABLE zovek.zovek_session (
@@ -147,7 +149,7 @@ CREATE TABLE zovek_pec.lote_abate (
   id_ordem_compra_gado NUMBER NOT NULL,
   data                 DATE NOT NULL
 );
-CREATE INDEX zovek_pec.lote_abate_data ON lote_abate(data);
+CREATE INDEX zovek_pec.lote_abate_data ON lote_abate(data, id_lote_abate, id_ordem_compra_gado);
 CREATE INDEX zovek_pec.lote_abate_ordem ON lote_abate(id_ordem_compra_gado);
 CREATE TABLE zovek_pec.lote_abate_preco (
   id_lote_abate_preco      NUMBER PRIMARY KEY,
@@ -159,7 +161,8 @@ CREATE TABLE zovek_pec.lote_abate_preco (
   tipo_peso                CHAR(1),
   peso_liquido             NUMBER
 );
-CREATE INDEX zovek_pec.lote_abate_preco_lote ON lote_abate_preco(id_lote_abate);
+CREATE INDEX zovek_pec.lote_abate_preco_lote ON lote_abate_preco(id_lote_abate, tipo_peso, id_classificacao_pesagem,
+  quantidade, peso_liquido, valor_unitario, desconto);
 CREATE TABLE zovek_pec.acerto (
   id_acerto               NUMBER PRIMARY KEY,
   id_ordem_compra_gado    NUMBER NOT NULL,
@@ -171,12 +174,13 @@ CREATE TABLE zovek_pec.acerto (
   sequencial_nota_entrada NUMBER
 );
 CREATE INDEX zovek_pec.acerto_ordem ON acerto(id_ordem_compra_gado);
+CREATE INDEX zovek_pec.acerto_nota ON acerto(sequencial_nota_entrada);
 CREATE TABLE zovek_pec.acerto_lote (
   id_acerto_lote NUMBER PRIMARY KEY,
   id_acerto      NUMBER NOT NULL,
   id_lote_abate  NUMBER NOT NULL
 );
-CREATE INDEX zovek_pec.acerto_lote_lote ON acerto_lote(id_lote_abate);
+CREATE INDEX zovek_pec.acerto_lote_lote ON acerto_lote(id_lote_abate, id_acerto);
 CREATE INDEX zovek_pec.acerto_lote_acerto ON acerto_lote(id_acerto);
 )SQL");
 }

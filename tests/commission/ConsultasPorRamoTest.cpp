@@ -89,7 +89,8 @@ class ConsultasPorRamo : public ComissoesDb {
  protected:
   // Every method and kind (with every rural-tax flag), the company parameters
   // in and out of use, a company without parameters, order items twice for a
-  // species, batches in two settlements, every exclusion case, empty weight
+  // species, batches in two settlements, every exclusion case (a return of
+  // another order listing the batch leaves it in), empty weight
   // basis, empty owner, lines of both weight types, several dates.
   void Cenario() {
     struct T {
@@ -167,6 +168,14 @@ class ConsultasPorRamo : public ComissoesDb {
           Compra g = e;
           g.acerto = c.ordem * 10 + 5;
           Adiciona(g);
+        }
+        if (caso == 0) {  // a return of another order lists the batch: it stays
+          Compra h = c;
+          h.ordem = 5000 + c.ordem;
+          h.lote = c.ordem * 10;
+          h.acerto = c.ordem * 10 + 7;
+          h.nota = 1;
+          Adiciona(h);
         }
       }
     }
