@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "Utf8.h"
 #include "soap/SoapError.h"
 
 namespace soap::xml {
@@ -38,24 +39,6 @@ bool isXmlChar(char32_t c) {
   if (c < 0xE000) return false;
   if (c < 0xFFFE) return true;
   return c >= 0x10000 && c <= 0x10FFFF;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(char(cp));
-  } else if (cp < 0x800) {
-    out.push_back(char(0xC0 | (cp >> 6)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(char(0xE0 | (cp >> 12)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(char(0xF0 | (cp >> 18)));
-    out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  }
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {

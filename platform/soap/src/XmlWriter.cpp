@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Utf8.h"
 #include "soap/SoapError.h"
 
 namespace soap::xml {
@@ -42,24 +43,6 @@ void appendReference(std::string& out, char32_t cp) {
   char b[16];
   const int n = std::snprintf(b, sizeof b, "&#%u;", unsigned(cp));
   out.append(b, std::size_t(n));
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(char(cp));
-  } else if (cp < 0x800) {
-    out.push_back(char(0xC0 | (cp >> 6)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(char(0xE0 | (cp >> 12)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(char(0xF0 | (cp >> 18)));
-    out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (cp & 0x3F)));
-  }
 }
 
 [[noreturn]] void refuse(std::string_view what, char32_t cp) {
