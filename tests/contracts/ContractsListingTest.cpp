@@ -2,6 +2,8 @@
 // shapes, the units' order, known records and the per-unit call counts.
 #include <gtest/gtest.h>
 
+#include "ListingRecords.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -11,39 +13,13 @@
 
 namespace {
 
-using Record = std::vector<std::string>;
-
-std::vector<Record> split(const std::string& text) {
-  std::vector<Record> out;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    Record r;
-    std::size_t f = at;
-    for (;;) {
-      const std::size_t tab = text.find('\t', f);
-      if (tab == std::string::npos || tab > end) {
-        r.push_back(text.substr(f, end - f));
-        break;
-      }
-      r.push_back(text.substr(f, tab - f));
-      f = tab + 1;
-    }
-    out.push_back(std::move(r));
-    at = end + 1;
-  }
-  return out;
-}
+using listing::Record;
+using listing::split;
 
 class Listing : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    FILE* p = popen(SOAP_CONTRACTS " 2>/dev/null", "r");
-    ASSERT_NE(p, nullptr);
-    char buf[65536];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text_.append(buf, n);
-    status_ = pclose(p);
+    ASSERT_TRUE(listing::run(SOAP_CONTRACTS " 2>/dev/null", text_, status_));
     records_ = split(text_);
   }
   static bool has(const Record& r) { return std::find(records_.begin(), records_.end(), r) != records_.end(); }

@@ -1,6 +1,8 @@
 // The fiscal units as the contract listing of the real plug-in shows them.
 #include <gtest/gtest.h>
 
+#include "../contracts/ListingRecords.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -10,29 +12,8 @@
 
 namespace {
 
-using Record = std::vector<std::string>;
-
-std::vector<Record> split(const std::string& text) {
-  std::vector<Record> out;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    Record r;
-    for (std::size_t f = at;;) {
-      const std::size_t tab = text.find('\t', f);
-      if (tab == std::string::npos || tab > end) {
-        r.push_back(text.substr(f, end - f));
-        break;
-      }
-      r.push_back(text.substr(f, tab - f));
-      f = tab + 1;
-    }
-    out.push_back(std::move(r));
-    at = end + 1;
-  }
-  return out;
-}
+using listing::Record;
+using listing::split;
 
 const std::string kDc = "http://schemas.datacontract.org/2004/07/";
 const std::string kZOZ = kDc + "ZOZ.WebService";
@@ -42,12 +23,8 @@ const std::string kDefault = "http://tempuri.org/";
 class FiscalListing : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    FILE* p = popen(SOAP_CONTRACTS " 2>/dev/null", "r");
-    ASSERT_NE(p, nullptr);
     std::string text;
-    char buf[65536];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
-    status_ = pclose(p);
+    ASSERT_TRUE(listing::run(SOAP_CONTRACTS " 2>/dev/null", text, status_));
     records_ = split(text);
   }
   static std::vector<Record> calls(const std::string& unit) {

@@ -3,6 +3,8 @@
 // with their first registrations, the pair rule, and the interface's records.
 #include <gtest/gtest.h>
 
+#include "../contracts/ListingRecords.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -12,29 +14,8 @@
 
 namespace {
 
-using Record = std::vector<std::string>;
-
-std::vector<Record> split(const std::string& text) {
-  std::vector<Record> out;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    Record r;
-    for (std::size_t f = at;;) {
-      const std::size_t tab = text.find('\t', f);
-      if (tab == std::string::npos || tab > end) {
-        r.push_back(text.substr(f, end - f));
-        break;
-      }
-      r.push_back(text.substr(f, tab - f));
-      f = tab + 1;
-    }
-    out.push_back(std::move(r));
-    at = end + 1;
-  }
-  return out;
-}
+using listing::Record;
+using listing::split;
 
 const std::string kDc = "http://schemas.datacontract.org/2004/07/";
 const std::string kZoz = kDc + "ZOZ.WebService";
@@ -42,12 +23,8 @@ const std::string kZoz = kDc + "ZOZ.WebService";
 class Census : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    FILE* p = popen(SOAP_CONTRACTS " 2>/dev/null", "r");
-    ASSERT_NE(p, nullptr);
     std::string text;
-    char buf[65536];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
-    status_ = pclose(p);
+    ASSERT_TRUE(listing::run(SOAP_CONTRACTS " 2>/dev/null", text, status_));
     for (auto& r : split(text)) {
       if (r[0] == "call" && r.size() > 2 && r[1] == "WSCargas") calls_.push_back(r);
       else if (r[0] == "class") classes_[{r[1], r[2]}] = r;
