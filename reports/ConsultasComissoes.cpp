@@ -77,7 +77,14 @@ QStringList ComissoesPorMetodo() {
       "            ELSE " + soma,
       "       END Valor,",
       "       E.descricao, O.id_entidade_acessor, O.id_entidade_proprietario, O.id_ordem_compra_gado, ac.id_acerto",
-      "  FROM zovek_pec.lote_abate LA",
+      // The period's batches in key order: the rows of a batch, its order,
+      // settlement and priced lines were mostly written together, so reading
+      // them by key walks each table forward instead of jumping across it
+      // date by date. The sum below keeps this order on the embedded server.
+      "  FROM (SELECT id_lote_abate, id_ordem_compra_gado, data",
+      "          FROM zovek_pec.lote_abate",
+      "         WHERE data BETWEEN :data_inicial AND :data_final",
+      "         ORDER BY id_lote_abate) LA",
       " CROSS JOIN zovek_pec.ordem_compra_gado O",
       " CROSS JOIN zovek_pec.assessor_pecuario A",
       " CROSS JOIN zovek_pec.tipo_comissao T",
@@ -115,7 +122,6 @@ QStringList ComissoesPorMetodo() {
       "   AND ac.cancelado = 0",
       "   AND X.id_lote_abate IS NULL",
       "   AND decode(O.peso_morto,1,'M','V') = L.tipo_peso",
-      "   AND LA.data BETWEEN :data_inicial AND :data_final",
       "   AND O.CODIGO_EMPRESA = DECODE(:EMPRESA,0,O.CODIGO_EMPRESA,:EMPRESA)",
       "   AND O.Id_Linha_Producao = DECODE(:id_linha_producao,0,O.Id_Linha_Producao,:id_linha_producao)",
       "   AND (T.metodo_calculo IN ('V', 'K')",
