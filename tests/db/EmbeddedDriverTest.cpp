@@ -99,13 +99,14 @@ TEST_F(Embedded, DecodeMatchesNullsAndYieldsNullWithoutDefault) {
 TEST_F(Embedded, ConcatenationTakesNullAsEmptyText) {
   Script("create table zovek_ven.entidade(id_entidade number, codigo_entidade number, nome varchar2(60));"
          "insert into zovek_ven.entidade values (1, 10, 'Ana');");
-  auto q = Sql("select (P.codigo_entidade || ' - ' || P.nome) Pecuarista, null || null nn, 'a' || '' a "
-               "from dual left join zovek_ven.entidade P on P.id_entidade = :id");
+  auto q = Sql("select (P.codigo_entidade || ' - ' || P.nome) Pecuarista, null || null nn, 'a' || '' a, "
+               "(2.5 / 1) || '%' pct from dual left join zovek_ven.entidade P on P.id_entidade = :id");
   q->ParamByName("id").SetAsFloat(1);
   q->Open();
   EXPECT_EQ(q->FieldByName("PECUARISTA").AsString(), "10 - Ana");
   EXPECT_TRUE(q->FieldByName("nn").IsNull());
   EXPECT_EQ(q->FieldByName("a").AsString(), "a");
+  EXPECT_EQ(q->FieldByName("pct").AsString(), "2.5%");
   q->Close();
   q->ParamByName("id").SetAsFloat(99);  // no owner entity
   q->Open();

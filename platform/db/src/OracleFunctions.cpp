@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <string>
 
 namespace db::oracle {
 
@@ -206,14 +207,23 @@ void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
 
 void fnUser(sqlite3_context* ctx, int, sqlite3_value**) { ToSqlite(ctx, info(ctx)->user()); }
 
+// Runs for every row of a report, so it works on SQLite's own bytes: its
+// text of an integer or a blob is already Oracle's; only a real number is
+// written the way TO_CHAR writes it.
 void fnConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  QString out;
+  std::string out;
   for (int i = 0; i < argc; ++i) {
-    const QVariant v = FromSqlite(argv[i]);
-    if (!v.isNull()) out += textOf(v);
+    switch (sqlite3_value_type(argv[i])) {
+      case SQLITE_NULL: break;
+      case SQLITE_FLOAT: out += numberText(sqlite3_value_double(argv[i])).toStdString(); break;
+      default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+        if (text) out.append(text, size_t(sqlite3_value_bytes(argv[i])));
+      }
+    }
   }
-  if (out.isEmpty()) return sqlite3_result_null(ctx);  // Oracle's empty text is null
-  ToSqlite(ctx, out);
+  if (out.empty()) return sqlite3_result_null(ctx);  // Oracle's empty text is null
+  sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
 }
 
 void fnDateText(sqlite3_context* ctx, int, sqlite3_value** argv) {
