@@ -36,10 +36,13 @@ QString valorDaLinha() {
 
 // The advisor (inner: its code filter and the current-account entry), the
 // owner (outer: a missing owner still lists), and the conditions on both.
-QStringList juncoesExternas(bool comProprietario) {
-  QStringList l{"  JOIN zovek_ven.entidade A ON A.id_entidade = V.id_entidade_acessor"};
+QStringList juncoesExternas(bool comProprietario, Assessor assessor) {
+  const bool cruzada = assessor == Assessor::Cruzada;
+  QStringList l{cruzada ? " CROSS JOIN zovek_ven.entidade A"
+                        : "  JOIN zovek_ven.entidade A ON A.id_entidade = V.id_entidade_acessor"};
   if (comProprietario) l << "  LEFT JOIN zovek_ven.entidade P ON P.id_entidade = V.id_entidade_proprietario";
-  l << " WHERE A.codigo_entidade = Decode(:entidade, 0, A.codigo_entidade, :entidade)"
+  l << (cruzada ? " WHERE A.id_entidade = V.id_entidade_acessor AND" : " WHERE")
+        + QString(" A.codigo_entidade = Decode(:entidade, 0, A.codigo_entidade, :entidade)")
     << "   AND EXISTS (SELECT 1"
     << "                 FROM zovek_ven.conta_corrente_entidade cc"
     << "                WHERE cc.id_entidade = A.id_entidade"
@@ -54,29 +57,14 @@ const char* const kPeriodoColuna =
 
 }  // namespace
 
-// One pass over the priced lines of the period: each line's value rule is
-// picked by its advisor's method. The company parameters and the order item
-// are outer joins that only the methods needing them may match, and a line
-// of those methods without its match is left out, as an inner join would.
-// The CROSS JOINs fix the order of the loops (the embedded server keeps it,
-// Oracle plans as it likes): everything of the batch, its settlement and the
-// exclusion are settled once per batch before its priced lines are read.
-QStringList ComissoesPorMetodo() {
-  // H: the order's heads over every row of the order for the filters. An
-  // order whose lines hold no heads has no share rather than a division failure.
-  const QString cabecas = "NULLIF(SUM(SUM(L.quantidade)) OVER (PARTITION BY O.id_ordem_compra_gado), 0)";
-  const QString soma = "SUM(" + valorDaLinha() + ")";
-  return {
-      "SELECT LA.data, T.id_especie_comissao, C.id_especie_gado, SUM(L.quantidade) quantidade,",
-      "       CASE WHEN " + QString(kValorBruto) + " THEN",
-      "              DECODE(T.desconta_valor_funrural,",
-      "                     1, (" + QString(kPct) + " * ac.valor_bruto / " + cabecas + ") * SUM(L.quantidade),",
-      "                     0, (" + QString(kPct) + " * (ac.valor_bruto + ac.valor_funrural) / " + cabecas +
-          ") * SUM(L.quantidade))",
-      "            WHEN T.metodo_calculo = 'P' THEN " + comFunrural(soma),
-      "            ELSE " + soma,
-      "       END Valor,",
-      "       E.descricao, O.id_entidade_acessor, O.id_entidade_proprietario, O.id_ordem_compra_gado, ac.id_acerto",
+namespace {
+
+// The period's batches with their order, advisor, commission type and
+// settlement, the exclusion, and their priced lines, for one of the two parts:
+// the share of the gross value needs the company parameters (an inner join);
+// the other methods join them, and the order item, only where they are used.
+QStringList lotesELinhas(bool valorBruto) {
+  QStringList l{
       // The period's batches in key order: the rows of a batch, its order,
       // settlement and priced lines were mostly written together, so reading
       // them by key walks each table forward instead of jumping across it
@@ -90,53 +78,102 @@ QStringList ComissoesPorMetodo() {
       " CROSS JOIN zovek_pec.tipo_comissao T",
       " CROSS JOIN zovek_pec.acerto_lote al",
       " CROSS JOIN zovek_pec.acerto ac",
-      // Batches of a return, a complement or a complementary invoice of the
-      // same order are left out, whichever settlement lists them. The set is
-      // read once from the flagged invoices, not searched again per batch.
-      "  LEFT JOIN (SELECT DISTINCT al1.id_lote_abate, a1.id_ordem_compra_gado",
-      "               FROM zovek_mat.nota_entrada n1",
-      "              CROSS JOIN zovek_pec.acerto a1",
-      "              CROSS JOIN zovek_pec.acerto_lote al1",
-      "              WHERE a1.sequencial_nota_entrada = n1.sequencial_nota_entrada",
-      "                AND al1.id_acerto = a1.id_acerto",
-      "                AND ((n1.tipo IN ('D','C')) OR (n1.complemento = 1))) X",
+      "  LEFT JOIN lotes_excluidos X",
       "         ON X.id_lote_abate = LA.id_lote_abate AND X.id_ordem_compra_gado = O.id_ordem_compra_gado",
-      "  LEFT JOIN zovek_pec.parametros p ON p.codigo_empresa = O.codigo_empresa",
-      "                                  AND T.metodo_calculo = 'P' AND T.tipo_valor_percentual IN ('A', 'T')",
-      " CROSS JOIN zovek_pec.lote_abate_preco L",
-      " CROSS JOIN zovek_pec.classificacao_pesagem C",
-      " CROSS JOIN zovek_pec.especie_gado E",
-      // The order item's key is null for the other methods, so their lines
-      // do not look it up at all.
-      "  LEFT JOIN zovek_pec.item_ordem_compra_gado I",
-      "         ON I.id_ordem_compra_gado = CASE WHEN " + QString(kValorArroba) + " THEN LA.id_ordem_compra_gado END",
-      "        AND I.id_especie_gado = C.id_especie_gado",
-      " WHERE O.id_ordem_compra_gado = LA.id_ordem_compra_gado",
-      "   AND A.id_entidade = O.id_entidade_acessor",
-      "   AND T.id_tipo_comissao = A.id_tipo_comissao",
-      "   AND al.id_lote_abate = LA.id_lote_abate",
-      "   AND ac.id_acerto = al.id_acerto",
-      "   AND L.id_lote_abate = LA.id_lote_abate",
-      "   AND C.id_classificacao_pesagem = L.id_classificacao_pesagem",
-      "   AND E.id_especie_gado = C.id_especie_gado",
-      "   AND ac.cancelado = 0",
-      "   AND X.id_lote_abate IS NULL",
-      "   AND decode(O.peso_morto,1,'M','V') = L.tipo_peso",
-      "   AND O.CODIGO_EMPRESA = DECODE(:EMPRESA,0,O.CODIGO_EMPRESA,:EMPRESA)",
-      "   AND O.Id_Linha_Producao = DECODE(:id_linha_producao,0,O.Id_Linha_Producao,:id_linha_producao)",
-      "   AND (T.metodo_calculo IN ('V', 'K')",
-      "        OR (" + QString(kPrecoPago) + " AND p.codigo_empresa IS NOT NULL)",
-      "        OR (" + QString(kValorBruto) + " AND p.codigo_empresa IS NOT NULL)",
-      "        OR (" + QString(kValorArroba) + " AND I.id_ordem_compra_gado IS NOT NULL))",
-      // Every key after the first four depends on these four and keeps Oracle's grouping rule.
-      " GROUP BY O.id_ordem_compra_gado, LA.data, C.id_especie_gado, ac.id_acerto, E.descricao,",
-      "          T.id_especie_comissao, O.id_entidade_acessor, O.id_entidade_proprietario, T.metodo_calculo,",
-      "          T.tipo_valor_percentual, T.percentual_preco_pago, T.desconta_valor_funrural, ac.aliquota_funrural,",
-      "          ac.valor_bruto, ac.valor_funrural",
   };
+  if (valorBruto) {
+    l << " CROSS JOIN zovek_pec.parametros p";
+  } else {
+    l << "  LEFT JOIN zovek_pec.parametros p ON p.codigo_empresa = O.codigo_empresa AND " + QString(kPrecoPago);
+  }
+  l << " CROSS JOIN zovek_pec.lote_abate_preco L"
+    << " CROSS JOIN zovek_pec.classificacao_pesagem C"
+    << " CROSS JOIN zovek_pec.especie_gado E";
+  if (!valorBruto) {
+    // The order item's key is null for the other methods, so their lines
+    // do not look it up at all.
+    l << "  LEFT JOIN zovek_pec.item_ordem_compra_gado I"
+      << "         ON I.id_ordem_compra_gado = CASE WHEN " + QString(kValorArroba) + " THEN LA.id_ordem_compra_gado END"
+      << "        AND I.id_especie_gado = C.id_especie_gado";
+  }
+  l << " WHERE O.id_ordem_compra_gado = LA.id_ordem_compra_gado"
+    << "   AND A.id_entidade = O.id_entidade_acessor"
+    << "   AND T.id_tipo_comissao = A.id_tipo_comissao"
+    << "   AND al.id_lote_abate = LA.id_lote_abate"
+    << "   AND ac.id_acerto = al.id_acerto"
+    << "   AND L.id_lote_abate = LA.id_lote_abate"
+    << "   AND C.id_classificacao_pesagem = L.id_classificacao_pesagem"
+    << "   AND E.id_especie_gado = C.id_especie_gado"
+    << "   AND ac.cancelado = 0"
+    << "   AND X.id_lote_abate IS NULL"
+    << "   AND decode(O.peso_morto,1,'M','V') = L.tipo_peso"
+    << "   AND O.CODIGO_EMPRESA = DECODE(:EMPRESA,0,O.CODIGO_EMPRESA,:EMPRESA)"
+    << "   AND O.Id_Linha_Producao = DECODE(:id_linha_producao,0,O.Id_Linha_Producao,:id_linha_producao)";
+  if (valorBruto) {
+    l << "   AND " + QString(kValorBruto) << "   AND p.codigo_empresa = O.codigo_empresa";
+  } else {
+    l << "   AND (T.metodo_calculo IN ('V', 'K')"
+      << "        OR (" + QString(kPrecoPago) + " AND p.codigo_empresa IS NOT NULL)"
+      << "        OR (" + QString(kValorArroba) + " AND I.id_ordem_compra_gado IS NOT NULL))";
+  }
+  return l;
 }
 
-QStringList RelatorioSobre(const QStringList& comissoes) {
+const char* const kColunasFinais =
+    "       E.descricao, O.id_entidade_acessor, O.id_entidade_proprietario, O.id_ordem_compra_gado, ac.id_acerto";
+// Every key after the first four depends on these four and keeps Oracle's grouping rule.
+const char* const kChaves =
+    " GROUP BY O.id_ordem_compra_gado, LA.data, C.id_especie_gado, ac.id_acerto, E.descricao,"
+    " T.id_especie_comissao, O.id_entidade_acessor, O.id_entidade_proprietario,";
+
+}  // namespace
+
+// One pass over the priced lines of the period in two parts: the orders whose
+// advisor takes a share of the settlement's gross value, which need the
+// order's heads over all its rows, and every other method, whose line values
+// are picked per line by the advisor's method. An order's rows all fall in
+// one part, and each batch's lines are read by one part only. The company
+// parameters and the order item are joined only for the methods needing
+// them, and a line of those methods without its match is left out.
+// The CROSS JOINs fix the order of the loops (the embedded server keeps it,
+// Oracle plans as it likes): everything of the batch, its settlement and the
+// exclusion are settled once per batch before its priced lines are read.
+QStringList ComissoesPorMetodo() {
+  // H: the order's heads over every row of the order for the filters. An
+  // order whose lines hold no heads has no share rather than a division failure.
+  const QString cabecas = "NULLIF(SUM(SUM(L.quantidade)) OVER (PARTITION BY O.id_ordem_compra_gado), 0)";
+  const QString soma = "SUM(" + valorDaLinha() + ")";
+  QStringList l{
+      // Batches of a return, a complement or a complementary invoice of the
+      // same order are left out, whichever settlement lists them. The set is
+      // read once from the flagged invoices for both parts, not searched
+      // again per batch.
+      "WITH lotes_excluidos AS (",
+      "  SELECT DISTINCT al1.id_lote_abate, a1.id_ordem_compra_gado",
+      "    FROM zovek_mat.nota_entrada n1",
+      "   CROSS JOIN zovek_pec.acerto a1",
+      "   CROSS JOIN zovek_pec.acerto_lote al1",
+      "   WHERE a1.sequencial_nota_entrada = n1.sequencial_nota_entrada",
+      "     AND al1.id_acerto = a1.id_acerto",
+      "     AND ((n1.tipo IN ('D','C')) OR (n1.complemento = 1)))",
+      "SELECT LA.data, T.id_especie_comissao, C.id_especie_gado, SUM(L.quantidade) quantidade,",
+      "       DECODE(T.desconta_valor_funrural,",
+      "              1, (" + QString(kPct) + " * ac.valor_bruto / " + cabecas + ") * SUM(L.quantidade),",
+      "              0, (" + QString(kPct) + " * (ac.valor_bruto + ac.valor_funrural) / " + cabecas +
+          ") * SUM(L.quantidade)) Valor,",
+      kColunasFinais,
+  };
+  l << lotesELinhas(true)
+    << QString(kChaves) + " T.percentual_preco_pago, T.desconta_valor_funrural, ac.valor_bruto, ac.valor_funrural"
+    << " UNION ALL"
+    << "SELECT LA.data, T.id_especie_comissao, C.id_especie_gado, SUM(L.quantidade) quantidade,"
+    << "       CASE WHEN T.metodo_calculo = 'P' THEN " + comFunrural(soma) + " ELSE " + soma + " END Valor,"
+    << kColunasFinais << lotesELinhas(false)
+    << QString(kChaves) + " T.metodo_calculo, T.desconta_valor_funrural, ac.aliquota_funrural";
+  return l;
+}
+
+QStringList RelatorioSobre(const QStringList& comissoes, Assessor assessor) {
   QStringList l{
       "SELECT /*PRG# 6863*/ V.data, V.quantidade, V.valor, V.id_ordem_compra_gado, V.descricao,",
       "       P.nome nome_pecuarista,",
@@ -149,13 +186,13 @@ QStringList RelatorioSobre(const QStringList& comissoes) {
       "       (sum (quantidade) over()) quentidade_total",
       "  FROM (",
   };
-  l << comissoes << "       ) V" << juncoesExternas(true);
+  l << comissoes << "       ) V" << juncoesExternas(true, assessor);
   // Oracle puts nulls last in ascending order; said out loud so every server agrees.
   l << " ORDER BY V.data, nome_assessor NULLS LAST, nome_pecuarista NULLS LAST";
   return l;
 }
 
-QStringList SinteticoSobre(const QStringList& comissoes) {
+QStringList SinteticoSobre(const QStringList& comissoes, Assessor assessor) {
   QStringList l{
       "SELECT /*PRG# 6863*/ SUM(V.quantidade) quantidade, SUM(V.valor) valor,",
       "       (A.codigo_entidade || ' - ' || A.nome) Assessor_Pecuario,",
@@ -164,7 +201,7 @@ QStringList SinteticoSobre(const QStringList& comissoes) {
       "  FROM (",
   };
   // The owner plays no part in the sums; its outer join on a key changes no row.
-  l << comissoes << "       ) V" << juncoesExternas(false);
+  l << comissoes << "       ) V" << juncoesExternas(false, assessor);
   l << " GROUP BY A.codigo_entidade, A.nome"
     << " ORDER BY Assessor_Pecuario";
   return l;
@@ -185,8 +222,8 @@ QStringList LinhaProducao() {
   };
 }
 
-QStringList Relatorio() { return RelatorioSobre(ComissoesPorMetodo()); }
-QStringList Sintetico() { return SinteticoSobre(ComissoesPorMetodo()); }
+QStringList Relatorio() { return RelatorioSobre(ComissoesPorMetodo(), Assessor::Cruzada); }
+QStringList Sintetico() { return SinteticoSobre(ComissoesPorMetodo(), Assessor::Cruzada); }
 
 QString PesquisaEmpresa() {
   return QStringLiteral("SELECT Codigo_Empresa \"Código\",Razao_Social \"Razão Social\" from Zovek_Fis.Empresa");

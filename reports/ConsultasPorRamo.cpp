@@ -152,7 +152,8 @@ QStringList ComissoesPorMetodo() {
   return l;
 }
 
-QStringList Relatorio() { return RelatorioSobre(ComissoesPorMetodo()); }
-QStringList Sintetico() { return SinteticoSobre(ComissoesPorMetodo()); }
+// Today's statements, advisor join included.
+QStringList Relatorio() { return RelatorioSobre(ComissoesPorMetodo(), Assessor::Juncao); }
+QStringList Sintetico() { return SinteticoSobre(ComissoesPorMetodo(), Assessor::Juncao); }
 
 }  // namespace consultas_comissoes::por_ramo

@@ -117,21 +117,24 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
     bindRaw(st, ":p_id_linha_producao", 0.0);
     bindRaw(st, ":p_data_inicial", "2026-01-01 00:00:00");
     bindRaw(st, ":p_data_final", "2026-12-31 00:00:00");
-    // Every value kept, as a report's rows must be.
+    // Every value kept, as a report's rows must be: texts end to end in one
+    // buffer, so the harness measures the statement rather than allocations.
     std::vector<double> numbers;
-    std::vector<std::string> texts;
+    std::string texts;
+    std::vector<size_t> textEnds;
     std::vector<long> starts;
     long rows = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
       ++rows;
-      starts.push_back(long(numbers.size()) << 32 | long(texts.size()));
+      starts.push_back(long(numbers.size()) << 32 | long(textEnds.size()));
       for (int c = 0, n = sqlite3_column_count(st); c < n; ++c) {
         switch (sqlite3_column_type(st, c)) {
           case SQLITE_INTEGER:
           case SQLITE_FLOAT: numbers.push_back(sqlite3_column_double(st, c)); break;
           case SQLITE_TEXT:
-            texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                               size_t(sqlite3_column_bytes(st, c)));
+            texts.append(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                         size_t(sqlite3_column_bytes(st, c)));
+            textEnds.push_back(texts.size());
             break;
           default: numbers.push_back(std::nan("")); break;
         }
@@ -148,14 +151,18 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
     for (size_t r = 0; r < starts.size(); ++r) {
       const size_t n0 = size_t(starts[r] >> 32), t0i = size_t(starts[r] & 0xffffffff);
       const size_t n1 = r + 1 < starts.size() ? size_t(starts[r + 1] >> 32) : numbers.size();
-      const size_t t1 = r + 1 < starts.size() ? size_t(starts[r + 1] & 0xffffffff) : texts.size();
+      const size_t t1 = r + 1 < starts.size() ? size_t(starts[r + 1] & 0xffffffff) : textEnds.size();
       std::string line;
       char buf[40];
       for (size_t i = n0; i < n1; ++i) {
         std::snprintf(buf, sizeof buf, "%.9g|", numbers[i]);
         line += buf;
       }
-      for (size_t i = t0i; i < t1; ++i) line += texts[i] + '|';
+      for (size_t i = t0i; i < t1; ++i) {
+        const size_t from = i == 0 ? 0 : textEnds[i - 1];
+        line.append(texts, from, textEnds[i] - from);
+        line += '|';
+      }
       all.push_back(std::move(line));
     }
     std::sort(all.begin(), all.end());

@@ -261,7 +261,8 @@ TEST(ConsultasPorRamoTexto, BothFormsKeepTheProgramNumberAndStandardJoins) {
     const QString t = sql.join("\n");
     EXPECT_TRUE(t.startsWith("SELECT /*PRG# 6863*/"));
     EXPECT_FALSE(t.contains("(+)"));
-    EXPECT_FALSE(t.contains("UNION")) << "one pass over the priced lines";
+    // The share of the gross value and every other method: two parts, not a branch per method.
+    EXPECT_EQ(t.count("UNION ALL"), 1);
   }
 }
 
