@@ -55,10 +55,6 @@ const char* const kEmpresaColuna = "       (Select razao_social from zovek_fis.e
 const char* const kPeriodoColuna =
     "       (TO_CHAR(:data_inicial, 'DD/MM/YYYY') || '  a  ' || TO_CHAR(:data_final, 'DD/MM/YYYY')) p_Periodo";
 
-}  // namespace
-
-namespace {
-
 // The period's batches with their order, advisor, commission type and
 // settlement, the exclusion, and their priced lines, for one of the two parts:
 // the share of the gross value needs the company parameters (an inner join);
@@ -68,7 +64,8 @@ QStringList lotesELinhas(bool valorBruto) {
       // The period's batches in key order: the rows of a batch, its order,
       // settlement and priced lines were mostly written together, so reading
       // them by key walks each table forward instead of jumping across it
-      // date by date. The sum below keeps this order on the embedded server.
+      // date by date. The embedded server keeps a subquery's order when the
+      // query around it sums, as this one does.
       "  FROM (SELECT id_lote_abate, id_ordem_compra_gado, data",
       "          FROM zovek_pec.lote_abate",
       "         WHERE data BETWEEN :data_inicial AND :data_final",
