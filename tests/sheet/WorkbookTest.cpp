@@ -3,7 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +107,84 @@ TEST(Workbook, AFailedSaveNamesTheFileAndLeavesWhatWasThere) {
       EXPECT_EQ(QString::fromUtf8(e.what()), c.says);
     }
   }
+}
+
+namespace {
+
+// The C library's locale of the whole process, set from the environment as a
+// Qt program does at start; restored afterwards.
+class ProcessLocale {
+ public:
+  explicit ProcessLocale(const char* name) {
+    before_ = std::setlocale(LC_ALL, nullptr);
+    ok_ = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~ProcessLocale() { std::setlocale(LC_ALL, before_.c_str()); }
+  bool ok() const { return ok_; }
+
+ private:
+  std::string before_;
+  bool ok_ = false;
+};
+
+std::string Printed(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+// What openpyxl, an outside reader, makes of the file: one line per fact.
+QString ReadWithOpenpyxl(const QString& file) {
+  QProcess py;
+  // Debian's interpreter, where python3-openpyxl lives (not whatever python3 the PATH finds).
+  py.start("/usr/bin/python3", {"-c",
+                       "import sys, openpyxl\n"
+                       "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                       "ws = wb.worksheets[0]\n"
+                       "print(repr(ws['A1'].value))\n"
+                       "print(repr(ws['B1'].value))\n"
+                       "print(repr(ws['C1'].value))\n"
+                       "print(ws['D1'].value.isoformat())\n"
+                       "print(repr(ws.column_dimensions['A'].width))\n",
+                       file});
+  if (!py.waitForFinished(60000) || py.exitStatus() != QProcess::NormalExit || py.exitCode() != 0)
+    return "python3 with openpyxl failed (Debian python3-openpyxl): " + py.errorString() + " " +
+           QString::fromUtf8(py.readAllStandardError());
+  return QString::fromUtf8(py.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(Workbook, NumbersAreWrittenInTheCFormInACommaDecimalProcess) {
+  ProcessLocale ptBR("pt_BR.UTF-8");
+  ASSERT_TRUE(ptBR.ok()) << "the pt_BR.UTF-8 locale is not generated (./dev generates it)";
+  ASSERT_EQ(Printed(34.5), "34,5");
+
+  // Another thread prints numbers the whole time: it must keep pt_BR's comma.
+  std::atomic<bool> done{false}, sawPoint{false};
+  std::thread other([&] {
+    while (!done)
+      if (Printed(0.5) != "0,5") sawPoint = true;
+  });
+  QTemporaryDir dir;
+  const QString file = dir.filePath("pt.xlsx");
+  Workbook wb;
+  Worksheet& s = wb.Sheet(0);
+  s.SetNumber(0, 0, 34.5);
+  s.SetNumber(1, 0, -1234567.125);
+  s.SetInteger(2, 0, 42);
+  s.SetDateTime(3, 0, QDateTime(QDate(2026, 12, 15), QTime(12, 0)));
+  s.SetColumnWidth(0, 13.7109375);
+  for (int r = 1; r < 3000; ++r) s.SetNumber(0, r, r + 0.25);
+  wb.Save(file);
+  done = true;
+  other.join();
+
+  EXPECT_FALSE(sawPoint) << "the save changed the locale of another thread";
+  EXPECT_EQ(Printed(34.5), "34,5") << "the save left this thread in another locale";
+  const QString xml = xlsx::Part(file, "xl/worksheets/sheet1.xml");
+  EXPECT_TRUE(xlsx::CellXml(xml, "A1").contains("<v>34.5</v>")) << xlsx::CellXml(xml, "A1").toStdString();
+  // The writer stores a width of 13.7109375 characters with its padding.
+  EXPECT_TRUE(xml.contains("width=\"14.42578125\""));
+  EXPECT_EQ(ReadWithOpenpyxl(file).toStdString(), "34.5\n-1234567.125\n42\n2026-12-15T12:00:00\n14.42578125\n");
 }

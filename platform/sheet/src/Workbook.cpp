@@ -8,6 +8,9 @@
 
 #include <xlsxwriter.h>
 
+#include <clocale>
+#include <locale.h>
+
 namespace sheet {
 
 Cell Worksheet::At(int col, int row) const {
@@ -75,6 +78,34 @@ lxw_datetime ToLxw(const QDate& date, const QTime& time) {
   return d;
 }
 
+// The writer prints numbers with the C library, which follows the locale:
+// under pt_BR a cell would read <v>34,5</v> and no reader opens the file.
+// The C numeric locale is set for this thread only, so the host's other
+// threads and the process-wide locale stay as they are.
+class CNumericOnThisThread {
+ public:
+  CNumericOnThisThread() {
+    locale_t base = duplocale(uselocale(locale_t(0)));
+    if (!base) throw Error("Cannot take the thread's locale");
+    c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+    if (!c_) {
+      freelocale(base);
+      throw Error("Cannot make a C numeric locale");
+    }
+    previous_ = uselocale(c_);
+  }
+  ~CNumericOnThisThread() {
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  CNumericOnThisThread(const CNumericOnThisThread&) = delete;
+  CNumericOnThisThread& operator=(const CNumericOnThisThread&) = delete;
+
+ private:
+  locale_t c_ = locale_t(0);
+  locale_t previous_ = locale_t(0);
+};
+
 void Check(lxw_error e, const char* what) {
   if (e != LXW_NO_ERROR) throw Error(std::string(what) + ": " + lxw_strerror(e));
 }
@@ -98,6 +129,7 @@ void Workbook::Save(const QString& fileName) {
   if (!scratch.open()) throw failure(QStringLiteral("no scratch file: ") + scratch.errorString());
   scratch.close();
   const QByteArray path = QFile::encodeName(scratch.fileName());
+  const CNumericOnThisThread cNumbers;
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
   lxw_workbook* wb = workbook_new_opt(path.constData(), &options);
