@@ -7,6 +7,7 @@
 #include "ui/DataGrid.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
+#include "ui/PrintDialog.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -177,8 +178,7 @@ void TF_Print_Form5::ToolButton6Click(QObject*) { Close(); }
 
 void TF_Print_Form5::B_ConfiguraClick(QObject*) {
   QPrinter printer;
-  QPrintDialog dlg(&printer, this);
-  dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  ui::PrintDialog dlg(&printer, this);
   dlg.exec();
 }
 

@@ -3,6 +3,8 @@
 #include "PastaExecutavel.h"
 
 #include "db/Settings.h"
+#include "ui/Application.h"
+#include "ui/QtTranslations.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -38,6 +40,12 @@ QString roleClause(const QString& password) {
   return QLatin1Char('"') + password + QLatin1Char('"');
 }
 
+// Qt's own dialogs speak the interface language: Portuguese, Spanish, English
+// (Qt's built-in texts).
+void useQtTranslationsOf(int language) {
+  ui::UseQtTranslations(language == 2 ? QStringLiteral("es") : language == 3 ? QString() : QStringLiteral("pt_BR"));
+}
+
 std::unique_ptr<db::Query> newQuery() {
   auto q = std::make_unique<db::Query>();
   q->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -52,6 +60,10 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
   siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
   siLangDispatcher_Main->SetLangNames({QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
   siLangDispatcher_Main->SetActiveLanguage(1);
+  ui::Application& app = ui::Application::Instance();
+  app.Guard(this, [] { useQtTranslationsOf(1); });
+  connect(siLangDispatcher_Main, &ui::LangDispatcher::LanguageChanged, this,
+          app.Guarded(this, [](int language) { useQtTranslationsOf(language); }));
 
   Database1.SetSessionName(QStringLiteral("Default"));
   Database1.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -64,6 +76,8 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
 TDataModule_Library::~TDataModule_Library() {
   Database1.AfterConnect = nullptr;
   Database1.Close();
+  // The host's process goes back to Qt's own texts when the library lets go.
+  ui::UseQtTranslations({});
 }
 
 QStringList TDataModule_Library::DesignParams() {

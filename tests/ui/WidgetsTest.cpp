@@ -124,6 +124,34 @@ TEST(DateEdit, EmptyStateAndShortDateFormat) {
   EXPECT_TRUE(e.IsEmpty());
 }
 
+TEST(DateEdit, ShowsAndReadsDatesWithTheLocalesSeparator) {
+  const QLocale before;
+  struct Case {
+    QLocale locale;
+    const char* shown;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), "15.12.2026"},
+      {QLocale(QLocale::Dutch, QLocale::Netherlands), "15-12-2026"},
+      {QLocale(QLocale::Portuguese, QLocale::Brazil), "15/12/2026"},
+      {QLocale(QLocale::Spanish, QLocale::Spain), "15/12/2026"},
+  };
+  for (const Case& c : cases) {
+    QLocale::setDefault(c.locale);
+    ui::DateEdit e(nullptr, "d");
+    e.SetDate(QDate(2026, 12, 15));
+    EXPECT_EQ(e.text(), c.shown);
+    EXPECT_EQ(e.text(), ui::Application::Instance().ShortDateText(QDate(2026, 12, 15)));
+    EXPECT_EQ(e.Date(), QDate(2026, 12, 15)) << c.shown;
+    // Typed digits fill the mask around the locale's separators.
+    e.Clear();
+    e.setFocus();
+    e.home(false);
+    QTest::keyClicks(&e, "03082026");
+    EXPECT_EQ(e.Date(), QDate(2026, 8, 3)) << c.shown << " typed: " << e.text().toStdString();
+  }
+  QLocale::setDefault(before);
+}
+
 TEST(DataGrid, ShortDatesTakeTheLocalesDateSeparator) {
   const QLocale before;
   struct Case {

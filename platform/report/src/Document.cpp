@@ -5,9 +5,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+
+#include "ui/PrintDialog.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -190,8 +191,7 @@ bool Report::PrintDocument(const Document& doc, bool showDialog, QWidget* parent
   if (DialogHook()) {
     if (!DialogHook()(printer)) return false;
   } else if (showDialog) {
-    QPrintDialog dlg(&printer, parent);
-    dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    ui::PrintDialog dlg(&printer, parent);
     dlg.setMinMax(1, qMax(1, doc.PageCount()));
     if (dlg.exec() != QDialog::Accepted) return false;
   }

@@ -107,8 +107,7 @@ QChar Application::DateSeparator() {
   return QLatin1Char('/');
 }
 
-QString Application::ShortDateText(const QDate& date) const {
-  if (!date.isValid()) return {};
+QString Application::LocalShortDateFormat() const {
   // Quoted parts are literal; a bare "/" is the separator.
   const QChar sep = DateSeparator();
   QString fmt = d->shortDateFormat;
@@ -117,7 +116,16 @@ QString Application::ShortDateText(const QDate& date) const {
     if (c == QLatin1Char('\'')) quoted = !quoted;
     else if (!quoted && c == QLatin1Char('/')) c = sep;
   }
-  return date.toString(fmt);
+  return fmt;
+}
+
+QString Application::ShortDateText(const QDate& date) const {
+  if (!date.isValid()) return {};
+  return date.toString(LocalShortDateFormat());
+}
+
+QDate Application::ShortDateFromText(const QString& text) const {
+  return QDate::fromString(text, LocalShortDateFormat());
 }
 
 void Application::Release(QObject* o) {

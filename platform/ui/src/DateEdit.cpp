@@ -11,10 +11,36 @@
 
 namespace ui {
 
+namespace {
+
+// The input mask of a short date: a digit for every letter of the format, the
+// rest (the locale's separator, quoted text) literal.
+QString DateMask(const QString& format) {
+  static const QString special = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
+  QString mask;
+  bool quoted = false;
+  for (QChar c : format) {
+    if (c == QLatin1Char('\'')) {
+      quoted = !quoted;
+      continue;
+    }
+    if (!quoted && (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))) {
+      mask += QLatin1Char('9');
+      continue;
+    }
+    if (special.contains(c)) mask += QLatin1Char('\\');
+    mask += c;
+  }
+  return mask + QStringLiteral(";_");
+}
+
+}  // namespace
+
 DateEdit::DateEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
   setObjectName(name);
   setFont(FormFont());
-  setInputMask(QStringLiteral("99/99/9999;_"));
+  // The box shows dates as every other short date of the library does.
+  setInputMask(DateMask(Application::Instance().LocalShortDateFormat()));
   auto* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
   connect(drop, &QAction::triggered, this, [this] { Application::Instance().Guard(this, [this] { PopupCalendar(); }); });
   connect(this, &QLineEdit::textChanged, this, [this] {
@@ -32,14 +58,11 @@ bool DateEdit::IsEmpty() const {
 
 QDate DateEdit::Date() const {
   if (IsEmpty()) return {};
-  return QDate::fromString(text(), Application::Instance().ShortDateFormat());
+  return Application::Instance().ShortDateFromText(text());
 }
 
 void DateEdit::SetDate(const QDate& d) {
-  if (d.isValid())
-    setText(d.toString(Application::Instance().ShortDateFormat()));
-  else
-    setText(QString());
+  setText(Application::Instance().ShortDateText(d));
 }
 
 void DateEdit::PopupCalendar() {

@@ -77,6 +77,11 @@ class Application {
   // date separator (as the platform's DateSeparator does): every short date
   // the library shows goes through here.
   QString ShortDateText(const QDate& date) const;
+  // The reverse: a text in that form, else an invalid date.
+  QDate ShortDateFromText(const QString& text) const;
+  // The Qt date format that both of them use: the short date format with the
+  // locale's separator in place of "/".
+  QString LocalShortDateFormat() const;
   static QChar DateSeparator();  // of the default locale's short date
 
   // Releases an owned object at the next event-loop turn.

@@ -1,0 +1,25 @@
+#pragma once
+// The print dialog of the library's reports: page numbers, and print-to-file
+// starting from PDF and "Report.pdf" in the user's documents folder.
+
+#include <QPrintDialog>
+#include <QString>
+
+namespace ui {
+
+class PrintDialog : public QPrintDialog {
+  Q_OBJECT
+ public:
+  explicit PrintDialog(QPrinter* printer, QWidget* parent = nullptr);
+
+  // "Report.pdf" in the documents folder (Qt's documents location), or in
+  // the home folder where there is no documents folder.
+  static QString DefaultFileName();
+
+  void setVisible(bool visible) override;
+
+ private:
+  void OfferDefaultFile();
+};
+
+}  // namespace ui
