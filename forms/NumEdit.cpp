@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -296,7 +300,7 @@ void TNumEdit::focusInEvent(QFocusEvent* e) {
   setText(EditingText(Value(), FDecimals));
   QLineEdit::focusInEvent(e);
   mouseEntry_ = e->reason() == Qt::MouseFocusReason;
-  if (OnEnter) OnEnter(this);
+  if (OnEnter) ui::Application::Instance().Guard(this, [this] { OnEnter(this); });
   selectAll();
 }
 
@@ -314,7 +318,7 @@ void TNumEdit::focusOutEvent(QFocusEvent* e) {
   refocusing_ = false;
   if (!ok) return;
   update();
-  if (OnExit) OnExit(this);
+  if (OnExit) ui::Application::Instance().Guard(this, [this] { OnExit(this); });
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent* e) {
@@ -328,19 +332,37 @@ void TNumEdit::mousePressEvent(QMouseEvent* e) {
 // -------------------------------------------------------------------- keys --
 
 void TNumEdit::keyPressEvent(QKeyEvent* e) {
-  if (OnKeyDown) OnKeyDown(this, e);
+  // A failing handler goes to the application's handling; the key goes on.
+  if (OnKeyDown) ui::Application::Instance().Guard(this, [&] { OnKeyDown(this, e); });
   QChar ch;
   if (!CharOf(e, ch)) {
-    // Shift+Insert pastes without a character, still held to width and decimals.
+    // Shift+Insert pastes without a character, under the same rules as Ctrl+V.
     if (e->matches(QKeySequence::Paste) && !isReadOnly()) {
       e->accept();
-      Paste();
+      PasteText(ClipboardLine());
       return;
     }
+    if (isReadOnly() || !Scientific() || WhollySelected()) {
+      QLineEdit::keyPressEvent(e);
+      return;
+    }
+    // Delete and the word deletions would break the scientific form up.
+    const QString before = text();
+    const int beforeStart = SelStart(), beforeLength = SelLength();
     QLineEdit::keyPressEvent(e);
+    if (text() != before) {
+      setText(before);
+      if (beforeLength) setSelection(beforeStart, beforeLength);
+      else setCursorPosition(beforeStart);
+      ui::Messages::Beep();
+    }
     return;
   }
   e->accept();
+  TypeCharacter(ch);
+}
+
+void TNumEdit::TypeCharacter(QChar ch) {
   if (isReadOnly()) {
     // A read-only edit only copies; its text stays as it is.
     if (ch == QChar(kCtrlC)) copy();
@@ -356,7 +378,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
     case kBackspace: backspace(); return;
     case kCtrlC: copy(); return;
     case kCtrlX: cut(); return;
-    case kCtrlV: Paste(); return;
+    case kCtrlV: Paste(ClipboardLine()); return;
     default: break;
   }
   if (key.unicode() < 32) return;
@@ -370,6 +392,64 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   insert(QString(key));
+}
+
+void TNumEdit::PasteText(const QString& clip) {
+  // What Ctrl+V does, without the key-press handler: a paste is no typed key.
+  if (isReadOnly()) return;
+  QChar key(kCtrlV);
+  Rules(key, clip);
+  if (!key.isNull()) Paste(clip);
+}
+
+void TNumEdit::inputMethodEvent(QInputMethodEvent* e) {
+  if (isReadOnly() || (e->commitString().isEmpty() && e->replacementLength() == 0)) {
+    // Composing: Qt shows the pending text, which is not yet in the edit.
+    QLineEdit::inputMethodEvent(e);
+    return;
+  }
+  // The pending text goes; what the input method commits is typed.
+  QInputMethodEvent done;
+  QLineEdit::inputMethodEvent(&done);
+  const QString commit = e->commitString();
+  e->accept();
+  for (QChar c : commit) TypeCharacter(c);
+}
+
+void TNumEdit::dragEnterEvent(QDragEnterEvent* e) {
+  if (!isReadOnly() && e->mimeData()->hasText()) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+  } else {
+    e->ignore();
+  }
+}
+
+void TNumEdit::dragMoveEvent(QDragMoveEvent* e) {
+  if (!isReadOnly() && e->mimeData()->hasText()) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+  } else {
+    e->ignore();
+  }
+}
+
+void TNumEdit::dropEvent(QDropEvent* e) {
+  // A drop is a paste at the drop point, into the focused editing form.
+  if (isReadOnly() || !e->mimeData()->hasText()) {
+    e->ignore();
+    return;
+  }
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  const QString dropped = e->mimeData()->text();
+  const QPoint at = e->position().toPoint();
+  ui::Application::Instance().Guard(this, [&] {
+    if (!Focused()) setFocus(Qt::OtherFocusReason);
+    setCursorPosition(cursorPositionAt(at));
+    // The first line, as a paste takes.
+    PasteText(dropped.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+  });
 }
 
 QString TNumEdit::ClipboardLine() {
@@ -393,8 +473,7 @@ bool TNumEdit::Fits(const QString& t) const {
   return fontMetrics().horizontalAdvance(t) < r.width() - 2 * kLineMargin;
 }
 
-void TNumEdit::Paste() {
-  const QString clip = ClipboardLine();
+void TNumEdit::Paste(const QString& clip) {
   if (clip.isEmpty()) return;
   const int s = SelStart();
   QString rest = text();
@@ -442,19 +521,34 @@ void TNumEdit::contextMenuEvent(QContextMenuEvent* e) {
   for (QAction* paste : menu->actions()) {
     if (paste->text().section('\t', 1) != shortcut) continue;
     disconnect(paste, &QAction::triggered, this, nullptr);
-    connect(paste, &QAction::triggered, this, [this] { ui::Application::Instance().Guard(nullptr, [this] { Paste(); }); });
+    connect(paste, &QAction::triggered, this,
+            [this] { ui::Application::Instance().Guard(this, [this] { PasteText(ClipboardLine()); }); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(e->globalPos());
 }
 
 void TNumEdit::KeyPress(QChar& key) {
-  if (OnKeyPress) OnKeyPress(this, key);
+  if (OnKeyPress) {
+    // A handler that fails takes the key with it.
+    bool done = false;
+    ui::Application::Instance().Guard(this, [&] {
+      OnKeyPress(this, key);
+      done = true;
+    });
+    if (!done) key = QChar();
+  }
+  Rules(key, key == QChar(kCtrlV) ? ClipboardLine() : QString());
+}
+
+void TNumEdit::Rules(QChar& key, const QString& pasted) {
   if (!key.isNull()) FiltraTecla(key);
   if (key == '-') InverteSinal(key);
   if (!key.isNull() && key == DecimalSeparator()) TrataSeparadorDecimal(key);
-  if (!key.isNull()) LimitaDecimais(key);
+  if (!key.isNull()) LimitaDecimais(key, pasted);
 }
+
+bool TNumEdit::Scientific() const { return ExponentStart(text()) >= 0; }
 
 void TNumEdit::Refuse(QChar& key) {
   ui::Messages::Beep();
@@ -468,6 +562,10 @@ void TNumEdit::FiltraTecla(QChar& key) {
   const bool allowed = k == kCtrlC || k == kBackspace || k == kCtrlV || k == kCtrlX || key == ',' || key == '-' ||
                        key == '.' || key == dec || (key >= '0' && key <= '9');
   if (!allowed) return Refuse(key);
+  // The scientific form is replaced as a whole or not touched: a digit in its
+  // mantissa would cost one of the exponent. Only copying and the sign, which
+  // turns the whole number, work on part of it.
+  if (Scientific() && !WhollySelected() && k != kCtrlC && key != '-') return Refuse(key);
   // Nothing goes in front of the minus sign.
   if (Value() < 0 && SelStart() == 0 && SelLength() == 0 && key != '-') return Refuse(key);
   if (key == dec && FDecimals == 0) return Refuse(key);
@@ -503,12 +601,12 @@ void TNumEdit::TrataSeparadorDecimal(QChar& key) {
   }
 }
 
-void TNumEdit::LimitaDecimais(QChar& key) {
+void TNumEdit::LimitaDecimais(QChar& key, const QString& pasted) {
   const char16_t k = key.unicode();
   // Backspace never touches the decimals; copying and cutting change no digit.
   // Paste goes in here like a typed digit (and is held again after it).
   if (k == kBackspace || k == kCtrlC || k == kCtrlX) return;
-  if (k == kCtrlV && ClipboardLine().isEmpty()) return;
+  if (k == kCtrlV && pasted.isEmpty()) return;
   const int p = text().indexOf(DecimalSeparator()) + 1;  // from 1; 0 when absent
   if (p == 0) return;
   const int s = SelStart();

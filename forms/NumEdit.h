@@ -34,9 +34,10 @@ class TNumEdit : public QLineEdit {
 
   // Called instead of the beep when the range check fails.
   std::function<void(TNumEdit* sender)> OnOutOfRange;
-  // The platform events descendants and forms bind. OnKeyDown sees every key
+  // The platform events descendants and forms bind, each run through the
+  // application object's guard (sender: the edit). OnKeyDown sees every key
   // first and never consumes it; OnKeyPress may change the character or set it
-  // to 0 to swallow it.
+  // to 0 to swallow it (a failing OnKeyPress swallows it too).
   std::function<void(TNumEdit* sender)> OnEnter;
   std::function<void(TNumEdit* sender)> OnExit;
   std::function<void(TNumEdit* sender, QKeyEvent* e)> OnKeyDown;
@@ -60,18 +61,28 @@ class TNumEdit : public QLineEdit {
   void mousePressEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
+  // Every road that puts text in (typing, the input method, Ctrl+V,
+  // Shift+Insert, the menu's Paste, a drop) goes through the same rules.
+  void TypeCharacter(QChar ch);
+  void PasteText(const QString& clip);
   // Character pipeline; each step may change the key or set it to 0.
   void KeyPress(QChar& key);
+  // The rules after the key-press handler; `pasted` is what Ctrl+V would put in.
+  void Rules(QChar& key, const QString& pasted);
   void FiltraTecla(QChar& key);
   void InverteSinal(QChar& key);
   void TrataSeparadorDecimal(QChar& key);
-  void LimitaDecimais(QChar& key);
+  void LimitaDecimais(QChar& key, const QString& pasted);
   void Refuse(QChar& key);
   // The edit takes no more than fits its visible width.
   bool Fits(const QString& text) const;
-  void Paste();
+  void Paste(const QString& clip);
   void LimitaDecimaisColados();
   static QString ClipboardLine();
 
@@ -79,6 +90,7 @@ class TNumEdit : public QLineEdit {
   int SelLength() const;
   bool WhollySelected() const { return SelLength() == text().length(); }
   bool Focused() const;
+  bool Scientific() const;  // the text is in d,dddE+XX form
   QChar DecimalSeparator() const;
 
   TAlignment FAlignment = TAlignment::taRightJustify;

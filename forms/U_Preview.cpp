@@ -195,9 +195,9 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
   SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
   SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
-  NumEdit1->OnEnter = [this, &app](TNumEdit*) { app.Guard(this, [this] { NumEdit1Enter(); }); };
-  NumEdit1->OnExit = [this, &app](TNumEdit*) { app.Guard(this, [this] { NumEdit1Exit(); }); };
-  NumEdit1->OnKeyDown = [this, &app](TNumEdit*, QKeyEvent* e) { app.Guard(this, [&] { NumEdit1KeyDown(e); }); };
+  NumEdit1->OnEnter = [this](TNumEdit*) { NumEdit1Enter(); };
+  NumEdit1->OnExit = [this](TNumEdit*) { NumEdit1Exit(); };
+  NumEdit1->OnKeyDown = [this](TNumEdit*, QKeyEvent* e) { NumEdit1KeyDown(e); };
   connect(ppViewer1, &report::Viewer::PageChanged, this, app.Guarded(this, [this](int) { ppViewer1PageChange(); }));
   connect(ppViewer1, &report::Viewer::StatusChanged, this,
           app.Guarded(this, [this](const QString&) { ppViewer1StatusChange(); }));

@@ -134,11 +134,10 @@ TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(paren
   ppReportSintetico->SetDataPipeline(Q_Sintetico);
   ppReportSintetico->BeforePrint = [this](report::Report&) { ppReportSinteticoBeforePrint(); };
 
-  ui::Application& app = ui::Application::Instance();
-  edEmpresa->OnExit = [this, &app](TNumEdit*) { app.Guard(this, [this] { edEmpresaExit(); }); };
-  edEmpresa->OnKeyDown = [this, &app](TNumEdit*, QKeyEvent* e) { app.Guard(this, [&] { edEmpresaKeyDown(e); }); };
-  Edit2->OnExit = [this, &app](TNumEdit*) { app.Guard(this, [this] { Edit2Exit(); }); };
-  Edit2->OnKeyDown = [this, &app](TNumEdit*, QKeyEvent* e) { app.Guard(this, [&] { Edit2KeyDown(e); }); };
+  edEmpresa->OnExit = [this](TNumEdit*) { edEmpresaExit(); };
+  edEmpresa->OnKeyDown = [this](TNumEdit*, QKeyEvent* e) { edEmpresaKeyDown(e); };
+  Edit2->OnExit = [this](TNumEdit*) { Edit2Exit(); };
+  Edit2->OnKeyDown = [this](TNumEdit*, QKeyEvent* e) { Edit2KeyDown(e); };
   b_empresa->OnClick = [this] { b_empresaClick(); };
   b_Assessor->OnClick = [this] { b_AssessorClick(); };
   DBLookupComboBox2->OnCloseUp = [this] { LinhaEscolhida(); };

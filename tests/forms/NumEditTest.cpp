@@ -1,12 +1,16 @@
 #include "forms/NumEdit.h"
 
+#include "ui/Application.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLocale>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -14,6 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -560,3 +569,219 @@ TEST_F(NumEditFixture, UnfocusedFacePaintsFormattedAlignedAndGreyWhenDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The roads by which text gets into the edit besides typing.
+enum class Road { CtrlV, ShiftInsert, MenuPaste, Drop, InputMethod };
+
+const char* Name(Road r) {
+  switch (r) {
+    case Road::CtrlV: return "Ctrl+V";
+    case Road::ShiftInsert: return "Shift+Insert";
+    case Road::MenuPaste: return "the menu's Paste";
+    case Road::Drop: return "a drop";
+    case Road::InputMethod: return "an input-method commit";
+  }
+  return "";
+}
+
+// A point of the edit where a drop lands at the given caret position.
+QPoint PointOfCaret(QLineEdit* e, int caret) {
+  for (int x = 0; x < e->width(); ++x)
+    if (e->cursorPositionAt(QPoint(x, e->height() / 2)) == caret) return {x, e->height() / 2};
+  ADD_FAILURE() << "no point of the edit lands at " << caret;
+  return {};
+}
+
+void Put(TNumEdit* edit, Road road, const QString& text) {
+  switch (road) {
+    case Road::CtrlV:
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Road::ShiftInsert:
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case Road::MenuPaste: {
+      QApplication::clipboard()->setText(text);
+      QContextMenuEvent ev(QContextMenuEvent::Keyboard, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(edit, &ev);
+      QMenu* menu = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+      ASSERT_NE(menu, nullptr);
+      for (QAction* a : menu->actions())
+        if (a->text().endsWith(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText))) a->trigger();
+      menu->close();
+      break;
+    }
+    case Road::Drop: {
+      QMimeData mime;
+      mime.setText(text);
+      const QPoint at = PointOfCaret(edit, edit->cursorPosition());
+      QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &enter);
+      ASSERT_TRUE(enter.isAccepted());
+      QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &drop);
+      EXPECT_EQ(drop.dropAction(), Qt::CopyAction);  // the source keeps its text
+      break;
+    }
+    case Road::InputMethod: {
+      QInputMethodEvent compose(QStringLiteral("x"), {});
+      QApplication::sendEvent(edit, &compose);
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(edit, &commit);
+      break;
+    }
+  }
+}
+
+struct RoadCase {
+  const char* name;
+  const char* text;
+  int caret;
+  const char* put;
+  const char* expected;
+  int beeps;
+};
+
+}  // namespace
+
+TEST_F(NumEditFixture, EveryRoadThatPutsTextInFollowsTheKeyRules) {
+  edit->setFixedWidth(400);
+  QTest::qWait(0);
+  const RoadCase cases[] = {
+      {"nothing in front of the minus", "-12,34", 0, "5", "-12,34", 1},
+      {"full decimals, caret at the end", "12,34", 5, "9", "12,34", 1},
+      {"full decimals, caret inside overwrites from the right", "12,34", 4, "9", "12,39", 0},
+      {"the scientific form is not cut into", "1,50000000000000000E+20", 3, "7", "1,50000000000000000E+20", 1},
+      {"a digit in the integer part goes in", "1,00", 1, "2", "12,00", 0},
+  };
+  for (Road road : {Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop, Road::InputMethod}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(Name(road)) + ": " + c.name);
+      Prepare(c.text, c.caret);
+      ui::Messages::ClearLog();
+      Put(edit, road, c.put);
+      EXPECT_EQ(edit->text(), QString(c.expected));
+      EXPECT_EQ(ui::Messages::BeepCount(), c.beeps);
+    }
+  }
+}
+
+TEST_F(NumEditFixture, ADropOnACodeFieldShowsTheValueTheFormReads) {
+  // The report form's code fields: no decimals, unfocused until the drop.
+  edit->SetDecimals(0);
+  edit->SetValue(0);
+  other->setFocus(Qt::TabFocusReason);
+  QMimeData mime;
+  mime.setText("12,7");
+  const QPoint at(edit->width() / 2, edit->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit->DisplayText(), TNumEdit::EditingText(edit->Value(), 0));
+  EXPECT_EQ(double(edit->Value()), 12.0);
+  // A read-only edit takes no drop.
+  edit->setReadOnly(true);
+  QDragEnterEvent refused(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(NumEditFixture, TheScientificFormIsEditedAsAWholeOrNotAtAll) {
+  edit->setFixedWidth(400);
+  QTest::qWait(0);
+  const QString sci = "1,50000000000000000E+20";
+  struct Case {
+    const char* name;
+    int caret, selLen;
+    std::function<void()> keys;
+    QString expected;
+    int beeps;
+  } cases[] = {
+      {"a digit in the mantissa", 3, 0, [&] { QTest::keyClick(edit, '7'); }, sci, 1},
+      {"a digit at the end", int(sci.size()), 0, [&] { QTest::keyClick(edit, '7'); }, sci, 1},
+      {"Backspace", 5, 0, [&] { QTest::keyClick(edit, Qt::Key_Backspace); }, sci, 1},
+      {"Delete", 5, 0, [&] { QTest::keyClick(edit, Qt::Key_Delete); }, sci, 1},
+      {"the separator", 1, 0, [&] { QTest::keyClick(edit, ','); }, sci, 1},
+      {"Ctrl+X of a part", 3, 4, [&] { QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier); }, sci, 1},
+      {"the minus turns the whole number", 3, 0, [&] { QTest::keyClick(edit, '-'); }, "-" + sci, 0},
+      {"a digit over the whole text", 0, int(sci.size()), [&] { QTest::keyClick(edit, '7'); }, "7", 0},
+      {"arrows still move", 3, 0, [&] { QTest::keyClick(edit, Qt::Key_Left); }, sci, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(sci, c.caret, c.selLen);
+    ui::Messages::ClearLog();
+    c.keys();
+    EXPECT_EQ(edit->text(), c.expected);
+    EXPECT_EQ(ui::Messages::BeepCount(), c.beeps);
+  }
+  Prepare(sci, 3);
+  QTest::keyClick(edit, '7');
+  EXPECT_EQ(double(edit->Value()), 1.5e20);
+}
+
+TEST_F(NumEditFixture, AFailingCallbackReachesTheApplicationsHandlerNotTheEventLoop) {
+  std::vector<std::pair<QObject*, QString>> handled;
+  ui::Application::Instance().SetOnException([&](QObject* sender, std::exception_ptr e) {
+    handled.emplace_back(sender, ui::ExceptionMessage(e));
+  });
+  auto fail = [](const char* what) { throw std::runtime_error(what); };
+  struct Case {
+    const char* name;
+    std::function<void()> bind;
+    std::function<void()> act;
+    const char* expectedText;  // nullptr: not checked
+  } cases[] = {
+      {"OnEnter", [&] { edit->OnEnter = [&](TNumEdit*) { fail("OnEnter"); }; },
+       [&] { edit->setFocus(Qt::TabFocusReason); }, nullptr},
+      {"OnExit", [&] { edit->OnExit = [&](TNumEdit*) { fail("OnExit"); }; },
+       [&] {
+         edit->setFocus(Qt::TabFocusReason);
+         other->setFocus(Qt::TabFocusReason);
+       },
+       nullptr},
+      // A failing key-down handler leaves the key its way.
+      {"OnKeyDown", [&] { edit->OnKeyDown = [&](TNumEdit*, QKeyEvent*) { fail("OnKeyDown"); }; },
+       [&] {
+         Prepare("", 0);
+         QTest::keyClick(edit, '4');
+       },
+       "4"},
+      // A failing key-press handler takes the key with it.
+      {"OnKeyPress", [&] { edit->OnKeyPress = [&](TNumEdit*, QChar&) { fail("OnKeyPress"); }; },
+       [&] {
+         Prepare("", 0);
+         QTest::keyClick(edit, '4');
+       },
+       ""},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    other->setFocus(Qt::TabFocusReason);
+    edit->OnEnter = nullptr;
+    edit->OnExit = nullptr;
+    edit->OnKeyDown = nullptr;
+    edit->OnKeyPress = nullptr;
+    handled.clear();
+    c.bind();
+    EXPECT_NO_THROW(c.act());
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0].first, edit);
+    EXPECT_EQ(handled[0].second, c.name);
+    if (c.expectedText) EXPECT_EQ(edit->text(), QString(c.expectedText));
+  }
+  edit->OnEnter = nullptr;
+  edit->OnExit = nullptr;
+  edit->OnKeyDown = nullptr;
+  edit->OnKeyPress = nullptr;
+  ui::Application::Instance().SetOnException({});
+}
