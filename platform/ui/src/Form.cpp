@@ -67,7 +67,13 @@ void Form::SetActiveControl(QWidget* w) {
   if (QWidget* f = ActiveControl()) f->clearFocus();
 }
 
-void Form::SelectNextControl(bool forward) { focusNextPrevChild(forward); }
+void Form::SelectNextControl(bool forward) {
+  // Enter moves on as Tab does, and the user must see where it landed: Qt
+  // draws focus marks only after a keyboard focus change, which to Qt means
+  // Tab or an arrow key.
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  focusNextPrevChild(forward);
+}
 
 void Form::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
