@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
@@ -36,7 +38,9 @@ class Preview : public QDialog {
  public:
   explicit Preview(QString text) : text_(std::move(text)) { setObjectName("F_Preview"); }
   Q_INVOKABLE bool SaveAsPdf(const QString& path) {
-    if (path.endsWith("erro.pdf")) {
+    // The host hands a temporary file beside its target (".NAME.XXXXXX").
+    const QString name = QFileInfo(path).fileName();
+    if (name.contains("erro.pdf")) {
       // As the library's error dialog comes up for a failure: modal, waiting for a user.
       QDialog erro;
       erro.setObjectName("F_Erro");
@@ -51,7 +55,7 @@ class Preview : public QDialog {
       QPainter p(&pdf);
       p.drawText(100, 100, text_);
     }
-    QFile values(path + ".txt");
+    QFile values(QFileInfo(path).dir().filePath("values.txt"));
     if (!values.open(QIODevice::WriteOnly)) return false;
     values.write(text_.toUtf8());
     return true;

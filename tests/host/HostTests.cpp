@@ -75,7 +75,7 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
   QStringList log;
   ReportDriver driver(plugin);
   EXPECT_TRUE(driver.Run(o, log)) << log.join('\n').toStdString();
-  QFile values(o.saida + ".txt");
+  QFile values(dir.filePath("values.txt"));
   ASSERT_TRUE(values.open(QIODevice::ReadOnly));
   EXPECT_EQ(values.readAll(), "empresa=2 assessor=15 inicio=2025-01-01 fim=2025-01-31 linha=7 tipo=1");
   QFile pdf(o.saida);
