@@ -35,7 +35,7 @@ QString HostUsage() {
       "                        (default: the demo folder beside the host, created when missing)\n"
       "  --plugin FILE         plug-in to load (default: libRComissoesCompra.so beside the host)\n"
       "  --language N          interface language: 1 Portuguese, 2 Spanish, 3 English (default 1)\n"
-      "  --headless            no windows; say what was done and exit (default without a display)\n"
+      "  --headless            no windows; say what was done and exit (also without a display or for a report)\n"
       "headless report, with or without a display (drives the report form and saves its preview as PDF):\n"
       "  --empresa N  --assessor N  --data-inicial DD/MM/YYYY  --data-final DD/MM/YYYY\n"
       "  --linha N  --layout analitico|sintetico  --saida FILE.pdf\n");

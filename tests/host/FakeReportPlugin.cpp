@@ -21,7 +21,10 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <stdexcept>
 #include <vector>
+
+#include "ui/Application.h"
 
 namespace {
 
@@ -48,6 +51,13 @@ class Preview : public QDialog {
       auto* l = new QVBoxLayout(&erro);
       l->addWidget(new QLabel("Falha ao gravar o arquivo", &erro));
       erro.exec();
+      return false;
+    }
+    if (name.contains("cheio.pdf")) {
+      // As the real preview does with a failure: to the application object's handling.
+      ui::Application::Instance().HandleException(
+          this, std::make_exception_ptr(std::runtime_error(
+                    QStringLiteral("Cannot write the file %1: No space left on device").arg(path).toStdString())));
       return false;
     }
     {
