@@ -12,12 +12,19 @@ std::optional<QDate> parseDate(const QString& s) {
   return std::nullopt;
 }
 
-std::optional<double> parseNumber(const QString& s) {
+// Company, advisor and line are codes: whole numbers only (a fraction would
+// be rounded by the form into another code).
+std::optional<double> parseCode(const QString& s) {
   bool ok = false;
-  const double v = s.toDouble(&ok);
+  const qlonglong v = s.trimmed().toLongLong(&ok);
   if (!ok) return std::nullopt;
-  return v;
+  return double(v);
 }
+
+const QStringList kValued{QStringLiteral("--database"),     QStringLiteral("--plugin"),     QStringLiteral("--language"),
+                          QStringLiteral("--empresa"),      QStringLiteral("--assessor"),   QStringLiteral("--data-inicial"),
+                          QStringLiteral("--data-final"),   QStringLiteral("--linha"),      QStringLiteral("--layout"),
+                          QStringLiteral("--saida")};
 
 }  // namespace
 
@@ -28,8 +35,8 @@ QString HostUsage() {
       "                        (default: the demo folder beside the host, created when missing)\n"
       "  --plugin FILE         plug-in to load (default: libRComissoesCompra.so beside the host)\n"
       "  --language N          interface language: 1 Portuguese, 2 Spanish, 3 English (default 1)\n"
-      "  --headless            no windows; say what was done and exit (default without a display)\n"
-      "headless report (drives the report form and saves its preview as PDF):\n"
+      "  --headless            no windows; say what was done and exit (also without a display or for a report)\n"
+      "headless report, with or without a display (drives the report form and saves its preview as PDF):\n"
       "  --empresa N  --assessor N  --data-inicial DD/MM/YYYY  --data-final DD/MM/YYYY\n"
       "  --linha N  --layout analitico|sintetico  --saida FILE.pdf\n");
 }
@@ -59,8 +66,14 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
       return std::nullopt;
     }
     if (a == QLatin1String("--headless")) {
+      if (hasInline) return fail(QStringLiteral("--headless takes no value"));
       o.headless = true;
       continue;
+    }
+    if (!kValued.contains(a)) {
+      QStringList known = kValued;
+      known << QStringLiteral("--headless") << QStringLiteral("--help");
+      return fail(QStringLiteral("unknown option %1; the options are %2").arg(a, known.join(QStringLiteral(", "))));
     }
     const std::optional<QString> v = next();
     if (!v) return fail(QStringLiteral("%1 needs a value").arg(a));
@@ -73,8 +86,8 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
       o.language = v->toInt(&ok);
       if (!ok || o.language < 1 || o.language > 3) return fail(QStringLiteral("--language takes 1, 2 or 3"));
     } else if (a == QLatin1String("--empresa") || a == QLatin1String("--assessor") || a == QLatin1String("--linha")) {
-      const auto n = parseNumber(*v);
-      if (!n) return fail(QStringLiteral("%1 takes a number, not '%2'").arg(a, *v));
+      const auto n = parseCode(*v);
+      if (!n) return fail(QStringLiteral("%1 takes a whole number, not '%2'").arg(a, *v));
       (a == QLatin1String("--empresa") ? o.report.empresa : a == QLatin1String("--assessor") ? o.report.assessor : o.report.linha) = n;
     } else if (a == QLatin1String("--data-inicial") || a == QLatin1String("--data-final")) {
       const auto d = parseDate(*v);
@@ -91,8 +104,6 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
     } else if (a == QLatin1String("--saida")) {
       if (v->isEmpty()) return fail(QStringLiteral("--saida needs a file name"));
       o.report.saida = *v;
-    } else {
-      return fail(QStringLiteral("unknown option %1").arg(a));
     }
   }
   if (o.report.Requested() && o.report.saida.isEmpty()) return fail(QStringLiteral("the headless report needs --saida FILE.pdf"));
@@ -104,3 +115,5 @@ bool NoDisplay() {
   if (p.startsWith("offscreen") || p.startsWith("minimal")) return true;
   return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+bool RunsHeadless(const HostOptions& o) { return o.headless || o.report.Requested() || NoDisplay(); }

@@ -24,7 +24,7 @@ struct HostOptions {
   QString databaseFolder;  // embedded server folder; empty: the demo folder
   QString pluginPath;      // empty: libRComissoesCompra.so beside the host
   int language = 1;        // written as the LANGUAGE session parameter
-  bool headless = false;   // forced; also chosen when there is no display
+  bool headless = false;   // asked for; see RunsHeadless
   ReportOptions report;
 };
 
@@ -35,3 +35,6 @@ QString HostUsage();
 // No display to show windows on: offscreen or minimal platform, or neither
 // DISPLAY nor WAYLAND_DISPLAY set.
 bool NoDisplay();
+// No window: asked for, a report asked for (a script that inherits DISPLAY
+// must not wait on a window), or no display.
+bool RunsHeadless(const HostOptions& o);

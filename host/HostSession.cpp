@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -38,17 +39,40 @@ double HostSession::SetCurrentCompany() {
   const QString setting = db::Setting(QStringLiteral("DEFAULT COMPANY"), &found).trimmed();
   double company = 1;
   if (found && !setting.isEmpty()) {
+    // The server's companies, to check the setting against and to name them.
+    std::vector<std::pair<double, QString>> companies;
+    db::Query q;
+    q.SetDatabaseName(QStringLiteral("HostDatabase"));
+    q.SetSQLText(QStringLiteral("select codigo_empresa, razao_social from zovek_fis.empresa order by codigo_empresa"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      companies.emplace_back(q.FieldByName(QStringLiteral("codigo_empresa")).AsFloat(),
+                             q.FieldByName(QStringLiteral("razao_social")).AsString());
+    auto named = [&] {
+      if (companies.empty()) return QStringLiteral("the server has no companies");
+      QStringList list;
+      for (const auto& [code, name] : companies)
+        list << QStringLiteral("%1 (%2)").arg(QString::number(code, 'g', 15), name);
+      return QStringLiteral("the companies of the server are %1").arg(list.join(QStringLiteral(", ")));
+    };
     bool ok = false;
     company = setting.toDouble(&ok);
-    if (!ok)
-      throw std::runtime_error(
-          QStringLiteral("The DEFAULT COMPANY setting '%1' is not a company code").arg(setting).toStdString());
+    if (!ok || !std::isfinite(company))
+      throw std::runtime_error(QStringLiteral("The DEFAULT COMPANY setting '%1' is not a company code; %2")
+                                   .arg(setting, named())
+                                   .toStdString());
+    bool known = false;
+    for (const auto& c : companies) known = known || c.first == company;
+    if (!known)
+      throw std::runtime_error(QStringLiteral("The DEFAULT COMPANY setting '%1' is not a company of the server; %2")
+                                   .arg(setting, named())
+                                   .toStdString());
   }
-  db::Query q;
-  q.SetDatabaseName(QStringLiteral("HostDatabase"));
-  q.SetSQLText(QStringLiteral("BEGIN ZOVEK.PKG_ZOVEK.SET_EMPRESA(:empresa); END;"));
-  q.ParamByName(QStringLiteral("empresa")).SetAsFloat(company);
-  q.ExecSQL();
+  db::Query set;
+  set.SetDatabaseName(QStringLiteral("HostDatabase"));
+  set.SetSQLText(QStringLiteral("BEGIN ZOVEK.PKG_ZOVEK.SET_EMPRESA(:empresa); END;"));
+  set.ParamByName(QStringLiteral("empresa")).SetAsFloat(company);
+  set.ExecSQL();
   company_ = company;
   return company;
 }

@@ -2,10 +2,14 @@
 
 #include "PluginLibrary.h"
 
+#include "ui/Messages.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -43,14 +47,35 @@ MainWindow::MainWindow(PluginLibrary& plugin, const QString& status, QWidget* pa
   label->setAlignment(Qt::AlignCenter);
   setCentralWidget(label);
   statusBar()->showMessage(plugin_.Path());
+  qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = w->windowType();
+    QWindow* window = w->windowHandle();
+    if (w->isWindow() && !w->parentWidget() && window && !window->transientParent() && type != Qt::Popup &&
+        type != Qt::ToolTip && type != Qt::SplashScreen) {
+      // A dialog opened from a report form stays above that form; the rest above this window.
+      QWidget* owner = QApplication::activeWindow();
+      if (!owner || owner == w || !owner->windowHandle()) owner = this;
+      for (QWindow* up = owner->windowHandle(); up; up = up->transientParent())
+        if (up == window) owner = this;  // never a loop of owners
+      if (QWindow* own = owner->windowHandle(); own && own != window) window->setTransientParent(own);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::CallExport(const QString& what, const std::function<void()>& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    QMessageBox::critical(this, QStringLiteral("Falha no plug-in"), QStringLiteral("%1: %2").arg(what, QString::fromUtf8(e.what())));
+    ui::Messages::Show(ui::MsgKind::Error, QStringLiteral("%1: %2").arg(what, QString::fromUtf8(e.what())),
+                       ui::MsgButtons::Ok, QStringLiteral("Falha no plug-in"), this);
   } catch (...) {
-    QMessageBox::critical(this, QStringLiteral("Falha no plug-in"), QStringLiteral("%1: unknown failure").arg(what));
+    ui::Messages::Show(ui::MsgKind::Error, QStringLiteral("%1: unknown failure").arg(what), ui::MsgButtons::Ok,
+                       QStringLiteral("Falha no plug-in"), this);
   }
 }

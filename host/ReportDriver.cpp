@@ -1,6 +1,10 @@
 #include "ReportDriver.h"
 
 #include "PluginLibrary.h"
+#include "ReportFile.h"
+
+#include "ui/Application.h"
+#include "ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,10 +21,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <exception>
 
 namespace {
@@ -52,19 +52,7 @@ void focus(QWidget* w) {
 
 }  // namespace
 
-QString ReportDriver::UnwritableReason(const QString& path) {
-  const QFileInfo info(QFileInfo(path).absoluteFilePath());
-  const QString file = info.filePath();
-  const QFileInfo folder(info.absolutePath());
-  if (info.isDir()) return QStringLiteral("Cannot write %1: it is a folder").arg(file);
-  if (!folder.exists()) return QStringLiteral("Cannot write %1: the folder %2 does not exist").arg(file, folder.filePath());
-  if (!folder.isDir()) return QStringLiteral("Cannot write %1: %2 is not a folder").arg(file, folder.filePath());
-  if (info.exists() && !info.isWritable()) return QStringLiteral("Cannot write %1: the file is read-only").arg(file);
-  // The folder's permissions, as the file system sees them (ACLs, read-only mounts).
-  if (::access(QFile::encodeName(folder.filePath()).constData(), W_OK | X_OK) != 0)
-    return QStringLiteral("Cannot write %1: %2").arg(file, QString::fromLocal8Bit(std::strerror(errno)));
-  return {};
-}
+QString ReportDriver::UnwritableReason(const QString& path) { return ReportFile(path).Refusal(); }
 
 QWidget* ReportDriver::TopLevel(const QString& objectName) {
   QWidget* found = nullptr;
@@ -136,14 +124,37 @@ bool ReportDriver::Click(QObject* control) {
 }
 
 bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
-  if (const QString why = UnwritableReason(o.saida); !why.isEmpty()) {
+  ReportFile out(o.saida);
+  if (const QString why = out.Refusal(); !why.isEmpty()) {
     log << why;
     return false;
   }
+  // Nobody can answer a message box here: each is noted once, answered with
+  // Ok (a question with No), and ends the run.
+  std::vector<ui::MessageRequest> messages;
+  ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
+    messages.push_back(r);
+    switch (r.buttons) {
+      case ui::MsgButtons::Ok: return ui::MsgResult::Ok;
+      case ui::MsgButtons::OkCancel: return ui::MsgResult::Cancel;
+      case ui::MsgButtons::YesNo: case ui::MsgButtons::YesNoCancel: return ui::MsgResult::No;
+    }
+    return ui::MsgResult::Ok;
+  });
+  struct ResponderReset {
+    ~ResponderReset() { ui::Messages::SetResponder({}); }
+  } responderReset;
+  size_t shown = 0;
+  auto noteMessages = [&] {
+    for (; shown < messages.size(); ++shown)
+      log << QStringLiteral("[%1] %2").arg(messages[shown].caption, messages[shown].text.trimmed());
+  };
+
   plugin_.Ex_F_RComissoesCompra(false);
   QApplication::processEvents();
   QWidget* form = TopLevel(QStringLiteral("F_RComissoesCompra"));
   if (!form) {
+    noteMessages();
     log << QStringLiteral("The report form F_RComissoesCompra did not appear");
     return false;
   }
@@ -159,13 +170,29 @@ bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
   if (o.dataFinal) steps.push_back({"AdrockDateTimeEdit2", *o.dataFinal});
   if (o.linha) steps.push_back({"DBLookupComboBox2", *o.linha});
   if (o.layout) steps.push_back({"RdgTipo", *o.layout});
+
+  QObject* visualiza = form->findChild<QObject*>(QStringLiteral("B_Visualiza"));
+  if (!visualiza) {
+    log << QStringLiteral("The report form has no B_Visualiza");
+    return false;
+  }
+  // Leaving a field runs its check; one that says something refused the value.
+  const Step* last = nullptr;
+  auto moveTo = [&](QWidget* w) {
+    const size_t before = messages.size();
+    focus(w);
+    if (messages.size() == before) return true;
+    noteMessages();
+    if (last) log << QStringLiteral("The report form refused %1 = %2").arg(QLatin1String(last->control), last->value.toString());
+    return false;
+  };
   for (const Step& s : steps) {
     auto* control = form->findChild<QWidget*>(QLatin1String(s.control));
     if (!control) {
       log << QStringLiteral("The report form has no control %1").arg(QLatin1String(s.control));
       return false;
     }
-    focus(control);
+    if (!moveTo(control)) return false;
     if (!SetControlValue(control, s.value)) {
       QString why;
       if (auto* combo = qobject_cast<QComboBox*>(control); combo && QLatin1String(s.control) == "DBLookupComboBox2") {
@@ -179,33 +206,42 @@ bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
                   : QStringLiteral(": company %1 has no production line %2; its lines are %3")
                         .arg(company, s.value.toString(), lines.join(QStringLiteral(", ")));
       }
+      noteMessages();
       log << QStringLiteral("Cannot set %1 to %2%3").arg(QLatin1String(s.control), s.value.toString(), why);
       return false;
     }
     log << QStringLiteral("%1 := %2").arg(QLatin1String(s.control), s.value.toString());
+    last = &s;
   }
+  if (auto* button = qobject_cast<QWidget*>(visualiza); button && !moveTo(button)) return false;
 
-  QObject* visualiza = form->findChild<QObject*>(QStringLiteral("B_Visualiza"));
-  if (!visualiza) {
-    log << QStringLiteral("The report form has no B_Visualiza");
+  QString why;
+  const QString temp = out.Begin(why);
+  if (temp.isEmpty()) {
+    log << why;
     return false;
   }
-  const QString pdf = QFileInfo(o.saida).absoluteFilePath();
   bool saved = false;
   QString failure;
   auto savePreview = [&]() -> bool {
     QWidget* preview = TopLevel(QStringLiteral("F_Preview"));
     if (!preview) return false;
+    // A failure while saving is the host's to report, not the error
+    // dialog's: it is a file that failed, not the database.
+    ui::Application& app = ui::Application::Instance();
+    const ui::Application::ExceptionHandler previous = app.OnException();
+    app.SetOnException([&](QObject*, std::exception_ptr e) { failure = ui::ExceptionMessage(e); });
     try {
       bool ok = false;
-      if (!QMetaObject::invokeMethod(preview, "SaveAsPdf", Qt::DirectConnection, Q_RETURN_ARG(bool, ok), Q_ARG(QString, pdf)))
+      if (!QMetaObject::invokeMethod(preview, "SaveAsPdf", Qt::DirectConnection, Q_RETURN_ARG(bool, ok), Q_ARG(QString, temp)))
         failure = QStringLiteral("The preview F_Preview has no SaveAsPdf(QString)");
-      saved = ok;
+      saved = ok && failure.isEmpty();
     } catch (const std::exception& e) {
       failure = QString::fromUtf8(e.what());
     } catch (...) {
       failure = QStringLiteral("unknown failure while saving the preview");
     }
+    app.SetOnException(previous);
     preview->close();
     return true;
   };
@@ -241,13 +277,29 @@ bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
   }
   poll.stop();
   watchdog.stop();
+  noteMessages();
   log << unexpected;
   if (!saved && failure.isEmpty()) savePreview();  // a preview shown modelessly
-  if (!failure.isEmpty()) log << failure;
-  if (saved && unexpected.isEmpty() && QFileInfo(pdf).size() > 0) {
-    log << QStringLiteral("Saved the report as %1").arg(pdf);
-    return true;
+  if (!failure.isEmpty()) {
+    // The preview names the temporary file; the user knows the target.
+    const QString prefix = QStringLiteral("Cannot write the file %1: ").arg(temp);
+    const QString reason = failure.startsWith(prefix) ? failure.mid(prefix.size()) : failure;
+    log << QStringLiteral("Cannot write the report to %1: %2").arg(out.Path(), reason);
   }
-  log << QStringLiteral("No report was produced");
-  return false;
+  if (!saved || !unexpected.isEmpty() || messages.size() > 0) {
+    log << QStringLiteral("No report was produced");
+    return false;
+  }
+  if (QFileInfo(temp).size() == 0) {
+    log << QStringLiteral("Cannot write the report to %1: the preview wrote nothing").arg(out.Path());
+    log << QStringLiteral("No report was produced");
+    return false;
+  }
+  if (!out.Commit(why)) {
+    log << why;
+    log << QStringLiteral("No report was produced");
+    return false;
+  }
+  log << QStringLiteral("Saved the report as %1").arg(out.Path());
+  return true;
 }

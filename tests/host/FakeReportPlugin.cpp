@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
@@ -19,7 +21,10 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <stdexcept>
 #include <vector>
+
+#include "ui/Application.h"
 
 namespace {
 
@@ -36,7 +41,9 @@ class Preview : public QDialog {
  public:
   explicit Preview(QString text) : text_(std::move(text)) { setObjectName("F_Preview"); }
   Q_INVOKABLE bool SaveAsPdf(const QString& path) {
-    if (path.endsWith("erro.pdf")) {
+    // The host hands a temporary file beside its target (".NAME.XXXXXX").
+    const QString name = QFileInfo(path).fileName();
+    if (name.contains("erro.pdf")) {
       // As the library's error dialog comes up for a failure: modal, waiting for a user.
       QDialog erro;
       erro.setObjectName("F_Erro");
@@ -46,12 +53,19 @@ class Preview : public QDialog {
       erro.exec();
       return false;
     }
+    if (name.contains("cheio.pdf")) {
+      // As the real preview does with a failure: to the application object's handling.
+      ui::Application::Instance().HandleException(
+          this, std::make_exception_ptr(std::runtime_error(
+                    QStringLiteral("Cannot write the file %1: No space left on device").arg(path).toStdString())));
+      return false;
+    }
     {
       QPdfWriter pdf(path);
       QPainter p(&pdf);
       p.drawText(100, 100, text_);
     }
-    QFile values(path + ".txt");
+    QFile values(QFileInfo(path).dir().filePath("values.txt"));
     if (!values.open(QIODevice::WriteOnly)) return false;
     values.write(text_.toUtf8());
     return true;

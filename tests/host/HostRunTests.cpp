@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Outcome {
@@ -42,7 +44,12 @@ class HostRun : public ::testing::Test {
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
     e.remove(QStringLiteral("ZOVEK_DEFAULT_COMPANY"));
-    for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    for (const QString& kv : env) {
+      if (kv.startsWith('-'))
+        e.remove(kv.mid(1));  // "-NAME": not set at all
+      else
+        e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    }
     p.setProcessEnvironment(e);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(HOST_BINARY), args);
@@ -86,7 +93,11 @@ TEST_F(HostRun, WrongInputsEndAtOnceWithAMessageAndWriteNothing) {
     QStringList args;
     QStringList says;
     QString absent;  // a path that must not exist afterwards
+    QStringList env{};
   };
+  const QString fifo = scratch.filePath("fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const QString companies = "the companies of the server are 1 (Frigorífico Zovek Matriz Ltda), 2 (";
   const Case cases[] = {
       {"output in a folder that does not exist",
        QStringList{"--database", Demo()} + Report("/nonexistent/dir/x.pdf"),
@@ -112,19 +123,100 @@ TEST_F(HostRun, WrongInputsEndAtOnceWithAMessageAndWriteNothing) {
       {"a company setting that is no code",
        QStringList{"--database", Demo()} + Report(pdf),
        {"The DEFAULT COMPANY setting 'um' is not a company code"},
-       pdf},
+       pdf,
+       {"ZOVEK_DEFAULT_COMPANY=um"}},
+      {"a company setting the server does not have",
+       {"--headless", "--database", Demo()},
+       {"The DEFAULT COMPANY setting '99' is not a company of the server; " + companies},
+       {},
+       {"ZOVEK_DEFAULT_COMPANY=99"}},
+      {"a company setting of minus one",
+       QStringList{"--database", Demo()} + Report(pdf),
+       {"The DEFAULT COMPANY setting '-1' is not a company of the server; " + companies},
+       pdf,
+       {"ZOVEK_DEFAULT_COMPANY=-1"}},
+      {"a company setting that is not a number", QStringList{"--database", Demo()} + Report(pdf),
+       {"The DEFAULT COMPANY setting 'nan' is not a company code; " + companies}, pdf, {"ZOVEK_DEFAULT_COMPANY=nan"}},
+      {"output onto a device", QStringList{"--database", Demo()} + Report("/dev/null"),
+       {"Cannot write /dev/null: it is a device"}, {}},
+      {"output onto standard output", QStringList{"--database", Demo()} + Report("/dev/stdout"),
+       {"Cannot write /dev/stdout: it leads to /proc/self/fd/1, a file under /proc"}, {}},
+      {"output onto a FIFO", QStringList{"--database", Demo()} + Report(fifo),
+       {"Cannot write " + fifo + ": it is a FIFO (named pipe)"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Outcome r = Host(c.args, QString(c.what).contains("setting") ? QStringList{"ZOVEK_DEFAULT_COMPANY=um"}
-                                                                      : QStringList{});
+    const Outcome r = Host(c.args, c.env);
     ASSERT_TRUE(r.finished) << "hung: " << r.output.toStdString();
     EXPECT_EQ(r.exit, 1) << r.output.toStdString();
     for (const QString& s : c.says) EXPECT_TRUE(r.output.contains(s)) << s.toStdString() << "\n" << r.output.toStdString();
     if (!c.absent.isEmpty()) EXPECT_FALSE(QFileInfo::exists(c.absent)) << c.absent.toStdString();
     EXPECT_TRUE(QDir(empty).isEmpty());
     EXPECT_EQ(QDir(partial).entryList(QDir::Files), QStringList{"zovek.db"});
+    // An output that cannot be written is refused before the report runs.
+    if (QString(c.what).startsWith("output")) EXPECT_FALSE(r.output.contains("Connected")) << r.output.toStdString();
   }
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(HostRun, AnOptionThatIsWrongEndsWithStatusTwoBeforeAnythingRuns) {
+  const QString pdf = scratch.filePath("out.pdf");
+  struct Case {
+    QStringList args;
+    QString says;
+  };
+  const Case cases[] = {
+      {QStringList{"--database", Demo(), "--empresa", "1", "--assessor", "1.5"} + Report(pdf).mid(5), "--assessor takes a whole number, not '1.5'"},
+      {{"--headles", "--database", Demo()}, "unknown option --headles; the options are"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const Outcome r = Host(c.args);
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 2) << r.output.toStdString();
+    EXPECT_TRUE(r.output.startsWith(c.says)) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("Connected")) << r.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+  }
+}
+
+TEST_F(HostRun, AnAdvisorTheFormRefusesIsSaidOnceAndNoReportIsWritten) {
+  const QString pdf = scratch.filePath("assessor.pdf");
+  QStringList args = QStringList{"--database", Demo()} + Report(pdf);
+  args[args.indexOf("--assessor") + 1] = "9999";
+  const Outcome r = Host(args);
+  ASSERT_TRUE(r.finished) << r.output.toStdString();
+  EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+  EXPECT_EQ(r.output.count("Assessor Inválido!"), 1) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("The report form refused Edit2 = 9999")) << r.output.toStdString();
+  EXPECT_FALSE(r.output.contains("Clicked B_Visualiza")) << r.output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// A script or scheduled job that inherits DISPLAY must not wait on a window.
+TEST_F(HostRun, ReportOptionsMeanAHeadlessReportWithADisplayToo) {
+  const QString pdf = scratch.filePath("agendado.pdf");
+  {
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0604), 0);
+  QStringList args = QStringList{"--database", Demo()} + Report(pdf);
+  args.removeAll("--headless");
+  const Outcome r = Host(args, {"-QT_QPA_PLATFORM", "DISPLAY=:97", "-WAYLAND_DISPLAY"});
+  ASSERT_TRUE(r.finished) << r.output.toStdString();
+  EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Saved the report as " + pdf)) << r.output.toStdString();
+  QFile out(pdf);
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_EQ(out.read(5), "%PDF-");
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);  // the file's permissions are kept
+  EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"agendado.pdf"});
 }
 
 TEST_F(HostRun, AllCompaniesWithNoLineAsOnTheScreen) {

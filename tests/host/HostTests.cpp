@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,6 +49,37 @@ TEST(HostOptions, RefusesBadInputWithAMessage) {
   EXPECT_FALSE(plain->report.Requested());
 }
 
+TEST(HostOptions, SaysWhatIsWrongWithAnOption) {
+  struct Case {
+    QStringList args;
+    QString says;
+  };
+  const Case cases[] = {
+      {{"--headles"}, "unknown option --headles; the options are --database, --plugin, --language"},
+      {{"--headles", "--saida", "x.pdf"}, "unknown option --headles"},
+      {{"--saida=x.pdf", "--linhas", "1"}, "unknown option --linhas"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--assessor", "1.5", "--saida", "x.pdf"}, "--assessor takes a whole number, not '1.5'"},
+      {{"--empresa", "1e3", "--saida", "x.pdf"}, "--empresa takes a whole number, not '1e3'"},
+      {{"--linha", "nan", "--saida", "x.pdf"}, "--linha takes a whole number, not 'nan'"},
+      {{"--assessor"}, "--assessor needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QString message;
+    EXPECT_FALSE(ParseHostOptions(c.args, message));
+    EXPECT_TRUE(message.startsWith(c.says)) << message.toStdString();
+    EXPECT_TRUE(message.contains("usage:"));
+  }
+  QString message;
+  const auto o = ParseHostOptions({"--assessor", "-0", "--empresa", " 12 ", "--saida", "x.pdf"}, message);
+  ASSERT_TRUE(o) << message.toStdString();
+  EXPECT_EQ(*o->report.assessor, 0);
+  EXPECT_EQ(*o->report.empresa, 12);
+  // A report asked for runs without a window, whatever the display.
+  EXPECT_TRUE(RunsHeadless(*o));
+}
+
 TEST(PluginLibrary, MissingFileIsAClearFailure) {
   PluginLibrary plugin;
   try {
@@ -75,7 +107,7 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
   QStringList log;
   ReportDriver driver(plugin);
   EXPECT_TRUE(driver.Run(o, log)) << log.join('\n').toStdString();
-  QFile values(o.saida + ".txt");
+  QFile values(dir.filePath("values.txt"));
   ASSERT_TRUE(values.open(QIODevice::ReadOnly));
   EXPECT_EQ(values.readAll(), "empresa=2 assessor=15 inicio=2025-01-01 fim=2025-01-31 linha=7 tipo=1");
   QFile pdf(o.saida);
@@ -93,6 +125,25 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
   log.clear();
   EXPECT_FALSE(driver.Run(o, log));
   EXPECT_TRUE(log.join('\n').contains("[Erro] Falha ao gravar o arquivo")) << log.join('\n').toStdString();
+  // A file that fails to be written after the report ran is named with the
+  // reason, not put down to the database; the older file stays as it was.
+  o.saida = dir.filePath("cheio.pdf");
+  {
+    QFile old(o.saida);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  log.clear();
+  EXPECT_FALSE(driver.Run(o, log));
+  EXPECT_TRUE(log.join('\n').contains("Cannot write the report to " + o.saida + ": No space left on device"))
+      << log.join('\n').toStdString();
+  EXPECT_FALSE(log.join('\n').contains("banco de dados")) << log.join('\n').toStdString();
+  {
+    QFile old(o.saida);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"cheio.pdf", "comissoes.pdf", "values.txt"}));
   // A file that cannot be written is refused before the form is driven.
   o.saida = "/nonexistent/dir/x.pdf";
   log.clear();

@@ -66,6 +66,7 @@ void Application::CreateHandle() { d->handle = true; }
 bool Application::HandleAllocated() const { return d->handle; }
 
 void Application::SetOnException(ExceptionHandler handler) { d->handler = std::move(handler); }
+Application::ExceptionHandler Application::OnException() const { return d->handler; }
 bool Application::HasExceptionHandler() const { return static_cast<bool>(d->handler); }
 
 void Application::HandleException(QObject* sender, std::exception_ptr e) {

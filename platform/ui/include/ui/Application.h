@@ -47,6 +47,7 @@ class Application {
   // message box shows the failure's message.
   using ExceptionHandler = std::function<void(QObject* sender, std::exception_ptr e)>;
   void SetOnException(ExceptionHandler handler);
+  ExceptionHandler OnException() const;  // so a caller can put it back
   bool HasExceptionHandler() const;
   void HandleException(QObject* sender, std::exception_ptr e);
 

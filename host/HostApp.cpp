@@ -1,0 +1,94 @@
+#include "HostApp.h"
+
+#include "HostSession.h"
+#include "MainWindow.h"
+#include "PluginLibrary.h"
+#include "ReportDriver.h"
+
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+void say(const QString& s) {
+  std::fprintf(stdout, "%s\n", qPrintable(s));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunHost(HostOptions o, bool windowed) {
+  // With a window the user may never see stderr: a failure at start is shown too.
+  auto startFailure = [windowed](const QString& s) {
+    std::fprintf(stderr, "zovek-host: %s\n", qPrintable(s));
+    std::fflush(stderr);
+    if (windowed) ui::Messages::Show(ui::MsgKind::Error, s);
+    return 1;
+  };
+  const QString bin = QCoreApplication::applicationDirPath();
+  if (o.pluginPath.isEmpty()) o.pluginPath = bin + QStringLiteral("/libRComissoesCompra.so");
+  // Only the demo folder is made when missing; a folder the user names must
+  // hold a server already (a typo must not become a new database).
+  const bool demoFolder = o.databaseFolder.isEmpty();
+  if (demoFolder) o.databaseFolder = QDir(bin).absoluteFilePath(QStringLiteral("../demo"));
+  o.databaseFolder = QDir::cleanPath(QDir(o.databaseFolder).absolutePath());
+  if (!demoFolder) {
+    if (const QString why = HostSession::MissingServer(o.databaseFolder); !why.isEmpty()) return startFailure(why);
+  }
+
+  HostSession session;
+  PluginLibrary plugin;
+  try {
+    if (demoFolder && HostSession::EnsureDemo(o.databaseFolder))
+      say(QStringLiteral("Created the demo database in %1").arg(o.databaseFolder));
+    session.Connect(o.databaseFolder);
+    say(QStringLiteral("Connected to %1 in session Default").arg(o.databaseFolder));
+    // As the enterprise application does at login, before the plug-in comes.
+    say(QStringLiteral("Current company: %1").arg(session.SetCurrentCompany(), 0, 'g', 15));
+    plugin.Load(o.pluginPath);
+    say(QStringLiteral("Loaded %1").arg(o.pluginPath));
+    const int rows = session.WriteSessionParameters(o.language);
+    say(QStringLiteral("Wrote %1 session parameters (%2)").arg(rows).arg(session.ParameterNames().join(QStringLiteral(", "))));
+    plugin.DBSync(session.Handle());
+    say(QStringLiteral("DBSync: the plug-in took over the connection (language %1)").arg(o.language));
+  } catch (const std::exception& e) {
+    const int rc = startFailure(QString::fromUtf8(e.what()));
+    if (plugin.Loaded()) {
+      plugin.LibExit();
+      plugin.Unload();
+    }
+    return rc;
+  }
+
+  int rc = 0;
+  if (!windowed) {
+    try {
+      if (o.report.Requested()) {
+        QStringList log;
+        ReportDriver driver(plugin);
+        const bool ok = driver.Run(o.report, log);
+        for (const QString& l : log) say(l);
+        rc = ok ? 0 : 1;
+      } else {
+        say(QStringLiteral("No display: the report is offered in the main window when one is available"));
+      }
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "zovek-host: Ex_F_RComissoesCompra: %s\n", e.what());
+      rc = 1;
+    }
+  } else {
+    MainWindow window(plugin, QStringLiteral("Banco: %1").arg(o.databaseFolder));
+    window.show();
+    rc = QApplication::exec();
+  }
+  plugin.LibExit();
+  say(QStringLiteral("LibExit"));
+  plugin.Unload();
+  say(QStringLiteral("Unloaded the plug-in"));
+  return rc;
+}

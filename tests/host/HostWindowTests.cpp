@@ -1,0 +1,108 @@
+// The host with a window: the report forms stay above it, and a failure at
+// start is shown in a message box as well as written to stderr.
+
+#include "HostApp.h"
+#include "MainWindow.h"
+#include "PluginLibrary.h"
+#include "ReportDriver.h"
+
+#include "server/Server.h"
+#include "ui/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+TEST(MainWindow, ReportFormsStayAboveIt) {
+  PluginLibrary plugin;
+  plugin.Load(FAKE_PLUGIN);
+  {
+    MainWindow window(plugin, "test");
+    window.show();
+    QApplication::processEvents();
+    window.findChild<QAction*>("actReportModeless")->trigger();
+    window.findChild<QAction*>("actReportModeless")->trigger();
+    QApplication::processEvents();
+    int forms = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != "F_RComissoesCompra" || !w->isVisible()) continue;
+      ++forms;
+      ASSERT_TRUE(w->windowHandle());
+      EXPECT_EQ(w->windowHandle()->transientParent(), window.windowHandle());
+      EXPECT_EQ(w->parentWidget(), nullptr);  // still the plug-in's to delete
+    }
+    EXPECT_EQ(forms, 2);
+
+    // A dialog opened from a form stays above that form.
+    QWidget* form = ReportDriver::TopLevel("F_RComissoesCompra");
+    form->activateWindow();
+    QApplication::setActiveWindow(form);
+    QDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), form->windowHandle());
+  }
+  plugin.LibExit();
+  plugin.Unload();
+}
+
+TEST(RunHost, AFailureAtStartIsShownInAMessageBoxWithAWindow) {
+  QTemporaryDir dir;
+  const QString demo = dir.filePath("demo");
+  server::CreateDemo(demo, server::DemoOptions{});
+  const QString empty = dir.filePath("empty");
+  ASSERT_TRUE(QDir().mkpath(empty));
+  qputenv("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
+  struct Case {
+    const char* what;
+    QString folder;
+    QByteArray company;
+    QString says;
+  };
+  const Case cases[] = {
+      {"a folder without a server", empty, {}, "No server in " + empty},
+      {"a company the server does not have", demo, "99",
+       "The DEFAULT COMPANY setting '99' is not a company of the server; the companies of the server are 1 ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.company.isEmpty())
+      qunsetenv("ZOVEK_DEFAULT_COMPANY");
+    else
+      qputenv("ZOVEK_DEFAULT_COMPANY", c.company);
+    std::vector<ui::MessageRequest> asked;
+    ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
+      asked.push_back(r);
+      return ui::MsgResult::Ok;
+    });
+    HostOptions o;
+    o.databaseFolder = c.folder;
+    o.pluginPath = FAKE_PLUGIN;
+    EXPECT_EQ(RunHost(o, /*windowed=*/true), 1);
+    ui::Messages::SetResponder({});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].kind, ui::MsgKind::Error);
+    EXPECT_TRUE(asked[0].text.startsWith(c.says)) << asked[0].text.toStdString();
+    // Without a window the same failure asks nobody.
+    asked.clear();
+    ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
+      asked.push_back(r);
+      return ui::MsgResult::Ok;
+    });
+    EXPECT_EQ(RunHost(o, /*windowed=*/false), 1);
+    ui::Messages::SetResponder({});
+    EXPECT_TRUE(asked.empty());
+  }
+  qunsetenv("ZOVEK_DEFAULT_COMPANY");
+  qunsetenv("ZOVEK_CONFIG");
+}
+
+}  // namespace
