@@ -9,8 +9,11 @@
 #include "ui/Messages.h"
 #include "ui/PrintDialog.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -19,6 +22,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -65,6 +70,37 @@ const ConstText kConsts[] = {
 QStringList Three(const char* pt, const char* es, const char* en) {
   return {QString::fromUtf8(pt), QString::fromUtf8(es), QString::fromUtf8(en)};
 }
+
+// While the statements run: Esc or a close asks to stop, other input waits.
+class EsperaFiltro : public QObject {
+ public:
+  explicit EsperaFiltro(std::function<void()> stop) : stop_(std::move(stop)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) stop_();
+        return true;
+      case QEvent::Close:
+        e->ignore();
+        stop_();
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::function<void()> stop_;
+};
 
 }  // namespace
 
@@ -228,6 +264,70 @@ void TF_Print_Form5::Preview(QObject*, report::Report& report) {
   }
   if (F_Preview == preview) F_Preview = nullptr;
   ui::Application::Release(preview);
+}
+
+void TF_Print_Form5::AbreConsultaOcupado(db::Query& q) {
+  // Connected here, so that the after-connect handling stays on this thread
+  // and the worker only runs the statement.
+  db::Session* session = db::Engine::Instance().FindSession(q.SessionName());
+  db::Database* base = session ? session->FindDatabase(q.DatabaseName()) : nullptr;
+  if (!base || !QCoreApplication::instance()) {
+    q.Open();
+    q.RecordCount();
+    return;
+  }
+  if (!base->Connected()) base->Open();
+
+  ui::BusyCursor busy;
+  if (!L_Ocupado) {
+    L_Ocupado = new QLabel(this);
+    L_Ocupado->setObjectName("L_Ocupado");
+    L_Ocupado->setFont(ui::FormFont(true));
+    L_Ocupado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  L_Ocupado->setText(QString::fromUtf8("Consultando o banco de dados... (Esc interrompe)"));
+  L_Ocupado->setGeometry(4, height() - 20, width() - 8, 16);
+  L_Ocupado->raise();
+  L_Ocupado->show();
+
+  std::atomic<bool> done{false};
+  std::atomic<bool> stop{false};
+  std::exception_ptr failure;
+  QEventLoop loop;
+  std::thread worker([&] {
+    try {
+      q.Open();
+      q.RecordCount();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done = true;
+  });
+  EsperaFiltro filtro([&] {
+    stop = true;
+    q.Cancel();
+  });
+  qApp->installEventFilter(&filtro);
+  // Polled: a cancel that came between two statements is asked again until the worker ends.
+  QTimer poll;
+  poll.setInterval(15);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done) loop.quit();
+    else if (stop) q.Cancel();
+  });
+  poll.start();
+  if (!done) loop.exec();
+  worker.join();
+  qApp->removeEventFilter(&filtro);
+  L_Ocupado->hide();
+  if (stop) {
+    q.Close();
+    ui::Abort();
+  }
+  if (failure) {
+    q.Close();
+    std::rethrow_exception(failure);
+  }
 }
 
 // ------------------------------------------------------------------ export --

@@ -19,6 +19,8 @@
 #include "ui/ToolBarStrip.h"
 #include "ui/Translation.h"
 
+#include <QLabel>
+
 #include <functional>
 #include <memory>
 
@@ -59,6 +61,15 @@ class TF_Print_Form5 : public ui::Form {
 
   // Shows the report in the preview window, modally; the window is released afterwards.
   void Preview(QObject* sender, report::Report& report);
+
+  // Opens a report's query and reads all its rows on a worker thread while
+  // this thread keeps the windows painted and shows the form busy; Esc (or
+  // closing a window) interrupts the statement and ends in a silent abort
+  // with the query closed. Other input waits. The query's open handlers and
+  // listeners run on the worker: for report queries that have none.
+  void AbreConsultaOcupado(db::Query& q);
+  // What the form shows while the statements run.
+  QLabel* L_Ocupado = nullptr;
 
   // Export operations.
   void exportar_relatorio(db::Query& Q_Registro, report::Report& ppRelatorio, int NumeroTotalColunas);

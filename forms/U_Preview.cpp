@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -202,6 +203,38 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   connect(ppViewer1, &report::Viewer::StatusChanged, this,
           app.Guarded(this, [this](const QString&) { ppViewer1StatusChange(); }));
   connect(AdrockComboBox1, &QComboBox::currentIndexChanged, this, app.Guarded(this, [this](int) { AdrockComboBox1Change(); }));
+  connect(ppViewer1, &report::Viewer::PageCountChanged, this, app.Guarded(this, [this](int n) { AjustaCaixaPagina(n); }));
+  // A failed or stopped generation is tried again at the next first focus.
+  connect(ppViewer1, &report::Viewer::GenerationEnded, this, [this](bool ok) { Executed_ = ok; });
+}
+
+void TF_Preview::AjustaCaixaPagina(int pages) {
+  if (pages <= 0) return;
+  // The widest number of as many digits, as typed and as shown with separators.
+  const QFontMetrics fm(NumEdit1->font());
+  QChar widest = '0';
+  for (char c = '0'; c <= '9'; ++c)
+    if (fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(widest)) widest = QChar(c);
+  const QString typed(QString::number(pages).size(), widest);
+  QString shown = TNumEdit::SeparatedText(pages, 0);
+  for (QChar& c : shown)
+    if (c.isDigit()) c = widest;
+  const int text = qMax(fm.horizontalAdvance(typed), fm.horizontalAdvance(shown));
+  // The edit's frame and margins around its text, as the edit measures them.
+  QStyleOptionFrame opt;
+  opt.initFrom(NumEdit1);
+  opt.rect = QRect(0, 0, 100, NumEdit1->height());
+  opt.lineWidth = NumEdit1->hasFrame() ? NumEdit1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, NumEdit1) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  const QRect inner =
+      NumEdit1->style()->subElementRect(QStyle::SE_LineEditContents, &opt, NumEdit1).marginsRemoved(NumEdit1->textMargins());
+  const int chrome = opt.rect.width() - inner.width();
+  // The edit's own 2 pixels a side and one for the caret.
+  const int width = qMax(34, text + 2 * 2 + 1 + chrome + 1);
+  if (width <= NumEdit1->width()) return;
+  Panel2->setFixedWidth(Panel2->width() + width - NumEdit1->width());
+  NumEdit1->setFixedWidth(width);
 }
 
 void TF_Preview::Execute(report::Report& report) {
@@ -224,14 +257,17 @@ void TF_Preview::FormShow() {
 }
 
 void TF_Preview::NumEdit1Enter() {
-  if (Executed_) return;
+  if (Executed_ || ppViewer1->Generating()) return;
+  // Page 1 is there on return; the viewer lays out the rest meanwhile and
+  // says when it is done.
   if (report::Report* r = ppViewer1->GetReport()) r->PrintToDevices(*ppViewer1);
-  Executed_ = true;
+  if (!ppViewer1->Generating()) Executed_ = true;
 }
 
 bool TF_Preview::SaveAsPdf(const QString& path) {
   try {
     NumEdit1Enter();
+    ppViewer1->FinishGeneration();
     auto doc = ppViewer1->GetDocument();
     if (!doc) return false;
     report::Report::WritePdf(*doc, path);

@@ -40,6 +40,7 @@ class TF_Preview : public ui::Form {
   QComboBox* AdrockComboBox1;
   ui::PopupMenu* PopupMenu1;
 
+  // True once the pages of this showing are all there.
   bool Executed() const { return Executed_; }
 
   // Writes the shown pages to a PDF file (the host's headless road); generates
@@ -70,6 +71,9 @@ class TF_Preview : public ui::Form {
   void FormShow() override;
 
  private:
+  // Widens the page box (and its panel) so that every page number fits.
+  void AjustaCaixaPagina(int pages);
+
   bool Executed_ = false;
 };
 

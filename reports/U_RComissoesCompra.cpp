@@ -280,7 +280,8 @@ void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
   report::Report& r = analitico ? *ppRelatorio : *ppReportSintetico;
   q.Close();
   Filtra(q);
-  q.Open();
+  // The rows are all read here, while the form stays painted and Esc stops them.
+  AbreConsultaOcupado(q);
   if (q.IsEmpty()) {
     ui::Messages::Show(ui::MsgKind::Information, QStringLiteral("Não há dados para a Impressão do Relatório! "),
                        ui::MsgButtons::Ok);

@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -223,7 +225,7 @@ int Visualiza(bool sintetico, bool hoje) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (!F_Preview) return;
     if (status.isEmpty() || status.back() != F_Preview->L_Status->text()) status << F_Preview->L_Status->text();
-    if (!F_Preview->Executed()) return;
+    if (!F_Preview->Executed()) return;  // every page laid out
     if (auto doc = F_Preview->ppViewer1->GetDocument()) pages = doc->PageCount();
     F_Preview->B_SairClick();
   });
@@ -234,6 +236,98 @@ int Visualiza(bool sintetico, bool hoje) {
   poll.stop();
   std::printf("result ms=%.0f pages=%d peak_MiB=%.1f status=%lld\n", s * 1000, pages, peakMiB(),
               static_cast<long long>(status.size()));
+  std::fflush(stdout);
+  delete f;
+  delete DataModule_Library;
+  DataModule_Library = nullptr;
+  return 0;
+}
+
+// The same texts, rules and fills drawn straight with QPainter on QPdfWriter,
+// one QFont per distinct font: the floor of any road that writes these pages.
+double RawPdf(const report::Document& doc, const QString& path) {
+  const auto t0 = std::chrono::steady_clock::now();
+  QPdfWriter writer(path);
+  writer.setPageSize(QPageSize(QSizeF(doc.setup.paperWidth, doc.setup.paperHeight), QPageSize::Millimeter));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(1200);
+  QPainter p(&writer);
+  const double s = writer.resolution() / 25.4;
+  QHash<QString, QFont> fonts;
+  for (int i = 0; i < doc.PageCount(); ++i) {
+    if (i > 0) writer.newPage();
+    doc.pages.ForEach(size_t(i), [&](const report::Element& e) {
+      switch (e.kind) {
+        case report::Element::Text: {
+          if (e.text.isEmpty()) return;
+          const QString key = e.font.name + QString::number(e.font.size) + (e.font.bold ? "b" : "");
+          auto f = fonts.find(key);
+          if (f == fonts.end()) {
+            QFont font(e.font.name);
+            font.setPointSizeF(e.font.size * s * 25.4 / writer.logicalDpiY());
+            font.setBold(e.font.bold);
+            f = fonts.insert(key, font);
+          }
+          p.setFont(*f);
+          p.drawText(QPointF(e.box.left() * s, e.box.top() * s + p.fontMetrics().ascent()), e.text);
+          break;
+        }
+        case report::Element::Line:
+          p.setPen(QPen(Qt::black, qMax(1.0, e.weight * 25.4 / 72 * s)));
+          p.drawLine(QPointF(e.box.left() * s, e.box.top() * s), QPointF(e.box.right() * s, e.box.bottom() * s));
+          break;
+        case report::Element::Rect:
+          if (e.fill.isValid())
+            p.fillRect(QRectF(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s), e.fill);
+          break;
+        case report::Element::Picture:
+          p.drawImage(QRectF(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s), e.image);
+          break;
+      }
+    });
+  }
+  p.end();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Visualiza to a PDF file as the host's headless road does it (statements,
+// page 1 on screen, every page, the file), then the raw loop over the same
+// pages. Prints one result line.
+int VisualizaPdf() {
+  DataModule_Library = new TDataModule_Library();
+  DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
+  ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
+  auto* f = ui::CreateForm<TF_RComissoesCompra>();
+  f->Show();
+  QApplication::processEvents();
+  f->edEmpresa->SetValue(0);
+  f->edEmpresaExit();
+  f->AdrockDateTimeEdit1->SetDate(kInicio.date());
+  f->AdrockDateTimeEdit2->SetDate(kFim.date());
+  f->RdgTipoAnalitico->setChecked(true);
+  QTemporaryDir dir;
+  using clock = std::chrono::steady_clock;
+  clock::time_point t0, busy, page1, saved;
+  bool ok = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (f->L_Ocupado && f->L_Ocupado->isVisible()) busy = clock::now();
+    if (!F_Preview || F_Preview->ppViewer1->PageCount() == 0 || page1 != clock::time_point()) return;
+    page1 = clock::now();
+    ok = F_Preview->SaveAsPdf(dir.filePath("road.pdf"));
+    saved = clock::now();
+    F_Preview->B_SairClick();
+  });
+  poll.start(1);
+  t0 = clock::now();
+  ui::Application::Instance().Guard(f, [&] { f->B_Visualiza->Click(); });
+  poll.stop();
+  auto doc = f->ppRelatorio->LastDocument();
+  const double raw = ok && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : 0;
+  auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+  std::printf("result ok=%d pages=%d statements_ms=%.0f page1_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f\n",
+              ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(busy, page1), ms(t0, saved), ms(busy, saved),
+              raw * 1000);
   std::fflush(stdout);
   delete f;
   delete DataModule_Library;
@@ -299,6 +393,7 @@ int main(int argc, char** argv) {
   }
   QTemporaryDir dir;
   g_folder = existing.isEmpty() ? dir.filePath("comissoes") : existing;
+  if (child == "pdf") return VisualizaPdf();
   if (!child.isEmpty())
     return Visualiza(child.contains("sintetico"), child.contains("hoje"));
   if (existing.isEmpty()) {
@@ -368,6 +463,26 @@ int main(int argc, char** argv) {
                   " time ratio %.2f, peak ratio %.2f\n",
                   k, hoje.ms, hoje.pages, hoje.peak, novo.ms, novo.pages, novo.peak, novo.ms / hoje.ms,
                   novo.peak / hoje.peak);
+    }
+    // Analytic, company 0, the year, to a PDF file.
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(self, {"--folder", g_folder, "--child", "pdf"});
+    p.waitForFinished(-1);
+    for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
+      if (!l.startsWith("result ")) continue;
+      std::map<QByteArray, double> v;
+      for (const QByteArray& kv : l.mid(7).split(' '))
+        if (const QList<QByteArray> x = kv.split('='); x.size() == 2) v[x[0]] = x[1].toDouble();
+      std::printf("\nVisualiza to PDF, analytic, company 0, the year (%s, %.0f pages):\n", v["ok"] ? "saved" : "FAILED",
+                  v["pages"]);
+      std::printf("  statements %.0f ms; from their return to page 1 on screen %.0f ms (goal <= 2000)\n",
+                  v["statements_ms"], v["page1_ms"]);
+      std::printf("  whole road %.0f ms, of which after the statements %.0f ms; raw QPainter on QPdfWriter %.0f ms\n",
+                  v["road_ms"], v["after_statements_ms"], v["raw_ms"]);
+      if (v["raw_ms"] > 0)
+        std::printf("  ratio against raw: whole road %.2f, after the statements %.2f (goal <= 1.2)\n",
+                    v["road_ms"] / v["raw_ms"], v["after_statements_ms"] / v["raw_ms"]);
     }
   }
   return 0;

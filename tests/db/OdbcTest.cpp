@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -234,3 +237,29 @@ TEST_F(OdbcDb, ASecondDatabaseAdoptsTheHandle) {
 }
 
 }  // namespace
+
+// SQLCancel from another thread, on the SQLite ODBC driver.
+TEST_F(OdbcDb, CancelStopsARunningStatement) {
+  auto endless = Sql(QStringLiteral(
+      "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 300000000) SELECT COUNT(*) FROM c"));
+  std::atomic<bool> done{false};
+  bool failed = false;
+  std::thread worker([&] {
+    try {
+      endless->Open();
+      endless->RecordCount();
+    } catch (const db::Error&) {
+      failed = true;
+    }
+    done = true;
+  });
+  while (!done) {
+    endless->Cancel();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  worker.join();
+  EXPECT_TRUE(failed);
+  auto next = Sql("SELECT 41 + 1");
+  next->Open();
+  EXPECT_EQ(next->Fields(0).AsInteger(), 42);
+}

@@ -4,7 +4,13 @@
 #include "report/Viewer.h"
 #include "ui/Messages.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -170,4 +176,201 @@ TEST_F(PreviewForm, CtrlPPrintsAndEscCloses) {
     QTest::keyClick(f->NumEdit1, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
   });
+}
+
+// ------------------------------------------------- a long report, shown as it goes
+
+namespace {
+
+// Rows that take a while to read, so that laying the pages out takes many
+// turns of the event loop on any machine.
+struct SlowRows : report::TableSource {
+  using TableSource::TableSource;
+  QVariant ValueAt(int row, int i) const override {
+    QElapsedTimer t;
+    t.start();
+    while (t.nsecsElapsed() < 100000) {
+    }
+    return TableSource::ValueAt(row, i);
+  }
+};
+
+// One numbered row a page.
+std::unique_ptr<report::Report> PageARow(int pages, bool slow = false) {
+  auto r = std::make_unique<report::Report>();
+  r->AddBand(report::BandType::PageHeader, 10).AddLabel("t", "Linhas", {0, 0, 100, 6}, {"Arial", 14, true});
+  r->AddBand(report::BandType::Detail, 250).AddField("n", "N", {0, 0, 30, 5}, {"Arial", 9});
+  r->AddBand(report::BandType::PageFooter, 5).AddSystemVariable("p", report::SystemVariable::PageNumber, {170, 0, 20, 4});
+  auto t = slow ? std::make_shared<SlowRows>(QStringList{"N"}) : std::make_shared<report::TableSource>(QStringList{"N"});
+  for (int i = 1; i <= pages; ++i) t->AddRow({i});
+  r->SetDataSource(t);
+  return r;
+}
+
+struct LongPreview : PreviewForm {
+  static constexpr int kPages = 10000;
+  std::unique_ptr<report::Report> longo = PageARow(kPages, true);
+  // Shows the preview of longo; at runs once the window is up, while the
+  // pages are still being laid out.
+  void Show(std::function<void()> at) {
+    f = ui::CreateForm<TF_Preview>();
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return V().PageCount() > 0; }, 5000));
+      QTest::qWaitForWindowActive(f);
+      at();
+      ran = true;
+    });
+    f->Execute(*longo);
+    EXPECT_TRUE(ran);
+  }
+};
+
+}  // namespace
+
+TEST_F(LongPreview, PageOneShowsAndTheWindowWorksWhileTheRestIsLaidOut) {
+  int seenWhileGenerating = 0;
+  Show([&] {
+    ASSERT_TRUE(V().Generating());
+    EXPECT_FALSE(f->Executed());
+    EXPECT_EQ(V().AbsolutePageNo(), 1);
+    EXPECT_TRUE(f->L_Status->text().startsWith(QString::fromUtf8("Gerando página"))) << f->L_Status->text().toStdString();
+    // More pages come while the window takes keys: next page, scrolling.
+    const int first = V().PageCount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return V().PageCount() > first + 1; }, 5000));
+    Key(Qt::Key_End, Qt::ControlModifier);
+    seenWhileGenerating = V().AbsolutePageNo();
+    EXPECT_GT(seenWhileGenerating, 1);
+    EXPECT_LE(seenWhileGenerating, V().PageCount());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(V().VerticalPosition(), V().VerticalIncrement());
+    EXPECT_TRUE(V().Generating());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !V().Generating(); }, 60000));
+    EXPECT_TRUE(f->Executed());
+    EXPECT_EQ(V().PageCount(), kPages);
+    EXPECT_EQ(f->L_Status->text(), QString::fromUtf8("Página %1 de %2").arg(seenWhileGenerating).arg(kPages));
+    f->Close();
+  });
+  EXPECT_TRUE(failures.empty());
+  ASSERT_TRUE(longo->LastDocument());
+  EXPECT_EQ(longo->LastDocument()->PageCount(), kPages);
+  delete f;
+}
+
+TEST_F(LongPreview, EscOrTheCloseBoxStopTheGenerationAndTheNextShowingCompletes) {
+  struct Case {
+    const char* name;
+    std::function<void(LongPreview&)> stop;
+  };
+  const Case cases[] = {
+      {"Esc", [](LongPreview& t) { t.Key(Qt::Key_Escape); }},
+      {"close box", [](LongPreview& t) { t.f->close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    longo = PageARow(kPages, true);
+    Show([&] {
+      ASSERT_TRUE(V().Generating());
+      c.stop(*this);
+      EXPECT_FALSE(f->isVisible());
+    });
+    // Stopped at once, nothing half-done left: no pages, no document.
+    EXPECT_FALSE(V().Generating());
+    EXPECT_EQ(V().PageCount(), 0);
+    EXPECT_EQ(V().GetDocument(), nullptr);
+    EXPECT_EQ(longo->LastDocument(), nullptr);
+    EXPECT_FALSE(f->Executed());
+    delete f;
+
+    // Shown again, it lays out every page.
+    Show([&] {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return f->Executed(); }, 60000));
+      f->Close();
+    });
+    ASSERT_TRUE(longo->LastDocument());
+    EXPECT_EQ(longo->LastDocument()->PageCount(), kPages);
+    delete f;
+  }
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(LongPreview, SavingAsPdfWaitsForEveryPage) {
+  longo = PageARow(300);
+  QTemporaryDir dir;
+  bool saved = false;
+  Show([&] {
+    saved = f->SaveAsPdf(dir.filePath("longo.pdf"));
+    EXPECT_FALSE(V().Generating());
+    f->Close();
+  });
+  EXPECT_TRUE(saved);
+  QProcess info;
+  info.start("pdfinfo", {dir.filePath("longo.pdf")});
+  ASSERT_TRUE(info.waitForFinished(20000)) << "pdfinfo (poppler-utils) is needed";
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+300\\b")));
+  delete f;
+}
+
+// A failure after page 1 reaches the exception handler, through the guard,
+// and leaves nothing standing; the next first focus tries again.
+TEST_F(LongPreview, AFailureWhileLayingOutGoesToTheHandler) {
+  struct Falha : report::TableSource {
+    using TableSource::TableSource;
+    QVariant ValueAt(int row, int i) const override {
+      if (row == 5000 && quebra) throw std::runtime_error("linha ilegível");
+      return TableSource::ValueAt(row, i);
+    }
+    bool quebra = true;
+  };
+  auto t = std::make_shared<Falha>(QStringList{"N"});
+  for (int i = 1; i <= 8000; ++i) t->AddRow({i});
+  longo->SetDataSource(t);
+  Show([&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !V().Generating(); }, 60000));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], QString::fromUtf8("linha ilegível"));
+    EXPECT_FALSE(f->Executed());
+    EXPECT_EQ(V().PageCount(), 0);
+    t->quebra = false;
+    f->NumEdit1Enter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Executed(); }, 60000));
+    EXPECT_EQ(V().PageCount(), 8000);
+    f->Close();
+  });
+  delete f;
+}
+
+// The page box is as wide as the report's page count asks: the last page's
+// number shows whole, and any page number can be typed.
+TEST_F(LongPreview, ThePageBoxHoldsEveryPageNumber) {
+  longo = PageARow(17457);
+  Show([&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Executed(); }, 60000));
+    TNumEdit* box = f->NumEdit1;
+    auto go = [&](const QString& typed) {
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, typed);
+      Key(Qt::Key_Return);
+    };
+    go("12345");
+    EXPECT_EQ(box->text(), "12345");
+    EXPECT_EQ(V().AbsolutePageNo(), 12345);
+    go("17457");
+    EXPECT_EQ(V().AbsolutePageNo(), 17457);
+    // Unfocused, the box paints the number with separators: it fits too.
+    f->AdrockComboBox1->setFocus();
+    QApplication::processEvents();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QRect inner = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    EXPECT_EQ(box->DisplayText(), TNumEdit::SeparatedText(17457, 0));
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->DisplayText()), inner.width() - 2 * 2);
+    // A sixth digit is more than any page number: refused.
+    go("123456");
+    EXPECT_EQ(box->text().size(), 5);
+    f->Close();
+  });
+  delete f;
 }

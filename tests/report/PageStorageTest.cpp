@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -150,6 +152,7 @@ TEST(ViewerProgress, StatusFollowsTheGenerationPageByPage) {
   QStringList status;
   QObject::connect(&v, &Viewer::StatusChanged, [&](const QString& s) { status << s; });
   r.PrintToDevices(v);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !v.Generating(); }, 20000));
   const int n = v.PageCount();
   ASSERT_GT(n, 20);
   ASSERT_EQ(status.size(), n + 1);

@@ -23,6 +23,7 @@ struct ViewerFixture : ::testing::Test {
     v.show();
     v.SetReport(&r);
     r.PrintToDevices(v);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.Generating(); }, 20000));
   }
 };
 

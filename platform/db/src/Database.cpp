@@ -134,6 +134,10 @@ void Database::HandleGone(Handle h) {
 
 DriverConnection* Database::Connection() const { return d->own ? d->own.get() : d->adopted; }
 
+void Database::Cancel() {
+  if (DriverConnection* c = Connection()) c->Cancel();
+}
+
 void Database::AttachQuery(Query* q) {
   if (std::find(d->queries.begin(), d->queries.end(), q) == d->queries.end()) d->queries.push_back(q);
 }

@@ -260,6 +260,9 @@ class Connection : public DriverConnection, public RoutineContext {
     return nullptr;
   }
 
+  // SQLite's own way to stop a statement from another thread.
+  void Cancel() override { sqlite3_interrupt(db_); }
+
   // -------------------------------------------------------- RoutineContext --
   QString SessionUser() const override { return user_; }
   QVariant State(const QString& key) const override { return state_.value(key); }

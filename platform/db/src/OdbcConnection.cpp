@@ -10,6 +10,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,23 @@ struct Link {
   SQLHDBC dbc = SQL_NULL_HDBC;
   bool connected = false;
   bool manualCommit = false;
+  // Statements alive on the connection, for a cancel from another thread.
+  std::mutex statementsLock;
+  std::vector<SQLHSTMT> statements;
+
+  void Track(SQLHSTMT s) {
+    std::lock_guard g(statementsLock);
+    statements.push_back(s);
+  }
+  // Before the handle is freed, so a cancel never reaches a freed one.
+  void Untrack(SQLHSTMT s) {
+    std::lock_guard g(statementsLock);
+    std::erase(statements, s);
+  }
+  void CancelAll() {
+    std::lock_guard g(statementsLock);
+    for (SQLHSTMT s : statements) SQLCancel(s);
+  }
 
   ~Link() {
     if (connected) {
@@ -175,7 +193,10 @@ class OdbcCursor : public Cursor {
     }
     cells_.resize(types_.size());
   }
-  ~OdbcCursor() override { SQLFreeHandle(SQL_HANDLE_STMT, stmt_); }
+  ~OdbcCursor() override {
+    link_->Untrack(stmt_);
+    SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
+  }
 
   int ColumnCount() const override { return int(types_.size()); }
   QString ColumnName(int i) const override { return names_.value(i); }
@@ -347,8 +368,10 @@ class OdbcConnection : public DriverConnection {
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, link_->dbc, &stmt)))
       throw Error(QStringLiteral("Cannot allocate an ODBC statement: ") + Diagnostics(SQL_HANDLE_DBC, link_->dbc));
+    link_->Track(stmt);
     auto fail = [&](const QString& what) {
       const QString message = Diagnostics(SQL_HANDLE_STMT, stmt);
+      link_->Untrack(stmt);
       SQLFreeHandle(SQL_HANDLE_STMT, stmt);
       throw Error(QStringLiteral("%1%2 [%3]").arg(what, message, ShortSql(sql)));
     };
@@ -366,11 +389,14 @@ class OdbcConnection : public DriverConnection {
     SQLSMALLINT columns = 0;
     if (!SQL_SUCCEEDED(SQLNumResultCols(stmt, &columns))) fail(QString());
     if (columns == 0) {
+      link_->Untrack(stmt);
       SQLFreeHandle(SQL_HANDLE_STMT, stmt);
       return nullptr;
     }
     return std::make_unique<OdbcCursor>(link_, stmt, columns, sql);
   }
+
+  void Cancel() override { link_->CancelAll(); }
 
  private:
   // SQL_COMMIT or SQL_ROLLBACK for a statement that is only COMMIT or ROLLBACK [WORK] [;], else -1.

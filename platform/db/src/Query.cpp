@@ -196,6 +196,16 @@ void Query::ExecSQL() {
   (void)c;  // rows of a select run this way are discarded
 }
 
+void Query::Cancel() {
+  // The open sets the database only when it ends, so look it up by name.
+  if (Database* db = d->db) {
+    db->Cancel();
+    return;
+  }
+  if (Session* s = Engine::Instance().FindSession(d->sessionName))
+    if (Database* db = s->FindDatabase(d->databaseName)) db->Cancel();
+}
+
 void Query::Close() {
   if (!d->active) return;
   d->source = nullptr;

@@ -366,6 +366,12 @@ void Layout::NewPage() {
 }
 
 std::shared_ptr<Document> Layout::Run() {
+  Begin();
+  Step(-1);
+  return doc_;
+}
+
+void Layout::Begin() {
   doc_ = std::make_shared<Document>(r_.GetPageStorage());
   doc_->setup = r_.Page();
   doc_->printed = QDateTime::currentDateTime();
@@ -381,18 +387,36 @@ std::shared_ptr<Document> Layout::Run() {
   CollectSums(pageFooter_);
   bodyBottom_ = doc_->setup.paperHeight - doc_->setup.marginBottom - (pageFooter_ ? pageFooter_->Height() : 0);
 
-  const int n = int(groups_.size());
+  const size_t n = groups_.size();
+  // The break columns of the row before, read once per row.
+  before_.assign(n, QVariant());
+  keys_.assign(n, QVariant());
+  row_ = 0;
   cur_ = rowCount_ == 0 ? -1 : 0;  // the first page header shows the first row
   NewPage();
-  // The break columns of the row before, read once per row.
-  std::vector<QVariant> before(static_cast<size_t>(n)), keys(static_cast<size_t>(n));
-  for (int i = 0; i < rowCount_; ++i) {
+}
+
+int Layout::ReadyPages() const { return finished_ ? pageNo_ : qMax(0, pageNo_ - 1); }
+
+bool Layout::Step(qint64 deadlineMs) {
+  if (finished_) return true;
+  QElapsedTimer clock;
+  clock.start();
+  const int n = int(groups_.size());
+  int checked = pageNo_;
+  for (; row_ < rowCount_; ++row_) {
+    // A page is finished once the next one has started: stop between rows.
+    if (deadlineMs >= 0 && pageNo_ != checked) {
+      if (clock.elapsed() >= deadlineMs) return false;
+      checked = pageNo_;
+    }
+    const int i = row_;
     int k = n;
     for (int g = 0; g < n; ++g) {
-      keys[size_t(g)] = Value(i, breakCols_[size_t(g)]);
-      if (k == n && (i == 0 || keys[size_t(g)] != before[size_t(g)])) k = g;
+      keys_[size_t(g)] = Value(i, breakCols_[size_t(g)]);
+      if (k == n && (i == 0 || keys_[size_t(g)] != before_[size_t(g)])) k = g;
     }
-    before.swap(keys);
+    before_.swap(keys_);
     if (i > 0 && k < n) {
       cur_ = i - 1;
       for (int g = n - 1; g >= k; --g) {
@@ -423,7 +447,8 @@ std::shared_ptr<Document> Layout::Run() {
   const QString count = QString::number(doc_->PageCount());
   for (const Fixup& f : pageCountFixups_)
     doc_->pages.SetText(size_t(f.page), f.element, f.text.isEmpty() ? count : f.text + " / " + count);
-  return doc_;
+  finished_ = true;
+  return true;
 }
 
 }  // namespace report

@@ -4,6 +4,7 @@
 #include "report/Report.h"
 
 #include <QFont>
+#include <QElapsedTimer>
 #include <QHash>
 
 namespace report {
@@ -17,6 +18,17 @@ class Layout {
  public:
   Layout(Report& r, Band* pageHeader, Band* detail, Band* summary, Band* pageFooter);
   std::shared_ptr<Document> Run();
+
+  // The same a few pages at a time: Begin reads the rows and starts page 1;
+  // Step lays out rows until a page is finished after deadlineMs has passed
+  // (0: after the first finished page; negative: to the end) and says
+  // whether the document is complete.
+  void Begin();
+  bool Step(qint64 deadlineMs);
+  bool Finished() const { return finished_; }
+  // Pages no band will be added to any more.
+  int ReadyPages() const;
+  std::shared_ptr<Document> GetDocument() const { return doc_; }
 
  private:
   struct Printed {
@@ -76,6 +88,10 @@ class Layout {
     QString text;
   };
   std::vector<Fixup> pageCountFixups_;
+  // Where Step goes on.
+  int row_ = 0;
+  std::vector<QVariant> before_, keys_;
+  bool finished_ = false;
 };
 
 }  // namespace report

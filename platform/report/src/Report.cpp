@@ -126,17 +126,38 @@ Item* Report::FindItem(const QString& name) const {
   return nullptr;
 }
 
-std::shared_ptr<const Document> Report::Generate() {
+Generation::Generation(Report& r) : report_(r) {}
+Generation::~Generation() = default;
+
+bool Generation::Finished() const { return layout_->Finished(); }
+int Generation::ReadyPages() const { return layout_->ReadyPages(); }
+std::shared_ptr<const Document> Generation::GetDocument() const { return layout_->GetDocument(); }
+
+bool Generation::Step(qint64 budgetMs) {
+  if (layout_->Finished()) return true;
+  if (!layout_->Step(budgetMs)) return false;
+  report_.last_ = layout_->GetDocument();
+  emit report_.Generated(report_.last_->PageCount());
+  return true;
+}
+
+std::unique_ptr<Generation> Report::StartGeneration() {
   if (BeforePrint) BeforePrint(*this);
-  Layout layout(*this, pageHeader_.get(), detail_.get(), summary_.get(), pageFooter_.get());
-  last_ = layout.Run();
-  emit Generated(last_->PageCount());
+  std::unique_ptr<Generation> g(new Generation(*this));
+  g->layout_ = std::make_unique<Layout>(*this, pageHeader_.get(), detail_.get(), summary_.get(), pageFooter_.get());
+  g->layout_->Begin();
+  return g;
+}
+
+std::shared_ptr<const Document> Report::Generate() {
+  std::unique_ptr<Generation> g = StartGeneration();
+  g->Step(-1);
   return last_;
 }
 
 void Report::PrintToDevices(Viewer& viewer) {
   try {
-    viewer.SetDocument(Generate());
+    viewer.Generate(StartGeneration());
   } catch (...) {
     viewer.SetDocument(nullptr);  // no progress left standing
     throw;

@@ -1,10 +1,18 @@
 #include "report/Viewer.h"
 
+#include "ui/Application.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 namespace report {
+
+namespace {
+// Layout time per event-loop turn: short enough for keys and repaints to
+// feel immediate, long enough that the turns cost little.
+constexpr qint64 kStepMs = 40;
+}  // namespace
 
 Viewer::Viewer(QWidget* parent) : QAbstractScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
@@ -16,35 +24,127 @@ Viewer::Viewer(QWidget* parent) : QAbstractScrollArea(parent) {
   horizontalScrollBar()->setSingleStep(16);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+  steps_.setInterval(0);
+  connect(&steps_, &QTimer::timeout, this, [this] { StepGeneration(); });
   UpdateStatus();
 }
 
 void Viewer::SetReport(Report* r) {
   disconnect(progress_);
   report_ = r;
-  if (r) progress_ = connect(r, &Report::Generating, this, &Viewer::Generating);
+  if (r) progress_ = connect(r, &Report::Generating, this, &Viewer::Progress);
   SetDocument(nullptr);
 }
 
-// Generation runs without the event loop: the window is painted now and
-// then so that the status it shows keeps up, never for every page.
-void Viewer::Generating(int page) {
+// Every page as it is started; the window repaints between the steps.
+void Viewer::Progress(int page) {
+  progressPage_ = page;
   status_ = QString(progressFormat_).arg(page);
   emit StatusChanged(status_);
-  if (page == 1 || !shown_.isValid() || shown_.elapsed() >= 200) {
-    if (QWidget* w = window(); w && w->isVisible()) w->repaint();
-    shown_.start();
+}
+
+void Viewer::Generate(std::unique_ptr<Generation> g) {
+  StopGeneration();
+  if (!g) {
+    SetDocument(nullptr);
+    return;
   }
+  gen_ = std::move(g);
+  doc_ = gen_->GetDocument();
+  ready_ = 0;
+  Relayout();
+  SetPage(0, true);
+  try {
+    gen_->Step(0);
+  } catch (...) {
+    StopGeneration();
+    throw;
+  }
+  Advanced();
+}
+
+void Viewer::StepGeneration() {
+  if (!gen_) return;
+  try {
+    gen_->Step(kStepMs);
+  } catch (...) {
+    Failed(std::current_exception());
+    return;
+  }
+  Advanced();
+}
+
+void Viewer::Advanced() {
+  if (!gen_) return;
+  const bool done = gen_->Finished();
+  const int ready = gen_->ReadyPages();
+  if (done) {
+    steps_.stop();
+    gen_.reset();
+  } else if (!steps_.isActive()) {
+    steps_.start();
+  }
+  if (ready != ready_ || done) {
+    ready_ = ready;
+    Relayout();
+    emit PageCountChanged(ready_);
+  }
+  if (page_ == 0 && PageCount() > 0) SetPage(1, true);
+  UpdateStatus();
+  if (done) emit GenerationEnded(true);
+}
+
+void Viewer::Failed(std::exception_ptr e) {
+  // Stopped before the failure is shown: a message box runs the event loop.
+  StopGeneration();
+  ui::Application::Instance().HandleException(this, e);
+}
+
+void Viewer::FinishGeneration() {
+  if (!gen_) return;
+  try {
+    gen_->Step(-1);
+  } catch (...) {
+    StopGeneration();
+    throw;
+  }
+  Advanced();
+}
+
+void Viewer::StopGeneration() {
+  if (!gen_) return;
+  steps_.stop();
+  gen_.reset();
+  // The pages laid out so far are not the report: none is left standing.
+  doc_.reset();
+  ready_ = 0;
+  page_ = 0;
+  Relayout();
+  emit PageChanged(page_);
+  emit PageCountChanged(0);
+  UpdateStatus();
+  emit GenerationEnded(false);
+}
+
+void Viewer::hideEvent(QHideEvent* e) {
+  StopGeneration();
+  QAbstractScrollArea::hideEvent(e);
 }
 
 void Viewer::SetDocument(std::shared_ptr<const Document> doc) {
+  StopGeneration();
   doc_ = std::move(doc);
   page_ = 0;
+  ready_ = 0;
   Relayout();
   SetPage(PageCount() > 0 ? 1 : 0, true);
+  UpdateStatus();
 }
 
-int Viewer::PageCount() const { return doc_ ? doc_->PageCount() : 0; }
+int Viewer::PageCount() const {
+  if (gen_) return ready_;
+  return doc_ ? doc_->PageCount() : 0;
+}
 
 void Viewer::FirstPage() { SetPage(1); }
 void Viewer::PriorPage() { SetPage(page_ - 1); }
@@ -68,7 +168,9 @@ void Viewer::SetStatusFormat(const QString& fmt) {
 }
 
 void Viewer::UpdateStatus() {
-  QString s = PageCount() == 0 ? QString() : QString(statusFormat_).arg(page_).arg(PageCount());
+  QString s = gen_ ? QString(progressFormat_).arg(progressPage_)
+              : PageCount() == 0 ? QString()
+                                 : QString(statusFormat_).arg(page_).arg(PageCount());
   if (s == status_) return;
   status_ = s;
   emit StatusChanged(status_);
@@ -141,6 +243,7 @@ void Viewer::paintEvent(QPaintEvent*) {
 }
 
 void Viewer::Print() {
+  FinishGeneration();
   if (doc_) Report::PrintDocument(*doc_, true, this);
 }
 

@@ -170,6 +170,10 @@ class Database {
   bool Connected() const;
   void Open();           // connects with Params through the driver
   void Close();          // closes its datasets, then disconnects or lets the handle go
+  // Interrupts the statement that runs on the connection now (its open or a
+  // fetch raises an Error); nothing when none runs. Safe from any thread
+  // while the connection stays open.
+  void Cancel();
   void CloseDataSets();  // closes every query open on it
 
   Handle GetHandle() const;  // null when disconnected
@@ -219,6 +223,9 @@ class Query {
 
   void Open();      // connects the database by itself when it is disconnected
   void ExecSQL();   // runs a statement that returns no rows
+  // Interrupts this query's open or fetch running on another thread, through
+  // its database's Cancel.
+  void Cancel();
   void Close();
   bool Active() const;
   void SetActive(bool on);
@@ -297,6 +304,8 @@ class DriverConnection {
   virtual ~DriverConnection() = default;
   // Runs one statement; returns a cursor for statements that yield rows.
   virtual std::unique_ptr<Cursor> Execute(const QString& sql, const std::vector<BoundParam>& params) = 0;
+  // Stops the statement running on the connection, called from another thread.
+  virtual void Cancel() {}
 };
 
 class Driver {

@@ -354,6 +354,33 @@ class Document {
 
 // ----------------------------------------------------------------- report --
 class Viewer;
+class Layout;
+class Report;
+
+// A generation under way, laid out a few pages at a time so that the event
+// loop runs in between (the preview's way). The report's last document is
+// set, and Generated emitted, only once it is complete.
+class Generation {
+ public:
+  ~Generation();
+  Generation(const Generation&) = delete;
+  Generation& operator=(const Generation&) = delete;
+  // Lays out rows until a page is finished after budgetMs (0: the next
+  // finished page; negative: to the end); true once the document is complete.
+  // Failures (a missing column, a source error) raise.
+  bool Step(qint64 budgetMs);
+  bool Finished() const;
+  // Pages that are complete and may be drawn; the last page of the document
+  // is still being filled until the generation ends.
+  int ReadyPages() const;
+  std::shared_ptr<const Document> GetDocument() const;
+
+ private:
+  friend class Report;
+  explicit Generation(Report& r);
+  Report& report_;
+  std::unique_ptr<Layout> layout_;
+};
 
 class Report : public QObject {
   Q_OBJECT
@@ -386,6 +413,9 @@ class Report : public QObject {
 
   // Paginates the data into pages. Failures (a missing column, a source error) raise.
   std::shared_ptr<const Document> Generate();
+  // The same a step at a time: runs the before-print hook, reads the rows
+  // and starts page 1; the caller steps it. The report must outlive it.
+  std::unique_ptr<Generation> StartGeneration();
   std::shared_ptr<const Document> LastDocument() const { return last_; }
 
   // Device: "Screen", "Printer" or "PDFFile" (names match without regard to case).
@@ -401,7 +431,8 @@ class Report : public QObject {
   // "PDFFile" writes TextFileName. Raises on an unknown device or a file
   // that cannot be written.
   void Print();
-  // Generates into the given viewer (the preview window's way).
+  // Generates into the given viewer (the preview window's way): page 1 is
+  // there on return, the viewer lays out the others from the event loop.
   void PrintToDevices(Viewer& viewer);
 
   // Printing a generated document: the print dialog (with page numbers) unless
@@ -422,6 +453,7 @@ class Report : public QObject {
   void Generated(int pageCount);
 
  private:
+  friend class Generation;
   PageSetup page_;
   std::shared_ptr<DataSource> source_;
   std::unique_ptr<Band> pageHeader_, detail_, summary_, pageFooter_;

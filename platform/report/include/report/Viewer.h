@@ -5,8 +5,10 @@
 #include "report/Report.h"
 
 #include <QAbstractScrollArea>
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 namespace report {
 
@@ -19,9 +21,23 @@ class Viewer : public QAbstractScrollArea {
 
   Report* GetReport() const { return report_; }
   void SetReport(Report* r);  // clears the pages; PrintToDevices fills them
+  // Shows a finished document (stops a generation under way).
   void SetDocument(std::shared_ptr<const Document> doc);
   std::shared_ptr<const Document> GetDocument() const { return doc_; }
 
+  // Shows a generation as it goes: steps it until page 1 is complete, then
+  // lays out the rest from the event loop, a few pages per turn, so the
+  // window repaints, scrolls and takes keys meanwhile. A failure in a later
+  // step goes to the application object's exception handling.
+  void Generate(std::unique_ptr<Generation> g);
+  bool Generating() const { return gen_ != nullptr; }
+  // Lays out the rest at once (printing and saving need every page);
+  // failures raise.
+  void FinishGeneration();
+  // Drops a generation under way and its pages; hiding the viewer does too.
+  void StopGeneration();
+
+  // Pages that can be shown: while the report is generated, those complete.
   int PageCount() const;
   int AbsolutePageNo() const { return page_; }  // 1-based; 0 without pages
   void FirstPage();
@@ -40,7 +56,7 @@ class Viewer : public QAbstractScrollArea {
   int DeadSpace() const { return dead_; }
   void SetDeadSpace(int px);
 
-  // Prints the shown pages through the print dialog.
+  // Prints the pages through the print dialog, once they are all there.
   void Print();
 
   // "Page %1 of %2" by default; the preview window sets its own words.
@@ -65,16 +81,24 @@ class Viewer : public QAbstractScrollArea {
  signals:
   void PageChanged(int page);
   void StatusChanged(const QString& status);
+  // The number of pages that can be shown has changed (while generating).
+  void PageCountChanged(int pages);
+  // A generation has ended: complete, or stopped or failed (ok false).
+  void GenerationEnded(bool ok);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Relayout();
   void SetPage(int page, bool force = false);
   void UpdateStatus();
-  void Generating(int page);
+  void Progress(int page);
+  void StepGeneration();
+  void Advanced();  // after a step: pages, status, the end
+  void Failed(std::exception_ptr e);
   QSize ContentSize() const;
 
   QPointer<Report> report_;
@@ -87,7 +111,10 @@ class Viewer : public QAbstractScrollArea {
   QString progressFormat_ = "Generating page %1";
   QString status_;
   QMetaObject::Connection progress_;
-  QElapsedTimer shown_;  // since the window last showed the progress
+  std::unique_ptr<Generation> gen_;
+  QTimer steps_;
+  int ready_ = 0;         // pages shown so far while generating
+  int progressPage_ = 0;  // the page being laid out
 };
 
 }  // namespace report
