@@ -41,10 +41,12 @@ inline constexpr int kMaxAttributes = 256;
 // type's XML name when empty) in the type's namespace.
 QByteArray writeObject(const TRemotable& obj, std::string_view elementName = {});
 // Reads a complex value of the declared class (or a class derived from it
-// that the element names by xsi:type). Throws SoapError.
-std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared);
-template <class T> std::unique_ptr<T> readObject(QByteArrayView xml) {
-  return std::unique_ptr<T>(static_cast<T*>(readObject(xml, T::soapType).release()));
+// that the element names by xsi:type) from an element named `elementName`
+// (the type's XML name when empty) in the type's namespace. Throws SoapError.
+std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared,
+                                       std::string_view elementName = {});
+template <class T> std::unique_ptr<T> readObject(QByteArrayView xml, std::string_view elementName = {}) {
+  return std::unique_ptr<T>(static_cast<T*>(readObject(xml, T::soapType, elementName).release()));
 }
 
 // Address of a parameter's value: the value itself for value kinds and arrays,
