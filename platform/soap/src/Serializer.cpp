@@ -565,39 +565,39 @@ std::string qnameOf(const xml::Reader& r) {
   return r.prefix().empty() ? std::string(r.localName()) : std::string(r.prefix()) + ':' + std::string(r.localName());
 }
 
-// Multi-reference values of an RPC/encoded message (SOAP 1.1 section 5.4):
-// each element with an id, copied as a document of its own.
+// Multi-reference values of an RPC/encoded message (SOAP 1.1 section 5.4.1):
+// the independent elements with an id, children of the body, each copied as
+// a document of its own.
 struct References {
   std::unordered_map<std::string, std::string> byId;
   std::vector<std::string> resolving;  // ids being read, outermost first
   std::size_t expanded = 0;            // bytes read again through references
 
   explicit References(QByteArrayView message) {
+    using T = xml::Reader::Token;
     xml::Reader r(message);
-    struct Open {
-      std::string id;
-      std::size_t from;
-      int depth;
-      std::string qname;
-      std::vector<std::pair<std::string, std::string>> inherited;
-    };
-    std::vector<Open> open;
-    for (auto t = r.next(); t != xml::Reader::Token::EndDocument; t = r.next()) {
-      if (t == xml::Reader::Token::StartElement) {
-        bool found = false;
-        const std::string_view id = r.attribute({}, "id", &found);
-        if (!found) continue;
-        Open o{std::string(id), r.tagStart(), r.depth(), qnameOf(r), {}};
-        for (const auto& [p, n] : inheritedBindings(r)) o.inherited.emplace_back(p, n);
-        open.push_back(std::move(o));
-      } else if (t == xml::Reader::Token::EndElement && !open.empty() && open.back().depth == r.depth()) {
-        Open o = std::move(open.back());
-        open.pop_back();
-        std::vector<std::pair<std::string_view, std::string_view>> inherited;
-        for (const auto& [p, n] : o.inherited) inherited.emplace_back(p, n);
-        if (!byId.emplace(o.id, standalone(r, o.from, r.offset(), o.qname, inherited)).second)
-          throw SoapError("SOAP encoding: id " + o.id + " given to two elements");
+    r.root("message with a DTD");
+    if (r.localName() != "Envelope" || r.namespaceUri() != kEnv) return;  // refused by the reading proper
+    while (r.nextStartElement() && !(r.localName() == "Body" && r.namespaceUri() == kEnv)) r.skipElement();
+    if (r.token() != T::StartElement) return;
+    std::size_t copied = 0;
+    while (r.nextStartElement()) {
+      bool found = false;
+      const std::string_view id = r.attribute({}, "id", &found);
+      if (!found) {
+        r.skipElement();
+        continue;
       }
+      std::string key(id);
+      const std::size_t from = r.tagStart();
+      const std::string qname = qnameOf(r);
+      const auto inherited = inheritedBindings(r);
+      r.skipElement();
+      std::string copy = standalone(r, from, r.offset(), qname, inherited);
+      copied += copy.size();
+      if (copied > 2 * kMaxMessageBytes) throw SoapError("SOAP encoding: too many referenced values");
+      if (byId.count(key)) throw SoapError("SOAP encoding: id " + key + " given to two elements");
+      byId.emplace(std::move(key), std::move(copy));
     }
   }
 };
