@@ -140,7 +140,9 @@ void TF_PesquisaCampos::MontaPainelCampos(const Painel& p) {
   ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
   ComboBox2->setGeometry(157, p.top, 81, 22);
   if (p.operadoresBold) ComboBox2->setFont(ui::FormFont(true));
-  ComboBox2->addItems(p.operadores);
+  ComboBox2->addItems(p.padroes);
+  ComboBox2->addItems({QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                       QStringLiteral(">="), QStringLiteral("<>")});
   Word_Search = new QLineEdit(Panel1);
   Word_Search->setObjectName(QStringLiteral("Word_Search"));
   Word_Search->setGeometry(242, p.top, 196, 22);
@@ -150,11 +152,14 @@ void TF_PesquisaCampos::MontaPainelCampos(const Painel& p) {
   RadioMaiuscula->setChecked(true);
 }
 
-void TF_PesquisaCampos::MontaMenuBusca(const QString& caption, QWidget* target) {
+void TF_PesquisaCampos::MontaMenus(const QString& searchCaption, const QString& boxCaption, QWidget* boxTarget) {
+  MontaMenuGrade(searchCaption, false);
+  SetPopupMenu(PopupMenu1);
+  PopupMenu1->AttachTo(DBGrid1);
   PopupMenu2 = new ui::PopupMenu(this, QStringLiteral("PopupMenu2"));
-  Localizar1 = PopupMenu2->AddItem(QStringLiteral("Localizar1"), caption, QKeySequence(Qt::Key_Return),
+  Localizar1 = PopupMenu2->AddItem(QStringLiteral("Localizar1"), boxCaption, QKeySequence(Qt::Key_Return),
                                    [this] { Localizar1Click(); }, false);
-  PopupMenu2->AttachTo(target);
+  PopupMenu2->AttachTo(boxTarget);
 }
 
 void TF_PesquisaCampos::LigaCampos() {

@@ -123,15 +123,16 @@ class TF_PesquisaCampos : public TF_PesquisaBase {
   struct Painel {
     int height;
     int top;  // of the field, operator and text boxes
-    QStringList operadores;
+    QStringList padroes;  // the three LIKE operators, in the dialog's order; the comparisons follow
     bool operadoresBold;
     QRect maiusculas, minusculas, identico;
   };
   // The search panel with the field list, the operator list, the search
   // text and the case buttons.
   void MontaPainelCampos(const Painel& p);
-  // The search box's menu: "Localizar" (Enter, shown only) on target.
-  void MontaMenuBusca(const QString& caption, QWidget* target);
+  // The grid's menu, also the form's, with Enter only shown; and the search
+  // box's menu: one item (Enter, shown only) on boxTarget.
+  void MontaMenus(const QString& searchCaption, const QString& boxCaption, QWidget* boxTarget);
   // Enter in the search text and in the grid, and the title click, bound to
   // their handlers.
   void LigaCampos();

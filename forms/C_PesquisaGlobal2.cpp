@@ -11,9 +11,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
   ToolButton1 = barra.divisor;
 
   MontaPainelCampos({51, 4,
-                     {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                      QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                      QStringLiteral(">="), QStringLiteral("<>")},
+                     {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado")},
                      true, QRect(8, 31, 90, 16), QRect(100, 31, 90, 16), QRect(192, 31, 80, 16)});
   B_Pesquisa = BotaoPesquisa(QPoint(357, 28));
   MontaGrade();
@@ -21,10 +19,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 
   // F3 and Esc act from the keyboard; Enter belongs to the search box
   // (search) and the grid (OK), so the menus only show it.
-  MontaMenuGrade(QStringLiteral("&Pesquisar"), false);
-  SetPopupMenu(PopupMenu1);
-  PopupMenu1->AttachTo(DBGrid1);
-  MontaMenuBusca(QStringLiteral("&Localizar"), Panel1);
+  MontaMenus(QStringLiteral("&Pesquisar"), QStringLiteral("&Localizar"), Panel1);
 
   B_Pesquisa->OnClick = [this] { B_PesquisaClick(); };
   LigaCampos();

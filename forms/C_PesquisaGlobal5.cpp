@@ -19,19 +19,14 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
   busca_ = B_Localiza;
 
   MontaPainelCampos({54, 16,
-                     {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                      QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                      QStringLiteral(">="), QStringLiteral("<>")},
+                     {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo")},
                      false, QRect(446, 2, 90, 16), QRect(446, 19, 90, 16), QRect(446, 36, 90, 16)});
   MontaGrade();
   OrdemTab({ComboBox1, ComboBox2, Word_Search, RadioMaiuscula, RadioMinuscula, RadioIdentico, DBGrid1});
 
   // F3 and Esc act from the keyboard everywhere; Enter is left to the
   // search box (search) and the grid (OK), so it is only shown here.
-  MontaMenuGrade(QStringLiteral("&Localizar"), false);
-  SetPopupMenu(PopupMenu1);
-  PopupMenu1->AttachTo(DBGrid1);
-  MontaMenuBusca(QStringLiteral("Localizar"), Word_Search);
+  MontaMenus(QStringLiteral("&Localizar"), QStringLiteral("Localizar"), Word_Search);
 
   B_Localiza->OnClick = [this] { B_LocalizaClick(); };
   connect(Word_Search, &QLineEdit::textChanged, this,
