@@ -321,6 +321,9 @@ TEST_F(Wire, NilComesBackAsNilWhereTheObjectCanTellIt) {
   a.push_back(std::make_unique<Item>());
   r->set_Itens(std::move(a));
   EXPECT_FALSE(QString::fromUtf8(written(*r)).contains(QRegularExpression(":Itens [^>]*nil")));
+  // A document member that is not nillable holds a document.
+  EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(open + "<Documento/></Tudo>"); }).find("no document"),
+            std::string::npos);
   for (const char* both : {"<Texto i:nil=\"true\">x</Texto>", "<Filho i:nil=\"true\"><Nome>x</Nome></Filho>",
                            "<Inteiro i:nil=\"1\">3</Inteiro>"})
     EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(open + both + "</Tudo>"); }).find("nil element with content"),

@@ -1044,6 +1044,9 @@ struct In {
         continue;
       }
       value(m.kind, *m.type, s->f.value, depth + 1, s->name);
+      // An empty element is no document, which only a nillable member may hold.
+      if (m.kind == Kind::XmlDocument && !(m.options & opt::Nillable) && !*static_cast<XmlDocumentRef*>(s->f.value))
+        bad("no document in a member that is not nillable", s->name);
       if (s->f.flag) *s->f.flag = true;
     }
   }
