@@ -552,15 +552,6 @@ std::vector<std::pair<std::string_view, std::string_view>> inheritedBindings(con
   return out;
 }
 
-// Whether `value` holds a QName with that prefix ("xs:int", "a xs:int").
-bool namesPrefix(std::string_view value, std::string_view prefix) {
-  for (std::size_t at = value.find(prefix); at != std::string_view::npos; at = value.find(prefix, at + 1)) {
-    const bool starts = at == 0 || value[at - 1] == ' ' || value[at - 1] == '\t' || value[at - 1] == '\n';
-    if (starts && at + prefix.size() < value.size() && value[at + prefix.size()] == ':') return true;
-  }
-  return false;
-}
-
 std::string qnameOf(const xml::Reader& r) {
   return r.prefix().empty() ? std::string(r.localName()) : std::string(r.prefix()) + ':' + std::string(r.localName());
 }
@@ -771,7 +762,9 @@ struct In {
   }
 
   // The element the reader stands on, as a document: it takes along the
-  // inherited declarations that its names or attribute values use.
+  // inherited declarations that its element and attribute names use. (Not
+  // those only QName content would use: that content means what the outer
+  // element says, and the outer element changes once written again.)
   XmlDocumentRef documentHere(int depth) {
     using T = xml::Reader::Token;
     const std::size_t from = r.tagStart();
@@ -795,7 +788,7 @@ struct In {
         for (const auto& a : r.attributes()) {
           if (uses) break;
           if (a.isDeclaration) continue;
-          uses = !prefix.empty() && (a.prefix == prefix || namesPrefix(a.value, prefix));
+          uses = !prefix.empty() && a.prefix == prefix;
         }
         used[i] = uses;
       }
