@@ -133,7 +133,8 @@ TEST(Enumeration, WireNamesBesideAsciiIdentifiers) {
 
 TEST(Declaration, MemberTableInWireOrderWithOptions) {
   const soap::TypeInfo& t = Tudo::soapType;
-  ASSERT_EQ(t.memberCount, 22);
+  ASSERT_EQ(t.memberCount, 23);
+  EXPECT_EQ(Conjunto::soapType.members[0].options, 128);
   EXPECT_STREQ(t.members[0].name, "Texto");
   EXPECT_EQ(t.members[0].kind, soap::Kind::String);
   EXPECT_EQ(t.members[0].options, 5);
