@@ -321,6 +321,9 @@ TEST_F(Wire, NilComesBackAsNilWhereTheObjectCanTellIt) {
   a.push_back(std::make_unique<Item>());
   r->set_Itens(std::move(a));
   EXPECT_FALSE(QString::fromUtf8(written(*r)).contains(QRegularExpression(":Itens [^>]*nil")));
+  // A data set without its schema element is refused as it reads, not only as it writes.
+  EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(open + "<Dados/></Tudo>"); }).find("missing the referenced element"),
+            std::string::npos);
   // A document member that is not nillable holds a document.
   EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(open + "<Documento/></Tudo>"); }).find("no document"),
             std::string::npos);

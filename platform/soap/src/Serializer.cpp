@@ -1042,6 +1042,16 @@ struct In {
         bad("no document in a member that is not nillable", s->name);
       if (s->f.flag) *s->f.flag = true;
     }
+    // A referenced global element that is required must have stood there.
+    for (std::size_t k = 0; k < count; ++k) {
+      const Slot& c = all[k];
+      if ((c.m->options & opt::ElementRef) && c.m->kind == Kind::XmlDocument && !c.f.flag &&
+          !*static_cast<XmlDocumentRef*>(c.f.value)) {
+        at = r.tagStart();
+        what = c.name;
+        bad("missing the referenced element", c.name);
+      }
+    }
   }
 
   // Reads to the end of the message, which must be well-formed there too.
