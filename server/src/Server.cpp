@@ -5,6 +5,7 @@
 #include "Schema.h"
 
 #include "db/Db.h"
+#include "db/Driver.h"
 #include "db/Embedded.h"
 
 #include <QCoreApplication>
