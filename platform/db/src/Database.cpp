@@ -2,6 +2,7 @@
 #include "db/Driver.h"
 
 #include "Bookkeeping.h"
+#include "ParamLines.h"
 
 #include <algorithm>
 
@@ -65,18 +66,7 @@ void Database::SetLoginPrompt(bool on) { d->loginPrompt = on; }
 QStringList& Database::Params() { return d->params; }
 const QStringList& Database::Params() const { return d->params; }
 
-QString Database::ParamValue(const QString& name, bool* found) const {
-  for (const QString& line : d->params) {
-    const int eq = line.indexOf('=');
-    if (eq < 0) continue;
-    if (line.left(eq).trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
-      if (found) *found = true;
-      return line.mid(eq + 1);
-    }
-  }
-  if (found) *found = false;
-  return {};
-}
+QString Database::ParamValue(const QString& name, bool* found) const { return params::Value(d->params, name, found); }
 
 bool Database::Connected() const { return d->own || d->adopted; }
 
@@ -90,7 +80,7 @@ void Database::Open() {
     const QString& line = d->params[i];
     if (line.trimmed().isEmpty()) continue;
     // The line itself is not quoted: it may hold a password.
-    if (!line.contains('='))
+    if (!params::Split(line))
       throw Error(QStringLiteral("Parameter line %1 of database '%2' has no '='").arg(i + 1).arg(d->name));
     lines << line;
   }

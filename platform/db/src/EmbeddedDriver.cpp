@@ -2,6 +2,7 @@
 
 #include "OracleFunctions.h"
 #include "OracleTranslator.h"
+#include "ParamLines.h"
 #include "RowStore.h"
 #include "SqlTokenizer.h"
 
@@ -469,19 +470,9 @@ sqlite3* openServer(const QString& serverName, bool* memory) {
 }  // namespace
 
 std::unique_ptr<DriverConnection> EmbeddedDriver::Connect(const QStringList& params) {
-  QString server, user;
-  bool haveServer = false;
-  for (const QString& line : params) {
-    const int eq = line.indexOf('=');
-    if (eq < 0) throw Error(QStringLiteral("Connection parameter line without '='"));
-    const QString key = line.left(eq).trimmed().toUpper();
-    if (key == "SERVER NAME" && !haveServer) {
-      server = line.mid(eq + 1).trimmed();
-      haveServer = true;
-    } else if (key == "USER NAME" && user.isEmpty()) {
-      user = line.mid(eq + 1).trimmed().toUpper();
-    }
-  }
+  params::RequireNamed(params);
+  const QString server = params::Value(params, u"SERVER NAME").trimmed();
+  const QString user = params::Value(params, u"USER NAME").trimmed().toUpper();
   if (server.isEmpty())
     throw Error(QStringLiteral("Parameter SERVER NAME is missing: it names the server folder or memory:<name>"));
   bool memory = false;
