@@ -1,0 +1,1 @@
+// Only carries the precompiled header of the test programs without widgets.
