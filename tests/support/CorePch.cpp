@@ -1,1 +1,0 @@
-// Only carries the precompiled header of the test programs without widgets.
