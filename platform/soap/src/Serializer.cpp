@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Base64.h"
 #include "XmlReader.h"
 #include "XmlWriter.h"
 #include "soap/InvRegistry.h"
@@ -466,12 +467,8 @@ struct In {
 
   QByteArray base64(std::string_view s) {
     QByteArray b;
-    b.reserve(qsizetype(s.size()));
-    for (char c : s)
-      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') b.append(static_cast<unsigned char>(c) < 0x80 ? c : '!');
-    auto res = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
-    if (!res) throw SoapError("invalid base64Binary value");
-    return *res;
+    if (!xml::decodeBase64(s, b)) throw SoapError("invalid base64Binary value");
+    return b;
   }
 
   bool boolean(std::string_view s) {
