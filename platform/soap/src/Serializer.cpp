@@ -430,9 +430,44 @@ QString qstring(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// Bytes a value takes besides its size: the allocator's own.
+constexpr std::size_t kBlock = 16;
+
+// Storage of one array item of kind `k`.
+std::size_t itemSize(Kind k) {
+  switch (k) {
+    case Kind::String: return sizeof(QString);
+    case Kind::Int: case Kind::Enumeration: return sizeof(std::int32_t);
+    case Kind::Short: return sizeof(std::int16_t);
+    case Kind::UnsignedByte: return sizeof(std::uint8_t);
+    case Kind::Long: return sizeof(std::int64_t);
+    case Kind::Boolean: return sizeof(BoolItem);
+    case Kind::Double: return sizeof(double);
+    case Kind::Float: return sizeof(float);
+    case Kind::Base64Binary: return sizeof(QByteArray);
+    case Kind::AnyType: return sizeof(QVariant);
+    case Kind::XmlDocument: return sizeof(XmlDocumentRef);
+    default: return sizeof(void*);  // owned objects and nested arrays
+  }
+}
+
 struct In {
   xml::Reader& r;
   bool encoded = false;
+  std::size_t spent = 0;  // bytes of values made so far, against kMaxReadBytes
+
+  // Small messages can make large values (an empty element, a whole object):
+  // every value read is paid for here before it is made.
+  void spend(std::size_t bytes) {
+    spent += bytes;
+    if (spent > kMaxReadBytes)
+      throw SoapError("message refused: its values would take more than " + std::to_string(kMaxReadBytes >> 20) +
+                      " MiB, the most one message may take to read");
+  }
+  // Text held as UTF-16, at most two bytes per byte of UTF-8.
+  void spendText(std::size_t utf8) {
+    if (utf8) spend(2 * utf8 + kBlock + 16);
+  }
 
   bool isNil() {
     const std::string_view v = r.attribute(kXsi, "nil");
@@ -493,6 +528,7 @@ struct In {
     else if (type == "boolean") kind = Boolean;
     else if (type == "base64Binary") kind = Bytes;
     const std::string_view s = text();  // the attribute is read before the text replaces it
+    spendText(s.size());
     switch (kind) {
       case Int: return integer<std::int32_t>(s, "int");
       case Long: return QVariant::fromValue<qlonglong>(integer<std::int64_t>(s, "long"));
@@ -516,6 +552,8 @@ struct In {
     }
     std::string out = w.take();
     if (out.empty()) return nullptr;
+    spend(out.size());  // the copy, besides the document's text
+    spendText(out.size());
     return std::make_shared<XmlDocument>(qstring(out));
   }
 
@@ -556,6 +594,7 @@ struct In {
           return true;
         }
         const TypeInfo& cls = classFor(t);
+        spend(cls.size + kBlock);
         TRemotable* obj = cls.create();
         t.slotSet(slot, obj);  // owned from here on, so a failure below frees it
         content(*obj, depth);
@@ -568,7 +607,10 @@ struct In {
           r.skipElement();
           return true;
         }
-        const QString s = qstring(text());
+        const std::string_view v = text();
+        spend((k == Kind::DateTime ? sizeof(TXSDateTime) : sizeof(TXSDecimal)) + kBlock);
+        if (k == Kind::Decimal) spendText(v.size());
+        const QString s = qstring(v);
         if (k == Kind::DateTime) t.slotSet(slot, new TXSDateTime(TXSDateTime::fromXSText(s)));
         else t.slotSet(slot, new TXSDecimal(s));
         return true;
@@ -590,7 +632,10 @@ struct In {
     }
     const std::string_view s = text();
     switch (k) {
-      case Kind::String: *static_cast<QString*>(slot) = qstring(s); break;
+      case Kind::String:
+        spendText(s.size());
+        *static_cast<QString*>(slot) = qstring(s);
+        break;
       case Kind::Int: *static_cast<std::int32_t*>(slot) = integer<std::int32_t>(s, "int"); break;
       case Kind::Short: *static_cast<std::int16_t*>(slot) = integer<std::int16_t>(s, "short"); break;
       case Kind::UnsignedByte: *static_cast<std::uint8_t*>(slot) = integer<std::uint8_t>(s, "unsignedByte"); break;
@@ -598,7 +643,10 @@ struct In {
       case Kind::Boolean: *static_cast<bool*>(slot) = boolean(s); break;
       case Kind::Double: *static_cast<double*>(slot) = real(s); break;
       case Kind::Float: *static_cast<float*>(slot) = float(real(s)); break;
-      case Kind::Base64Binary: *static_cast<QByteArray*>(slot) = base64(s); break;
+      case Kind::Base64Binary:
+        spend(s.size() + kBlock + 16);
+        *static_cast<QByteArray*>(slot) = base64(s);
+        break;
       default: break;
     }
     return true;
@@ -607,6 +655,7 @@ struct In {
   // Appends one item read from the current element; an item the type does not list is dropped.
   void item(const TypeInfo& arr, void* a, int depth) {
     const TypeInfo& it = *arr.item;
+    spend(2 * itemSize(it.kind));  // an array's capacity runs up to twice its items
     void* slot = arr.arrayAppend(a);
     if (!value(it.kind, it, slot, depth + 1)) arr.arrayPop(a);
   }
@@ -752,7 +801,13 @@ QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
   return QByteArray(out.data(), qsizetype(out.size()));
 }
 
-std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared) {
+namespace {
+[[noreturn]] void outOfMemory() {
+  throw SoapError("out of memory reading the message");
+}
+}  // namespace
+
+std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared) try {
   xml::Reader r(xml);
   In in{r};
   r.root("message with a DTD");
@@ -762,6 +817,8 @@ std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& decla
   in.content(*obj, 0);
   in.rest();
   return obj;
+} catch (const std::bad_alloc&) {
+  outOfMemory();
 }
 
 Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std::span<const Arg> args) {
@@ -822,7 +879,7 @@ Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std:
 }
 
 void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteArrayView xml, void* result,
-                  std::span<void* const> params) {
+                  std::span<void* const> params) try {
   const Operation o = lookUpOperation(intf, operation);
   const OpRow* op = o.op;
   const std::size_t at = o.at;
@@ -878,6 +935,8 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
     r.skipElement();
   }
   rd.rest();
+} catch (const std::bad_alloc&) {
+  outOfMemory();
 }
 
 }  // namespace soap

@@ -15,8 +15,10 @@
 //   member unset when its wire name is not listed, and refuses DTDs, xsi:type
 //   naming a type that is not the declared one or derived from it, and
 //   nesting deeper than kMaxDepth; the reader also refuses messages larger
-//   than kMaxMessageBytes and elements with more than kMaxAttributes
-//   attributes, so that reading stays linear in the message's size.
+//   than kMaxMessageBytes, elements with more than kMaxAttributes attributes
+//   and messages whose values would take more than kMaxReadBytes, so that
+//   reading stays linear in the message's size and bounded in memory; running
+//   out of memory while reading is a SoapError too.
 // - text that XML 1.0 cannot carry (control characters, lone surrogates,
 //   U+FFFE, U+FFFF) is refused with an error naming the member, and the
 //   writer refuses an object met twice on the path it is writing (a cycle).
@@ -36,6 +38,10 @@ namespace soap {
 inline constexpr int kMaxDepth = 64;
 inline constexpr std::size_t kMaxMessageBytes = 32u << 20;
 inline constexpr int kMaxAttributes = 256;
+// What the values read from one message may take (objects, array slots,
+// text): past it the read is refused, so the worst message accepted stays
+// well under a gigabyte.
+inline constexpr std::size_t kMaxReadBytes = 256u << 20;
 
 // A complex value as a document: the element is named `elementName` (the
 // type's XML name when empty) in the type's namespace.
