@@ -68,7 +68,7 @@ TEST(ReadBudget, ValuesAreReadUpToTheBudgetAndRefusedPastIt) {
       EXPECT_EQ(soap::readObject<Lote>(xml)->Itens().size(), c.items);
     } else {
       const std::string e = errorOf(xml);
-      EXPECT_NE(e.find("MiB"), std::string::npos) << c.items << " items: " << e;
+      EXPECT_NE(e.find("the most one message may take"), std::string::npos) << c.items << " items: " << e;
     }
   }
 }

@@ -461,8 +461,10 @@ struct In {
   void spend(std::size_t bytes) {
     spent += bytes;
     if (spent > kMaxReadBytes)
-      throw SoapError("message refused: its values would take more than " + std::to_string(kMaxReadBytes >> 20) +
-                      " MiB, the most one message may take to read");
+      throw SoapError("message refused: its values would take more than " +
+                      (kMaxReadBytes >= 1u << 20 ? std::to_string(kMaxReadBytes >> 20) + " MiB"
+                                                 : std::to_string(kMaxReadBytes) + " bytes") +
+                      ", the most one message may take to read");
   }
   // Text held as UTF-16, at most two bytes per byte of UTF-8.
   void spendText(std::size_t utf8) {

@@ -41,7 +41,11 @@ inline constexpr int kMaxAttributes = 256;
 // What the values read from one message may take (objects, array slots,
 // text): past it the read is refused, so the worst message accepted stays
 // well under a gigabyte.
-inline constexpr std::size_t kMaxReadBytes = 256u << 20;
+// The fuzzing build sets a small one, so that short inputs reach the refusal.
+#ifndef SOAP_MAX_READ_BYTES
+#define SOAP_MAX_READ_BYTES (256u << 20)
+#endif
+inline constexpr std::size_t kMaxReadBytes = SOAP_MAX_READ_BYTES;
 
 // A complex value as a document: the element is named `elementName` (the
 // type's XML name when empty) in the type's namespace.
