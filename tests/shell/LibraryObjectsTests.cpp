@@ -68,7 +68,8 @@ TEST_F(LibraryObjects, LoadCreatesTheFiveObjectsHiddenAndLibExitFreesThemInOrder
   EXPECT_TRUE(ui::Messages::Log().empty());
 }
 
-// Units not built yet are absent from the log; the others keep this order.
+// The log keeps this order; a unit with no SOAP service (UDeDadosParaJSON)
+// registers nothing and is absent from it.
 const std::vector<std::string> kLoadOrder = {
     "WS_CEP",       "WSIntegracaoRavex",      "WSIntegracaoSafeTrace", "InvoiceCareServices1", "WSCargas",
     "WSNFe",        "WSCTe",                  "WSMDFe",                "WS_MDE",               "U_RoterizacaoVisilogWS",
@@ -77,7 +78,7 @@ const std::vector<std::string> kLoadOrder = {
 
 TEST_F(LibraryObjects, ServiceUnitsRegisterInTheLibrarysLoadOrderAndUnregisterAtUnload) {
   plugin.Load();
-  const std::vector<std::string> units = soap::RegistrationLog::instance().units();
+  const std::vector<std::string> units = soap::RegistrationLog::Instance().units();
   auto at = kLoadOrder.begin();
   for (const auto& u : units) {
     at = std::find(at, kLoadOrder.end(), u);
@@ -90,7 +91,7 @@ TEST_F(LibraryObjects, ServiceUnitsRegisterInTheLibrarysLoadOrderAndUnregisterAt
     EXPECT_NE(std::find(units.begin(), units.end(), soapUnit), units.end()) << soapUnit;
   plugin.LibExit();
   plugin.Unload();
-  EXPECT_TRUE(soap::RegistrationLog::instance().units().empty());
+  EXPECT_TRUE(soap::RegistrationLog::Instance().units().empty());
 }
 
 }  // namespace
