@@ -1,5 +1,6 @@
 #include "OdbcConnection.h"
 
+#include "ParamLines.h"
 #include "SqlTokenizer.h"
 
 #include <QDate>
@@ -494,26 +495,11 @@ QString MaskedConnectionString(const QString& connection) {
 }
 
 std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
-  QString server, user, password, passthrough;
-  bool haveServer = false, havePassword = false, havePassthrough = false;
-  for (const QString& line : params) {
-    const int eq = int(line.indexOf('='));
-    if (eq < 0) throw Error(QStringLiteral("Connection parameter line without '='"));
-    const QString key = line.left(eq).trimmed().toUpper();
-    const QString value = line.mid(eq + 1);
-    if (key == QLatin1String("SERVER NAME") && !haveServer) {
-      server = value.trimmed();
-      haveServer = true;
-    } else if (key == QLatin1String("USER NAME") && user.isEmpty()) {
-      user = value.trimmed();
-    } else if (key == QLatin1String("PASSWORD") && !havePassword) {
-      password = value;
-      havePassword = true;
-    } else if (key == QLatin1String("SQLPASSTHRU MODE") && !havePassthrough) {
-      passthrough = value.simplified().toUpper();
-      havePassthrough = true;
-    }
-  }
+  params::RequireNamed(params);
+  const QString server = params::Value(params, u"SERVER NAME").trimmed();
+  const QString user = params::Value(params, u"USER NAME").trimmed();
+  const QString password = params::Value(params, u"PASSWORD");
+  const QString passthrough = params::Value(params, u"SQLPASSTHRU MODE").simplified().toUpper();
   QString connection = server;
   const std::vector<Attribute> attrs = Attributes(server);
   auto add = [&](const char* key, const QString& value) {

@@ -1,25 +1,17 @@
 #include "EmbeddedDriver.h"
 #include "OdbcConnection.h"
+#include "ParamLines.h"
 
 namespace db {
 
 namespace {
-
-QString ServerName(const QStringList& params) {
-  for (const QString& line : params) {
-    const int eq = int(line.indexOf('='));
-    if (eq >= 0 && line.left(eq).trimmed().compare(QLatin1String("SERVER NAME"), Qt::CaseInsensitive) == 0)
-      return line.mid(eq + 1).trimmed();
-  }
-  return {};
-}
 
 // "ORACLE": the embedded server for a folder or memory:<name>, a real server
 // through ODBC when SERVER NAME names a data source.
 class OracleDriver : public Driver {
  public:
   std::unique_ptr<DriverConnection> Connect(const QStringList& params) override {
-    if (odbc::IsDataSource(ServerName(params))) return odbc::Connect(params);
+    if (odbc::IsDataSource(params::Value(params, u"SERVER NAME").trimmed())) return odbc::Connect(params);
     return embedded_.Connect(params);
   }
 
