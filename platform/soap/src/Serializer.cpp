@@ -640,11 +640,13 @@ struct In {
   // every value read is paid for here before it is made.
   void spend(std::size_t bytes) {
     *spent += bytes;
-    if (*spent > kMaxReadBytes)
-      throw SoapError("message refused: its values would take more than " +
-                      (kMaxReadBytes >= 1u << 20 ? std::to_string(kMaxReadBytes >> 20) + " MiB"
-                                                 : std::to_string(kMaxReadBytes) + " bytes") +
-                      ", the most one message may take to read");
+    if (*spent > kMaxReadBytes) overBudget();
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] static void overBudget() {
+    throw SoapError("message refused: its values would take more than " +
+                    (kMaxReadBytes >= 1u << 20 ? std::to_string(kMaxReadBytes >> 20) + " MiB"
+                                               : std::to_string(kMaxReadBytes) + " bytes") +
+                    ", the most one message may take to read");
   }
   // Text held as UTF-16, at most two bytes per byte of UTF-8.
   void spendText(std::size_t utf8) {

@@ -18,7 +18,7 @@ constexpr std::string_view kXmlnsNs = "http://www.w3.org/2000/xmlns/";
 // ASCII bytes: 1 may start a name, 2 may continue one. Other characters are
 // looked up by code point (XML 1.0 fifth edition, productions 4 and 4a).
 struct NameClass {
-  std::uint8_t c[128]{};
+  std::uint8_t c[256]{};  // 0 above 0x7F: those are decoded
   constexpr NameClass() {
     for (int i = 'a'; i <= 'z'; ++i) c[i] = 3;
     for (int i = 'A'; i <= 'Z'; ++i) c[i] = 3;
@@ -258,20 +258,16 @@ void Reader::skipSpace() {
 
 std::string_view Reader::name() {
   const std::size_t start = pos_;
-  for (bool first = true; pos_ < size_; first = false) {
-    const auto c = static_cast<unsigned char>(p_[pos_]);
-    if (c < 0x80) {
-      if (!(kName.c[c] & (first ? 1 : 2))) break;
-      ++pos_;
-      continue;
-    }
-    std::size_t n;
-    const char32_t cp = decodeUtf8(p_ + pos_, n);
-    if (!(first ? isNameStart(cp) : isNameChar(cp))) {
-      // Markup after a name is ASCII: this character is where a name cannot have it.
-      if (!first) fail("character not allowed in a name");
-      break;
-    }
+  if (pos_ >= size_) return {};
+  std::size_t n = 1;
+  const auto c = static_cast<unsigned char>(p_[pos_]);
+  if (c < 0x80 ? !(kName.c[c] & 1) : !isNameStart(decodeUtf8(p_ + pos_, n))) return {};
+  pos_ += n;
+  for (;;) {
+    while (pos_ < size_ && (kName.c[static_cast<unsigned char>(p_[pos_])] & 2)) ++pos_;
+    if (pos_ >= size_ || static_cast<unsigned char>(p_[pos_]) < 0x80) break;
+    // Markup after a name is ASCII: this character is where a name cannot have it.
+    if (!isNameChar(decodeUtf8(p_ + pos_, n))) fail("character not allowed in a name");
     pos_ += n;
   }
   return {p_ + start, pos_ - start};
