@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Base64.h"
 #include "XmlReader.h"
 #include "XmlWriter.h"
 #include "soap/InvRegistry.h"
@@ -505,6 +506,27 @@ QString qstring(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// Bytes a value takes besides its size: the allocator's own.
+constexpr std::size_t kBlock = 16;
+
+// Storage of one array item of kind `k`.
+std::size_t itemSize(Kind k) {
+  switch (k) {
+    case Kind::String: return sizeof(QString);
+    case Kind::Int: case Kind::Enumeration: return sizeof(std::int32_t);
+    case Kind::Short: return sizeof(std::int16_t);
+    case Kind::UnsignedByte: return sizeof(std::uint8_t);
+    case Kind::Long: return sizeof(std::int64_t);
+    case Kind::Boolean: return sizeof(BoolItem);
+    case Kind::Double: return sizeof(double);
+    case Kind::Float: return sizeof(float);
+    case Kind::Base64Binary: return sizeof(QByteArray);
+    case Kind::AnyType: return sizeof(QVariant);
+    case Kind::XmlDocument: return sizeof(XmlDocumentRef);
+    default: return sizeof(void*);  // owned objects and nested arrays
+  }
+}
+
 // An element of the message copied as it stands, made a document of its own:
 // the declarations it inherits and uses are added to its start tag, so that
 // its prefixes, in names and in QName content alike, keep their meaning.
@@ -600,6 +622,27 @@ struct In {
   // The value being read, for errors: its member or parameter and where its element starts.
   std::string_view what = {};
   std::size_t at = 0;
+  // Bytes of values made so far, against kMaxReadBytes; a value read through
+  // a reference is paid for by the message that refers to it.
+  std::size_t ownSpent = 0;
+  std::size_t* spent = &ownSpent;
+
+  // Small messages can make large values (an empty element, a whole object):
+  // every value read is paid for here before it is made.
+  void spend(std::size_t bytes) {
+    *spent += bytes;
+    if (*spent > kMaxReadBytes) overBudget();
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] static void overBudget() {
+    throw SoapError("message refused: its values would take more than " +
+                    (kMaxReadBytes >= 1u << 20 ? std::to_string(kMaxReadBytes >> 20) + " MiB"
+                                               : std::to_string(kMaxReadBytes) + " bytes") +
+                    ", the most one message may take to read");
+  }
+  // Text held as UTF-16, at most two bytes per byte of UTF-8.
+  void spendText(std::size_t utf8) {
+    if (utf8) spend(2 * utf8 + kBlock + 16);
+  }
 
   [[noreturn]] void bad(std::string_view why, std::string_view text) const {
     std::string shown(text.substr(0, 40));
@@ -672,12 +715,8 @@ struct In {
 
   QByteArray base64(std::string_view s) {
     QByteArray b;
-    b.reserve(qsizetype(s.size()));
-    for (char c : s)
-      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') b.append(static_cast<unsigned char>(c) < 0x80 ? c : '!');
-    auto res = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
-    if (!res) bad("invalid base64Binary value", s);
-    return *res;
+    if (!xml::decodeBase64(s, b)) bad("invalid base64Binary value", s);
+    return b;
   }
 
   bool boolean(std::string_view given) {
@@ -734,6 +773,7 @@ struct In {
     const std::string xsType(local);  // the attribute is read before the text replaces it
     const bool xsd = !type.empty() && ns == kXsd;
     const std::string_view s = text();
+    spendText(s.size());
     if (!xsd || xsType == "string") return qstring(s);
     if (xsType == "int") return integer<std::int32_t>(s, "int");
     if (xsType == "long") return QVariant::fromValue<qlonglong>(integer<std::int64_t>(s, "long"));
@@ -796,7 +836,10 @@ struct In {
     std::vector<std::pair<std::string_view, std::string_view>> keep;
     for (std::size_t i = 0; i < inherited.size(); ++i)
       if (used[i]) keep.push_back(inherited[i]);
-    return std::make_shared<XmlDocument>(qstring(standalone(r, from, r.offset(), qname, keep)));
+    const std::string doc = standalone(r, from, r.offset(), qname, keep);
+    spend(doc.size());  // the copy, besides the document's text
+    spendText(doc.size());
+    return std::make_shared<XmlDocument>(qstring(doc));
   }
 
   // An XML-document member: the one element it holds is the document.
@@ -862,6 +905,7 @@ struct In {
     xml::Reader fr(QByteArrayView(it->second.data(), qsizetype(it->second.size())));
     fr.root("message with a DTD");
     In sub{fr, encoded, refs};
+    sub.spent = spent;
     refs->resolving.push_back(id);
     sub.value(k, t, slot, depth + 1, name);
     refs->resolving.pop_back();
@@ -884,6 +928,7 @@ struct In {
           return;
         }
         const TypeInfo& cls = classFor(t);
+        spend(cls.size + kBlock);
         TRemotable* obj = cls.create();
         t.slotSet(slot, obj);  // owned from here on, so a failure below frees it
         content(*obj, depth);
@@ -897,6 +942,8 @@ struct In {
           return;
         }
         const std::string_view s = text();
+        spend((k == Kind::DateTime ? sizeof(TXSDateTime) : sizeof(TXSDecimal)) + kBlock);
+        if (k == Kind::Decimal) spendText(s.size());
         if (k == Kind::DateTime) {
           t.slotSet(slot, new TXSDateTime(dateTime(s)));
         } else {
@@ -937,6 +984,7 @@ struct In {
     const std::string_view s = text();
     switch (k) {
       case Kind::String:
+        spendText(s.size());
         // Empty is not nil: keep the text non-null.
         *static_cast<QString*>(slot) = s.empty() ? QStringLiteral("") : qstring(s);
         break;
@@ -947,7 +995,10 @@ struct In {
       case Kind::Boolean: *static_cast<bool*>(slot) = boolean(s); break;
       case Kind::Double: *static_cast<double*>(slot) = real(s); break;
       case Kind::Float: *static_cast<float*>(slot) = single(s); break;
-      case Kind::Base64Binary: *static_cast<QByteArray*>(slot) = base64(s); break;
+      case Kind::Base64Binary:
+        spend(s.size() + kBlock + 16);
+        *static_cast<QByteArray*>(slot) = base64(s);
+        break;
       default: break;
     }
   }
@@ -955,6 +1006,7 @@ struct In {
   // Appends one item read from the current element.
   void item(const TypeInfo& arr, void* a, int depth, std::string_view name) {
     const TypeInfo& it = *arr.item;
+    spend(2 * itemSize(it.kind));  // an array's capacity runs up to twice its items
     void* slot = arr.arrayAppend(a);
     value(it.kind, it, slot, depth + 1, name);
   }
@@ -1127,7 +1179,13 @@ QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
   return QByteArray(out.data(), qsizetype(out.size()));
 }
 
-std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared, std::string_view elementName) {
+namespace {
+[[noreturn]] void outOfMemory() {
+  throw SoapError("out of memory reading the message");
+}
+}  // namespace
+
+std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared, std::string_view elementName) try {
   xml::Reader r(xml);
   In in{r};
   r.root("message with a DTD");
@@ -1144,6 +1202,8 @@ std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& decla
   if (!rightRoot)
     throw SoapError("expected the element {" + std::string(n.ns) + "}" + std::string(name) + ", not " + root);
   return obj;
+} catch (const std::bad_alloc&) {
+  outOfMemory();
 }
 
 Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std::span<const Arg> args) {
@@ -1206,7 +1266,7 @@ Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std:
 }
 
 void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteArrayView xml, void* result,
-                  std::span<void* const> params) {
+                  std::span<void* const> params) try {
   const Operation o = lookUpOperation(intf, operation);
   const OpRow* op = o.op;
   const std::size_t at = o.at;
@@ -1280,6 +1340,8 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
     r.skipElement();
   }
   rd.rest();
+} catch (const std::bad_alloc&) {
+  outOfMemory();
 }
 
 }  // namespace soap

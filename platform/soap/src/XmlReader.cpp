@@ -3,7 +3,6 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "Utf8.h"
@@ -16,20 +15,61 @@ namespace {
 constexpr std::string_view kXmlNs = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXmlnsNs = "http://www.w3.org/2000/xmlns/";
 
-// 1: may start a name, 2: may continue one. Bytes above 0x7F belong to
-// non-ASCII letters and are taken as name characters.
+// ASCII bytes: 1 may start a name, 2 may continue one. Other characters are
+// looked up by code point (XML 1.0 fifth edition, productions 4 and 4a).
 struct NameClass {
-  std::uint8_t c[256]{};
+  std::uint8_t c[256]{};  // 0 above 0x7F: those are decoded
   constexpr NameClass() {
     for (int i = 'a'; i <= 'z'; ++i) c[i] = 3;
     for (int i = 'A'; i <= 'Z'; ++i) c[i] = 3;
-    for (int i = 0x80; i < 0x100; ++i) c[i] = 3;
     c[int('_')] = c[int(':')] = 3;
     for (int i = '0'; i <= '9'; ++i) c[i] = 2;
     c[int('-')] = c[int('.')] = 2;
   }
 };
 constexpr NameClass kName;
+
+bool isNameStart(char32_t c) {
+  if (c < 0x80) return kName.c[c] & 1;
+  return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+         (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D ||
+         (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+         (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool isNameChar(char32_t c) {
+  if (c < 0x80) return kName.c[c] & 2;
+  return isNameStart(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || c == 0x203F || c == 0x2040;
+}
+
+// The code point at `p` and its length; the text was checked to be UTF-8
+// before any token is read.
+char32_t decodeUtf8(const char* p, std::size_t& n) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  if (u[0] < 0x80) {
+    n = 1;
+    return u[0];
+  }
+  if (u[0] < 0xE0) {
+    n = 2;
+    return char32_t((u[0] & 0x1F) << 6 | (u[1] & 0x3F));
+  }
+  if (u[0] < 0xF0) {
+    n = 3;
+    return char32_t((u[0] & 0x0F) << 12 | (u[1] & 0x3F) << 6 | (u[2] & 0x3F));
+  }
+  n = 4;
+  return char32_t((u[0] & 0x07) << 18 | (u[1] & 0x3F) << 12 | (u[2] & 0x3F) << 6 | (u[3] & 0x3F));
+}
+
+// EncName: [A-Za-z] ([A-Za-z0-9._] | '-')*
+bool isEncodingName(std::string_view s) {
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (s.empty() || !letter(s[0])) return false;
+  for (char c : s.substr(1))
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '.' && c != '_' && c != '-') return false;
+  return true;
+}
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
@@ -59,23 +99,25 @@ Reader::Reader(QByteArrayView message, const char* what) : what_(what) {
   p_ = message.data();
   size_ = std::size_t(message.size());
   const auto* u = reinterpret_cast<const unsigned char*>(p_);
-  // UTF-16, with a byte-order mark or recognisable by its first character.
-  std::optional<QStringConverter::Encoding> wide;
-  if (size_ >= 2 && ((u[0] == 0xFE && u[1] == 0xFF) || (u[0] == 0 && u[1] == '<'))) wide = QStringConverter::Utf16BE;
-  else if (size_ >= 2 && ((u[0] == 0xFF && u[1] == 0xFE) || (u[0] == '<' && u[1] == 0))) wide = QStringConverter::Utf16LE;
-  if (wide) {
-    QStringDecoder d(*wide);
-    const QString s = d.decode(message);
+  // UTF-16 must start with a byte-order mark; UTF-8 may.
+  Bom bom = Bom::None;
+  if (size_ >= 2 && u[0] == 0xFE && u[1] == 0xFF) bom = Bom::Utf16BE;
+  else if (size_ >= 2 && u[0] == 0xFF && u[1] == 0xFE) bom = Bom::Utf16LE;
+  else if (size_ >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) bom = Bom::Utf8;
+  else if (size_ >= 2 && ((u[0] == 0 && u[1] == '<') || (u[0] == '<' && u[1] == 0)))
+    fail("UTF-16 without a byte-order mark");
+  if (bom == Bom::Utf16BE || bom == Bom::Utf16LE) {
+    QStringDecoder d(bom == Bom::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+    const QString s = d.decode(message);  // drops the byte-order mark
     if (d.hasError()) fail("incorrectly encoded content");
     const QByteArray b = s.toUtf8();
     storage_.assign(b.constData(), std::size_t(b.size()));
     p_ = storage_.data();
     size_ = storage_.size();
-  } else if (size_ >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) {
+  } else if (bom == Bom::Utf8) {
     pos_ = 3;
-    bom_ = true;
   }
-  declaration();
+  declaration(bom);
   validate();
 }
 
@@ -123,40 +165,69 @@ void Reader::validate() {
   }
 }
 
-void Reader::declaration() {
-  if (!startsWith("<?xml") || !isSpace(peek(5))) return;
-  pos_ += 5;
-  std::string_view encoding;
-  bool version = false;
-  for (;;) {
-    skipSpace();
-    if (startsWith("?>")) {
-      pos_ += 2;
-      break;
-    }
-    if (pos_ >= size_) fail("premature end of document");
-    const std::string_view key = name();
-    skipSpace();
-    if (peek() != '=') fail("invalid XML declaration");
-    ++pos_;
-    skipSpace();
-    const char q = peek();
-    if (q != '"' && q != '\'') fail("invalid XML declaration");
-    const char* close = static_cast<const char*>(std::memchr(p_ + pos_ + 1, q, size_ - pos_ - 1));
-    if (!close) fail("premature end of document");
-    const std::string_view value(p_ + pos_ + 1, std::size_t(close - (p_ + pos_ + 1)));
-    pos_ = std::size_t(close - p_) + 1;
-    if (key == "version") version = value.size() >= 2 && value.substr(0, 2) == "1.";
-    else if (key == "encoding") encoding = value;
-    else if (key != "standalone") fail("invalid XML declaration");
+bool Reader::pseudoAttribute(std::string_view key, std::string_view& value) {
+  // S key Eq ('"' value '"' | "'" value "'")
+  const std::size_t start = pos_;
+  skipSpace();
+  if (pos_ == start || !startsWith(key)) {
+    pos_ = start;
+    return false;
   }
-  if (!version) fail("invalid XML declaration");
-  if (encoding.empty() || equalsNoCase(encoding, "utf-8") || equalsNoCase(encoding, "utf8") ||
-      equalsNoCase(encoding, "us-ascii") || !storage_.empty() || bom_)
-    return;
+  pos_ += key.size();
+  skipSpace();
+  if (peek() != '=') fail("invalid XML declaration");
+  ++pos_;
+  skipSpace();
+  const char q = peek();
+  if (q != '"' && q != '\'') fail("invalid XML declaration");
+  const char* close = static_cast<const char*>(std::memchr(p_ + pos_ + 1, q, size_ - pos_ - 1));
+  if (!close) fail("premature end of document");
+  value = std::string_view(p_ + pos_ + 1, std::size_t(close - (p_ + pos_ + 1)));
+  pos_ = std::size_t(close - p_) + 1;
+  return true;
+}
+
+void Reader::declaration(Bom bom) {
+  // XMLDecl ::= '<?xml' VersionInfo EncodingDecl? SDDecl? S? '?>', each part once and in this order.
+  std::string_view encoding;
+  if (startsWith("<?xml") && isSpace(peek(5))) {
+    pos_ += 5;
+    std::string_view version, standalone;
+    if (!pseudoAttribute("version", version)) fail("XML declaration without a version");
+    if (version.size() < 3 || version.substr(0, 2) != "1." ||
+        version.find_first_not_of("0123456789", 2) != std::string_view::npos)
+      fail("invalid XML version " + std::string(version));
+    if (pseudoAttribute("encoding", encoding) && !isEncodingName(encoding))
+      fail("invalid encoding name " + std::string(encoding));
+    if (pseudoAttribute("standalone", standalone) && standalone != "yes" && standalone != "no")
+      fail("standalone must be yes or no");
+    skipSpace();
+    if (!startsWith("?>")) fail("invalid XML declaration");
+    pos_ += 2;
+  }
+  if (encoding.empty()) return;
   const std::string name(encoding);
-  const auto enc = QStringConverter::encodingForName(name.c_str());
+  std::optional<QStringConverter::Encoding> enc;
+  if (equalsNoCase(encoding, "us-ascii")) enc = QStringConverter::Utf8;  // a subset of it
+  else enc = QStringConverter::encodingForName(name.c_str());
   if (!enc) throw SoapError("unsupported message encoding " + name);
+  const bool wide = *enc == QStringConverter::Utf16 || *enc == QStringConverter::Utf16LE ||
+                    *enc == QStringConverter::Utf16BE || *enc == QStringConverter::Utf32 ||
+                    *enc == QStringConverter::Utf32LE || *enc == QStringConverter::Utf32BE;
+  switch (bom) {
+    case Bom::Utf8:
+      if (*enc != QStringConverter::Utf8) fail("UTF-8 byte-order mark in a message declared " + name);
+      return;
+    case Bom::Utf16LE:
+    case Bom::Utf16BE:
+      if (*enc != QStringConverter::Utf16 &&
+          *enc != (bom == Bom::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE))
+        fail("UTF-16 byte-order mark in a message declared " + name);
+      return;
+    case Bom::None: break;
+  }
+  // The declaration was read as bytes: the message is in an 8-bit encoding.
+  if (wide) fail("message declared " + name + " without a byte-order mark");
   if (*enc == QStringConverter::Utf8) return;
   std::string converted;
   if (*enc == QStringConverter::Latin1) {
@@ -187,9 +258,18 @@ void Reader::skipSpace() {
 
 std::string_view Reader::name() {
   const std::size_t start = pos_;
-  if (pos_ >= size_ || !(kName.c[static_cast<unsigned char>(p_[pos_])] & 1)) return {};
-  ++pos_;
-  while (pos_ < size_ && (kName.c[static_cast<unsigned char>(p_[pos_])] & 2)) ++pos_;
+  if (pos_ >= size_) return {};
+  std::size_t n = 1;
+  const auto c = static_cast<unsigned char>(p_[pos_]);
+  if (c < 0x80 ? !(kName.c[c] & 1) : !isNameStart(decodeUtf8(p_ + pos_, n))) return {};
+  pos_ += n;
+  for (;;) {
+    while (pos_ < size_ && (kName.c[static_cast<unsigned char>(p_[pos_])] & 2)) ++pos_;
+    if (pos_ >= size_ || static_cast<unsigned char>(p_[pos_]) < 0x80) break;
+    // Markup after a name is ASCII: this character is where a name cannot have it.
+    if (!isNameChar(decodeUtf8(p_ + pos_, n))) fail("character not allowed in a name");
+    pos_ += n;
+  }
   return {p_ + start, pos_ - start};
 }
 
@@ -202,8 +282,9 @@ void Reader::splitName(std::string_view qname, std::string_view& prefix, std::st
   }
   prefix = qname.substr(0, colon);
   local = qname.substr(colon + 1);
+  std::size_t n;
   if (prefix.empty() || local.empty() || local.find(':') != std::string_view::npos ||
-      !(kName.c[static_cast<unsigned char>(local[0])] & 1))
+      !isNameStart(decodeUtf8(local.data(), n)))
     fail("invalid name " + std::string(qname));
 }
 
@@ -223,8 +304,27 @@ bool Reader::resolve(std::string_view prefix, std::string_view& ns) const {
 }
 
 std::size_t Reader::reference(std::string& out) {
-  // At '&': a predefined entity or a character reference, ended by ';'.
+  // At '&': a character reference, or a predefined entity ended by ';'.
   const std::size_t start = pos_;
+  if (peek(1) == '#') {
+    const bool hex = peek(2) == 'x';
+    const std::size_t digits = start + (hex ? 3 : 2);
+    std::size_t i = digits;
+    std::uint32_t cp = 0;  // stops growing past the last code point, so leading zeros are free
+    for (; i < size_; ++i) {
+      const char c = p_[i];
+      std::uint32_t d;
+      if (c >= '0' && c <= '9') d = std::uint32_t(c - '0');
+      else if (hex && c >= 'a' && c <= 'f') d = std::uint32_t(c - 'a' + 10);
+      else if (hex && c >= 'A' && c <= 'F') d = std::uint32_t(c - 'A' + 10);
+      else break;
+      cp = std::min<std::uint32_t>(cp * (hex ? 16 : 10) + d, 0x110000);
+    }
+    if (i == digits || i >= size_ || p_[i] != ';' || !isXmlChar(cp)) fail("invalid character reference");
+    appendUtf8(out, cp);
+    pos_ = i + 1;
+    return pos_ - start;
+  }
   const std::size_t limit = std::min(size_, start + 16);
   std::size_t semi = start + 1;
   while (semi < limit && p_[semi] != ';') ++semi;
@@ -235,17 +335,7 @@ std::size_t Reader::reference(std::string& out) {
   else if (body == "amp") out.push_back('&');
   else if (body == "quot") out.push_back('"');
   else if (body == "apos") out.push_back('\'');
-  else if (body.size() >= 2 && body[0] == '#') {
-    const bool hex = body[1] == 'x';
-    const std::string_view digits = body.substr(hex ? 2 : 1);
-    std::uint32_t cp = 0;
-    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
-    if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !isXmlChar(cp))
-      fail("invalid character reference");
-    appendUtf8(out, cp);
-  } else {
-    fail("entity '" + std::string(body) + "' not declared");
-  }
+  else fail("entity '" + std::string(body) + "' not declared");
   pos_ = semi + 1;
   return pos_ - start;
 }
@@ -330,7 +420,7 @@ void Reader::startTag() {
 
   if (attrValues_.size() < std::size_t(count)) attrValues_.resize(std::size_t(count));
   attrs_.resize(std::size_t(count));
-  const std::size_t scope = bindings_.size();
+  const std::size_t scope = bindings_.size(), owned = ownedUris_.size();
   for (int i = 0; i < count; ++i) {
     Attribute& a = attrs_[std::size_t(i)];
     a.qname = raws[i].qname;
@@ -383,6 +473,7 @@ void Reader::startTag() {
   Open o;
   o.qname = qname;
   o.scope = scope;
+  o.owned = owned;
   splitName(qname, prefix_, local_);
   if (!resolve(prefix_, ns_)) fail("undeclared namespace prefix " + std::string(prefix_));
   open_.push_back(o);
@@ -452,6 +543,7 @@ void Reader::commentOrPi() {
   pos_ += 2;  // "<?"
   piTarget_ = name();
   if (piTarget_.empty()) fail("invalid processing instruction");
+  if (piTarget_.find(':') != std::string_view::npos) fail("colon in a processing instruction target");
   if (equalsNoCase(piTarget_, "xml")) fail("XML declaration not at start of document");
   const std::size_t afterTarget = pos_;
   skipSpace();
@@ -494,6 +586,7 @@ void Reader::markupInContent() {
 Reader::Token Reader::next() {
   if (token_ == Token::EndElement) {
     bindings_.resize(open_.back().scope);
+    ownedUris_.resize(open_.back().owned);
     open_.pop_back();
   }
   if (pendingEnd_) {

@@ -82,15 +82,17 @@ class Reader {
  private:
   struct Open {
     std::string_view qname;
-    std::size_t scope;
+    std::size_t scope, owned;  // bindings_ and ownedUris_ before the element
   };
   struct Binding {
     std::string_view prefix, ns;
   };
   char peek(std::size_t k = 0) const { return pos_ + k < size_ ? p_[pos_ + k] : '\0'; }
   bool startsWith(std::string_view s) const;
+  enum class Bom { None, Utf8, Utf16LE, Utf16BE };
   void validate();
-  void declaration();
+  void declaration(Bom bom);
+  bool pseudoAttribute(std::string_view key, std::string_view& value);
   void skipSpace();
   std::string_view name();
   void startTag();
@@ -117,7 +119,6 @@ class Reader {
   std::string scratch_, textBuf_;
   std::deque<std::string> ownedUris_;  // namespaces written with references
   const char* dtdError_ = "message with a DTD";
-  bool bom_ = false;
 };
 
 }  // namespace soap::xml

@@ -24,8 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
           once = soap::writeObject(*o);
           twice = soap::writeObject(*soap::readObject<t::Tudo>(once));
-        } catch (const soap::SoapError&) {
-          std::abort();
+        } catch (const soap::SoapError& e) {
+          // The written form may cost a little more than the read one (a
+          // document's declarations): past the budget is no fault then.
+          if (std::strstr(e.what(), "the most one message may take") == nullptr) std::abort();
+          return 0;
         }
         if (once != twice) std::abort();
         break;

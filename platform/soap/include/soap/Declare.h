@@ -193,6 +193,7 @@ constexpr TypeInfo classTypeInfo(const char* cpp, const char* ns, const char* xm
   t.members = members;
   t.memberCount = count;
   t.create = &createObject<C>;
+  t.size = sizeof(C);
   t.fields = fields;
   t.slotGet = &slotGet<C>;
   t.slotSet = &slotSet<C>;

@@ -53,6 +53,7 @@ struct TypeInfo {
   const MemberInfo* members;         // own members, wire order
   int memberCount;
   TRemotable* (*create)();
+  std::size_t size;                  // sizeof the class, for the reader's budget
   void (*fields)(TRemotable*, FieldRef*);   // own members' addresses
   // owned slots (std::unique_ptr<T>) holding a value of this type
   void* (*slotGet)(const void* slot);

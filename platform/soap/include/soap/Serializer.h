@@ -25,10 +25,12 @@
 //   declare, refuses an enumeration name the type does not list, a nil
 //   element with content, DTDs, xsi:type naming a type that is not the
 //   declared one or derived from it, and nesting deeper than kMaxDepth; the
-//   reader also refuses messages larger than kMaxMessageBytes and elements
-//   with more than kMaxAttributes attributes, so that reading stays linear in
-//   the message's size. Value errors name the member and where its element
-//   starts (line and column).
+//   reader also refuses messages larger than kMaxMessageBytes, elements with
+//   more than kMaxAttributes attributes and messages whose values would take
+//   more than kMaxReadBytes, so that reading stays linear in the message's
+//   size and bounded in memory; running out of memory while reading is a
+//   SoapError too. Value errors name the member and where its element starts
+//   (line and column).
 // - RPC/encoded answers may pass values by reference (href="#id" to an
 //   element with that id, anywhere in the message, before or after); a
 //   reference to no id, a cycle of references, or references that would read
@@ -54,6 +56,14 @@ namespace soap {
 inline constexpr int kMaxDepth = 64;
 inline constexpr std::size_t kMaxMessageBytes = 32u << 20;
 inline constexpr int kMaxAttributes = 256;
+// What the values read from one message may take (objects, array slots,
+// text): past it the read is refused, so the worst message accepted stays
+// well under a gigabyte.
+// The fuzzing build sets a small one, so that short inputs reach the refusal.
+#ifndef SOAP_MAX_READ_BYTES
+#define SOAP_MAX_READ_BYTES (256u << 20)
+#endif
+inline constexpr std::size_t kMaxReadBytes = SOAP_MAX_READ_BYTES;
 
 // A complex value as a document: the element is named `elementName` (the
 // type's XML name when empty) in the type's namespace.
