@@ -1,6 +1,8 @@
 #include "EmbeddedDriver.h"
 #include "OdbcConnection.h"
 
+#include <QFileInfo>
+
 namespace db {
 
 namespace {
@@ -19,7 +21,12 @@ QString ServerName(const QStringList& params) {
 class OracleDriver : public Driver {
  public:
   std::unique_ptr<DriverConnection> Connect(const QStringList& params) override {
-    if (odbc::IsDataSource(ServerName(params))) return odbc::Connect(params);
+    const QString server = ServerName(params);
+    if (odbc::IsDataSource(server)) return odbc::Connect(params);
+    if (odbc::LooksLikeConnectionString(server) && !QFileInfo(server).isDir())
+      throw Error(QStringLiteral("SERVER NAME '%1' is not a valid connection string: an ODBC data source needs DSN=, "
+                                 "DRIVER= or FILEDSN=")
+                      .arg(odbc::MaskedConnectionString(server)));
     return embedded_.Connect(params);
   }
 

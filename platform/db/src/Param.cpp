@@ -24,7 +24,7 @@ void Param::SetValue(const QVariant& v) {
       SetAsInteger(v.toLongLong());
       break;
     case QMetaType::QDateTime: SetAsDateTime(v.toDateTime()); break;
-    case QMetaType::QDate: SetAsDateTime(v.toDate().startOfDay()); break;
+    case QMetaType::QDate: SetAsDateTime(QDateTime(v.toDate(), QTime(0, 0), Qt::UTC)); break;
     case QMetaType::QByteArray: SetAsBlob(v.toByteArray()); break;
     default: SetAsString(v.toString()); break;
   }

@@ -194,22 +194,43 @@ QVariant RowStore::AsVariant(const Value& v, FieldType type) {
 }
 
 QDateTime ParseIsoDateTime(const char* s, int len) {
-  if (len != 10 && len != 19) return {};
+  // "YYYY-MM-DD", then " HH:MM:SS" (or 'T'), then ".f" up to nine digits.
+  if (len != 10 && len != 19 && (len < 21 || len > 29)) return {};
   if (s[4] != '-' || s[7] != '-') return {};
   const int y = digits(s, 4), mo = digits(s + 5, 2), da = digits(s + 8, 2);
   if (y < 0 || mo < 0 || da < 0) return {};
-  int h = 0, mi = 0, se = 0;
-  if (len == 19) {
+  int h = 0, mi = 0, se = 0, ms = 0;
+  if (len >= 19) {
     if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':') return {};
     h = digits(s + 11, 2), mi = digits(s + 14, 2), se = digits(s + 17, 2);
     if (h < 0 || mi < 0 || se < 0) return {};
   }
+  if (len > 19) {
+    if (s[19] != '.') return {};
+    const int n = std::min(len - 20, 3);
+    ms = digits(s + 20, n);
+    if (ms < 0 || digits(s + 20, len - 20) < 0) return {};
+    for (int k = n; k < 3; ++k) ms *= 10;
+  }
   const QDate d(y, mo, da);
-  const QTime t(h, mi, se);
+  const QTime t(h, mi, se, ms);
   if (!d.isValid() || !t.isValid()) return {};
-  return QDateTime(d, t);
+  // A stored date is the plant's wall clock and has no zone: it is never
+  // read through the local time zone, whose gaps would shift or void it.
+  return QDateTime(d, t, Qt::UTC);
 }
 
-QString FormatIsoDateTime(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString FormatIsoDateTime(const QDateTime& dt) {
+  // From the fields as they are, whatever the zone, so even a local time in
+  // a daylight-saving gap keeps its day and hour.
+  const QDate d = dt.date();
+  const QTime t = dt.time();
+  if (!d.isValid()) return {};
+  const int ms = t.isValid() ? t.msec() : 0;
+  return ms ? QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                                t.second(), ms)
+            : QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.isValid() ? t.hour() : 0,
+                                t.isValid() ? t.minute() : 0, t.isValid() ? t.second() : 0);
+}
 
 }  // namespace db

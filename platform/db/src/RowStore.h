@@ -109,7 +109,8 @@ class RowSource {
   virtual void AppendRow(RowStore& store) const = 0;
 };
 
-// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD" (also with a 'T'); invalid otherwise.
+// "YYYY-MM-DD HH:MM:SS[.fff]" or "YYYY-MM-DD" (also with a 'T'), as a
+// zone-free wall clock (Qt::UTC); invalid otherwise.
 QDateTime ParseIsoDateTime(const char* s, int len);
 QString FormatIsoDateTime(const QDateTime& dt);
 
