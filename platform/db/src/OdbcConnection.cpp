@@ -669,8 +669,9 @@ class OdbcConnection : public DriverConnection {
       else link_->CheckAttribute();  // a driver may report success on a link it knows is dead
     }
     if (link_->dead) {
-      pending_ = false;
+      // Still pending after a refused COMMIT, so the replacing connection refuses too.
       if (end == SQL_COMMIT && hadWork) throw Error(lost.arg(ShortSql(sql)));
+      pending_ = false;
       return;  // nothing was pending, or a rollback: the server has dropped the work either way
     }
     if (!SQL_SUCCEEDED(rc))

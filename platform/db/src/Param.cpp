@@ -7,7 +7,10 @@ void Param::SetAsInteger(qint64 v) { type_ = FieldType::Integer; value_ = QVaria
 void Param::SetAsString(const QString& v) { type_ = FieldType::Text; value_ = v.isNull() ? QString("") : v; }
 void Param::SetAsDateTime(const QDateTime& v) {
   type_ = FieldType::DateTime;
-  value_ = v.isValid() ? QVariant(v) : QVariant();
+  // Kept as the wall clock it shows: a local midnight that a daylight-saving
+  // change skipped is invalid to Qt, yet still names its day and hour.
+  const QDate d = v.date();
+  value_ = d.isValid() ? QVariant(QDateTime(d, v.time().isValid() ? v.time() : QTime(0, 0), Qt::UTC)) : QVariant();
 }
 void Param::SetAsBlob(const QByteArray& v) { type_ = FieldType::Blob; value_ = v; }
 void Param::Clear() { value_ = QVariant(); }
