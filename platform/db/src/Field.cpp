@@ -33,6 +33,7 @@ QString Field::AsString() const {
 
 double Field::AsFloat() const {
   if (type_ == FieldType::Float || type_ == FieldType::Integer) return query_->CurrentFloat(index_);
+  if (double days = 0; type_ == FieldType::DateTime && query_->CurrentDayNumber(index_, days)) return days;
   const QVariant v = Value();
   if (v.typeId() == QMetaType::QDateTime) {
     // Days since 1899-12-30, as the platform's date-time numbers count.

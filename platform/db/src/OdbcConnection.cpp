@@ -154,13 +154,31 @@ bool ParseNumber(const char* s, size_t n, qint64& i, double& f) {
   return false;
 }
 
-QString TimestampText(const SQL_TIMESTAMP_STRUCT& ts) {
-  const int ms = int(ts.fraction / 1000000);
-  // Dates travel as ISO text, as on the embedded road; a fraction only when there is one.
-  return ms ? QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", int(ts.year), int(ts.month), int(ts.day),
-                                int(ts.hour), int(ts.minute), int(ts.second), ms)
-            : QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", int(ts.year), int(ts.month), int(ts.day),
-                                int(ts.hour), int(ts.minute), int(ts.second));
+// Dates travel as ISO text, as on the embedded road; a fraction only when
+// there is one. Written by hand: this runs for every date of every row.
+void TimestampText(const SQL_TIMESTAMP_STRUCT& ts, std::string& out) {
+  char b[32];
+  auto put = [&b](int at, unsigned v, int width) {
+    for (int k = width - 1; k >= 0; --k, v /= 10) b[at + k] = char('0' + v % 10);
+  };
+  put(0, unsigned(ts.year) % 10000, 4);
+  b[4] = '-';
+  put(5, ts.month % 100, 2);
+  b[7] = '-';
+  put(8, ts.day % 100, 2);
+  b[10] = ' ';
+  put(11, ts.hour % 100, 2);
+  b[13] = ':';
+  put(14, ts.minute % 100, 2);
+  b[16] = ':';
+  put(17, ts.second % 100, 2);
+  size_t n = 19;
+  if (const unsigned ms = unsigned(ts.fraction / 1000000) % 1000) {
+    b[19] = '.';
+    put(20, ms, 3);
+    n = 23;
+  }
+  out.assign(b, n);
 }
 
 // The diagnostic records of a failed call, as the driver and the server wrote them.
@@ -471,7 +489,7 @@ class OdbcCursor : public Cursor, public RowSource {
         SQL_TIMESTAMP_STRUCT ts;
         memcpy(&ts, p, sizeof ts);
         std::string& s = scratch_[i];
-        s = TimestampText(ts).toStdString();
+        TimestampText(ts, s);
         c.kind = Kind::Text;
         c.p = s.data();
         c.n = s.size();

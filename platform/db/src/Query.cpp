@@ -342,6 +342,10 @@ const RowStore::Value kNull;
                                                                                : (d->check(), d->rows.At(d->cur, column)))
 
 bool Query::CurrentIsNull(int column) const { return DB_CURRENT_CELL(column).kind == Cursor::Kind::Null; }
+bool Query::CurrentDayNumber(int column, double& days) const {
+  const RowStore::Value v = DB_CURRENT_CELL(column);
+  return v.kind == Cursor::Kind::Text && IsoDayNumber(v.p, int(v.length), days);
+}
 bool Query::CurrentIsInteger(int column) const { return DB_CURRENT_CELL(column).kind == Cursor::Kind::Integer; }
 double Query::CurrentFloat(int column) const { return RowStore::AsFloat(DB_CURRENT_CELL(column)); }
 qint64 Query::CurrentInteger(int column) const { return RowStore::AsInt(DB_CURRENT_CELL(column)); }

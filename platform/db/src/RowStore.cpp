@@ -220,6 +220,35 @@ QDateTime ParseIsoDateTime(const char* s, int len) {
   return QDateTime(d, t, Qt::UTC);
 }
 
+bool IsoDayNumber(const char* s, int len, double& days) {
+  if (len < 10 || s[4] != '-' || s[7] != '-') return false;
+  const QDateTime dt = len == 10 || len == 19 || len == 23 ? QDateTime() : ParseIsoDateTime(s, len);
+  int y, mo, da, h = 0, mi = 0, se = 0, ms = 0;
+  if (dt.isValid()) {
+    y = dt.date().year(), mo = dt.date().month(), da = dt.date().day();
+    ms = dt.time().msecsSinceStartOfDay();
+  } else {
+    // The common forms by hand: this runs for every date of every row read as a number.
+    y = digits(s, 4), mo = digits(s + 5, 2), da = digits(s + 8, 2);
+    if (len >= 19) {
+      if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':') return false;
+      h = digits(s + 11, 2), mi = digits(s + 14, 2), se = digits(s + 17, 2);
+    }
+    if (len == 23) {
+      if (s[19] != '.') return false;
+      ms = digits(s + 20, 3);
+    } else if (len != 10 && len != 19) {
+      return false;
+    }
+    if (y < 0 || mo < 0 || da < 0 || h < 0 || mi < 0 || se < 0 || ms < 0 || h > 23 || mi > 59 || se > 59) return false;
+    ms += ((h * 60 + mi) * 60 + se) * 1000;
+  }
+  const QDate d(y, mo, da);
+  if (!d.isValid()) return false;
+  days = double(d.toJulianDay() - 2415019) + double(ms) / 86400000.0;  // 2415019: 1899-12-30
+  return true;
+}
+
 QString FormatIsoDateTime(const QDateTime& dt) {
   // From the fields as they are, whatever the zone, so even a local time in
   // a daylight-saving gap keeps its day and hour.

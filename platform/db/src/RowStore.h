@@ -113,5 +113,7 @@ class RowSource {
 // zone-free wall clock (Qt::UTC); invalid otherwise.
 QDateTime ParseIsoDateTime(const char* s, int len);
 QString FormatIsoDateTime(const QDateTime& dt);
+// The same text as the platform's day number, without a QDateTime.
+bool IsoDayNumber(const char* s, int len, double& days);
 
 }  // namespace db
