@@ -159,7 +159,8 @@ TEST_F(Pg, AFailedFetchStaysFailedUntilTheQueryIsClosed) {
 
 TEST_F(Pg, CloseEndsTheCursorOfAnOpenThatFailedInItsFirstFetch) {
   database->Params() = Lines("DSN=zovek_pg_cursor;pqopt={application_name=zovek_first_fetch}");
-  auto q = Sql("SELECT x, 1 / (50 - x) AS r FROM generate_series(1, 1000) x");
+  // The driver brings 100 rows with the statement; row 150 fails while the open reads its first rows.
+  auto q = Sql("SELECT x, 1 / (150 - x) AS r FROM generate_series(1, 1000) x");
   EXPECT_TRUE(ErrorOf([&] { q->Open(); }).contains("division by zero"));
   database->Close();
   auto backends = [&] {
