@@ -5,50 +5,19 @@
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
 
-#include <QKeyEvent>
-#include <QVBoxLayout>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : ui::Form(parent) {
-  SetName(QStringLiteral("F_PesquisaGlobal"));
-  SetCaption(QStringLiteral("Pesquisa "));
-  setFont(ui::FormFont());
-  resize(426, 336);
-  Query.SetDatabaseName(QStringLiteral("Data_Base"));
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
+    : TF_PesquisaBase(parent, QStringLiteral("F_PesquisaGlobal"), QSize(426, 336)) {
+  const Barra barra = MontaBarra(QStringLiteral("ToolBar1"), QStringLiteral("ToolButton1"), 76);
+  ToolBar1 = barra.toolBar;
+  ToolButton1 = barra.divisor;
 
-  auto* v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(0);
-
-  Panel_ToolBar = new ui::ToolBarStrip(this);
-  Panel_ToolBar->SetNames(QStringLiteral("Panel_ToolBar"), QStringLiteral("Panel_TopToolBar"), QStringLiteral("ToolBar1"),
-                          QStringLiteral("Bevel_Panel"));
-  Panel_TopToolBar = Panel_ToolBar->TopPanel();
-  ToolBar1 = Panel_ToolBar->ToolBar();
-  Bevel_Panel = Panel_ToolBar->Bevel();
-  B_OK = new ui::SpeedButton(this, QStringLiteral("B_OK"), QStringLiteral("&OK"));
-  B_OK->SetGlyph(ui::StandardGlyph(ui::Glyph::Ok));
-  B_OK->setFixedWidth(76);
-  B_Cancela = new ui::SpeedButton(this, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-  B_Cancela->SetGlyph(ui::StandardGlyph(ui::Glyph::Cancel));
-  B_Cancela->setFixedWidth(76);
-  B_Tabela = new ui::SpeedButton(this, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
-  B_Tabela->SetGlyph(ui::StandardGlyph(ui::Glyph::Table));
-  B_Tabela->hide();
-  Panel_ToolBar->Add(B_OK);
-  Panel_ToolBar->Add(B_Cancela);
-  ToolButton1 = Panel_ToolBar->AddDivider(QStringLiteral("ToolButton1"), 8);
-  Panel_ToolBar->Add(B_Tabela);
-  v->addWidget(Panel_ToolBar);
-
-  Panel1 = new QWidget(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(62);
+  MontaPainel(62);
   Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(8, 8, 96, 16);
@@ -76,44 +45,22 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : ui::Form(parent) {
   Word_Search = new QLineEdit(QStringLiteral("%"), Panel1);
   Word_Search->setObjectName(QStringLiteral("Word_Search"));
   Word_Search->setGeometry(8, 32, 311, 22);
-  B_Pesquisa = new ui::SpeedButton(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"));
-  B_Pesquisa->SetGlyph(ui::StandardGlyph(ui::Glyph::Search));
-  B_Pesquisa->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  B_Pesquisa->setFixedSize(81, 21);
-  B_Pesquisa->move(326, 32);
-  v->addWidget(Panel1);
-
-  DBGrid1 = new ui::DataGrid(this, QStringLiteral("DBGrid1"));
-  DBGrid1->SetQuery(&Query);
-  v->addWidget(DBGrid1, 1);
-  setTabOrder(Word_Search, RadioButton1);
-  setTabOrder(RadioButton1, RadioButton2);
-  setTabOrder(RadioButton2, RadioButton3);
-  setTabOrder(RadioButton3, DBGrid1);
+  B_Pesquisa = BotaoPesquisa(QPoint(326, 32));
+  MontaGrade();
+  OrdemTab({Word_Search, RadioButton1, RadioButton2, RadioButton3, DBGrid1});
 
   // The shortcuts act as the menus show them: F3, Enter and Esc in the grid,
   // Enter in the search panel (search, then on to the grid).
-  PopupMenu1 = new ui::PopupMenu(this, QStringLiteral("PopupMenu1"));
-  Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QKeySequence(Qt::Key_F3),
-                                   [this] { Pesquisar1Click(); });
-  N1 = PopupMenu1->AddSeparator(QStringLiteral("N1"));
-  OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), [this] { OK1Click(); });
-  Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape),
-                                 [this] { Cancela1Click(); });
+  MontaMenuGrade(QStringLiteral("&Pesquisar"), true);
   PopupMenu1->AttachTo(DBGrid1);
   PopupMenu2 = new ui::PopupMenu(this, QStringLiteral("PopupMenu2"));
   Pesquisar2 = PopupMenu2->AddItem(QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_Return),
                                    [this] { Pesquisar2Click(); });
   PopupMenu2->AttachTo(Panel1);
 
-  B_OK->OnClick = [this] { B_OKClick(); };
-  B_Cancela->OnClick = [this] { B_CancelaClick(); };
   B_Pesquisa->OnClick = [this] { B_PesquisaClick(); };
-  DBGrid1->OnDblClick = [this] { DBGrid1DblClick(); };
   DBGrid1->OnTitleClick = [this](int column) { DBGrid1TitleClick(column); };
 }
-
-TF_PesquisaGlobal::~TF_PesquisaGlobal() { DBGrid1->SetQuery(nullptr); }
 
 QString TF_PesquisaGlobal::ValorPesquisa() const {
   const QString t = MaiusculasAscii(Word_Search->text()).trimmed();
@@ -136,14 +83,6 @@ void TF_PesquisaGlobal::FormShow() {
   Query.Open();
 }
 
-void TF_PesquisaGlobal::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    ui::Application::Instance().Guard(this, [this] { B_Cancela->Click(); });
-    return;
-  }
-  ui::Form::keyPressEvent(e);
-}
-
 QVariant TF_PesquisaGlobal::Open() {
   QVariant result;
   if (ShowModal() == QDialog::Accepted) {
@@ -161,18 +100,7 @@ QVariant TF_PesquisaGlobal::GetResults(int index) const {
   return index >= 1 && index <= Results.size() ? Results.at(index - 1) : QVariant();
 }
 
-void TF_PesquisaGlobal::B_OKClick() { done(QDialog::Accepted); }
-void TF_PesquisaGlobal::B_CancelaClick() { done(QDialog::Rejected); }
-void TF_PesquisaGlobal::DBGrid1DblClick() { B_OK->Click(); }
-void TF_PesquisaGlobal::DBGrid3D1DblClick() { B_OK->Click(); }
-void TF_PesquisaGlobal::OK1Click() { B_OK->Click(); }
-void TF_PesquisaGlobal::Cancela1Click() { B_Cancela->Click(); }
-void TF_PesquisaGlobal::Pesquisar1Click() { B_Pesquisa->Click(); }
-
-void TF_PesquisaGlobal::Pesquisar2Click() {
-  B_Pesquisa->Click();
-  DBGrid1->setFocus();
-}
+void TF_PesquisaGlobal::Pesquisar2Click() { BuscaEVaiParaGrade(); }
 
 void TF_PesquisaGlobal::B_PesquisaClick() {
   Query.ParamByName(QStringLiteral("WordSearch")).SetAsString(ValorPesquisa());

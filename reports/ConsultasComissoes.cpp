@@ -6,8 +6,10 @@ namespace {
 const char* const kPct = "(T.percentual_preco_pago / 100)";
 const char* const kAliquota = "(ac.aliquota_funrural / 100)";
 
-// The five calculation methods of the advisor's commission type. Every row of
-// one order has the same advisor and so the same method.
+// Three of the five calculation methods of the advisor's commission type, the
+// percentages ('P') of the paid price, of the gross value and of the value per
+// arroba; the other two are the values per head ('V') and per kilogram ('K').
+// Every row of one order has the same advisor and so the same method.
 const char* const kPrecoPago = "T.metodo_calculo = 'P' AND T.tipo_valor_percentual = 'A'";
 const char* const kValorBruto = "T.metodo_calculo = 'P' AND T.tipo_valor_percentual = 'T'";
 const char* const kValorArroba = "T.metodo_calculo = 'P' AND T.tipo_valor_percentual = 'N'";
@@ -59,7 +61,9 @@ const char* const kPeriodoColuna =
 // settlement, the exclusion, and their priced lines, for one of the two parts:
 // the share of the gross value needs the company parameters (an inner join);
 // the other methods join them, and the order item, only where they are used.
-QStringList lotesELinhas(bool valorBruto) {
+enum class Parte { ValorBruto, OutrosMetodos };
+
+QStringList lotesELinhas(Parte parte) {
   QStringList l{
       // The period's batches in key order: the rows of a batch, its order,
       // settlement and priced lines were mostly written together, so reading
@@ -78,7 +82,7 @@ QStringList lotesELinhas(bool valorBruto) {
       "  LEFT JOIN lotes_excluidos X",
       "         ON X.id_lote_abate = LA.id_lote_abate AND X.id_ordem_compra_gado = O.id_ordem_compra_gado",
   };
-  if (valorBruto) {
+  if (parte == Parte::ValorBruto) {
     l << " CROSS JOIN zovek_pec.parametros p";
   } else {
     l << "  LEFT JOIN zovek_pec.parametros p ON p.codigo_empresa = O.codigo_empresa AND " + QString(kPrecoPago);
@@ -86,7 +90,7 @@ QStringList lotesELinhas(bool valorBruto) {
   l << " CROSS JOIN zovek_pec.lote_abate_preco L"
     << " CROSS JOIN zovek_pec.classificacao_pesagem C"
     << " CROSS JOIN zovek_pec.especie_gado E";
-  if (!valorBruto) {
+  if (parte == Parte::OutrosMetodos) {
     // The order item's key is null for the other methods, so their lines
     // do not look it up at all.
     l << "  LEFT JOIN zovek_pec.item_ordem_compra_gado I"
@@ -106,7 +110,7 @@ QStringList lotesELinhas(bool valorBruto) {
     << "   AND decode(O.peso_morto,1,'M','V') = L.tipo_peso"
     << "   AND O.CODIGO_EMPRESA = DECODE(:EMPRESA,0,O.CODIGO_EMPRESA,:EMPRESA)"
     << "   AND O.Id_Linha_Producao = DECODE(:id_linha_producao,0,O.Id_Linha_Producao,:id_linha_producao)";
-  if (valorBruto) {
+  if (parte == Parte::ValorBruto) {
     l << "   AND " + QString(kValorBruto) << "   AND p.codigo_empresa = O.codigo_empresa";
   } else {
     l << "   AND (T.metodo_calculo IN ('V', 'K')"
@@ -160,12 +164,12 @@ QStringList ComissoesPorMetodo() {
           ") * SUM(L.quantidade)) Valor,",
       kColunasFinais,
   };
-  l << lotesELinhas(true)
+  l << lotesELinhas(Parte::ValorBruto)
     << QString(kChaves) + " T.percentual_preco_pago, T.desconta_valor_funrural, ac.valor_bruto, ac.valor_funrural"
     << " UNION ALL"
     << "SELECT LA.data, T.id_especie_comissao, C.id_especie_gado, SUM(L.quantidade) quantidade,"
     << "       CASE WHEN T.metodo_calculo = 'P' THEN " + comFunrural(soma) + " ELSE " + soma + " END Valor,"
-    << kColunasFinais << lotesELinhas(false)
+    << kColunasFinais << lotesELinhas(Parte::OutrosMetodos)
     << QString(kChaves) + " T.metodo_calculo, T.desconta_valor_funrural, ac.aliquota_funrural";
   return l;
 }

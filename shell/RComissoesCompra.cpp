@@ -11,6 +11,8 @@
 #include "ui/Translation.h"
 #include "ui/UnitsLoader.h"
 
+#include "report/Report.h"
+
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
 #include "C_PesquisaGlobal5.h"
@@ -137,6 +139,7 @@ void IniciaBiblioteca() {
   app.Own(DataModule_Library);
   app.Guard(DataModule_Library, [] { DataModule_Library->DataModuleCreate(); });
   app.SetShortDateFormat(QStringLiteral("dd/mm/yyyy"));
+  report::SetShortDateFormat(app.ShortDateFormat());
 }
 
 void DBSync(void* handle) {

@@ -18,8 +18,7 @@
 
 // Units that share namespaces and XML names (the four transport-management
 // units, the two trip-monitoring request units) answer lookups with the first
-// registration, so this order decides behaviour. A unit that is not built yet
-// has its slot marked; its line goes exactly there.
+// registration, so this order decides behaviour.
 const std::vector<base::UnitEntry>& ServiceUnits() {
   using namespace other;
   using namespace transport;

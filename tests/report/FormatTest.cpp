@@ -1,4 +1,5 @@
 #include "report/Report.h"
+#include "ui/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,20 @@ TEST(FormatDateTime, DelphiTokensUnderPtBr) {
   EXPECT_EQ(FormatDateTime("hh:nn:ss", t), "07:04:09");
   EXPECT_EQ(FormatDateTime("'dia' dd", t), "dia 05");
   EXPECT_EQ(FormatDateTime("dd/mm/yyyy", QDateTime()), "");
+}
+
+// A date without a display format takes the engine's short format, whatever
+// the application object holds; a time of day follows it.
+TEST(FormatValue, DatesWithoutAFormatTakeTheEnginesShortFormat) {
+  const QVariant dia(QDateTime(QDate(2026, 3, 1), QTime(0, 0))), hora(QDateTime(QDate(2026, 3, 1), QTime(8, 5, 2)));
+  EXPECT_EQ(report::ShortDateFormat(), "dd/MM/yyyy");
+  EXPECT_EQ(FormatValue("", dia), "01/03/2026");
+  report::SetShortDateFormat("yyyy-MM-dd");
+  ui::Application::Instance().SetShortDateFormat("mm.dd.yyyy");
+  EXPECT_EQ(FormatValue("", dia), "2026-03-01");
+  EXPECT_EQ(FormatValue("", hora), "2026-03-01 08:05:02");
+  report::SetShortDateFormat("dd/MM/yyyy");
+  ui::Application::Instance().SetShortDateFormat("dd/mm/yyyy");
 }
 
 TEST(FormatValue, PlainTextsAndNulls) {

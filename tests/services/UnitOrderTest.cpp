@@ -17,7 +17,7 @@ const std::vector<std::string> kLoadOrder = {
     "ApisulLogProd", "WS_PamCard",            "UDeDadosParaJSON",      "U_AverbacaoSeguroATM", "ApisulLog",
 };
 
-// Units not built yet are absent; the others keep the order.
+// The names keep the load order; which of them are there is checked apart.
 bool inLoadOrder(const std::vector<std::string>& names) {
   auto at = kLoadOrder.begin();
   for (const auto& n : names) {

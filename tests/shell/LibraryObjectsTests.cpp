@@ -68,7 +68,8 @@ TEST_F(LibraryObjects, LoadCreatesTheFiveObjectsHiddenAndLibExitFreesThemInOrder
   EXPECT_TRUE(ui::Messages::Log().empty());
 }
 
-// Units not built yet are absent from the log; the others keep this order.
+// The log keeps this order; a unit with no SOAP service (UDeDadosParaJSON)
+// registers nothing and is absent from it.
 const std::vector<std::string> kLoadOrder = {
     "WS_CEP",       "WSIntegracaoRavex",      "WSIntegracaoSafeTrace", "InvoiceCareServices1", "WSCargas",
     "WSNFe",        "WSCTe",                  "WSMDFe",                "WS_MDE",               "U_RoterizacaoVisilogWS",

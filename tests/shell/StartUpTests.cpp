@@ -9,6 +9,7 @@
 #include "RComissoesCompra.h"
 #include "U_Datamodule_Library.h"
 
+#include "report/Report.h"
 #include "ui/Application.h"
 #include "ui/Messages.h"
 #include "ui/Translation.h"
@@ -66,6 +67,14 @@ TEST_F(StartUp, WithoutTranslationFileTheLocalizerStaysInactive) {
   ASSERT_NE(DataModule_Library, nullptr);
   EXPECT_FALSE(DataModule_Library->cxLocalizer.Active());
   EXPECT_TRUE(ui::Messages::Log().empty());
+}
+
+// The report engine writes plain dates in the library's short format.
+TEST_F(StartUp, TheReportEngineIsHandedTheShortDateFormat) {
+  report::SetShortDateFormat("yyyy");
+  biblioteca::Load();
+  EXPECT_EQ(report::ShortDateFormat(), ui::Application::Instance().ShortDateFormat());
+  EXPECT_EQ(report::FormatValue("", QVariant(QDate(2026, 3, 1))), "01/03/2026");
 }
 
 TEST_F(StartUp, TranslationFileIsLoadedAtItsSecondLanguage) {

@@ -1,7 +1,5 @@
 #include "report/Report.h"
 
-#include "ui/Application.h"
-
 #include <QHash>
 #include <QLocale>
 
@@ -238,6 +236,16 @@ QString FormatDateTime(const QString& format, const QDateTime& value) {
   return out;
 }
 
+namespace {
+QString& shortDateFormat() {
+  static QString f = QStringLiteral("dd/MM/yyyy");
+  return f;
+}
+}  // namespace
+
+void SetShortDateFormat(const QString& fmt) { shortDateFormat() = fmt; }
+QString ShortDateFormat() { return shortDateFormat(); }
+
 QString FormatValue(const QString& format, const QVariant& value) {
   if (!value.isValid() || value.isNull()) return {};
   switch (value.typeId()) {
@@ -256,7 +264,7 @@ QString FormatValue(const QString& format, const QVariant& value) {
     case QMetaType::QDate: {
       QDateTime dt = value.toDateTime();
       if (!format.isEmpty()) return FormatDateTime(format, dt);
-      QString fmt = ui::Application::Instance().ShortDateFormat();
+      QString fmt = ShortDateFormat();
       if (fmt.isEmpty()) fmt = "dd/mm/yyyy";
       if (dt.time() != QTime(0, 0)) fmt += " hh:nn:ss";
       return FormatDateTime(fmt, dt);

@@ -1,4 +1,4 @@
-#include "report/Report.h"
+#include "PageStore.h"
 
 #include <algorithm>
 #include <deque>
@@ -24,7 +24,7 @@ bool SameShape(const Element& a, const Element& b) {
 
 // Records of 16 bytes, texts as UTF-16 with their length first in large
 // chunks; nothing is reallocated while a report grows.
-struct PageList::Compact {
+struct PageList::Compact final : PageList::Store {
   struct Record {
     double top;
     quint32 shape;
@@ -95,15 +95,29 @@ struct PageList::Compact {
     return e;
   }
   size_t End(size_t page) const { return page + 1 < pageStart.size() ? pageStart[page + 1] : records.size(); }
+
+  size_t Pages() const override { return pageStart.size(); }
+  void ForEach(size_t page, const std::function<void(const Element&)>& f) const override {
+    for (size_t k = pageStart[page], end = End(page); k < end; ++k) f(Make(records[k]));
+  }
+  void AddPage() override { pageStart.push_back(records.size()); }
+  void Add(const Element& e, const void* item) override {
+    const quint32 shape = ShapeFor(e, item);
+    records.push_back({e.box.top(), shape, TextFor(shapes[shape], e.text)});
+  }
+  size_t CountOnLastPage() const override { return pageStart.empty() ? 0 : records.size() - pageStart.back(); }
+  void SetText(size_t page, size_t element, const QString& text) override {
+    records.at(pageStart.at(page) + element).text = text.isEmpty() ? 0 : Keep(text);
+  }
 };
 
-PageList::PageList(PageStorage storage) : storage_(storage) {
-  if (storage_ == PageStorage::Compact) compact_ = std::make_unique<Compact>();
-}
+PageList::PageList(PageStorage storage)
+    : storage_(storage),
+      store_(storage == PageStorage::Compact ? std::unique_ptr<Store>(std::make_unique<Compact>()) : ElementListStore()) {}
 
 PageList::~PageList() = default;
 
-size_t PageList::size() const { return compact_ ? compact_->pageStart.size() : pages_.size(); }
+size_t PageList::size() const { return store_->Pages(); }
 
 Page PageList::operator[](size_t i) const {
   Page p;
@@ -117,41 +131,15 @@ Page PageList::at(size_t i) const {
 }
 
 void PageList::ForEach(size_t i, const std::function<void(const Element&)>& f) const {
-  if (i >= size()) return;
-  if (!compact_) {
-    for (const Element& e : pages_[i].elements) f(e);
-    return;
-  }
-  for (size_t k = compact_->pageStart[i], end = compact_->End(i); k < end; ++k) f(compact_->Make(compact_->records[k]));
+  if (i < size()) store_->ForEach(i, f);
 }
 
-void PageList::AddPage() {
-  if (compact_) compact_->pageStart.push_back(compact_->records.size());
-  else pages_.emplace_back();
-}
+void PageList::AddPage() { store_->AddPage(); }
 
-void PageList::Add(const Element& e, const void* item) {
-  if (!compact_) {
-    pages_.back().elements.push_back(e);
-    return;
-  }
-  Compact& c = *compact_;
-  const quint32 shape = c.ShapeFor(e, item);
-  c.records.push_back({e.box.top(), shape, c.TextFor(c.shapes[shape], e.text)});
-}
+void PageList::Add(const Element& e, const void* item) { store_->Add(e, item); }
 
-size_t PageList::CountOnLastPage() const {
-  if (!compact_) return pages_.empty() ? 0 : pages_.back().elements.size();
-  return compact_->pageStart.empty() ? 0 : compact_->records.size() - compact_->pageStart.back();
-}
+size_t PageList::CountOnLastPage() const { return store_->CountOnLastPage(); }
 
-void PageList::SetText(size_t page, size_t element, const QString& text) {
-  if (!compact_) {
-    pages_.at(page).elements.at(element).text = text;
-    return;
-  }
-  Compact& c = *compact_;
-  c.records.at(c.pageStart.at(page) + element).text = text.isEmpty() ? 0 : c.Keep(text);
-}
+void PageList::SetText(size_t page, size_t element, const QString& text) { store_->SetText(page, element, text); }
 
 }  // namespace report

@@ -89,8 +89,7 @@ class TableSource : public DataSource {
   size_t row_ = 0;
 };
 
-// A db::Query as data source (kept inline so the engine does not link the
-// database engine unless a report actually reads a query).
+// A db::Query as data source; the rows are read where the query holds them.
 class QueryDataSource : public DataSource {
  public:
   explicit QueryDataSource(db::Query& q) : q_(q) {}
@@ -305,7 +304,8 @@ struct Page {
 //     the shape it shares with every other printing of the same item; the rows
 //     are read where the data source holds them. About a tenth of the memory.
 //   Elements: each page as a list of whole elements and the rows copied once
-//     before the pages are laid out.
+//     before the pages are laid out; the baseline the compact form is checked
+//     and measured against.
 enum class PageStorage { Compact, Elements };
 
 // The pages of a document. pages[i] gives page i as a list of elements (made
@@ -331,11 +331,12 @@ class PageList {
   size_t CountOnLastPage() const;
   void SetText(size_t page, size_t element, const QString& text);
 
+  class Store;  // the form the pages are kept in (the engine's)
+
  private:
   struct Compact;
   PageStorage storage_;
-  std::vector<Page> pages_;            // Elements
-  std::unique_ptr<Compact> compact_;  // Compact
+  std::unique_ptr<Store> store_;
 };
 
 class Document {
@@ -472,5 +473,9 @@ class Report : public QObject {
 QString FormatFloat(const QString& format, double value);
 QString FormatDateTime(const QString& format, const QDateTime& value);
 QString FormatValue(const QString& format, const QVariant& value);
+// The short date format of dates shown without a display format, in Qt's
+// letters ("dd/MM/yyyy" unless set); the library hands over its own.
+void SetShortDateFormat(const QString& fmt);
+QString ShortDateFormat();
 
 }  // namespace report
