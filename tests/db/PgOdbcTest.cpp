@@ -6,6 +6,7 @@
 #include "PgCluster.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <atomic>
@@ -220,7 +221,7 @@ TEST_F(Pg, WholeNumbersAreExactAndStayFloat) {
       {"9223372036854775807", 9223372036854775807LL, "9223372036854775807"},
       {"-9223372036854775808", qint64(-9223372036854775807LL - 1), "-9223372036854775808"},
       {"120.00", 120, "120"},
-      {"34.5", 34, "34.5"},
+      {"34.5", 34, nullptr},  // not whole: written as the locale writes a float
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.literal);
@@ -228,7 +229,7 @@ TEST_F(Pg, WholeNumbersAreExactAndStayFloat) {
     q->Open();
     EXPECT_EQ(q->Fields(0).DataType(), db::FieldType::Float);
     EXPECT_EQ(q->Fields(0).AsInteger(), c.integer);
-    EXPECT_EQ(q->Fields(0).AsString(), QString::fromLatin1(c.text));
+    EXPECT_EQ(q->Fields(0).AsString(), c.text ? QString::fromLatin1(c.text) : QLocale().toString(34.5, 'g', 15));
   }
 }
 
