@@ -17,6 +17,7 @@
 #include "U_RComissoesCompra.h"
 
 #include "db/Db.h"
+#include "db/Driver.h"
 #include "db/Embedded.h"
 #include "ui/Application.h"
 #include "ui/Form.h"

@@ -26,6 +26,8 @@ void InstallRoutines() {
     using db::embedded::RegisterFunction;
     using db::embedded::RegisterProcedure;
 
+    db::embedded::RegisterSchemas(Schemas());
+
     // The session's current company: null until set.
     RegisterFunction("ZOVEK.PKG_ZOVEK.GET_EMPRESA",
                      [](RoutineContext& c, const QVariantList&) { return c.State(kEmpresa); });

@@ -5,6 +5,7 @@
 #include "Schema.h"
 
 #include "db/Db.h"
+#include "db/Driver.h"
 #include "db/Embedded.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@
 
 namespace server {
 
-QStringList Schemas() { return db::embedded::Schemas(); }
+QStringList Schemas() { return {"ZOVEK", "ZOVEK_FIS", "ZOVEK_VEN", "ZOVEK_PEC", "ZOVEK_MAT", "ZOVEK_PCP"}; }
 
 namespace {
 

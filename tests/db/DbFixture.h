@@ -20,9 +20,16 @@ inline int NextId() {
   return ++n;
 }
 
+// The enterprise server's schemas, which it registers with its routines;
+// these tests run the driver without it.
+inline void RegisterSchemas() {
+  db::embedded::RegisterSchemas({"ZOVEK", "ZOVEK_FIS", "ZOVEK_VEN", "ZOVEK_PEC", "ZOVEK_MAT", "ZOVEK_PCP"});
+}
+
 class MemoryDb : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterSchemas();
     const int id = NextId();
     server = QStringLiteral("dbtest%1").arg(id);
     name = QStringLiteral("T%1").arg(id);

@@ -273,6 +273,7 @@ TEST_F(Embedded, FailingStatementNamesTheCause) {
 }
 
 TEST(EmbeddedFolder, MissingFolderOrSchemaFileIsNamed) {
+  dbtest::RegisterSchemas();
   QTemporaryDir dir;
   db::Database d;
   d.SetDatabaseName("FolderDb");

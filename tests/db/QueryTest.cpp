@@ -264,6 +264,46 @@ TEST_F(MemoryDb, BadConnectionInputNamesTheThingAndTheCause) {
             QString("Duplicate database name '%1' in session 'Default'").arg(name.toLower()));
 }
 
+// The database and the driver read the lines one way: a name in any case
+// and with blanks around, the value as written, the first line of a name.
+TEST_F(MemoryDb, ParameterLinesReadTheSameByTheDatabaseAndTheDriver) {
+  const QString other = server + "x";
+  struct Case {
+    QStringList lines;
+    QString user;         // ParamValue("USER NAME")
+    QString sessionUser;  // what the driver took
+  } cases[] = {
+      {{" server name = memory:" + server, " user name = Tester "}, " Tester ", "TESTER"},
+      {{"SERVER NAME=memory:" + server, "USER NAME=", "USER NAME=second"}, "", ""},
+      {{"SERVER NAME=memory:" + server, "SERVER NAME=memory:" + other, "User Name=u=v"}, "u=v", "U=V"},
+  };
+  for (const Case& c : cases) {
+    database->Close();
+    database->Params() = c.lines;
+    bool found = false;
+    EXPECT_EQ(database->ParamValue("USER NAME", &found), c.user) << c.lines.join('|').toStdString();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(Scalar("select user from dual").toString(), c.sessionUser) << c.lines.join('|').toStdString();
+  }
+  EXPECT_FALSE(db::embedded::MemoryServerExists(other));
+
+  database->Params() = QStringList{"PASSWORD= two blanks ", "NO EQUALS", "EMPTY=", " "};
+  struct Lookup {
+    const char* name;
+    QString value;
+    bool found;
+  } lookups[] = {
+      {"password", " two blanks ", true}, {"EMPTY", "", true}, {"NO EQUALS", QString(), false}, {"", QString(), false},
+  };
+  for (const Lookup& l : lookups) {
+    bool found = !l.found;
+    const QString v = database->ParamValue(l.name, &found);
+    EXPECT_EQ(v, l.value) << l.name;
+    EXPECT_EQ(v.isNull(), l.value.isNull()) << l.name;
+    EXPECT_EQ(found, l.found) << l.name;
+  }
+}
+
 TEST_F(MemoryDb, AdoptsOnlyHandlesOfItsOwnSession) {
   database->Open();
   db::Handle h = database->GetHandle();

@@ -1,4 +1,8 @@
 #include "db/Db.h"
+#include "db/Driver.h"
+
+#include "Bookkeeping.h"
+#include "ParamLines.h"
 
 #include <algorithm>
 
@@ -17,7 +21,7 @@ struct Database::Impl {
   Session& session() const { return Engine::Instance().OpenSession(sessionName); }
 };
 
-Database::Database() : d(new Impl) { d->session().AddDatabase(this); }
+Database::Database() : d(new Impl) { Bookkeeping::AddDatabase(d->session(), this); }
 
 Database::~Database() {
   try {
@@ -25,8 +29,8 @@ Database::~Database() {
   } catch (...) {
     // A destructor has no one to report to; the connection is dropped regardless.
   }
-  for (Query* q : std::vector<Query*>(d->queries)) q->DatabaseGone();
-  d->session().RemoveDatabase(this);
+  for (Query* q : std::vector<Query*>(d->queries)) Bookkeeping::DatabaseGone(*q);
+  Bookkeeping::RemoveDatabase(d->session(), this);
 }
 
 QString Database::DatabaseName() const { return d->name; }
@@ -51,9 +55,9 @@ void Database::SetSessionName(const QString& name) {
   Session& next = Engine::Instance().OpenSession(target);
   if (!d->name.isEmpty() && next.FindDatabase(d->name))
     throw Error(QStringLiteral("Duplicate database name '%1' in session '%2'").arg(d->name, target));
-  d->session().RemoveDatabase(this);
+  Bookkeeping::RemoveDatabase(d->session(), this);
   d->sessionName = target;
-  next.AddDatabase(this);
+  Bookkeeping::AddDatabase(next, this);
 }
 
 bool Database::LoginPrompt() const { return d->loginPrompt; }
@@ -62,18 +66,7 @@ void Database::SetLoginPrompt(bool on) { d->loginPrompt = on; }
 QStringList& Database::Params() { return d->params; }
 const QStringList& Database::Params() const { return d->params; }
 
-QString Database::ParamValue(const QString& name, bool* found) const {
-  for (const QString& line : d->params) {
-    const int eq = line.indexOf('=');
-    if (eq < 0) continue;
-    if (line.left(eq).trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
-      if (found) *found = true;
-      return line.mid(eq + 1);
-    }
-  }
-  if (found) *found = false;
-  return {};
-}
+QString Database::ParamValue(const QString& name, bool* found) const { return params::Value(d->params, name, found); }
 
 // A connection whose link to the server is gone counts as closed, so the
 // next use connects anew.
@@ -93,13 +86,13 @@ void Database::Open() {
     const QString& line = d->params[i];
     if (line.trimmed().isEmpty()) continue;
     // The line itself is not quoted: it may hold a password.
-    if (!line.contains('='))
+    if (!params::Split(line))
       throw Error(QStringLiteral("Parameter line %1 of database '%2' has no '='").arg(i + 1).arg(d->name));
     lines << line;
   }
   d->own = driver->Connect(lines);
   if (lostWork) d->own->InheritLostWork();
-  d->session().AddHandle(d->own.get());
+  Bookkeeping::AddHandle(d->session(), d->own.get());
   if (AfterConnect) AfterConnect(*this);  // a failure leaves the new connection open
 }
 
@@ -107,7 +100,7 @@ void Database::Close() {
   CloseDataSets();
   if (d->own) {
     std::unique_ptr<DriverConnection> conn = std::move(d->own);
-    d->session().RemoveHandle(conn.get());
+    Bookkeeping::RemoveHandle(d->session(), conn.get());
   }
   d->adopted = nullptr;  // an adopted connection belongs to its owner
 }
@@ -123,7 +116,7 @@ void Database::SetHandle(Handle h) {
   if (h) {
     Session& mine = d->session();
     if (!mine.OwnsHandle(h)) {
-      if (Engine::Instance().SessionOwningHandle(h))
+      if (Bookkeeping::SessionOwningHandle(h))
         throw Error(QStringLiteral("Database handle owned by a different session"));
       throw Error(QStringLiteral("Invalid database handle"));
     }
@@ -132,9 +125,10 @@ void Database::SetHandle(Handle h) {
   d->adopted = static_cast<DriverConnection*>(h);
 }
 
-void Database::HandleGone(Handle h) {
+void Bookkeeping::HandleGone(Database& db, Handle h) {
+  Database::Impl* d = db.d.get();
   if (d->adopted && d->adopted == h) {
-    CloseDataSets();
+    db.CloseDataSets();
     d->adopted = nullptr;
   }
 }
@@ -145,11 +139,13 @@ void Database::Cancel() {
   if (DriverConnection* c = Connection()) c->Cancel();
 }
 
-void Database::AttachQuery(Query* q) {
+void Bookkeeping::AttachQuery(Database& db, Query* q) {
+  Database::Impl* d = db.d.get();
   if (std::find(d->queries.begin(), d->queries.end(), q) == d->queries.end()) d->queries.push_back(q);
 }
 
-void Database::DetachQuery(Query* q) {
+void Bookkeeping::DetachQuery(Database& db, Query* q) {
+  Database::Impl* d = db.d.get();
   d->queries.erase(std::remove(d->queries.begin(), d->queries.end(), q), d->queries.end());
 }
 

@@ -1,4 +1,4 @@
-#include "db/Db.h"
+#include "db/Driver.h"
 
 #include <map>
 #include <mutex>

@@ -3,6 +3,7 @@
 #include "OdbcConnection.h"
 #include "OracleFunctions.h"
 #include "OracleTranslator.h"
+#include "ParamLines.h"
 #include "RowStore.h"
 #include "SqlTokenizer.h"
 
@@ -19,10 +20,6 @@ namespace db {
 
 namespace embedded {
 
-QStringList Schemas() {
-  return {"ZOVEK", "ZOVEK_FIS", "ZOVEK_VEN", "ZOVEK_PEC", "ZOVEK_MAT", "ZOVEK_PCP"};
-}
-
 QVariant RoutineContext::Scalar(const QString& sql, const QVariantList& args) {
   const std::vector<QVariantList> rows = Rows(sql, args);
   return rows.empty() || rows.front().isEmpty() ? QVariant() : rows.front().front();
@@ -35,6 +32,7 @@ struct Registry {
   std::map<QString, Routine> functions, procedures;  // lower-case names
   std::map<QString, std::function<bool(const QString&)>> roles;  // upper-case names
   std::map<QString, sqlite3*> keepers;               // memory servers held open
+  QStringList schemas;
 };
 Registry& registry() {
   static Registry* r = new Registry;
@@ -439,7 +437,7 @@ void setUp(sqlite3* db, bool memory) {
   sqlite3_busy_timeout(db, memory ? 0 : 5000);
 }
 
-sqlite3* openServer(const QString& serverName, bool* memory) {
+sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool* memory) {
   static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
   sqlite3* db = openMain();
   try {
@@ -448,13 +446,13 @@ sqlite3* openServer(const QString& serverName, bool* memory) {
       const QString name = serverName.mid(7);
       if (!validName.match(name).hasMatch())
         throw Error(QStringLiteral("Invalid memory server name '%1': letters, digits, '_', '.', '-' only").arg(name));
-      for (const QString& s : Schemas()) attach(db, memoryUri(name, s), s);
+      for (const QString& s : schemas) attach(db, memoryUri(name, s), s);
     } else {
       *memory = false;
       const QFileInfo dir(serverName);
       if (!dir.isDir())
         throw Error(QStringLiteral("Server folder '%1' does not exist").arg(odbc::MaskedConnectionString(serverName)));
-      for (const QString& s : Schemas()) {
+      for (const QString& s : schemas) {
         const QString file = QDir(serverName).filePath(s.toLower() + ".db");
         if (!QFileInfo(file).isFile())
           throw Error(QStringLiteral("Schema file '%1' of schema %2 is missing").arg(file, s));
@@ -472,23 +470,14 @@ sqlite3* openServer(const QString& serverName, bool* memory) {
 }  // namespace
 
 std::unique_ptr<DriverConnection> EmbeddedDriver::Connect(const QStringList& params) {
-  QString server, user;
-  bool haveServer = false;
-  for (const QString& line : params) {
-    const int eq = line.indexOf('=');
-    if (eq < 0) throw Error(QStringLiteral("Connection parameter line without '='"));
-    const QString key = line.left(eq).trimmed().toUpper();
-    if (key == "SERVER NAME" && !haveServer) {
-      server = line.mid(eq + 1).trimmed();
-      haveServer = true;
-    } else if (key == "USER NAME" && user.isEmpty()) {
-      user = line.mid(eq + 1).trimmed().toUpper();
-    }
-  }
+  params::RequireNamed(params);
+  const QString server = params::Value(params, u"SERVER NAME").trimmed();
+  const QString user = params::Value(params, u"USER NAME").trimmed().toUpper();
   if (server.isEmpty())
     throw Error(QStringLiteral("Parameter SERVER NAME is missing: it names the server folder or memory:<name>"));
+  const QStringList schemas = Schemas();
   bool memory = false;
-  sqlite3* db = openServer(server, &memory);
+  sqlite3* db = openServer(server, schemas, &memory);
   if (memory) {
     // The first connection to a memory server keeps it alive until dropped.
     Registry& r = registry();
@@ -496,7 +485,7 @@ std::unique_ptr<DriverConnection> EmbeddedDriver::Connect(const QStringList& par
     const QString name = server.mid(7);
     if (!r.keepers.count(name)) {
       bool m = false;
-      r.keepers[name] = openServer(server, &m);
+      r.keepers[name] = openServer(server, schemas, &m);
     }
   }
   return std::make_unique<Connection>(db, user);
@@ -512,6 +501,18 @@ void RegisterProcedure(const QString& qualifiedName, Routine routine) {
   Registry& r = registry();
   std::lock_guard g(r.lock);
   r.procedures[qualifiedName.toLower()] = std::move(routine);
+}
+
+void RegisterSchemas(const QStringList& schemas) {
+  Registry& r = registry();
+  std::lock_guard g(r.lock);
+  r.schemas = schemas;
+}
+
+QStringList Schemas() {
+  Registry& r = registry();
+  std::lock_guard g(r.lock);
+  return r.schemas;
 }
 
 void RegisterRole(const QString& role, std::function<bool(const QString&)> check) {

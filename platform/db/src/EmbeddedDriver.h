@@ -2,7 +2,7 @@
 // The driver "ORACLE": a connection is an in-memory SQLite main database with
 // every schema attached under its own name.
 
-#include "db/Db.h"
+#include "db/Driver.h"
 #include "db/Embedded.h"
 
 namespace db::embedded {

@@ -1,5 +1,6 @@
 #include "db/Db.h"
 
+#include "Bookkeeping.h"
 #include "SqlTokenizer.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ struct Engine::Impl {
 };
 
 Engine::Engine() : d(new Impl) {
-  d->sessions.emplace(QStringLiteral("default"), std::make_unique<Session>(QStringLiteral("Default")));
+  d->sessions.emplace(QStringLiteral("default"), Bookkeeping::NewSession(QStringLiteral("Default")));
 }
 
 Engine& Engine::Instance() {
@@ -34,7 +35,7 @@ Session& Engine::OpenSession(const QString& name) {
   std::lock_guard g(d->lock);
   const QString key = name.toLower();
   auto it = d->sessions.find(key);
-  if (it == d->sessions.end()) it = d->sessions.emplace(key, std::make_unique<Session>(name)).first;
+  if (it == d->sessions.end()) it = d->sessions.emplace(key, Bookkeeping::NewSession(name)).first;
   return *it->second;
 }
 
@@ -44,8 +45,9 @@ Session* Engine::FindSession(const QString& name) {
   return it == d->sessions.end() ? nullptr : it->second.get();
 }
 
-Session* Engine::SessionOwningHandle(Handle h) const {
+Session* Bookkeeping::SessionOwningHandle(Handle h) {
   if (!h) return nullptr;
+  Engine::Impl* d = Engine::Instance().d.get();
   std::lock_guard g(d->lock);
   for (auto& [key, s] : d->sessions)
     if (s->OwnsHandle(h)) return s.get();
@@ -66,9 +68,10 @@ void Engine::RemoveStatementHook(int id) {
 
 long long Engine::StatementCount() const { return d->statements.load(); }
 
-void Engine::NotifyStatement(const QString& sql) {
+void Bookkeeping::NotifyStatement(const QString& sql) {
+  Engine::Impl* d = Engine::Instance().d.get();
   ++d->statements;
-  std::map<int, StatementHook> hooks;
+  std::map<int, Engine::StatementHook> hooks;
   {
     std::lock_guard g(d->lock);
     if (d->hooks.empty()) return;

@@ -1,5 +1,6 @@
 #include "OdbcConnection.h"
 
+#include "ParamLines.h"
 #include "RowStore.h"
 #include "SqlTokenizer.h"
 
@@ -798,11 +799,13 @@ QString PasswordOf(const QString& connection) {
 }
 
 // A setting in whole numbers; empty for the default.
-int WholeNumber(const QString& key, const QString& value, int fallback) {
+int WholeNumber(QStringView key, const QStringList& params, int fallback) {
+  const QString value = params::Value(params, key);
   if (value.trimmed().isEmpty()) return fallback;
   bool ok = false;
   const int v = value.trimmed().toInt(&ok);
-  if (!ok || v < 0) throw Error(QStringLiteral("Parameter %1 must be a whole number, not '%2'").arg(key, value));
+  if (!ok || v < 0)
+    throw Error(QStringLiteral("Parameter %1 must be a whole number, not '%2'").arg(key.toString(), value));
   return v;
 }
 
@@ -843,36 +846,14 @@ bool LooksLikeConnectionString(const QString& serverName) {
 }
 
 std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
-  QString server, user, password, passthrough;
-  bool haveServer = false, havePassword = false, havePassthrough = false;
-  int loginTimeout = -1, queryTimeout = -1, rowset = -1;
-  for (const QString& line : params) {
-    const int eq = int(line.indexOf('='));
-    if (eq < 0) throw Error(QStringLiteral("Connection parameter line without '='"));
-    const QString key = line.left(eq).trimmed().toUpper();
-    const QString value = line.mid(eq + 1);
-    if (key == QLatin1String("SERVER NAME") && !haveServer) {
-      server = value.trimmed();
-      haveServer = true;
-    } else if (key == QLatin1String("USER NAME") && user.isEmpty()) {
-      user = value.trimmed();
-    } else if (key == QLatin1String("PASSWORD") && !havePassword) {
-      password = value;
-      havePassword = true;
-    } else if (key == QLatin1String("SQLPASSTHRU MODE") && !havePassthrough) {
-      passthrough = value.simplified().toUpper();
-      havePassthrough = true;
-    } else if (key == QLatin1String("LOGIN TIMEOUT") && loginTimeout < 0) {
-      loginTimeout = WholeNumber(key, value, kDefaultLoginTimeout);
-    } else if (key == QLatin1String("QUERY TIMEOUT") && queryTimeout < 0) {
-      queryTimeout = WholeNumber(key, value, kDefaultQueryTimeout);
-    } else if (key == QLatin1String("ROWSET SIZE") && rowset < 0) {
-      rowset = std::clamp(WholeNumber(key, value, kDefaultRowset), 1, 4096);
-    }
-  }
-  if (loginTimeout < 0) loginTimeout = kDefaultLoginTimeout;
-  if (queryTimeout < 0) queryTimeout = kDefaultQueryTimeout;
-  if (rowset < 0) rowset = kDefaultRowset;
+  params::RequireNamed(params);
+  const QString server = params::Value(params, u"SERVER NAME").trimmed();
+  const QString user = params::Value(params, u"USER NAME").trimmed();
+  const QString password = params::Value(params, u"PASSWORD");
+  const QString passthrough = params::Value(params, u"SQLPASSTHRU MODE").simplified().toUpper();
+  const int loginTimeout = WholeNumber(u"LOGIN TIMEOUT", params, kDefaultLoginTimeout);
+  const int queryTimeout = WholeNumber(u"QUERY TIMEOUT", params, kDefaultQueryTimeout);
+  const int rowset = std::clamp(WholeNumber(u"ROWSET SIZE", params, kDefaultRowset), 1, 4096);
   QString connection = server;
   const std::vector<Attribute> attrs = Attributes(server);
   auto add = [&](const char* key, const QString& value) {

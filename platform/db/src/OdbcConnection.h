@@ -3,7 +3,7 @@
 // driver carries the statements, which are Oracle's own there and pass
 // through untranslated; only the :name and :1 parameters become ODBC markers.
 
-#include "db/Db.h"
+#include "db/Driver.h"
 
 #include <QString>
 #include <QStringList>

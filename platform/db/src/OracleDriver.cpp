@@ -1,5 +1,6 @@
 #include "EmbeddedDriver.h"
 #include "OdbcConnection.h"
+#include "ParamLines.h"
 
 #include <QFileInfo>
 
@@ -7,21 +8,12 @@ namespace db {
 
 namespace {
 
-QString ServerName(const QStringList& params) {
-  for (const QString& line : params) {
-    const int eq = int(line.indexOf('='));
-    if (eq >= 0 && line.left(eq).trimmed().compare(QLatin1String("SERVER NAME"), Qt::CaseInsensitive) == 0)
-      return line.mid(eq + 1).trimmed();
-  }
-  return {};
-}
-
 // "ORACLE": the embedded server for a folder or memory:<name>, a real server
 // through ODBC when SERVER NAME names a data source.
 class OracleDriver : public Driver {
  public:
   std::unique_ptr<DriverConnection> Connect(const QStringList& params) override {
-    const QString server = ServerName(params);
+    const QString server = params::Value(params, u"SERVER NAME").trimmed();
     if (odbc::IsDataSource(server)) return odbc::Connect(params);
     if (odbc::LooksLikeConnectionString(server) && !QFileInfo(server).isDir())
       throw Error(QStringLiteral("SERVER NAME '%1' is not a valid connection string: an ODBC data source needs DSN=, "

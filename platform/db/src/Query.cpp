@@ -1,5 +1,7 @@
 #include "db/Db.h"
+#include "db/Driver.h"
 
+#include "Bookkeeping.h"
 #include "RowStore.h"
 #include "SqlTokenizer.h"
 
@@ -72,7 +74,7 @@ struct Query::Impl {
 Query::Query() : d(new Impl) {}
 
 Query::~Query() {
-  if (d->db) d->db->DetachQuery(this);
+  if (d->db) Bookkeeping::DetachQuery(*d->db, this);
 }
 
 QString Query::DatabaseName() const { return d->databaseName; }
@@ -156,7 +158,7 @@ static std::unique_ptr<Cursor> run(Database& db, const QString& text, const std:
   std::vector<BoundParam> bound;
   bound.reserve(ps.size());
   for (const auto& p : ps) bound.push_back({p->Name(), p->DataType(), p->Value()});
-  Engine::Instance().NotifyStatement(text);
+  Bookkeeping::NotifyStatement(text);
   return conn->Execute(text, bound);
 }
 
@@ -204,7 +206,7 @@ void Query::Open() {
     d->fields.push_back(std::make_unique<Field>(this, i, names[i], t));
   }
   d->db = &db;
-  db.AttachQuery(this);
+  Bookkeeping::AttachQuery(db, this);
   d->active = true;
   d->cur = d->rows.Rows() > 0 ? 0 : -1;
   d->bof = true;
@@ -240,7 +242,7 @@ void Query::Close() {
   d->active = false;
   d->cur = -1;
   d->eof = d->bof = true;
-  if (d->db) d->db->DetachQuery(this);
+  if (d->db) Bookkeeping::DetachQuery(*d->db, this);
   d->db = nullptr;
   d->notify(*this, Event::Closed);
 }
@@ -372,9 +374,9 @@ int Query::Subscribe(Listener l) {
 
 void Query::Unsubscribe(int id) { d->listeners.erase(id); }
 
-void Query::DatabaseGone() {
-  Close();
-  d->db = nullptr;
+void Bookkeeping::DatabaseGone(Query& q) {
+  q.Close();
+  q.d->db = nullptr;
 }
 
 }  // namespace db

@@ -3,7 +3,7 @@
 // in blocks of rows; text and blob bytes (length first) in large chunks.
 // Nothing moves once stored, nothing becomes a Qt type until read.
 
-#include "db/Db.h"
+#include "db/Driver.h"
 
 #include <cstring>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "db/Db.h"
 
+#include "Bookkeeping.h"
+
 #include <algorithm>
 #include <mutex>
 #include <set>
@@ -15,6 +17,7 @@ struct Session::Impl {
 };
 
 Session::Session(QString name) : d(new Impl) { d->name = std::move(name); }
+std::unique_ptr<Session> Bookkeeping::NewSession(const QString& name) { return std::unique_ptr<Session>(new Session(name)); }
 Session::~Session() = default;
 
 QString Session::Name() const { return d->name; }
@@ -32,22 +35,26 @@ bool Session::OwnsHandle(Handle h) const {
   return h && d->handles.count(h);
 }
 
-void Session::AddDatabase(Database* db) {
+void Bookkeeping::AddDatabase(Session& s, Database* db) {
+  Session::Impl* d = s.d.get();
   std::lock_guard g(d->lock);
   if (std::find(d->databases.begin(), d->databases.end(), db) == d->databases.end()) d->databases.push_back(db);
 }
 
-void Session::RemoveDatabase(Database* db) {
+void Bookkeeping::RemoveDatabase(Session& s, Database* db) {
+  Session::Impl* d = s.d.get();
   std::lock_guard g(d->lock);
   d->databases.erase(std::remove(d->databases.begin(), d->databases.end(), db), d->databases.end());
 }
 
-void Session::AddHandle(Handle h) {
+void Bookkeeping::AddHandle(Session& s, Handle h) {
+  Session::Impl* d = s.d.get();
   std::lock_guard g(d->lock);
   if (h) d->handles.insert(h);
 }
 
-void Session::RemoveHandle(Handle h) {
+void Bookkeeping::RemoveHandle(Session& s, Handle h) {
+  Session::Impl* d = s.d.get();
   std::vector<Database*> dbs;
   {
     std::lock_guard g(d->lock);
@@ -55,7 +62,7 @@ void Session::RemoveHandle(Handle h) {
     dbs = d->databases;
   }
   // Databases that adopted the closing connection must not keep a dangling pointer.
-  for (Database* db : dbs) db->HandleGone(h);
+  for (Database* db : dbs) HandleGone(*db, h);
 }
 
 }  // namespace db

@@ -16,8 +16,8 @@ namespace server {
 // ZOVEK_PEC, ZOVEK_MAT, ZOVEK_PCP. Each is a file <lower-case name>.db.
 QStringList Schemas();
 
-// Installs the server routines and the role ZOVEK_USER into the embedded
-// driver's registry. Idempotent; every function below calls it.
+// Installs the schemas, the server routines and the role ZOVEK_USER into the
+// embedded driver's registry. Idempotent; every function below calls it.
 void InstallRoutines();
 
 // Creates the schema files in folder (created when missing). Raises db::Error

@@ -1,7 +1,8 @@
 #pragma once
 // Database engine: process-wide engine with named sessions, databases that
 // connect through a registered driver or adopt a connection handle, and
-// queries with named parameters over those databases.
+// queries with named parameters over those databases. Drivers plug in
+// through db/Driver.h.
 //
 // One shared library used by the host and the plug-in alike, so both see the
 // same engine, the same session "Default" and the same handles.
@@ -32,7 +33,8 @@ enum class FieldType { Unknown, Float, Integer, DateTime, Text, Blob };
 class Session;
 class Database;
 class Query;
-class DriverConnection;
+class DriverConnection;  // db/Driver.h
+struct Bookkeeping;      // the engine's own
 
 // Opaque connection handle; may cross the plug-in boundary as a void*.
 using Handle = void*;
@@ -52,13 +54,8 @@ class Engine {
   void RemoveStatementHook(int id);
   long long StatementCount() const;             // statements run since process start
 
-  // Internal: called by queries and databases. Hooks see the text with any
-  // role password masked.
-  void NotifyStatement(const QString& sql);
-  // The session that registered handle h, or null for an unknown pointer.
-  Session* SessionOwningHandle(Handle h) const;
-
  private:
+  friend struct Bookkeeping;
   Engine();
   struct Impl;
   std::unique_ptr<Impl> d;
@@ -71,15 +68,10 @@ class Session {
   Database* FindDatabase(const QString& name) const;  // case-insensitive
   bool OwnsHandle(Handle h) const;
 
-  // Internal bookkeeping used by Database.
-  void AddDatabase(Database* db);
-  void RemoveDatabase(Database* db);
-  void AddHandle(Handle h);
-  void RemoveHandle(Handle h);
-
-  explicit Session(QString name);
   ~Session();
  private:
+  friend struct Bookkeeping;
+  explicit Session(QString name);  // sessions are the engine's to make
   struct Impl;
   std::unique_ptr<Impl> d;
 };
@@ -158,8 +150,10 @@ class Database {
   bool LoginPrompt() const;
   void SetLoginPrompt(bool on);
 
-  // "NAME=value" lines. Param(name) finds the first line whose name matches
-  // without regard to case; ParamFound tells whether one exists.
+  // "NAME=value" lines, handed to the driver on Open. ParamValue gives the
+  // value of the first line whose name matches without regard to case or
+  // surrounding blanks, as written after the first '='; found tells whether
+  // one exists. Lines without '=' name nothing (Open refuses them).
   QStringList& Params();
   const QStringList& Params() const;
   QString ParamValue(const QString& name, bool* found = nullptr) const;
@@ -181,14 +175,12 @@ class Database {
   // Raises "Database handle owned by a different session" otherwise.
   void SetHandle(Handle h);
 
-  // Internal: used by queries.
+  // The driver's connection, own or adopted (null when disconnected), for
+  // driver-level tools (db/Driver.h, db/Embedded.h).
   DriverConnection* Connection() const;
-  void AttachQuery(Query* q);
-  void DetachQuery(Query* q);
-  // The connection behind handle h is closing: let it go if adopted.
-  void HandleGone(Handle h);
 
  private:
+  friend struct Bookkeeping;
   struct Impl;
   std::unique_ptr<Impl> d;
 };
@@ -268,64 +260,10 @@ class Query {
   int Subscribe(Listener l);
   void Unsubscribe(int id);
 
-  // Internal: the database is going away or closing its datasets.
-  void DatabaseGone();
-
  private:
+  friend struct Bookkeeping;
   struct Impl;
   std::unique_ptr<Impl> d;
 };
-
-// --------------------------------------------------------------- drivers --
-// Driver-side cursor over a result.
-class Cursor {
- public:
-  virtual ~Cursor() = default;
-  virtual int ColumnCount() const = 0;
-  virtual QString ColumnName(int i) const = 0;
-  virtual FieldType ColumnType(int i) const = 0;
-  virtual bool Next() = 0;                       // false at the end
-  virtual QVariant Value(int i) const = 0;        // current row
-
-  // Reads of the current row without a QVariant, for fast fetching. The
-  // defaults go through Value(); drivers override them.
-  enum class Kind { Null, Integer, Float, Text, Blob };
-  virtual Kind ValueKind(int i) const;
-  virtual qint64 IntValue(int i) const { return Value(i).toLongLong(); }
-  virtual double FloatValue(int i) const { return Value(i).toDouble(); }
-  // Text as UTF-8, or the blob's bytes; valid until the next call.
-  virtual QByteArray BytesValue(int i) const;
-};
-
-struct BoundParam {
-  QString name;
-  FieldType type;
-  QVariant value;
-};
-
-class DriverConnection {
- public:
-  virtual ~DriverConnection() = default;
-  // Runs one statement; returns a cursor for statements that yield rows.
-  virtual std::unique_ptr<Cursor> Execute(const QString& sql, const std::vector<BoundParam>& params) = 0;
-  // Stops the statement running on the connection, called from another thread.
-  virtual void Cancel() {}
-  // False once the link to the server is found gone; its database then
-  // reports itself disconnected and reconnects on its next use.
-  virtual bool Alive() const { return true; }
-  // Work not committed went with the lost link; the connection that replaces
-  // it is told, so that its COMMIT refuses.
-  virtual bool LostWork() const { return false; }
-  virtual void InheritLostWork() {}
-};
-
-class Driver {
- public:
-  virtual ~Driver() = default;
-  virtual std::unique_ptr<DriverConnection> Connect(const QStringList& params) = 0;
-};
-
-void RegisterDriver(const QString& name, std::shared_ptr<Driver> driver);
-std::shared_ptr<Driver> FindDriver(const QString& name);  // case-insensitive
 
 }  // namespace db

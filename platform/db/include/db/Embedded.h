@@ -1,7 +1,7 @@
 #pragma once
 // The embedded server behind the driver "ORACLE": SQLite files, one per
-// schema, standing in for the Oracle server. Server routines are not the
-// driver's own; the server installs them here by qualified name.
+// schema, standing in for the Oracle server. Its schemas and routines are not
+// the driver's own; the server installs them here.
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,10 @@ class DriverConnection;
 
 namespace db::embedded {
 
-// The schemas attached on every connection; file <lower-case name>.db each.
+// The schemas attached on every connection, in order: file <lower-case
+// name>.db each in a server folder. None until registered; registering again
+// replaces. Connections opened before a registration do not see it.
+void RegisterSchemas(const QStringList& schemas);
 QStringList Schemas();
 
 // What a routine sees of the connection that calls it.
