@@ -133,7 +133,7 @@ BENCHMARK(BM_ReadGsoap);
 
 void BM_LookupByNamespaceAndName(benchmark::State& state) {
   fixture();
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   const std::string ns = kNs, name = "Registro";
   for (auto _ : state) benchmark::DoNotOptimize(reg.findType(ns, name));
   state.SetItemsProcessed(state.iterations());

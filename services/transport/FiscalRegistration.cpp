@@ -7,7 +7,7 @@
 namespace transport {
 
 void registerByXmlName(std::initializer_list<TypeReg> run) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   for (const TypeReg& r : run) {
     const soap::TypeInfo& t = *r.type;
     if (t.typeKind == soap::TypeKind::Class) {

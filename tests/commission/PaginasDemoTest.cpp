@@ -9,8 +9,8 @@
 #include "db/Db.h"
 #include "report/Report.h"
 #include "server/Server.h"
+#include "support/Pdf.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -23,11 +23,8 @@ namespace {
 // The time of printing, which may move on a minute between two runs.
 const QRegularExpression kEmissao(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"));
 
-QString TextoPdf(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", pdf, "-"});
-  if (!p.waitForFinished(60000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput()).replace(kEmissao, "<emissao>");
+QString TextoPdf(const QString& arquivo) {
+  return pdf::Text(arquivo, {"-layout"}).replace(kEmissao, "<emissao>");
 }
 
 QStringList Textos(const report::Document& d, int pagina) {

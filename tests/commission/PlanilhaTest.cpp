@@ -3,7 +3,7 @@
 
 #include "FormFixture.h"
 
-#include "XlsxRead.h"
+#include "support/Xlsx.h"
 
 using namespace comissoes_teste;
 

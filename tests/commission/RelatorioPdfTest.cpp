@@ -1,8 +1,8 @@
 // The printed report read back from its PDF with pdftotext.
 
 #include "FormFixture.h"
+#include "support/Pdf.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace comissoes_teste;
@@ -47,10 +47,7 @@ class RelatorioPdf : public FormDb {
     (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
     QTest::mouseClick(f->B_Imprime, Qt::LeftButton);
     EXPECT_EQ(impressoes, 1);
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf(), "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return pdf::Text(pdf(), {"-layout"});
   }
   // The line that holds every given text.
   static QString Linha(const QString& texto, const QString& inicio) {

@@ -5,13 +5,13 @@
 #include "RComissoesCompra.h"
 
 #include "report/Report.h"
+#include "support/Pdf.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -134,12 +134,7 @@ QString PdfText(const QString& file, const QRectF& crop) {
   if (!crop.isNull())
     args << "-x" << QString::number(int(crop.x())) << "-y" << QString::number(int(crop.y())) << "-W"
          << QString::number(int(crop.width())) << "-H" << QString::number(int(crop.height()));
-  args << file << "-";
-  QProcess p;
-  p.start(QStringLiteral(PDFTOTEXT), args);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0)
-    throw std::runtime_error("pdftotext failed on " + file.toStdString());
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return pdf::Text(file, args);
 }
 
 QString Simplified(const QString& s) { return s.simplified(); }

@@ -41,7 +41,7 @@ bool isElementClass(const soap::TypeInfo* t) {
 }  // namespace
 
 TEST_F(Census, EachUnitMakesTheCallsItsInterfaceAndContractNeed) {
-  auto& log = soap::RegistrationLog::instance();
+  auto& log = soap::RegistrationLog::Instance();
   for (const UnitCensus& c : kUnits) {
     SCOPED_TRACE(c.unit);
     EXPECT_EQ(log.count(c.unit, Call::RegisterInterface), 1u);
@@ -70,7 +70,7 @@ TEST_F(Census, EachUnitMakesTheCallsItsInterfaceAndContractNeed) {
 }
 
 TEST_F(Census, InterfaceFirstThenOperationsThenTypes) {
-  auto& log = soap::RegistrationLog::instance();
+  auto& log = soap::RegistrationLog::Instance();
   for (const UnitCensus& c : kUnits) {
     SCOPED_TRACE(c.unit);
     const auto entries = log.entries(c.unit);
@@ -98,7 +98,7 @@ TEST_F(Census, InterfaceFirstThenOperationsThenTypes) {
 // A member class is followed directly by one item name per array member; an
 // element class comes after its member class.
 TEST_F(Census, ItemNamesFollowTheirClassAndElementClassesTheirMemberClass) {
-  auto& log = soap::RegistrationLog::instance();
+  auto& log = soap::RegistrationLog::Instance();
   for (const UnitCensus& c : kUnits) {
     SCOPED_TRACE(c.unit);
     const auto entries = log.entries(c.unit);
@@ -139,7 +139,7 @@ TEST_F(Census, BindingOfTheThreeInterfaces) {
       {&transport::ICTe, "ICTe", "{34419398-8DEB-8BCA-3692-08ABF2F5E622}", "BuscarCTes"},
       {&transport::IMDFe, "IMDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}", "BuscarMDFes"},
   };
-  auto& inv = soap::InvRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
   for (const Binding& b : cases) {
     SCOPED_TRACE(b.name);
     EXPECT_EQ(inv.findByGuid(b.guid), b.intf);
@@ -161,8 +161,8 @@ TEST_F(Census, BindingOfTheThreeInterfaces) {
 // The records the first unit in load order made answer the lookups; each
 // later unit still logs its own calls for the types it shares.
 TEST_F(Census, SharedTypesAnswerWithTheFirstUnitsRecord) {
-  auto& log = soap::RegistrationLog::instance();
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& log = soap::RegistrationLog::Instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   std::map<std::string, std::set<const void*>> perUnit;
   for (const UnitCensus& c : kUnits)
     for (const auto& e : log.entries(c.unit))

@@ -104,7 +104,7 @@ TEST_F(Contract, RecordsWithNothingSetAreWrittenEmpty) {
 
 // The manifest namespace's toll voucher is not the load namespace's.
 TEST_F(Contract, TollVoucherOfTheManifestNamespace) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   const soap::TypeInfo* mdfe = reg.findType(kMDFe, "ValePedagio");
   const soap::TypeInfo* carga = reg.findType(kCarga, "ValePedagio");
   ASSERT_TRUE(mdfe && carga);
@@ -130,7 +130,7 @@ TEST_F(Contract, TollVoucherOfTheManifestNamespace) {
 TEST_F(Contract, InvoiceArraysByTheNamesTheInvoiceUnitGives) {
   const soap::LogEntry* carga = nullptr;
   const soap::LogEntry* nfe = nullptr;
-  const auto log = soap::RegistrationLog::instance().entries("WSNFe");
+  const auto log = soap::RegistrationLog::Instance().entries("WSNFe");
   for (const auto& e : log) {
     if (e.call != soap::Call::RegisterXSInfo) continue;
     if (e.object == &dov::WebService::Carga::ArrayOfNotaFiscal::soapType) carga = &e;
@@ -139,7 +139,7 @@ TEST_F(Contract, InvoiceArraysByTheNamesTheInvoiceUnitGives) {
   ASSERT_TRUE(carga && nfe);
   EXPECT_EQ(carga->fields, (std::vector<std::string>{"ArrayOfNotaFiscal2", kCarga, "ArrayOfNotaFiscal2", "ArrayOfNotaFiscal"}));
   EXPECT_EQ(nfe->fields, (std::vector<std::string>{"ArrayOfNotaFiscal", kNFe, "ArrayOfNotaFiscal", ""}));
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   EXPECT_EQ(reg.findType(kCarga, "ArrayOfNotaFiscal"), &dov::WebService::Carga::ArrayOfNotaFiscal::soapType);
   EXPECT_EQ(reg.findType(kNFe, "ArrayOfNotaFiscal"), &dov::Embarcador::NFe::ArrayOfNotaFiscal2::soapType);
 }
@@ -147,7 +147,7 @@ TEST_F(Contract, InvoiceArraysByTheNamesTheInvoiceUnitGives) {
 // A shared record is one class: every unit registers it under the same names
 // and a lookup answers with its member class.
 TEST_F(Contract, SharedRecordIsOneClassRegisteredByEachUnit) {
-  auto& log = soap::RegistrationLog::instance();
+  auto& log = soap::RegistrationLog::Instance();
   for (const char* unit : {"WSNFe", "WSCTe"}) {
     SCOPED_TRACE(unit);
     std::vector<std::string> names;
@@ -156,7 +156,7 @@ TEST_F(Contract, SharedRecordIsOneClassRegisteredByEachUnit) {
         names.push_back(e.fields[0] + "/" + e.fields[3]);
     EXPECT_EQ(names, (std::vector<std::string>{"Protocolos4/Protocolos", "Protocolos2/Protocolos"}));
   }
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   EXPECT_EQ(reg.findType(kCarga, "Protocolos"), &dov::WebService::Carga::Protocolos4::soapType);
   EXPECT_EQ(reg.xmlNameOf(dov::WebService::Carga::Protocolos2::soapType)->name, "Protocolos");
 }
@@ -264,7 +264,7 @@ TEST_F(Contract, StreamUploadWritesTheFileAsOneBase64Value) {
     EXPECT_EQ(p->text.toLatin1(), file.toBase64());
     EXPECT_EQ(QByteArray::fromBase64(p->text.toLatin1()), file);
   }
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   EXPECT_EQ(reg.findType(soap::ns::Message, "StreamBody"), &transport::Message::StreamBody);
 }
 

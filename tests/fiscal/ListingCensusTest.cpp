@@ -1,7 +1,7 @@
 // The fiscal units as the contract listing of the real plug-in shows them.
 #include <gtest/gtest.h>
 
-#include "../contracts/ListingRecords.h"
+#include "support/Listing.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -112,7 +112,7 @@ TEST_F(Operations, ParameterRecordsAndTheirDepartures) {
       {&ICTe, "BuscarCTePorChave", "BuscarCTePorChaveResult", true, kZOZ, "", 4},
       {&IMDFe, "BuscarMDFes", "BuscarMDFesResult", true, kZOZ, "", 4},
   };
-  auto& inv = soap::InvRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.op) + "." + c.param);
     const auto p = inv.param(*c.intf, c.op, c.param);
@@ -139,7 +139,7 @@ TEST_F(Operations, OperationsWithOnlyIntParametersHaveMethodAndResultRecordsOnly
                                  "ConfirmarIntegracaoCTeFaturado",
                                  "ReemitirCTesRejeitados"};
   std::map<std::string, int> records;
-  for (const auto& e : soap::RegistrationLog::instance().entries("WSCTe"))
+  for (const auto& e : soap::RegistrationLog::Instance().entries("WSCTe"))
     if (e.call == soap::Call::RegisterParamInfo) ++records[e.fields[1]];
   int single = 0;
   for (const auto& [op, n] : records) single += n == 1;

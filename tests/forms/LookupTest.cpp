@@ -1,5 +1,4 @@
 // The lookup dialogs against the in-memory server.
-#ifdef HAVE_TEST_SERVER
 
 #include "forms/C_Consult_Form5.h"
 #include "forms/C_PesquisaGlobal.h"
@@ -501,5 +500,3 @@ TEST_F(LookupDb, EnterInAGridStepsTheColumnWrapsAndStillReachesTheGrid) {
 }
 
 }  // namespace
-
-#endif  // HAVE_TEST_SERVER

@@ -43,14 +43,18 @@ TEST_F(Bookings, NothingAssignedStillWritesEveryMember) {
 }
 
 TEST_F(Bookings, WireNamesAndOrderAsDeclared) {
-  const auto routing = childrenOf(soap::writeObject(wsc::BookingPortageRoutingInformation2{}),
-                                  QStringLiteral("BookingPortageRoutingInformation"));
+  // Its dates are neither optional nor nillable: a date object must be there.
+  wsc::BookingPortageRoutingInformation2 info;
+  info.set_PortOfLoading(std::make_unique<soap::TXSDateTime>(QDate(2025, 3, 1), QTime(8, 0)));
+  info.set_PortOfDischarge(std::make_unique<soap::TXSDateTime>(QDate(2025, 3, 9), QTime(8, 0)));
+  const auto routing = childrenOf(soap::writeObject(info), QStringLiteral("BookingPortageRoutingInformation"));
   EXPECT_EQ(namesOf(routing), list({"RoutingCode", "VoyageNo", "VesselName", "PortOfoadingLocation", "PortOfLoading",
                                     "PortOfDischargLocation", "PortOfDischarge"}));
   const auto status = childrenOf(soap::writeObject(wsc::BookingStatus2{}), QStringLiteral("BookingStatus"));
   EXPECT_EQ(namesOf(status), list({"ShipmentStatus", "StatusMaritme", "StatusAir"}));
   // VoyageNo and PortOfLoading: text in the freight part, int and dateTime in the routing part
   wsc::BookingPortageFreight2 f;
+  icargas_test::fill(f, 1);  // its dates must hold objects
   f.set_VoyageNo(QStringLiteral("V-12"));
   f.set_PortOfLoading(QStringLiteral("Santos"));
   const auto fc = childrenOf(soap::writeObject(f), QStringLiteral("BookingPortageFreight"));

@@ -50,7 +50,7 @@ std::unique_ptr<zoz::PaginacaoOfProtocolosVQbIXuKl2> pageOf(int n) {
 // Every envelope the interface returns: its XML name, registered under it, and
 // a payload that is nillable unless it is an int, a boolean or an enumeration.
 TEST_F(Envelopes, EveryEnvelopeAndItsPayload) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   std::set<const soap::TypeInfo*> envelopes;
   for (const soap::OpRow& r : transport::ICargas.rows)
     if (r.row == soap::RowKind::Operation) envelopes.insert(r.type);

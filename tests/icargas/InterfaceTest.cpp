@@ -20,7 +20,7 @@ using Interface = WSCargasLoaded;
 }  // namespace
 
 TEST_F(Interface, BindingAndSoapAction) {
-  auto& reg = soap::InvRegistry::instance();
+  auto& reg = soap::InvRegistry::Instance();
   const auto rec = reg.interfaceRecord(ICargas);
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->ns, "http://tempuri.org/");
@@ -33,7 +33,7 @@ TEST_F(Interface, BindingAndSoapAction) {
 }
 
 TEST_F(Interface, OperationsInOrderEachWithItsResultRecord) {
-  auto& reg = soap::InvRegistry::instance();
+  auto& reg = soap::InvRegistry::Instance();
   std::set<std::string> names;
   std::string first, last;
   int params = 0, records = 0;
@@ -106,7 +106,7 @@ TEST_F(Interface, ParameterRecords) {
       {"SalvarDocumentoTransporte", "documentoTransporte", true, nsAttr("Dominio.ObjetosDeValor.WebService.Rest"), 4},
       {"encerrarcarga", "observacaoencerramento", true, "", 4},
   };
-  auto& reg = soap::InvRegistry::instance();
+  auto& reg = soap::InvRegistry::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.op) + "." + c.param);
     const auto p = reg.param(ICargas, c.op, c.param);

@@ -1,4 +1,5 @@
-#include "XlsxRead.h"
+#include "support/Xlsx.h"
+#include "support/Pdf.h"
 #include "forms/C_Print_Form5.h"
 #include "forms/U_RelatorioExportar.h"
 #include "server/Server.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -205,10 +205,7 @@ TEST_F(Export, PdfAsksBeforeOverwriting) {
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[2].text, QString::fromUtf8("Relatório exportado com sucesso"));
   EXPECT_EQ(rel.DeviceType(), "PDFFile");
-  QProcess p;
-  p.start("pdftotext", {file, "-"});
-  p.waitForFinished();
-  EXPECT_TRUE(p.readAllStandardOutput().contains("007"));
+  EXPECT_TRUE(pdf::Text(file).contains("007"));
 }
 
 TEST_F(Export, AutomationExportWritesLookalikeNumbersAsNumbers) {

@@ -2,13 +2,12 @@
 #include "forms/U_Preview.h"
 
 #include "report/Viewer.h"
+#include "support/Pdf.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,10 +303,7 @@ TEST_F(LongPreview, SavingAsPdfWaitsForEveryPage) {
     f->Close();
   });
   EXPECT_TRUE(saved);
-  QProcess info;
-  info.start("pdfinfo", {dir.filePath("longo.pdf")});
-  ASSERT_TRUE(info.waitForFinished(20000)) << "pdfinfo (poppler-utils) is needed";
-  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+300\\b")));
+  EXPECT_EQ(pdf::Pages(dir.filePath("longo.pdf")), 300);
   delete f;
 }
 

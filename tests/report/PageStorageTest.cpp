@@ -3,9 +3,9 @@
 
 #include "Fixtures.h"
 #include "report/Viewer.h"
+#include "support/Pdf.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -53,12 +53,7 @@ void Monta(Report& r, std::shared_ptr<TableSource> dados) {
   r.SetDataSource(std::move(dados));
 }
 
-QString Texto(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", pdf, "-"});
-  if (!p.waitForFinished(60000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString Texto(const QString& arquivo) { return pdf::Text(arquivo, {"-layout"}); }
 
 bool Mesmo(const Element& a, const Element& b) {
   return a.kind == b.kind && a.box == b.box && a.text == b.text && a.font.name == b.font.name &&

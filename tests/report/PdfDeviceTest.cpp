@@ -1,9 +1,9 @@
 #include "Fixtures.h"
+#include "support/Pdf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,20 +11,6 @@
 using namespace report;
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(30000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& file) {
-  const QString info = RunTool("pdfinfo", {file});
-  for (const QString& line : info.split('\n'))
-    if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-  return -1;
-}
 
 std::shared_ptr<TableSource> ManyRows(int n) {
   auto t = fixtures::CommissionRows();
@@ -48,13 +34,13 @@ TEST(PdfDevice, WritesTextsNumbersAndPages) {
   ASSERT_TRUE(QFile::exists(file));
   const int pages = r.LastDocument()->PageCount();
   ASSERT_GT(pages, 2);
-  EXPECT_EQ(PdfPages(file), pages);
-  const QString first = RunTool("pdftotext", {"-layout", "-f", "1", "-l", "1", file, "-"});
+  EXPECT_EQ(pdf::Pages(file), pages);
+  const QString first = pdf::Text(file, {"-layout", "-f", "1", "-l", "1"});
   EXPECT_TRUE(first.contains("Comissões"));
   EXPECT_TRUE(first.contains("02/03/2026"));
   EXPECT_TRUE(first.contains("1.234,50"));
   EXPECT_TRUE(first.contains("Total Pecuarista"));
-  const QString last = RunTool("pdftotext", {"-layout", "-f", QString::number(pages), "-l", QString::number(pages), file, "-"});
+  const QString last = pdf::Text(file, {"-layout", "-f", QString::number(pages), "-l", QString::number(pages)});
   EXPECT_TRUE(last.contains("TOTAL GERAL"));
   // 1.349,75 from the fixture plus 300 rows of 1.000,00.
   EXPECT_TRUE(last.contains("301.349,75")) << last.toStdString();
@@ -91,8 +77,8 @@ TEST(PrinterDevice, PrintsTheChosenPageRangeThroughTheDialog) {
   r.Print();
   Report::SetPrintDialogHook({});
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(PdfPages(file), 2);
-  EXPECT_TRUE(RunTool("pdftotext", {"-f", "1", "-l", "1", file, "-"}).contains("Comissões"));
+  EXPECT_EQ(pdf::Pages(file), 2);
+  EXPECT_TRUE(pdf::Text(file, {"-f", "1", "-l", "1"}).contains("Comissões"));
 }
 
 TEST(PrinterDevice, CancelledDialogPrintsNothing) {

@@ -36,7 +36,7 @@ TEST_F(SmallServices, IdentityNamespaceEncodingAndStyle) {
       {&IVQDCep, "{FBC15975-7967-BAC4-3087-4AD43087F34B}", "urn:U_VQD-IVQDCep", "utf-8", false},
       {&IVQD, "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", "urn:U_VQD-IVQD", "utf-8", false},
   };
-  auto& inv = soap::InvRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
   for (const Case& c : cases) {
     const auto r = inv.interfaceRecord(*c.intf);
     ASSERT_TRUE(r) << c.intf->name;
@@ -62,7 +62,7 @@ TEST_F(SmallServices, SoapActions) {
       {&IVQD, "AS_Execute", "urn:U_VQD-IVQD#AS_Execute"},
       {&LeitorCarnesWS, "xml", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(soap::InvRegistry::instance().soapAction(*c.intf, c.op), c.action) << c.op;
+  for (const Case& c : cases) EXPECT_EQ(soap::InvRegistry::Instance().soapAction(*c.intf, c.op), c.action) << c.op;
 }
 
 TEST_F(SmallServices, AverbaAtmDeclaresFortyNineParameters) {
@@ -80,7 +80,7 @@ TEST_F(SmallServices, CepStructNeverAssignedWritesSixEmptyTexts) {
   const QString xml = QString::fromUtf8(soap::writeObject(c));
   for (const char* m : {"cod_munic", "cep", "endereco", "uf", "nome_munic", "bairro"})
     EXPECT_TRUE(xml.contains(QStringLiteral(":%1></").arg(QLatin1String(m)))) << m << xml.toStdString();
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   EXPECT_EQ(reg.findType("urn:ActionWebService", "CepStructArray"), soap::type<CepStructArray>);
   EXPECT_EQ(reg.findType("urn:ActionWebService", "CepStruct"), &CepStruct::soapType);
   EXPECT_EQ(reg.findType("urn:U_VQD-IVQDCep", "CepStruct"), nullptr);
@@ -104,8 +104,8 @@ TEST_F(SmallServices, RpcEncodedDataProviderCalls) {
   EXPECT_FALSE(apply.body.contains("ErrorCount"));
   const QByteArray resp =
       "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><SOAP-ENV:Body>"
-      "<NS1:AS_ApplyUpdatesResponse xmlns:NS1=\"urn:U_VQD-IVQDCep\"><return xsi:type=\"xsd:int\">0</return>"
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"
+      "<SOAP-ENV:Body><NS1:AS_ApplyUpdatesResponse xmlns:NS1=\"urn:U_VQD-IVQDCep\"><return xsi:type=\"xsd:int\">0</return>"
       "<OwnerData xsi:type=\"xsd:string\">o2</OwnerData><ErrorCount xsi:type=\"xsd:int\">4</ErrorCount>"
       "</NS1:AS_ApplyUpdatesResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
   QVariant result, ownerBack;
@@ -142,7 +142,7 @@ TEST_F(SmallServices, UnitsRegisterInTheirOrder) {
   using soap::Call;
   auto calls = [](const char* unit) {
     std::vector<Call> c;
-    for (const auto& e : soap::RegistrationLog::instance().entries(unit)) c.push_back(e.call);
+    for (const auto& e : soap::RegistrationLog::Instance().entries(unit)) c.push_back(e.call);
     return c;
   };
   EXPECT_EQ(calls("WS_CEP"), (std::vector<Call>{Call::RegisterInterface, Call::RegisterDefaultSOAPAction,
@@ -157,8 +157,8 @@ TEST_F(SmallServices, UnitsRegisterInTheirOrder) {
 }
 
 TEST(Unload, LeavesNothingBehind) {
-  auto& inv = soap::InvRegistry::instance();
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   const std::size_t interfaces = inv.interfaceCount(), types = reg.typeCount();
   struct Probe : LoadedUnits {
     void TestBody() override {}
@@ -170,12 +170,12 @@ TEST(Unload, LeavesNothingBehind) {
   EXPECT_GE(loaded, interfaces + 7);  // the six small ones and the transaction service at least
   Probe::load();  // a second run of the initialisations returns at once
   EXPECT_EQ(inv.interfaceCount(), loaded);
-  EXPECT_EQ(soap::RegistrationLog::instance().entries("WS_PamCard").size(), 10u);
+  EXPECT_EQ(soap::RegistrationLog::Instance().entries("WS_PamCard").size(), 10u);
   Probe::unload();
   EXPECT_EQ(inv.interfaceCount(), loaded);  // still loaded once
   Probe::unload();
   EXPECT_EQ(inv.interfaceCount(), interfaces);
   EXPECT_EQ(reg.typeCount(), types);
-  EXPECT_TRUE(soap::RegistrationLog::instance().entries("WSCargas").empty());
+  EXPECT_TRUE(soap::RegistrationLog::Instance().entries("WSCargas").empty());
   EXPECT_EQ(reg.findType(SOAP_DATA_CONTRACT_NS("Dominio.Enumeradores"), "TipoPessoa"), nullptr);
 }

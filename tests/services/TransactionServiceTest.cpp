@@ -27,7 +27,7 @@ QString body(const soap::Request& r) {
 
 TEST_F(Transaction, RegistrationOrderOfTheUnit) {
   using soap::Call;
-  const auto e = soap::RegistrationLog::instance().entries("WS_PamCard");
+  const auto e = soap::RegistrationLog::Instance().entries("WS_PamCard");
   const std::vector<std::pair<Call, std::string>> expected = {
       {Call::RegisterInterface, "WSTransacional"}, {Call::RegisterDefaultSOAPAction, "WSTransacional"},
       {Call::RegisterInvokeOptions, "WSTransacional"}, {Call::RegisterMethodInfo, "WSTransacional"},
@@ -43,7 +43,7 @@ TEST_F(Transaction, RegistrationOrderOfTheUnit) {
   EXPECT_EQ(e[3].detail, "execute [ReturnName=\"return\"]");
   EXPECT_EQ(e[5].detail, "execute.return [ArrayItemName=\"fields\"]");
   EXPECT_EQ(e[8].detail, "fields [ArrayItemName=\"fields\"]");
-  auto& inv = soap::InvRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
   EXPECT_EQ(inv.method(WSTransacional, "execute")->options, 9);
   EXPECT_EQ(inv.param(WSTransacional, "execute", "arg0")->options, 8);
   EXPECT_EQ(*inv.soapAction(WSTransacional, "execute"), "");

@@ -29,8 +29,8 @@ using Enumerations = LoadedUnits;
 }  // namespace
 
 TEST_F(Enumerations, CountsPerNamespaceAndValues) {
-  auto& reg = soap::RemClassRegistry::instance();
-  const auto log = soap::RegistrationLog::instance().entries("WSCargas");
+  auto& reg = soap::RemClassRegistry::Instance();
+  const auto log = soap::RegistrationLog::Instance().entries("WSCargas");
   ASSERT_EQ(log.size(), 1056u);
   std::map<std::string, int> perNs;
   std::set<std::string> seen;
@@ -89,9 +89,9 @@ TEST_F(Enumerations, ValuesInOrdinalOrderLetterForLetter) {
 }
 
 TEST_F(Enumerations, SharedXmlNameAndTheWeekdayArray) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   EXPECT_EQ(reg.findType(kDom, "UnidadeMedida"), soap::type<de::UnidadeMedida2>);
-  const auto log = soap::RegistrationLog::instance().entries("WSCargas");
+  const auto log = soap::RegistrationLog::Instance().entries("WSCargas");
   bool found = false;
   for (const auto& e : log)
     if (e.subject == "UnidadeMedida2") {

@@ -1,4 +1,4 @@
-#include "XlsxRead.h"
+#include "support/Xlsx.h"
 #include "sheet/Workbook.h"
 
 #include <QDir>

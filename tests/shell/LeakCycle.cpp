@@ -85,14 +85,15 @@ int main(int argc, char** argv) {
                 before.threads, after.threads);
     // Nothing may be lost. Held memory may move a little (the loader keeps
     // about 500 bytes however many cycles run) but not with the number of
-    // cycles: 100 cycles leaving 50 bytes each fail. The sanitizers' allocator
-    // counts about a kilobyte more per cycle that valgrind on the same cycles
-    // does not see, so there the allowance grows with the cycles.
+    // cycles: under valgrind 20 cycles leaving 50 bytes each fail. The
+    // sanitizers' allocator counts about a kilobyte more per cycle that
+    // valgrind on the same cycles does not see, so there the allowance grows
+    // with the cycles.
     const unsigned long newThreads = after.threads > before.threads ? after.threads - before.threads : 0;
 #ifdef LEAK_CHECK_SANITIZER
     const unsigned long allowance = 16384ul + 2048ul * static_cast<unsigned long>(cycles);
 #else
-    const unsigned long allowance = 4096ul;
+    const unsigned long allowance = 1024ul;
 #endif
     const bool grows = after.reachable > before.reachable + allowance + 8192ul * newThreads ||
                        after.dubious > before.dubious + 4096ul + 512ul * newThreads;

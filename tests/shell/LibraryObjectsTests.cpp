@@ -78,7 +78,7 @@ const std::vector<std::string> kLoadOrder = {
 
 TEST_F(LibraryObjects, ServiceUnitsRegisterInTheLibrarysLoadOrderAndUnregisterAtUnload) {
   plugin.Load();
-  const std::vector<std::string> units = soap::RegistrationLog::instance().units();
+  const std::vector<std::string> units = soap::RegistrationLog::Instance().units();
   auto at = kLoadOrder.begin();
   for (const auto& u : units) {
     at = std::find(at, kLoadOrder.end(), u);
@@ -91,7 +91,7 @@ TEST_F(LibraryObjects, ServiceUnitsRegisterInTheLibrarysLoadOrderAndUnregisterAt
     EXPECT_NE(std::find(units.begin(), units.end(), soapUnit), units.end()) << soapUnit;
   plugin.LibExit();
   plugin.Unload();
-  EXPECT_TRUE(soap::RegistrationLog::instance().units().empty());
+  EXPECT_TRUE(soap::RegistrationLog::Instance().units().empty());
 }
 
 }  // namespace

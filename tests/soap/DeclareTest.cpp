@@ -22,8 +22,9 @@ TEST(SetFlag, NewObjectWritesOnlyItsRequiredMembers) {
   for (const char* optional : {"Texto", "Inteiro", "Curto", "Byte", "Longo", "Logico", "Real", "Flutuante", "Data",
                                "Valor", "Bytes", "Variante", "Documento", "Filho", "Itens", "Numeros", "Cores", "Tom"})
     EXPECT_FALSE(hasElement(xml, optional)) << optional;
-  // Required members are written though never assigned: nillable ones as nil.
-  EXPECT_TRUE(xml.contains(QRegularExpression("<\\w+:ReqTexto></\\w+:ReqTexto>|<\\w+:ReqTexto/>"))) << xml.toStdString();
+  // Required members are written though never assigned: nillable ones as nil
+  // (a text never assigned is a null QString, which is how nil reads).
+  EXPECT_TRUE(xml.contains(QRegularExpression("<\\w+:ReqTexto xsi:nil=\"true\"/>"))) << xml.toStdString();
   EXPECT_TRUE(xml.contains(QRegularExpression("<\\w+:ReqInteiro>0</\\w+:ReqInteiro>")));
   EXPECT_TRUE(xml.contains(QRegularExpression("<\\w+:ReqFilho xsi:nil=\"true\"/>"))) << xml.toStdString();
   EXPECT_TRUE(hasElement(xml, "ReqData"));
@@ -132,7 +133,8 @@ TEST(Enumeration, WireNamesBesideAsciiIdentifiers) {
 
 TEST(Declaration, MemberTableInWireOrderWithOptions) {
   const soap::TypeInfo& t = Tudo::soapType;
-  ASSERT_EQ(t.memberCount, 22);
+  ASSERT_EQ(t.memberCount, 23);
+  EXPECT_EQ(Conjunto::soapType.members[0].options, 128);
   EXPECT_STREQ(t.members[0].name, "Texto");
   EXPECT_EQ(t.members[0].kind, soap::Kind::String);
   EXPECT_EQ(t.members[0].options, 5);

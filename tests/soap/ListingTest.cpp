@@ -71,7 +71,7 @@ class SharedTypes : public ::testing::Test {
     {
       // The second unit's own names for the same classes, as its contract names them.
       soap::UnitScope scope("Segunda");
-      auto& reg = soap::RemClassRegistry::instance();
+      auto& reg = soap::RemClassRegistry::Instance();
       reg.RegisterXSClass(lt::Pessoa2::soapType, lt::kNs, "Pessoa6", "Pessoa");
       reg.RegisterExternalPropName(lt::Pessoa2::soapType, "Filhos", "[ArrayItemName=\"Pessoa\"]");
       reg.RegisterXSClass(lt::Pessoa::soapType, lt::kNs, "Pessoa3", "Pessoa");
@@ -86,8 +86,8 @@ class SharedTypes : public ::testing::Test {
 };
 
 TEST_F(SharedTypes, RegisteringAgainChangesNoRecordButIsLogged) {
-  auto& reg = soap::RemClassRegistry::instance();
-  const auto& log = soap::RegistrationLog::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
+  const auto& log = soap::RegistrationLog::Instance();
   EXPECT_EQ(reg.registeredName(lt::Pessoa2::soapType), "Pessoa2");
   EXPECT_EQ(reg.findType(lt::kNs, "Pessoa"), &lt::Pessoa2::soapType);
   EXPECT_EQ(reg.findType(lt::kNs, "Pessoa6"), nullptr);
@@ -130,7 +130,7 @@ TEST_F(SharedTypes, ListingShowsEachUnitsCallsAndEachTypeOnceUnderItsFirstName) 
 }
 
 TEST_F(SharedTypes, ARecordStaysWhileAnyUnitThatRegisteredItIsLoaded) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   soap::unregisterUnit("Primeira");
   EXPECT_EQ(reg.findType(lt::kNs, "Pessoa"), &lt::Pessoa2::soapType);
   EXPECT_EQ(reg.externalPropName(lt::Pessoa2::soapType, "Filhos"), "[ArrayItemName=\"Pessoa\"]");
@@ -141,7 +141,7 @@ TEST_F(SharedTypes, ARecordStaysWhileAnyUnitThatRegisteredItIsLoaded) {
 }
 
 TEST_F(SharedTypes, WhenTheFirstClassOfANameGoesTheNextOneAnswers) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   {
     soap::UnitScope scope("Terceira");
     soap::registerTypes({soap::type<lt::Pessoa9*>});

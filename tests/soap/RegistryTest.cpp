@@ -24,7 +24,7 @@ const soap::InterfaceInfo ITarde{"ITarde", "{00000000-0000-0000-0000-00000000000
 }  // namespace
 
 TEST_F(Registry, LookupByNameAnswersTheFirstRecord) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   // Member class and element class share namespace and XML name.
   EXPECT_EQ(reg.findType(kNs, "Item"), &Item::soapType);
   const auto back = reg.xmlNameOf(Item2::soapType);
@@ -40,20 +40,20 @@ TEST_F(Registry, LookupByNameAnswersTheFirstRecord) {
 }
 
 TEST_F(Registry, SecondUnitRegisteringTheSameClassIsLoggedButRecordedOnce) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   const std::size_t before = reg.typeCount();
   {
     soap::UnitScope scope("Copia");
     soap::registerTypes({soap::type<Item*>, soap::type<Item2*>});
   }
   EXPECT_EQ(reg.typeCount(), before);
-  EXPECT_EQ(soap::RegistrationLog::instance().count("Copia", soap::Call::RegisterXSClass), 2u);
+  EXPECT_EQ(soap::RegistrationLog::Instance().count("Copia", soap::Call::RegisterXSClass), 2u);
   soap::unregisterUnit("Copia");
   EXPECT_EQ(reg.findType(kNs, "Item"), &Item::soapType);  // still the first unit's
 }
 
 TEST_F(Registry, RecordsForAnUnregisteredInterfaceAreLost) {
-  auto& inv = soap::InvRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
   {
     soap::UnitScope scope("Tarde");
     inv.RegisterMethodInfo(ITarde, "Op", "", "[ReturnName=\"Perdido\"]", 5);
@@ -64,13 +64,13 @@ TEST_F(Registry, RecordsForAnUnregisteredInterfaceAreLost) {
   EXPECT_EQ(inv.method(ITarde, "Op")->returnName, "");
   EXPECT_FALSE(inv.param(ITarde, "Op", "p")->registered);
   EXPECT_EQ(*inv.soapAction(ITarde, "Op"), "");
-  EXPECT_EQ(soap::RegistrationLog::instance().entries("Tarde").size(), 4u);
+  EXPECT_EQ(soap::RegistrationLog::Instance().entries("Tarde").size(), 4u);
   soap::unregisterUnit("Tarde");
   EXPECT_FALSE(inv.interfaceRecord(ITarde));
 }
 
 TEST_F(Registry, OperationAndParameterNamesMatchWithoutCase) {
-  auto& inv = soap::InvRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
   const auto m = inv.method(IServico, "ENVIAR");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->externalName, "Enviar");
@@ -89,7 +89,7 @@ TEST_F(Registry, OperationAndParameterNamesMatchWithoutCase) {
 }
 
 TEST_F(Registry, UnitLogKeepsCallsInOrder) {
-  const auto e = soap::RegistrationLog::instance().entries("Teste");
+  const auto e = soap::RegistrationLog::Instance().entries("Teste");
   ASSERT_GE(e.size(), 6u);
   EXPECT_EQ(e[0].call, soap::Call::RegisterInterface);
   EXPECT_EQ(e[1].call, soap::Call::RegisterDefaultSOAPAction);

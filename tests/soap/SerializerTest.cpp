@@ -200,13 +200,17 @@ TEST_F(Serializer, XsiTypeSelectsADerivedClassAndRefusesOthers) {
   EXPECT_THROW(soap::readObject<Tudo>(hostile), soap::SoapError);
 }
 
-TEST_F(Serializer, UnknownEnumerationNameLeavesTheMemberUnset) {
+TEST_F(Serializer, UnknownEnumerationNameIsRefusedAndUnknownElementsSkipped) {
+  const QByteArray known =
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Tom>A_Pagar</Tom>"
+      "<Cores><Cor>Azul</Cor><Cor>Açaí</Cor><Cor>TODOS</Cor></Cores><Desconhecido><a/></Desconhecido></Tudo>";
+  const auto r = soap::readObject<Tudo>(known);
+  EXPECT_EQ(r->Tom(), Cor::A_Pagar);
+  EXPECT_EQ(r->Cores(), (ArrayOfCor{Cor::Azul, Cor::Acai, Cor::TODOS}));
   const QByteArray xml =
       "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Tom>Verde</Tom>"
       "<Cores><Cor>Azul</Cor><Cor>Roxo</Cor><Cor>TODOS</Cor></Cores><Desconhecido><a/></Desconhecido></Tudo>";
-  const auto r = soap::readObject<Tudo>(xml);
-  EXPECT_FALSE(r->Tom_Specified());
-  EXPECT_EQ(r->Cores(), (ArrayOfCor{Cor::Azul, Cor::TODOS}));
+  EXPECT_THROW(soap::readObject<Tudo>(xml), soap::SoapError);
 }
 
 TEST_F(Serializer, HostileInputFailsCleanly) {
@@ -333,12 +337,12 @@ TEST_F(Serializer, XsiTypeIsLookedUpInTheNamespaceItsPrefixNames) {
     bool derived;  // read as Derivado with its own member
   };
   const Case cases[] = {
-      {"<Filho i:type=\"o:Derivado\"><Nome>n</Nome><Extra>e</Extra></Filho>", true},
+      {"<Filho i:type=\"o:Derivado\"><Nome>n</Nome><o:Extra>e</o:Extra></Filho>", true},
       // Unprefixed: the default namespace, where no Derivado is registered.
       {"<Filho i:type=\"Derivado\"><Nome>n</Nome><Extra>e</Extra></Filho>", false},
       // The prefix bound on the element itself.
       {"<Filho xmlns:z=\"http://schemas.datacontract.org/2004/07/Teste.Outro\" i:type=\"z:Derivado\">"
-       "<Nome>n</Nome><Extra>e</Extra></Filho>",
+       "<Nome>n</Nome><z:Extra>e</z:Extra></Filho>",
        true},
   };
   for (const Case& c : cases) {
@@ -458,15 +462,18 @@ TEST_F(Serializer, WellFormedFormsOfOneMessageReadAlike) {
       "\xef\xbb\xbf<?xml version='1.0' encoding='UTF-8'?><!-- c --><?pi x?>"
       "<a:Item xmlns:a='http://schemas.datacontract.org/2004/07/Teste.Modelo'><a:Nome><![CDATA[a<b]]>&#xE9;</a:Nome>"
       "<!-- c --></a:Item >\n<!-- depois -->",
-      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Item><Nome>a&lt;b\xe9</Nome><Codigo>\r\n 0 </Codigo></Item>",
-      "<Item><Outro a=\"1\"><x/>texto</Outro><Nome>a<?pi?>&lt;<!---->b\xc3\xa9</Nome></Item>",
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Item xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\">"
+      "<Nome>a&lt;b\xe9</Nome><Codigo>\r\n 0 </Codigo></Item>",
+      "<Item xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Outro a=\"1\"><x/>texto</Outro>"
+      "<Nome>a<?pi?>&lt;<!---->b\xc3\xa9</Nome></Item>",
   };
   for (const char* c : cases) {
     const auto r = soap::readObject<Item>(QByteArray(c));
     EXPECT_EQ(r->Nome(), QStringLiteral("a<bé")) << c;
   }
   // UTF-16 with a byte-order mark.
-  const QString utf16 = QStringLiteral("\xfeff<Item><Nome>a&lt;bé</Nome></Item>");
+  const QString utf16 = QStringLiteral(
+      "\xfeff<Item xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Nome>a&lt;bé</Nome></Item>");
   const QByteArray bytes(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
   EXPECT_EQ(soap::readObject<Item>(bytes)->Nome(), QStringLiteral("a<bé"));
 }
@@ -545,9 +552,10 @@ TEST_F(Serializer, XmlDocumentKeepsItsPrefixesAndNamespaces) {
   o.set_Documento(std::make_shared<soap::XmlDocument>(QStringLiteral(
       "<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\"><p:c p:a=\"1\"/><d><n1:e xmlns:n1=\"urn:e\"/></d></p:r>")));
   const QByteArray xml = soap::writeObject(o);
-  // The document's declarations stay on its own elements, not on the member's.
-  EXPECT_TRUE(xml.contains("<n1:Documento><p:r xmlns:p=\"urn:p\" xmlns:n2=\"urn:d\"><p:c p:a=\"1\"/><n2:d>"
-                           "<n1:e xmlns:n1=\"urn:e\"/></n2:d></p:r></n1:Documento><n1:ReqTexto>"))
+  // The document's declarations stay on its own elements, not on the member's,
+  // the default namespace as it stands.
+  EXPECT_TRUE(xml.contains("<n1:Documento><p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\"><p:c p:a=\"1\"/><d>"
+                           "<n1:e xmlns:n1=\"urn:e\"/></d></p:r></n1:Documento><n1:ReqTexto"))
       << xml.constData();
   const auto once = roundTrip(o);
   ASSERT_TRUE(once->Documento());

@@ -22,6 +22,7 @@ SOAP_CLASS_IMPL(Marcas, Marcas_MEMBERS, kNs, "Marcas")
 SOAP_CLASS_IMPL(No, No_MEMBERS, kNs, "No")
 SOAP_CLASS_IMPL(Item, Item_MEMBERS, kNs, "Item")
 SOAP_ELEMENT_CLASS_IMPL(Item2, kNs, "Item")
+SOAP_CLASS_IMPL(Conjunto, Conjunto_MEMBERS, kNs, "Conjunto")
 SOAP_CLASS_IMPL(Tudo, Tudo_MEMBERS, kNs, "Tudo")
 SOAP_CLASS_IMPL(Derivado, Derivado_MEMBERS, kOtherNs, "Derivado")
 SOAP_CLASS_IMPL(Lista, Lista_MEMBERS, kNs, "Lista")
@@ -59,7 +60,7 @@ void registerContract() {
   soap::registerService({&IRpc, kRpcNs, "ISO-8859-1", "urn:Teste-IRpc#%operationName%", false});
   soap::registerTypes({soap::type<Item*>, soap::type<Item2*>, soap::type<ArrayOfItem>, soap::type<ArrayOfint>,
                        soap::type<Cor>, soap::type<ArrayOfCor>, soap::type<Tudo*>, soap::type<Derivado*>,
-                       soap::type<Lista*>, soap::type<Probe*>, soap::type<ArrayOfProbe>, soap::type<Dono*>});
+                       soap::type<Lista*>, soap::type<Probe*>, soap::type<Conjunto*>, soap::type<ArrayOfProbe>, soap::type<Dono*>});
 }
 
 }  // namespace t

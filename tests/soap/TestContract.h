@@ -36,7 +36,11 @@ SOAP_CLASS(Marcas, soap::TRemotable, Marcas_MEMBERS)
 SOAP_CLASS(Item, soap::TRemotable, Item_MEMBERS)
 SOAP_ELEMENT_CLASS(Item2, Item)
 
-// Every kind, optional (5 or 1) unless named Req*.
+// A data set: its one member is the referenced global element itself.
+#define Conjunto_MEMBERS(M) M(schema, soap::XmlDocument, 128)
+SOAP_CLASS(Conjunto, soap::TRemotable, Conjunto_MEMBERS)
+
+// Every kind, optional (5 or 1) unless named Req* (required; nillable but ReqInteiro).
 #define Tudo_MEMBERS(M)               \
   M(Texto, QString, 5)                \
   M(Inteiro, int32_t, 1)              \
@@ -59,7 +63,8 @@ SOAP_ELEMENT_CLASS(Item2, Item)
   M(ReqTexto, QString, 4)             \
   M(ReqInteiro, int32_t, 0)           \
   M(ReqFilho, Item*, 4)               \
-  M(ReqData, soap::TXSDateTime*, 0)
+  M(ReqData, soap::TXSDateTime*, 4)    \
+  M(Dados, Conjunto*, 5)
 SOAP_CLASS(Tudo, soap::TRemotable, Tudo_MEMBERS)
 
 // Derived type: base members first. In another namespace than its base.

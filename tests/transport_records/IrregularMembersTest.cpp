@@ -168,7 +168,7 @@ TEST(IrregularMembers, KindTypeAndOptionsAsTheContractGivesThem) {
 TEST(IrregularMembers, SameXmlNameToldApartByNamespace) {
   for (records::TypeList ns : records::allNamespaces())
     for (const soap::TypeInfo* t : ns) soap::registerTypes({t});
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   struct Case {
     const char* path;
     const char* xml;

@@ -27,7 +27,7 @@ constexpr char kNs[] = "http://localhost/sivirafull/Service.asmx";
 
 TEST_F(DeliveryMonitoring, RegistrationsOfTheUnitInItsOrder) {
   using soap::Call;
-  const auto e = soap::RegistrationLog::instance().entries("WSIntegracaoRavex");
+  const auto e = soap::RegistrationLog::Instance().entries("WSIntegracaoRavex");
   std::map<Call, int> n;
   std::vector<std::string> types;
   for (const auto& x : e) {
@@ -60,7 +60,7 @@ TEST_F(DeliveryMonitoring, RegistrationsOfTheUnitInItsOrder) {
 }
 
 TEST_F(DeliveryMonitoring, BindingsOfTheThreePorts) {
-  auto& inv = soap::InvRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
   struct Case {
     const soap::InterfaceInfo* intf;
     const char* guid;
@@ -92,7 +92,7 @@ TEST_F(DeliveryMonitoring, BindingsOfTheThreePorts) {
 }
 
 TEST_F(DeliveryMonitoring, SharedNamesFindTheFirstRegistration) {
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   const std::pair<const char*, const soap::TypeInfo*> cases[] = {
       {"sgrRetornaReservasClienteResult", &sgrRetornaReservasClienteResult2::soapType},
       {"ReturnDataset", &ReturnDataset::soapType},
@@ -113,6 +113,9 @@ TEST_F(DeliveryMonitoring, RequiredMembersAreAlwaysWritten) {
   Viagem v;
   v.set_Identificador(QStringLiteral("V1"));
   v.set_Placa(QStringLiteral("ABC1D23"));
+  // The estimates are required and not nillable, so they hold a date-time.
+  v.set_EstimativaInicio(std::make_unique<soap::TXSDateTime>(QDate(2025, 1, 2), QTime(8, 0)));
+  v.set_EstimativaFim(std::make_unique<soap::TXSDateTime>(QDate(2025, 1, 2), QTime(18, 0)));
   const QString xml = QString::fromUtf8(soap::writeObject(v));
   for (const char* required : {"EstimativaInicio", "IdCliente", "Peso", "ViagemPrioritaria", "QtdCaixas",
                                "PossuiOrdemEspecial", "InicioPreFrio"})
@@ -122,6 +125,8 @@ TEST_F(DeliveryMonitoring, RequiredMembersAreAlwaysWritten) {
   EXPECT_TRUE(xml.contains(QStringLiteral(":ViagemPrioritaria>0</"))) << xml.toStdString();
 
   CoordenadaRoteiro c;
+  c.set_Latitude(std::make_unique<soap::TXSDecimal>(u"-27.6"));
+  c.set_Longitude(std::make_unique<soap::TXSDecimal>(u"-48.5"));
   c.set_Orderm(3);
   EXPECT_TRUE(soap::writeObject(c).contains(":Orderm>3</"));
 }

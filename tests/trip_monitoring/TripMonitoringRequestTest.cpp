@@ -52,7 +52,7 @@ std::vector<std::string> wireMembers(const soap::TypeInfo& t) {
 
 TEST_F(TripRequest, BothCopiesMakeTheSame174CallsInTheirOwnTypeOrder) {
   using soap::Call;
-  auto& log = soap::RegistrationLog::instance();
+  auto& log = soap::RegistrationLog::Instance();
   std::vector<std::vector<soap::LogEntry>> copies = {log.entries("ApisulLogProd"), log.entries("ApisulLog")};
   for (const auto& e : copies) {
     ASSERT_EQ(e.size(), 174u);
@@ -103,7 +103,7 @@ TEST_F(TripRequest, BothCopiesMakeTheSame174CallsInTheirOwnTypeOrder) {
 }
 
 TEST_F(TripRequest, TheProductionCopyAnswersLookupsAndEitherCopyMapsBack) {
-  auto& inv = soap::InvRegistry::instance();
+  auto& inv = soap::InvRegistry::Instance();
   EXPECT_EQ(inv.findByGuid("{5B2B023F-CFF0-626F-907F-6461A5C8AB92}"), &ApisulLogProd::ISMP);
   EXPECT_EQ(inv.findByName("ISMP"), &ApisulLogProd::ISMP);
   for (const soap::InterfaceInfo* intf : {&ApisulLogProd::ISMP, &ApisulLog::ISMP}) {
@@ -120,7 +120,7 @@ TEST_F(TripRequest, TheProductionCopyAnswersLookupsAndEitherCopyMapsBack) {
     EXPECT_FALSE(inv.param(*intf, "InserePontoSMP", "idSMP")->registered);
     EXPECT_EQ(inv.method(*intf, "BuscaSMP")->options, 5);
   }
-  auto& reg = soap::RemClassRegistry::instance();
+  auto& reg = soap::RemClassRegistry::Instance();
   EXPECT_EQ(reg.findType(kModelo, "SMPModeloIntegracao"), &m::SMPModeloIntegracao2::soapType);
   EXPECT_EQ(reg.xmlNameOf(m::SMPModeloIntegracao::soapType)->name, "SMPModeloIntegracao");
   EXPECT_EQ(reg.xmlNameOf(m::SMPModeloIntegracao::soapType)->ns, kModelo);
@@ -168,7 +168,7 @@ TEST_F(TripRequest, MembersStandInOrdinalOrder) {
       return -1;
     };
     EXPECT_EQ(options(m::VeiculoModeloIntegracao2::soapType), 1) << name;
-    EXPECT_EQ(options(*soap::RemClassRegistry::instance().findType(
+    EXPECT_EQ(options(*soap::RemClassRegistry::Instance().findType(
                   SOAP_DATA_CONTRACT_NS("ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP"),
                   "PreSMPVeiculoModeloIntegracao")),
               5)

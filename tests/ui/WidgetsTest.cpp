@@ -6,9 +6,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/SpeedButton.h"
 
-#ifdef HAVE_TEST_SERVER
 #include "server/Server.h"
-#endif
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -174,8 +172,6 @@ TEST(DataGrid, ShortDatesTakeTheLocalesDateSeparator) {
   EXPECT_EQ(ui::Application::Instance().ShortDateText(QDate()), "");
 }
 
-#ifdef HAVE_TEST_SERVER
-
 class GridDb : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -241,7 +237,5 @@ TEST_F(GridDb, LookupComboFillsOnOpenAndKeepsKeys) {
   EXPECT_EQ(q.RecNo(), 1);  // filling does not move the query
   c.SetListSource(nullptr, {}, {});
 }
-
-#endif  // HAVE_TEST_SERVER
 
 }  // namespace

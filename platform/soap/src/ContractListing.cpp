@@ -33,7 +33,7 @@ const char* modeName(ParamMode m) {
 }
 
 void writeCalls(std::ostream& out) {
-  auto& log = RegistrationLog::instance();
+  auto& log = RegistrationLog::Instance();
   for (const std::string& unit : log.units())
     for (const LogEntry& e : log.entries(unit)) {
       out << "call\t" << unit << '\t' << callName(e.call);
@@ -43,7 +43,7 @@ void writeCalls(std::ostream& out) {
 }
 
 void writeInterfaces(std::ostream& out) {
-  for (const InterfaceRecord& r : InvRegistry::instance().interfaces()) {
+  for (const InterfaceRecord& r : InvRegistry::Instance().interfaces()) {
     const InterfaceInfo& intf = *r.intf;
     line(out, {"interface", intf.name, intf.guid, r.ns, r.encoding, r.actionPattern,
                r.options == InvokeOptions::Document ? "document" : "rpc"});
@@ -73,7 +73,7 @@ void writeMembers(std::ostream& out, const std::string& cls, const TypeInfo* t) 
 }
 
 void writeTypes(std::ostream& out) {
-  auto& reg = RemClassRegistry::instance();
+  auto& reg = RemClassRegistry::Instance();
   for (const auto& r : reg.types()) {
     const TypeInfo& t = *r.type;
     switch (t.typeKind) {
@@ -103,7 +103,7 @@ std::string wireTypeName(const TypeInfo* type) {
   if (type->kind == Kind::XmlDocument) return "{}document";
   // As registered: a text type of a service's own (a result type) has its
   // service's namespace, not the XML Schema's.
-  if (const auto n = RemClassRegistry::instance().xmlNameOf(*type)) return "{" + n->ns + "}" + n->name;
+  if (const auto n = RemClassRegistry::Instance().xmlNameOf(*type)) return "{" + n->ns + "}" + n->name;
   if (type->typeKind == TypeKind::Builtin) return std::string("{") + ns::XmlSchema + "}" + type->xmlName;
   return std::string("{") + type->ns + "}" + type->xmlName;
 }

@@ -60,7 +60,7 @@ struct InvRegistry::Impl {
 };
 
 // Never destroyed, like the class registry.
-InvRegistry& InvRegistry::instance() {
+InvRegistry& InvRegistry::Instance() {
   static InvRegistry r;
   return r;
 }
@@ -69,7 +69,7 @@ InvRegistry::InvRegistry() : d(new Impl) {}
 
 void InvRegistry::RegisterInterface(const InterfaceInfo& intf, std::string_view ns, std::string_view encoding,
                                     std::string_view documentation, std::string_view externalName) {
-  auto& log = RegistrationLog::instance();
+  auto& log = RegistrationLog::Instance();
   log.record(Call::RegisterInterface, {intf.name, intf.guid, std::string(ns), std::string(encoding)}, &intf);
   const std::string unit = log.currentUnit();
   std::lock_guard lock(d->mutex);
@@ -88,13 +88,13 @@ void InvRegistry::RegisterInterface(const InterfaceInfo& intf, std::string_view 
 }
 
 void InvRegistry::RegisterDefaultSOAPAction(const InterfaceInfo& intf, std::string_view pattern) {
-  RegistrationLog::instance().record(Call::RegisterDefaultSOAPAction, {intf.name, std::string(pattern)}, &intf);
+  RegistrationLog::Instance().record(Call::RegisterDefaultSOAPAction, {intf.name, std::string(pattern)}, &intf);
   std::lock_guard lock(d->mutex);
   if (Entry* e = d->find(intf)) e->rec.actionPattern = pattern;
 }
 
 void InvRegistry::RegisterInvokeOptions(const InterfaceInfo& intf, InvokeOptions options) {
-  RegistrationLog::instance().record(Call::RegisterInvokeOptions,
+  RegistrationLog::Instance().record(Call::RegisterInvokeOptions,
                                      {intf.name, options == InvokeOptions::Document ? "ioDocument" : ""}, &intf);
   std::lock_guard lock(d->mutex);
   if (Entry* e = d->find(intf)) e->rec.options = options;
@@ -103,7 +103,7 @@ void InvRegistry::RegisterInvokeOptions(const InterfaceInfo& intf, InvokeOptions
 void InvRegistry::RegisterMethodInfo(const InterfaceInfo& intf, std::string_view operation,
                                      std::string_view externalName, std::string_view attributes,
                                      std::uint8_t options) {
-  RegistrationLog::instance().record(Call::RegisterMethodInfo,
+  RegistrationLog::Instance().record(Call::RegisterMethodInfo,
                                      {intf.name, std::string(operation), std::string(externalName),
                                       std::string(attributes), std::to_string(options)},
                                      &intf);
@@ -123,7 +123,7 @@ void InvRegistry::RegisterMethodInfo(const InterfaceInfo& intf, std::string_view
 void InvRegistry::RegisterParamInfo(const InterfaceInfo& intf, std::string_view operation, std::string_view param,
                                     std::string_view externalName, std::string_view attributes,
                                     std::uint8_t options) {
-  RegistrationLog::instance().record(Call::RegisterParamInfo,
+  RegistrationLog::Instance().record(Call::RegisterParamInfo,
                                      {intf.name, std::string(operation), std::string(param),
                                       std::string(externalName), std::string(attributes), std::to_string(options)},
                                      &intf);
@@ -243,7 +243,7 @@ std::string paramAttribute(const char* ns, const char* itemName) {
 }
 
 void registerService(const ServiceBinding& b) {
-  auto& reg = InvRegistry::instance();
+  auto& reg = InvRegistry::Instance();
   reg.RegisterInterface(*b.intf, b.ns, b.encoding ? b.encoding : "");
   reg.RegisterDefaultSOAPAction(*b.intf, b.actionPattern ? b.actionPattern : "");
   if (b.document) reg.RegisterInvokeOptions(*b.intf, InvokeOptions::Document);

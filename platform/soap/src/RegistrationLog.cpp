@@ -24,7 +24,7 @@ LogState& state() {
 }
 }  // namespace
 
-RegistrationLog& RegistrationLog::instance() {
+RegistrationLog& RegistrationLog::Instance() {
   static RegistrationLog log;
   return log;
 }
@@ -125,16 +125,16 @@ void RegistrationLog::setCurrentUnit(std::string unit) {
   s.current = std::move(unit);
 }
 
-UnitScope::UnitScope(std::string unit) : previous_(RegistrationLog::instance().currentUnit()) {
-  RegistrationLog::instance().setCurrentUnit(std::move(unit));
+UnitScope::UnitScope(std::string unit) : previous_(RegistrationLog::Instance().currentUnit()) {
+  RegistrationLog::Instance().setCurrentUnit(std::move(unit));
 }
 
-UnitScope::~UnitScope() { RegistrationLog::instance().setCurrentUnit(std::move(previous_)); }
+UnitScope::~UnitScope() { RegistrationLog::Instance().setCurrentUnit(std::move(previous_)); }
 
 void unregisterUnit(std::string_view unit) {
-  InvRegistry::instance().unregisterUnit(unit);
-  RemClassRegistry::instance().unregisterUnit(unit);
-  RegistrationLog::instance().forget(unit);
+  InvRegistry::Instance().unregisterUnit(unit);
+  RemClassRegistry::Instance().unregisterUnit(unit);
+  RegistrationLog::Instance().forget(unit);
 }
 
 }  // namespace soap

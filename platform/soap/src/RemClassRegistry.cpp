@@ -85,7 +85,7 @@ struct RemClassRegistry::Impl {
 
 // Never destroyed: a unit's finalisation may run after static destructors
 // when the host exits without unloading the library.
-RemClassRegistry& RemClassRegistry::instance() {
+RemClassRegistry& RemClassRegistry::Instance() {
   static RemClassRegistry r;
   return r;
 }
@@ -100,7 +100,7 @@ RemClassRegistry::RemClassRegistry() : d(new Impl) {
 
 void RemClassRegistry::RegisterXSClass(const TypeInfo& cls, std::string_view ns, std::string_view name,
                                        std::string_view externalName, bool isScalar, MultiRefOption multiRef) {
-  auto& log = RegistrationLog::instance();
+  auto& log = RegistrationLog::Instance();
   log.record(Call::RegisterXSClass, {std::string(name), std::string(ns), std::string(name), std::string(externalName)},
              &cls);
   std::lock_guard lock(d->mutex);
@@ -110,7 +110,7 @@ void RemClassRegistry::RegisterXSClass(const TypeInfo& cls, std::string_view ns,
 
 void RemClassRegistry::RegisterXSInfo(const TypeInfo& type, std::string_view ns, std::string_view name,
                                       std::string_view externalName) {
-  auto& log = RegistrationLog::instance();
+  auto& log = RegistrationLog::Instance();
   log.record(Call::RegisterXSInfo, {std::string(name), std::string(ns), std::string(name), std::string(externalName)},
              &type);
   std::lock_guard lock(d->mutex);
@@ -120,7 +120,7 @@ void RemClassRegistry::RegisterXSInfo(const TypeInfo& type, std::string_view ns,
 
 void RemClassRegistry::RegisterExternalPropName(const TypeInfo& type, std::string_view member,
                                                 std::string_view text) {
-  auto& log = RegistrationLog::instance();
+  auto& log = RegistrationLog::Instance();
   const std::string unit = log.currentUnit();
   // The log names the type as this unit named it.
   std::string typeName = log.nameGiven(unit, &type);
@@ -208,7 +208,7 @@ std::pair<std::string_view, std::string_view> nameAndExternal(const TypeInfo& t)
 }  // namespace
 
 void registerClass(const TypeInfo& cls) {
-  auto& reg = RemClassRegistry::instance();
+  auto& reg = RemClassRegistry::Instance();
   const auto [name, ext] = nameAndExternal(cls);
   reg.RegisterXSClass(cls, cls.ns, name, ext);
   for (int i = 0; i < cls.memberCount; ++i) {
@@ -220,7 +220,7 @@ void registerClass(const TypeInfo& cls) {
 
 void registerTypeInfo(const TypeInfo& type) {
   const auto [name, ext] = nameAndExternal(type);
-  RemClassRegistry::instance().RegisterXSInfo(type, type.ns, name, ext);
+  RemClassRegistry::Instance().RegisterXSInfo(type, type.ns, name, ext);
 }
 
 void registerTypes(std::span<const TypeInfo* const> types) {

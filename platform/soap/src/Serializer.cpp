@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "soap/Namespaces.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/SoapError.h"
+#include "soap/XSValue.h"
 
 namespace soap {
 
@@ -107,7 +109,7 @@ bool dateTimeText(const TXSDateTime& dt, char* buf, std::size_t& len) {
   const QTime t = dt.time();
   if (!d.isValid() || !t.isValid() || d.year() < 1 || d.year() > 9999) return false;
   const auto o = dt.offsetMinutes();
-  if (o && (*o > 5999 || *o < -5999)) return false;
+  if (o && (*o > 14 * 60 || *o < -14 * 60)) return false;
   char* p = buf;
   const int y = d.year();
   put2(p, y / 100);
@@ -142,9 +144,9 @@ bool dateTimeText(const TXSDateTime& dt, char* buf, std::size_t& len) {
   return true;
 }
 
-// Writes the token the reader stands on. An element keeps the prefixes it
-// declares (declared ahead, they land on its tag); one in a default namespace
-// gets a generated prefix.
+// Writes the token the reader stands on. An element keeps the declarations it
+// makes, default namespace included (declared ahead, they land on its tag), so
+// that prefixed names in its text and attribute values keep their meaning.
 void copyToken(xml::Reader& r, xml::Writer& w) {
   using T = xml::Reader::Token;
   switch (r.token()) {
@@ -153,7 +155,7 @@ void copyToken(xml::Reader& r, xml::Writer& w) {
       for (const auto& a : r.attributes())
         if (a.isDeclaration && !a.prefix.empty()) w.declare(a.value, a.local);
       for (const auto& a : r.attributes())
-        if (a.isDeclaration && a.prefix.empty() && !a.value.empty()) w.declareAuto(a.value);
+        if (a.isDeclaration && a.prefix.empty()) w.declare(a.value, {});
       w.startElement(r.namespaceUri(), r.localName());
       for (const auto& a : r.attributes())
         if (!a.isDeclaration) w.attribute(a.ns, a.local, a.value);
@@ -170,6 +172,18 @@ void copyToken(xml::Reader& r, xml::Writer& w) {
 }
 
 // ---- writing ----------------------------------------------------------------
+
+// Where a value is written: a member of a class (owner set) or a parameter or
+// array item (owner null), and whether it may go out as xsi:nil.
+struct Place {
+  const char* owner;
+  std::string_view name;
+  bool nillable;
+  bool item = false;  // an array item: its text is written as it stands, null or not
+  std::string label() const {
+    return owner ? "member " + std::string(owner) + "." + std::string(name) : "parameter " + std::string(name);
+  }
+};
 
 struct Out {
   Out(bool enc, bool latin1) : x(latin1), encoded(enc) {}
@@ -194,6 +208,12 @@ struct Out {
 
   void nil() { x.attribute(kXsi, "nil", std::string_view("true")); }
 
+  // A place that holds no object: nil where the contract allows it.
+  void noObject(const Place& at) {
+    if (!at.nillable) throw SoapError(at.label() + " holds no object and is not nillable");
+    nil();
+  }
+
   void simpleText(Kind k, const TypeInfo& t, const void* v, std::string_view what) {
     char buf[48];
     switch (k) {
@@ -208,8 +228,9 @@ struct Out {
       case Kind::DateTime: {
         const auto& dt = *static_cast<const TXSDateTime*>(v);
         std::size_t len = 0;
-        if (dateTimeText(dt, buf, len)) x.textAscii({buf, len});
-        else x.text(dt.toXSText(), what);
+        if (!dateTimeText(dt, buf, len))
+          throw SoapError(std::string(what) + " holds a date-time that xsd:dateTime cannot carry");
+        x.textAscii({buf, len});
         break;
       }
       case Kind::Decimal: x.text(static_cast<const TXSDecimal*>(v)->text(), what); break;
@@ -247,6 +268,13 @@ struct Out {
         x.attribute(kXsi, "type", std::string_view("xsd:long"));
         x.textAscii(integerText(v.toLongLong(), buf));
         break;
+      case QMetaType::Short: typed("xsd:short", integerText(v.value<qint16>(), buf)); break;
+      case QMetaType::SChar: typed("xsd:byte", integerText(int(v.value<qint8>()), buf)); break;
+      case QMetaType::UChar: typed("xsd:unsignedByte", integerText(unsigned(v.value<quint8>()), buf)); break;
+      case QMetaType::UShort: typed("xsd:unsignedShort", integerText(v.value<quint16>(), buf)); break;
+      case QMetaType::UInt: typed("xsd:unsignedInt", integerText(v.value<quint32>(), buf)); break;
+      case QMetaType::ULongLong: typed("xsd:unsignedLong", integerText(v.value<qulonglong>(), buf)); break;
+      case QMetaType::Float: typed("xsd:float", {buf, xml::formatDouble(v.value<float>(), buf)}); break;
       case QMetaType::Double:
         x.attribute(kXsi, "type", std::string_view("xsd:double"));
         x.textAscii({buf, xml::formatDouble(v.toDouble(), buf)});
@@ -258,10 +286,28 @@ struct Out {
         break;
       }
       default:
-        x.attribute(kXsi, "type", std::string_view("xsd:string"));
-        x.text(v.toString(), what);
+        if (v.metaType() == QMetaType::fromType<TXSDecimal>()) {
+          x.attribute(kXsi, "type", std::string_view("xsd:decimal"));
+          x.text(v.value<TXSDecimal>().text(), what);
+        } else if (v.metaType() == QMetaType::fromType<TXSDateTime>()) {
+          x.attribute(kXsi, "type", std::string_view("xsd:dateTime"));
+          const TXSDateTime dt = v.value<TXSDateTime>();
+          simpleText(Kind::DateTime, xs::dateTime, &dt, what);
+        } else if (v.metaType() == QMetaType::fromType<XSValue>()) {
+          const XSValue xv = v.value<XSValue>();
+          x.attribute(kXsi, "type", "xsd:" + xv.type.toStdString());
+          x.text(xv.text, what);
+        } else {
+          x.attribute(kXsi, "type", std::string_view("xsd:string"));
+          x.text(v.toString(), what);
+        }
         break;
     }
+  }
+
+  void typed(std::string_view type, std::string_view text) {
+    x.attribute(kXsi, "type", type);
+    x.textAscii(text);
   }
 
   void xmlDocument(const XmlDocument& doc) {
@@ -271,14 +317,15 @@ struct Out {
   }
 
   // One element holding a value of `t` (kind `k`); `v` is the value, or the object for owned kinds.
-  void element(std::string_view ns, std::string_view name, Kind k, const TypeInfo& t, const void* v, int depth) {
+  void element(std::string_view ns, std::string_view name, Kind k, const TypeInfo& t, const void* v, int depth,
+               const Place& at) {
     if (depth > kMaxDepth) throw SoapError("value nested too deep");
     x.startElement(ns, name);
     switch (k) {
       case Kind::Complex: {
         auto* obj = static_cast<const TRemotable*>(v);
         if (!obj) {
-          nil();
+          noObject(at);
           break;
         }
         for (const TRemotable* p : path)
@@ -295,7 +342,7 @@ struct Out {
       case Kind::DateTime:
       case Kind::Decimal:
         if (!v) {
-          nil();
+          noObject(at);
           break;
         }
         if (encoded) x.attribute(kXsi, "type", xsdTypeName(k));
@@ -304,14 +351,26 @@ struct Out {
       case Kind::XmlDocument: {
         auto& ref = *static_cast<const XmlDocumentRef*>(v);
         if (!ref) {
-          nil();
+          noObject(at);
           break;
         }
         xmlDocument(*ref);
         break;
       }
       case Kind::AnyType: variant(*static_cast<const QVariant*>(v), name); break;
-      case Kind::Array: items(t, const_cast<void*>(v), false, depth); break;
+      case Kind::Array:
+        if (at.nillable && nilArray(t, v)) nil();
+        else items(t, const_cast<void*>(v), false, depth);
+        break;
+      case Kind::String:
+        // A nillable text read as nil (a null QString) goes back as nil.
+        if (at.nillable && !at.item && static_cast<const QString*>(v)->isNull()) {
+          nil();
+          break;
+        }
+        if (encoded) x.attribute(kXsi, "type", xsdTypeName(k));
+        simpleText(k, t, v, name);
+        break;
       case Kind::Enumeration:
         if (encoded) typeAttribute(t);
         simpleText(k, t, v, name);
@@ -322,6 +381,11 @@ struct Out {
         break;
     }
     x.endElement();
+  }
+
+  static bool nilArray(const TypeInfo& arr, const void* a) {
+    void* m = const_cast<void*>(a);
+    return *arr.arrayNil(m) && arr.arraySize(a) == 0;
   }
 
   // The items of an array inside the current element (or, unbounded, in its place).
@@ -349,35 +413,47 @@ struct Out {
         x.declareAuto(itemNs);
       }
     }
+    const Place at{nullptr, itemName, true, true};  // items are nillable
     for (std::size_t i = 0; i < n; ++i) {
       void* slot = arr.arrayAt(a, i);
       const void* v = isOwned(it.kind) ? it.slotGet(slot) : slot;
-      element(itemNs, itemName, it.kind, it, v, depth + 1);
+      element(itemNs, itemName, it.kind, it, v, depth + 1, at);
     }
   }
 
-  void member(const MemberInfo& m, std::string_view name, const FieldRef& f, std::string_view typeNs, int depth) {
+  void member(const TypeInfo& owner, const MemberInfo& m, std::string_view name, const FieldRef& f,
+              std::string_view typeNs, int depth) {
     if (f.flag && !*f.flag) return;
+    const Place at{owner.cppName, name, (m.options & opt::Nillable) != 0};
+    if ((m.options & opt::ElementRef) && m.kind == Kind::XmlDocument) {
+      // The referenced global element is the document's own root.
+      auto& ref = *static_cast<const XmlDocumentRef*>(f.value);
+      if (!ref) throw SoapError(at.label() + " holds no document");
+      xmlDocument(*ref);
+      return;
+    }
     const std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : typeNs;
     if (m.kind == Kind::Array && (m.options & opt::Unbounded) && !encoded) {
       const TypeInfo& arr = *m.type;
       const TypeInfo& it = *arr.item;
       const std::string_view itemName = arr.itemName ? std::string_view(arr.itemName) : name;
       const std::size_t n = arr.arraySize(f.value);
+      const Place item{owner.cppName, name, true, true};
       for (std::size_t i = 0; i < n; ++i) {
         void* slot = arr.arrayAt(f.value, i);
-        element(ns, itemName, it.kind, it, isOwned(it.kind) ? it.slotGet(slot) : slot, depth + 1);
+        element(ns, itemName, it.kind, it, isOwned(it.kind) ? it.slotGet(slot) : slot, depth + 1, item);
       }
       return;
     }
     if (m.kind == Kind::Array) {
       x.startElement(ns, name);
-      items(*m.type, f.value, m.options & opt::Unqualified, depth + 1);
+      if (at.nillable && nilArray(*m.type, f.value)) nil();
+      else items(*m.type, f.value, m.options & opt::Unqualified, depth + 1);
       x.endElement();
       return;
     }
     const void* v = isOwned(m.kind) ? m.type->slotGet(f.value) : f.value;
-    element(ns, name, m.kind, *m.type, v, depth + 1);
+    element(ns, name, m.kind, *m.type, v, depth + 1, at);
   }
 
   void content(const TRemotable& obj, int depth) {
@@ -394,7 +470,7 @@ struct Out {
       t.fields(const_cast<TRemotable*>(&obj), f);
       const TypeTable& n = tableOf(t);
       if (!encoded) x.declareAuto(n.ns);
-      for (int i = 0; i < t.memberCount; ++i) member(t.members[i], n.members[std::size_t(i)], f[i], n.ns, depth);
+      for (int i = 0; i < t.memberCount; ++i) member(t, t.members[i], n.members[std::size_t(i)], f[i], n.ns, depth);
     }
   }
 };
@@ -429,30 +505,154 @@ QString qstring(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// An element of the message copied as it stands, made a document of its own:
+// the declarations it inherits and uses are added to its start tag, so that
+// its prefixes, in names and in QName content alike, keep their meaning.
+std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::string_view rootQName,
+                       const std::vector<std::pair<std::string_view, std::string_view>>& inherited) {
+  const std::string_view raw = r.slice(from, to);
+  std::string decls;
+  for (const auto& [prefix, ns] : inherited) {
+    if (prefix.empty()) {
+      if (ns.empty()) continue;
+      decls += " xmlns=\"";
+    } else {
+      if (raw.find(std::string(prefix) + ':') == std::string_view::npos) continue;
+      decls += " xmlns:";
+      decls += prefix;
+      decls += "=\"";
+    }
+    for (char c : ns) {
+      if (c == '"') decls += "&quot;";
+      else if (c == '&') decls += "&amp;";
+      else if (c == '<') decls += "&lt;";
+      else decls.push_back(c);
+    }
+    decls.push_back('"');
+  }
+  std::string out;
+  out.reserve(raw.size() + decls.size());
+  const std::size_t nameEnd = 1 + rootQName.size();
+  out.append(raw.substr(0, nameEnd));
+  out += decls;
+  out.append(raw.substr(nameEnd));
+  return out;
+}
+
+// The bindings the current start element inherits and does not declare itself.
+std::vector<std::pair<std::string_view, std::string_view>> inheritedBindings(const xml::Reader& r) {
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  r.forEachInheritedBinding([&](std::string_view prefix, std::string_view ns) {
+    for (const auto& a : r.attributes())
+      if (a.isDeclaration && (a.prefix.empty() ? std::string_view() : a.local) == prefix) return;
+    for (const auto& o : out)
+      if (o.first == prefix) return;
+    out.emplace_back(prefix, ns);
+  });
+  return out;
+}
+
+std::string qnameOf(const xml::Reader& r) {
+  return r.prefix().empty() ? std::string(r.localName()) : std::string(r.prefix()) + ':' + std::string(r.localName());
+}
+
+// Multi-reference values of an RPC/encoded message (SOAP 1.1 section 5.4.1):
+// the independent elements with an id, children of the body, each copied as
+// a document of its own.
+struct References {
+  std::unordered_map<std::string, std::string> byId;
+  std::vector<std::string> resolving;  // ids being read, outermost first
+  std::size_t expanded = 0;            // bytes read again through references
+
+  explicit References(QByteArrayView message) {
+    using T = xml::Reader::Token;
+    xml::Reader r(message);
+    r.root("message with a DTD");
+    if (r.localName() != "Envelope" || r.namespaceUri() != kEnv) return;  // refused by the reading proper
+    while (r.nextStartElement() && !(r.localName() == "Body" && r.namespaceUri() == kEnv)) r.skipElement();
+    if (r.token() != T::StartElement) return;
+    std::size_t copied = 0;
+    while (r.nextStartElement()) {
+      bool found = false;
+      const std::string_view id = r.attribute({}, "id", &found);
+      if (!found) {
+        r.skipElement();
+        continue;
+      }
+      std::string key(id);
+      const std::size_t from = r.tagStart();
+      const std::string qname = qnameOf(r);
+      const auto inherited = inheritedBindings(r);
+      r.skipElement();
+      std::string copy = standalone(r, from, r.offset(), qname, inherited);
+      copied += copy.size();
+      if (copied > 2 * kMaxMessageBytes) throw SoapError("SOAP encoding: too many referenced values");
+      if (byId.count(key)) throw SoapError("SOAP encoding: id " + key + " given to two elements");
+      byId.emplace(std::move(key), std::move(copy));
+    }
+  }
+};
+
 struct In {
   xml::Reader& r;
   bool encoded = false;
+  References* refs = nullptr;
+  // The value being read, for errors: its member or parameter and where its element starts.
+  std::string_view what = {};
+  std::size_t at = 0;
+
+  [[noreturn]] void bad(std::string_view why, std::string_view text) const {
+    std::string shown(text.substr(0, 40));
+    if (text.size() > 40) shown += "...";
+    throw SoapError(std::string(why) + " '" + shown + "' for " + std::string(what) + " (" + r.where(at) + ")");
+  }
 
   bool isNil() {
     const std::string_view v = r.attribute(kXsi, "nil");
     return v == "true" || v == "1";
   }
 
-  std::string_view text() { return r.elementText(); }
-
-  template <class T> T integer(std::string_view s, const char* what) {
-    s = trimmed(s);
-    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
-    std::int64_t v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() ||
-        v < std::int64_t(std::numeric_limits<T>::min()) || v > std::int64_t(std::numeric_limits<T>::max()))
-      throw SoapError(std::string("invalid ") + what + " value");
-    return T(v);
+  // Past the end of a nil element, which must hold nothing.
+  void nilEnd() {
+    using T = xml::Reader::Token;
+    for (;;) {
+      switch (r.next()) {
+        case T::EndElement: return;
+        case T::StartElement: bad("xsi:nil element with content", r.localName());
+        case T::Characters:
+          if (!trimmed(r.text()).empty()) bad("xsi:nil element with content", r.text());
+          break;
+        default: break;
+      }
+    }
   }
 
-  double real(std::string_view s) {
+  std::string_view text() { return r.elementText(); }
+
+  template <class T> T integer(std::string_view s, const char* type) {
+    const std::string_view given = s;
     s = trimmed(s);
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
+    if constexpr (std::is_unsigned_v<T>) {
+      if (s.size() == 2 && s == "-0") return T(0);
+      std::uint64_t v = 0;
+      const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+      if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() ||
+          v > std::uint64_t(std::numeric_limits<T>::max()))
+        bad(std::string("invalid ") + type + " value", given);
+      return T(v);
+    } else {
+      std::int64_t v = 0;
+      const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+      if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() ||
+          v < std::int64_t(std::numeric_limits<T>::min()) || v > std::int64_t(std::numeric_limits<T>::max()))
+        bad(std::string("invalid ") + type + " value", given);
+      return T(v);
+    }
+  }
+
+  double real(std::string_view given, const char* type = "double") {
+    std::string_view s = trimmed(given);
     if (s == "INF") return std::numeric_limits<double>::infinity();
     if (s == "-INF") return -std::numeric_limits<double>::infinity();
     if (s == "NaN") return std::numeric_limits<double>::quiet_NaN();
@@ -460,8 +660,14 @@ struct In {
     double v = 0;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() || std::isnan(v) || std::isinf(v))
-      throw SoapError("invalid double value");
+      bad(std::string("invalid ") + type + " value", given);
     return v;
+  }
+
+  float single(std::string_view s) {
+    const double v = real(s, "float");
+    if (std::isfinite(v) && std::fabs(v) > double(std::numeric_limits<float>::max())) bad("invalid float value", s);
+    return float(v);
   }
 
   QByteArray base64(std::string_view s) {
@@ -470,56 +676,146 @@ struct In {
     for (char c : s)
       if (c != ' ' && c != '\t' && c != '\n' && c != '\r') b.append(static_cast<unsigned char>(c) < 0x80 ? c : '!');
     auto res = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
-    if (!res) throw SoapError("invalid base64Binary value");
+    if (!res) bad("invalid base64Binary value", s);
     return *res;
   }
 
-  bool boolean(std::string_view s) {
-    s = trimmed(s);
+  bool boolean(std::string_view given) {
+    const std::string_view s = trimmed(given);
     if (s == "true" || s == "1") return true;
     if (s == "false" || s == "0") return false;
-    throw SoapError("invalid boolean value");
+    bad("invalid boolean value", given);
   }
 
-  // A value of xsd:anyType reads as the XML Schema type its xsi:type names.
+  TXSDateTime dateTime(std::string_view s) {
+    try {
+      return TXSDateTime::fromXSText(qstring(s));
+    } catch (const SoapError&) {
+      bad("invalid dateTime value", s);
+    }
+  }
+
+  // xsd:integer and its sign-restricted kinds: digits of any length.
+  void checkInteger(std::string_view given, std::string_view type) {
+    std::string_view s = trimmed(given);
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+      negative = s[0] == '-';
+      s.remove_prefix(1);
+    }
+    bool zero = true;
+    for (char c : s) {
+      if (c < '0' || c > '9') bad("invalid " + std::string(type) + " value", given);
+      zero = zero && c == '0';
+    }
+    if (s.empty()) bad("invalid " + std::string(type) + " value", given);
+    const bool positive = !negative && !zero;
+    negative = negative && !zero;
+    if ((type == "nonNegativeInteger" && negative) || (type == "positiveInteger" && !positive) ||
+        (type == "nonPositiveInteger" && positive) || (type == "negativeInteger" && !negative))
+      bad("invalid " + std::string(type) + " value", given);
+  }
+
+  // A value of xsd:anyType reads as the XML Schema type its xsi:type names,
+  // each simple type with its own range and lexical form.
   QVariant variant() {
     if (isNil()) {
-      r.skipElement();
+      nilEnd();
       return QVariant();
     }
-    std::string_view type = r.attribute(kXsi, "type");
-    if (const std::size_t colon = type.find(':'); colon != std::string_view::npos) type.remove_prefix(colon + 1);
-    enum { Text, Int, Long, Double, Boolean, Bytes } kind = Text;
-    if (type == "int" || type == "short" || type == "unsignedByte") kind = Int;
-    else if (type == "long") kind = Long;
-    else if (type == "double" || type == "float") kind = Double;
-    else if (type == "boolean") kind = Boolean;
-    else if (type == "base64Binary") kind = Bytes;
-    const std::string_view s = text();  // the attribute is read before the text replaces it
-    switch (kind) {
-      case Int: return integer<std::int32_t>(s, "int");
-      case Long: return QVariant::fromValue<qlonglong>(integer<std::int64_t>(s, "long"));
-      case Double: return real(s);
-      case Boolean: return boolean(s);
-      case Bytes: return base64(s);
-      default: return qstring(s);
+    const std::string_view type = r.attribute(kXsi, "type");
+    std::string_view local = type, ns;
+    if (const std::size_t colon = type.find(':'); colon != std::string_view::npos) {
+      local = type.substr(colon + 1);
+      if (!r.resolve(type.substr(0, colon), ns)) bad("xsi:type with an undeclared prefix", type);
+    } else if (!type.empty()) {
+      r.resolve({}, ns);
     }
+    const std::string xsType(local);  // the attribute is read before the text replaces it
+    const bool xsd = !type.empty() && ns == kXsd;
+    const std::string_view s = text();
+    if (!xsd || xsType == "string") return qstring(s);
+    if (xsType == "int") return integer<std::int32_t>(s, "int");
+    if (xsType == "long") return QVariant::fromValue<qlonglong>(integer<std::int64_t>(s, "long"));
+    if (xsType == "short") return QVariant::fromValue<qint16>(integer<std::int16_t>(s, "short"));
+    if (xsType == "byte") return QVariant::fromValue<qint8>(integer<std::int8_t>(s, "byte"));
+    if (xsType == "unsignedByte") return QVariant::fromValue<quint8>(integer<std::uint8_t>(s, "unsignedByte"));
+    if (xsType == "unsignedShort") return QVariant::fromValue<quint16>(integer<std::uint16_t>(s, "unsignedShort"));
+    if (xsType == "unsignedInt") return QVariant::fromValue<quint32>(integer<std::uint32_t>(s, "unsignedInt"));
+    if (xsType == "unsignedLong") return QVariant::fromValue<qulonglong>(integer<std::uint64_t>(s, "unsignedLong"));
+    if (xsType == "double") return real(s);
+    if (xsType == "float") return QVariant::fromValue<float>(single(s));
+    if (xsType == "boolean") return boolean(s);
+    if (xsType == "base64Binary") return base64(s);
+    if (xsType == "decimal") {
+      const QString d = qstring(trimmed(s));
+      if (!TXSDecimal::isValid(d)) bad("invalid decimal value", s);
+      return QVariant::fromValue(TXSDecimal(d));
+    }
+    if (xsType == "dateTime") return QVariant::fromValue(dateTime(s));
+    if (xsType == "integer" || xsType == "nonNegativeInteger" || xsType == "positiveInteger" ||
+        xsType == "nonPositiveInteger" || xsType == "negativeInteger") {
+      checkInteger(s, xsType);
+      return QVariant::fromValue(XSValue{QString::fromStdString(xsType), qstring(trimmed(s))});
+    }
+    return QVariant::fromValue(XSValue{QString::fromStdString(xsType), qstring(s)});
   }
 
+  // The element the reader stands on, as a document: it takes along the
+  // inherited declarations that its element and attribute names use. (Not
+  // those only QName content would use: that content means what the outer
+  // element says, and the outer element changes once written again.)
+  XmlDocumentRef documentHere(int depth) {
+    using T = xml::Reader::Token;
+    const std::size_t from = r.tagStart();
+    const std::string qname = qnameOf(r);
+    auto inherited = inheritedBindings(r);
+    std::vector<bool> used(inherited.size());
+    const int base = r.depth();
+    for (bool first = true;; first = false) {
+      if (!first) {
+        const T t = r.next();
+        if (t == T::EndElement && r.depth() == base) break;
+        if (t != T::StartElement) continue;
+        if (r.depth() - base + depth > kMaxDepth) throw SoapError("document nested too deep");
+      }
+      for (std::size_t i = 0; i < inherited.size(); ++i) {
+        const auto& [prefix, ns] = inherited[i];
+        std::string_view now;
+        // Still the inherited binding here, not one the document makes itself.
+        if (used[i] || !r.resolve(prefix, now) || now.data() != ns.data()) continue;
+        bool uses = r.prefix() == prefix;
+        for (const auto& a : r.attributes()) {
+          if (uses) break;
+          if (a.isDeclaration) continue;
+          uses = !prefix.empty() && a.prefix == prefix;
+        }
+        used[i] = uses;
+      }
+    }
+    std::vector<std::pair<std::string_view, std::string_view>> keep;
+    for (std::size_t i = 0; i < inherited.size(); ++i)
+      if (used[i]) keep.push_back(inherited[i]);
+    return std::make_shared<XmlDocument>(qstring(standalone(r, from, r.offset(), qname, keep)));
+  }
+
+  // An XML-document member: the one element it holds is the document.
   XmlDocumentRef xmlDocument(int depth) {
     using T = xml::Reader::Token;
-    xml::Writer w;
-    int level = 0;
+    XmlDocumentRef doc;
     for (;;) {
-      const T t = r.next();
-      if (t == T::EndElement && level == 0) break;
-      if (t == T::StartElement && ++level + depth > kMaxDepth) throw SoapError("document nested too deep");
-      if (t == T::EndElement) --level;
-      if (level > 0 || t == T::EndElement) copyToken(r, w);
+      switch (r.next()) {
+        case T::StartElement:
+          if (doc) bad("a second root element in the document of", r.localName());
+          doc = documentHere(depth + 1);
+          break;
+        case T::Characters:
+          if (!trimmed(r.text()).empty()) bad("text beside the document of", r.text());
+          break;
+        case T::EndElement: return doc;
+        default: break;
+      }
     }
-    std::string out = w.take();
-    if (out.empty()) return nullptr;
-    return std::make_shared<XmlDocument>(qstring(out));
   }
 
   // The class a complex element stands for: the declared one, or the class
@@ -535,7 +831,7 @@ struct In {
     if (!r.resolve(prefix, ns)) throw SoapError("xsi:type " + std::string(type) + " uses an undeclared prefix");
     const TypeTable& d = tableOf(declared);
     if (local == d.xmlName && ns == d.ns) return declared;
-    const TypeInfo* t = RemClassRegistry::instance().findType(ns, local);
+    const TypeInfo* t = RemClassRegistry::Instance().findType(ns, local);
     if (!t || t->typeKind != TypeKind::Class) return declared;
     if (!derivesFrom(t, &declared)) throw SoapError("xsi:type " + std::string(local) + " is not a " + declared.cppName);
     return *t;
@@ -547,84 +843,137 @@ struct In {
     return -1;
   }
 
-  // Reads the current element into `slot` (storage of kind `k`). Returns false
-  // when the value is not one the type lists (an unknown enumeration name).
-  bool value(Kind k, const TypeInfo& t, void* slot, int depth) {
+  // A value passed by reference: `href="#id"` names the element that holds it.
+  bool reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name) {
+    bool found = false;
+    const std::string_view href = r.attribute({}, "href", &found);
+    if (!found) return false;
+    at = r.tagStart();
+    what = name;
+    if (href.size() < 2 || href[0] != '#') bad("unsupported reference", href);
+    const std::string id(href.substr(1));
+    const auto it = refs->byId.find(id);
+    if (it == refs->byId.end()) bad("reference to no element with id", id);
+    for (const std::string& open : refs->resolving)
+      if (open == id) bad("cycle of references through id", id);
+    nilEnd();  // the referring element holds nothing of its own
+    refs->expanded += it->second.size();
+    if (refs->expanded > kMaxMessageBytes) throw SoapError("SOAP encoding: references expand the message beyond its limit");
+    xml::Reader fr(QByteArrayView(it->second.data(), qsizetype(it->second.size())));
+    fr.root("message with a DTD");
+    In sub{fr, encoded, refs};
+    refs->resolving.push_back(id);
+    sub.value(k, t, slot, depth + 1, name);
+    refs->resolving.pop_back();
+    sub.rest();
+    return true;
+  }
+
+  // Reads the current element into `slot` (storage of kind `k`); `name` names
+  // the member, parameter or item in errors.
+  void value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name) {
     if (depth > kMaxDepth) throw SoapError("message nested too deep");
+    if (refs && reference(k, t, slot, depth, name)) return;
+    what = name;
+    at = r.tagStart();
     switch (k) {
       case Kind::Complex: {
         if (isNil()) {
           t.slotSet(slot, nullptr);
-          r.skipElement();
-          return true;
+          nilEnd();
+          return;
         }
         const TypeInfo& cls = classFor(t);
         TRemotable* obj = cls.create();
         t.slotSet(slot, obj);  // owned from here on, so a failure below frees it
         content(*obj, depth);
-        return true;
+        return;
       }
       case Kind::DateTime:
       case Kind::Decimal: {
         if (isNil()) {
           t.slotSet(slot, nullptr);
-          r.skipElement();
-          return true;
+          nilEnd();
+          return;
         }
-        const QString s = qstring(text());
-        if (k == Kind::DateTime) t.slotSet(slot, new TXSDateTime(TXSDateTime::fromXSText(s)));
-        else t.slotSet(slot, new TXSDecimal(s));
-        return true;
+        const std::string_view s = text();
+        if (k == Kind::DateTime) {
+          t.slotSet(slot, new TXSDateTime(dateTime(s)));
+        } else {
+          const QString d = qstring(s);
+          if (!TXSDecimal::isValid(d.trimmed())) bad("invalid decimal value", s);
+          t.slotSet(slot, new TXSDecimal(d.trimmed()));
+        }
+        return;
       }
-      case Kind::XmlDocument: *static_cast<XmlDocumentRef*>(slot) = xmlDocument(depth); return true;
-      case Kind::AnyType: *static_cast<QVariant*>(slot) = variant(); return true;
-      case Kind::Array: array(t, slot, depth); return true;
+      case Kind::XmlDocument:
+        if (isNil()) {
+          static_cast<XmlDocumentRef*>(slot)->reset();
+          nilEnd();
+          return;
+        }
+        *static_cast<XmlDocumentRef*>(slot) = xmlDocument(depth);
+        return;
+      case Kind::AnyType: *static_cast<QVariant*>(slot) = variant(); return;
+      case Kind::Array: array(t, slot, depth, name); return;
       case Kind::Enumeration: {
-        const int i = enumOrdinal(t, text());
-        if (i < 0) return false;
+        if (isNil()) {
+          nilEnd();
+          return;
+        }
+        const std::string_view s = text();
+        const int i = enumOrdinal(t, s);
+        if (i < 0) bad(std::string("unknown ") + t.cppName + " value", s);
         *static_cast<int*>(slot) = i;
-        return true;
+        return;
       }
       default: break;
     }
     if (isNil()) {
-      r.skipElement();
-      return true;
+      if (k == Kind::String) *static_cast<QString*>(slot) = QString();
+      nilEnd();
+      return;
     }
     const std::string_view s = text();
     switch (k) {
-      case Kind::String: *static_cast<QString*>(slot) = qstring(s); break;
+      case Kind::String:
+        // Empty is not nil: keep the text non-null.
+        *static_cast<QString*>(slot) = s.empty() ? QStringLiteral("") : qstring(s);
+        break;
       case Kind::Int: *static_cast<std::int32_t*>(slot) = integer<std::int32_t>(s, "int"); break;
       case Kind::Short: *static_cast<std::int16_t*>(slot) = integer<std::int16_t>(s, "short"); break;
       case Kind::UnsignedByte: *static_cast<std::uint8_t*>(slot) = integer<std::uint8_t>(s, "unsignedByte"); break;
       case Kind::Long: *static_cast<std::int64_t*>(slot) = integer<std::int64_t>(s, "long"); break;
       case Kind::Boolean: *static_cast<bool*>(slot) = boolean(s); break;
       case Kind::Double: *static_cast<double*>(slot) = real(s); break;
-      case Kind::Float: *static_cast<float*>(slot) = float(real(s)); break;
+      case Kind::Float: *static_cast<float*>(slot) = single(s); break;
       case Kind::Base64Binary: *static_cast<QByteArray*>(slot) = base64(s); break;
       default: break;
     }
-    return true;
   }
 
-  // Appends one item read from the current element; an item the type does not list is dropped.
-  void item(const TypeInfo& arr, void* a, int depth) {
+  // Appends one item read from the current element.
+  void item(const TypeInfo& arr, void* a, int depth, std::string_view name) {
     const TypeInfo& it = *arr.item;
     void* slot = arr.arrayAppend(a);
-    if (!value(it.kind, it, slot, depth + 1)) arr.arrayPop(a);
+    value(it.kind, it, slot, depth + 1, name);
   }
 
-  void array(const TypeInfo& arr, void* a, int depth) {
+  void array(const TypeInfo& arr, void* a, int depth, std::string_view name) {
     if (isNil()) {
-      r.skipElement();
+      arr.arrayClear(a);
+      *arr.arrayNil(a) = true;
+      nilEnd();
       return;
     }
-    while (r.nextStartElement()) item(arr, a, depth);
+    *arr.arrayNil(a) = false;
+    while (r.nextStartElement()) item(arr, a, depth, name);
   }
 
   struct Slot {
     const MemberInfo* m;
     std::string_view name;
+    std::string_view ns;             // the namespace the member's element is in
     std::string_view unboundedItem;  // item name of an unbounded array member
     FieldRef f;
   };
@@ -638,48 +987,70 @@ struct In {
     std::vector<Slot> largeSlots;
     std::vector<FieldRef> largeRefs;
     Slot* all = smallSlots.data();
-    FieldRef* refs = smallRefs.data();
+    FieldRef* refsOf = smallRefs.data();
     if (total > int(smallSlots.size())) {
       largeSlots.resize(std::size_t(total));
       largeRefs.resize(std::size_t(total));
       all = largeSlots.data();
-      refs = largeRefs.data();
+      refsOf = largeRefs.data();
     }
     std::size_t count = 0;
     for (const TypeInfo* level : table.levels) {
       const TypeInfo& t = *level;
-      t.fields(&obj, refs + count);
+      t.fields(&obj, refsOf + count);
       const TypeTable& n = tableOf(t);
       for (int i = 0; i < t.memberCount; ++i, ++count) {
         const MemberInfo& m = t.members[i];
         std::string_view unbounded;
         if (m.kind == Kind::Array && (m.options & opt::Unbounded) && m.type->itemName) unbounded = m.type->itemName;
-        all[count] = Slot{&m, n.members[std::size_t(i)], unbounded, refs[count]};
+        const std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : n.ns;
+        all[count] = Slot{&m, n.members[std::size_t(i)], ns, unbounded, refsOf[count]};
       }
     }
     std::size_t hint = 0;  // members usually arrive in wire order
     while (r.nextStartElement()) {
       const std::string_view name = r.localName();
+      const std::string_view ns = r.namespaceUri();
       Slot* s = nullptr;
       for (std::size_t k = 0; k < count && !s; ++k) {
-        const std::size_t at = hint + k < count ? hint + k : hint + k - count;
-        Slot& c = all[at];
-        if (name == c.name || (!c.unboundedItem.empty() && name == c.unboundedItem)) {
-          s = &c;
-          hint = at;
-        }
+        const std::size_t idx = hint + k < count ? hint + k : hint + k - count;
+        Slot& c = all[idx];
+        if (!(name == c.name || (!c.unboundedItem.empty() && name == c.unboundedItem))) continue;
+        // An element reference is the referenced element, in its own namespace.
+        if (ns != c.ns && !(c.m->options & opt::ElementRef)) continue;
+        s = &c;
+        hint = idx;
       }
       if (!s) {
         r.skipElement();  // not declared by this type
         continue;
       }
       const MemberInfo& m = *s->m;
-      if (m.kind == Kind::Array && (m.options & opt::Unbounded)) {
-        item(*m.type, s->f.value, depth);
+      if ((m.options & opt::ElementRef) && m.kind == Kind::XmlDocument) {
+        *static_cast<XmlDocumentRef*>(s->f.value) = documentHere(depth + 1);
         if (s->f.flag) *s->f.flag = true;
         continue;
       }
-      if (value(m.kind, *m.type, s->f.value, depth + 1) && s->f.flag) *s->f.flag = true;
+      if (m.kind == Kind::Array && (m.options & opt::Unbounded)) {
+        item(*m.type, s->f.value, depth, s->name);
+        if (s->f.flag) *s->f.flag = true;
+        continue;
+      }
+      value(m.kind, *m.type, s->f.value, depth + 1, s->name);
+      // An empty element is no document, which only a nillable member may hold.
+      if (m.kind == Kind::XmlDocument && !(m.options & opt::Nillable) && !*static_cast<XmlDocumentRef*>(s->f.value))
+        bad("no document in a member that is not nillable", s->name);
+      if (s->f.flag) *s->f.flag = true;
+    }
+    // A referenced global element that is required must have stood there.
+    for (std::size_t k = 0; k < count; ++k) {
+      const Slot& c = all[k];
+      if ((c.m->options & opt::ElementRef) && c.m->kind == Kind::XmlDocument && !c.f.flag &&
+          !*static_cast<XmlDocumentRef*>(c.f.value)) {
+        at = r.tagStart();
+        what = c.name;
+        bad("missing the referenced element", c.name);
+      }
     }
   }
 
@@ -727,7 +1098,7 @@ struct Operation {
 };
 
 Operation lookUpOperation(const InterfaceInfo& intf, std::string_view operation) {
-  auto& inv = InvRegistry::instance();
+  auto& inv = InvRegistry::Instance();
   const auto rec = inv.interfaceRecord(intf);
   if (!rec) throw SoapError(std::string("interface not registered: ") + intf.name);
   std::size_t at = 0;
@@ -749,26 +1120,34 @@ QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
   w.x.declare(kXsi, "xsi");
   w.x.declare(kXsd, "xsd");
   const TypeTable& n = tableOf(t);
-  w.element(n.ns, elementName.empty() ? n.xmlName : elementName, Kind::Complex, t, &obj, 0);
+  w.element(n.ns, elementName.empty() ? n.xmlName : elementName, Kind::Complex, t, &obj, 0,
+            Place{nullptr, n.xmlName, false});
   w.x.raw("\n");  // a document ends with a line break
   const std::string& out = w.x.buffer();
   return QByteArray(out.data(), qsizetype(out.size()));
 }
 
-std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared) {
+std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared, std::string_view elementName) {
   xml::Reader r(xml);
   In in{r};
   r.root("message with a DTD");
+  const TypeTable& n = tableOf(declared);
+  const std::string_view name = elementName.empty() ? n.xmlName : elementName;
+  // Checked once the whole message has proved well-formed, so that a malformed one says so.
+  const bool rightRoot = r.localName() == name && r.namespaceUri() == n.ns;
+  const std::string root = "{" + std::string(r.namespaceUri()) + "}" + std::string(r.localName());
   std::unique_ptr<TRemotable> obj;
   const TypeInfo& cls = in.classFor(declared);
   obj.reset(cls.create());
   in.content(*obj, 0);
   in.rest();
+  if (!rightRoot)
+    throw SoapError("expected the element {" + std::string(n.ns) + "}" + std::string(name) + ", not " + root);
   return obj;
 }
 
 Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std::span<const Arg> args) {
-  auto& inv = InvRegistry::instance();
+  auto& inv = InvRegistry::Instance();
   const Operation o = lookUpOperation(intf, operation);
   const InterfaceRecord* rec = &o.rec;
   const OpRow* op = o.op;
@@ -804,13 +1183,15 @@ Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std:
     const Arg& a = args[argi++];
     if (p.type->kind == Kind::Array && !a.value) throw SoapError("null array argument");
     if (!a.value && !isOwned(p.type->kind)) throw SoapError("null argument " + prec->param);
+    const Place place{nullptr, name, (prec->options & opt::Nillable) != 0};
     if (p.type->kind == Kind::Array && !w.encoded) {
       x.startElement(unqualified ? std::string_view() : intfNs, name);
-      w.items(*p.type, const_cast<void*>(a.value), prec->options & opt::Unqualified, 1);
+      if (place.nillable && Out::nilArray(*p.type, a.value)) w.nil();
+      else w.items(*p.type, const_cast<void*>(a.value), prec->options & opt::Unqualified, 1);
       x.endElement();
       continue;
     }
-    w.element(unqualified ? std::string_view() : intfNs, name, p.type->kind, *p.type, a.value, 1);
+    w.element(unqualified ? std::string_view() : intfNs, name, p.type->kind, *p.type, a.value, 1, place);
   }
   if (argi != args.size()) throw SoapError("too many arguments for " + std::string(operation));
   x.endElement();
@@ -834,8 +1215,11 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
   std::string resultName = method->returnName;
   if (resultName.empty()) resultName = document ? std::string(op->name) + "Result" : std::string("return");
 
+  // Values passed by reference are looked up by id; only RPC/encoded answers have them.
+  std::optional<References> refs;
+  if (!document && QByteArrayView(xml).contains(QByteArrayView("href"))) refs.emplace(xml);
   xml::Reader r(xml);
-  In rd{r, !document};
+  In rd{r, !document, refs ? &*refs : nullptr};
   r.root("message with a DTD");
   if (r.localName() != "Envelope" || r.namespaceUri() != kEnv) throw SoapError("not a SOAP envelope");
   bool body = false;
@@ -857,24 +1241,39 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
     throw SoapError("SOAP fault: " + fault);
   }
   // The response wrapper: its children are the result and the out parameters.
+  const std::string wrapper = method->externalName + "Response";
+  if (r.localName() != wrapper || r.namespaceUri() != o.rec.ns)
+    throw SoapError("expected the answer {" + o.rec.ns + "}" + wrapper + ", not {" + std::string(r.namespaceUri()) +
+                    "}" + std::string(r.localName()));
+  auto& inv = InvRegistry::Instance();
+  // Parameter and result elements: in the interface's namespace unless
+  // registered unqualified; RPC accessors are unqualified.
+  // A qualified one may also stand in the namespace its record registers.
+  auto inNamespaceOf = [&](std::string_view param, std::string_view ns) {
+    if (!document) return ns.empty();
+    const auto prec = inv.param(intf, op->name, param);
+    if (prec && (prec->options & opt::Unqualified)) return ns.empty();
+    return ns == o.rec.ns || (prec && !prec->ns.empty() && ns == prec->ns);
+  };
   bool gotResult = false;
   while (r.nextStartElement()) {
     const std::string_view name = r.localName();
+    const std::string_view ns = r.namespaceUri();
     bool done = false;
     std::size_t pi = 0;
     for (std::size_t i = at + 1; i < intf.rows.size() && intf.rows[i].row != RowKind::Operation && !done; ++i) {
       const OpRow& p = intf.rows[i];
       if (p.row != RowKind::Param) continue;
       const std::size_t index = pi++;
-      if (p.mode == ParamMode::In || !equalsNoCase(p.name, name)) continue;
-      if (index < params.size() && params[index]) rd.value(p.type->kind, *p.type, params[index], 1);
+      if (p.mode == ParamMode::In || !equalsNoCase(p.name, name) || !inNamespaceOf(p.name, ns)) continue;
+      if (index < params.size() && params[index]) rd.value(p.type->kind, *p.type, params[index], 1, p.name);
       else r.skipElement();
       done = true;
     }
     if (done) continue;
-    if (!gotResult && op->type && (name == resultName || !document)) {
+    if (!gotResult && op->type && (name == resultName || !document) && inNamespaceOf(resultName, ns)) {
       gotResult = true;
-      if (result) rd.value(op->type->kind, *op->type, result, 1);
+      if (result) rd.value(op->type->kind, *op->type, result, 1, resultName);
       else r.skipElement();
       continue;
     }

@@ -53,7 +53,7 @@ TXSDateTime TXSDateTime::fromXSText(QStringView in) {
       offset = 0;
     } else if ((s[i] == u'+' || s[i] == u'-') && i + 6 == s.size() && s[i + 3] == u':') {
       const int oh = digits(s, i + 1, 2, ok), om = digits(s, i + 4, 2, ok);
-      ok = ok && oh <= 14 && om < 60;
+      ok = ok && om < 60 && oh * 60 + om <= 14 * 60;  // XML Schema bounds offsets at ±14:00
       offset = (s[i] == u'-' ? -1 : 1) * (oh * 60 + om);
     } else {
       ok = false;

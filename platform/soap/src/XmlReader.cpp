@@ -271,6 +271,7 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
 }
 
 void Reader::startTag() {
+  tagStart_ = pos_;
   ++pos_;  // '<'
   const std::string_view qname = name();
   if (qname.empty()) fail("invalid element name");
@@ -608,9 +609,9 @@ std::string_view Reader::elementText() {
   }
 }
 
-void Reader::fail(std::string_view why) const {
+std::string Reader::where(std::size_t offset) const {
   std::size_t line = 1, col = 1;
-  const std::size_t upto = std::min(pos_, size_);
+  const std::size_t upto = std::min(offset, size_);
   for (std::size_t i = 0; i < upto; ++i) {
     if (p_[i] == '\n') {
       ++line;
@@ -619,8 +620,11 @@ void Reader::fail(std::string_view why) const {
       ++col;
     }
   }
-  throw SoapError(std::string(what_) + ": " + std::string(why) + " (line " + std::to_string(line) + ", column " +
-                  std::to_string(col) + ")");
+  return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+void Reader::fail(std::string_view why) const {
+  throw SoapError(std::string(what_) + ": " + std::string(why) + " (" + where(pos_) + ")");
 }
 
 }  // namespace soap::xml

@@ -66,6 +66,19 @@ class Reader {
 
   [[noreturn]] void fail(std::string_view why) const;
 
+  // Positions, for copying an element as it stands and for naming where a
+  // value went wrong.
+  std::size_t tagStart() const { return tagStart_; }  // '<' of the current start tag
+  std::size_t offset() const { return pos_; }         // past the current token
+  std::string_view slice(std::size_t from, std::size_t to) const { return {p_ + from, to - from}; }
+  std::string where(std::size_t offset) const;        // "line L, column C"
+  // The namespace bindings the current element inherits (not its own),
+  // innermost first; a prefix met again further out is hidden.
+  template <class F> void forEachInheritedBinding(F&& f) const {
+    const std::size_t own = open_.empty() ? bindings_.size() : open_.back().scope;
+    for (std::size_t i = own; i-- > 0;) f(bindings_[i].prefix, bindings_[i].ns);
+  }
+
  private:
   struct Open {
     std::string_view qname;
@@ -91,7 +104,7 @@ class Reader {
 
   std::string storage_;  // the message in UTF-8 when it came in another encoding
   const char* p_;
-  std::size_t size_, pos_ = 0;
+  std::size_t size_, pos_ = 0, tagStart_ = 0;
   const char* what_;
 
   Token token_ = Token::None;

@@ -62,15 +62,23 @@ void Writer::closeStart() {
   }
 }
 
-const Writer::Binding* Writer::findNs(std::string_view ns) const {
+const Writer::Binding* Writer::findNs(std::string_view ns, bool forAttribute) const {
   for (std::size_t i = ns_.size(); i-- > 0;) {
     if (ns_[i].ns != ns) continue;
+    // An unprefixed attribute is in no namespace, whatever the default.
+    if (forAttribute && ns_[i].prefix.empty()) continue;
     // A prefix bound again further in names another namespace here.
     bool shadowed = false;
     for (std::size_t k = i + 1; k < ns_.size() && !shadowed; ++k) shadowed = ns_[k].prefix == ns_[i].prefix;
     if (!shadowed) return &ns_[i];
   }
   return nullptr;
+}
+
+std::string_view Writer::defaultNs() const {
+  for (std::size_t i = ns_.size(); i-- > 0;)
+    if (ns_[i].prefix.empty()) return ns_[i].ns;
+  return {};
 }
 
 bool Writer::prefixInScope(std::string_view prefix) const {
@@ -80,22 +88,29 @@ bool Writer::prefixInScope(std::string_view prefix) const {
 }
 
 void Writer::writeDeclaration(const Binding& b) {
-  buf_ += " xmlns:";
-  buf_ += b.prefix;
-  buf_ += "=\"";
+  if (b.prefix.empty()) {
+    buf_ += " xmlns=\"";
+  } else {
+    buf_ += " xmlns:";
+    buf_ += b.prefix;
+    buf_ += "=\"";
+  }
   escape(b.ns, true);
   buf_.push_back('"');
 }
 
 std::string_view Writer::prefixOf(std::string_view ns) {
   if (ns == kXmlNs) return "xml";
-  if (const Binding* b = findNs(ns)) return b->prefix;
+  if (const Binding* b = findNs(ns, true)) return b->prefix;
   std::string p;
   do {
     p = "n" + std::to_string(++generated_);
   } while (prefixInScope(p));
   ns_.push_back({std::move(p), std::string(ns)});
-  if (inStart_) writeDeclaration(ns_.back());
+  if (inStart_) {
+    writeDeclaration(ns_.back());
+    pending_ = ns_.size();  // written here: not again on the next tag
+  }
   return ns_.back().prefix;
 }
 
@@ -106,7 +121,10 @@ void Writer::startElement(std::string_view ns, std::string_view local) {
   std::string generated;
   if (ns == kXmlNs) {
     prefix = "xml";
-  } else if (!ns.empty()) {
+  } else if (ns.empty()) {
+    // Under a default namespace an unprefixed name would be in it.
+    if (!defaultNs().empty()) ns_.push_back({std::string(), std::string()});
+  } else {
     if (const Binding* b = findNs(ns)) {
       prefix = b->prefix;
     } else {
@@ -169,9 +187,10 @@ void Writer::declareAuto(std::string_view ns) {
 }
 
 void Writer::attribute(std::string_view ns, std::string_view local, std::string_view utf8Value) {
+  // The prefix first: a declaration it needs goes on the tag ahead of the attribute.
+  const std::string prefix(ns.empty() ? std::string_view() : prefixOf(ns));
   buf_.push_back(' ');
-  if (!ns.empty()) {
-    const std::string prefix(prefixOf(ns));
+  if (!prefix.empty()) {
     buf_ += prefix;
     buf_.push_back(':');
   }

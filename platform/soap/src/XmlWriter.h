@@ -20,7 +20,8 @@ class Writer {
 
   void startElement(std::string_view ns, std::string_view local);
   void endElement();
-  // A declaration with this prefix; on the open start tag, else on the next one.
+  // A declaration with this prefix (empty: the default namespace); on the open
+  // start tag, else on the next one.
   void declare(std::string_view ns, std::string_view prefix);
   // Ends the open start tag, so that declarations made now land on the next one.
   void closeStart();
@@ -50,7 +51,8 @@ class Writer {
   };
   // Prefix bound to `ns` (innermost first), declaring one when none is.
   std::string_view prefixOf(std::string_view ns);
-  const Binding* findNs(std::string_view ns) const;
+  const Binding* findNs(std::string_view ns, bool forAttribute = false) const;
+  std::string_view defaultNs() const;
   bool prefixInScope(std::string_view prefix) const;
   void writeDeclaration(const Binding& b);
   void escape(std::string_view utf8, bool inAttribute);

@@ -81,6 +81,8 @@ template <class ItemToken>
 struct Array : ArrayBase, std::vector<typename ItemStorageOf<ItemToken>::type> {
   using SoapItem = ItemToken;
   using std::vector<typename ItemStorageOf<ItemToken>::type>::vector;
+  // Read as xsi:nil, and so written back while it stays empty.
+  bool nil = false;
 };
 
 template <class T> constexpr Kind kindOf() {
@@ -214,6 +216,7 @@ template <class A> void arrayClearOf(void* a) {
 }
 
 template <class A> void arrayPopOf(void* a) { static_cast<A*>(a)->pop_back(); }
+template <class A> bool* arrayNilOf(void* a) { return &static_cast<A*>(a)->nil; }
 
 template <class A>
 constexpr TypeInfo arrayTypeInfo(const char* cpp, const char* ns, const char* xml, const char* itemName) {
@@ -230,6 +233,7 @@ constexpr TypeInfo arrayTypeInfo(const char* cpp, const char* ns, const char* xm
   t.arrayAppend = &arrayAppendOf<A>;
   t.arrayClear = &arrayClearOf<A>;
   t.arrayPop = &arrayPopOf<A>;
+  t.arrayNil = &arrayNilOf<A>;
   return t;
 }
 

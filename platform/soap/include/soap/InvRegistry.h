@@ -42,7 +42,7 @@ struct InterfaceRecord {
 // locked. Operation and parameter names match case-insensitively.
 class InvRegistry {
  public:
-  static InvRegistry& instance();
+  static InvRegistry& Instance();
 
   void RegisterInterface(const InterfaceInfo& intf, std::string_view ns, std::string_view encoding,
                          std::string_view documentation = {}, std::string_view externalName = {});

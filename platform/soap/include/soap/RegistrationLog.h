@@ -35,7 +35,7 @@ struct LogEntry {
 // where a registry recorded a shared record only once. Process-wide, locked.
 class RegistrationLog {
  public:
-  static RegistrationLog& instance();
+  static RegistrationLog& Instance();
 
   // Logs a call of the current unit; `fields` as LogEntry describes them.
   void record(Call call, std::vector<std::string> fields, const void* object);

@@ -22,7 +22,7 @@ struct XmlTypeName {
 // the built-in XML Schema types. Process-wide, created on first use, locked.
 class RemClassRegistry {
  public:
-  static RemClassRegistry& instance();
+  static RemClassRegistry& Instance();
 
   void RegisterXSClass(const TypeInfo& cls, std::string_view ns, std::string_view name,
                        std::string_view externalName = {}, bool isScalar = false,

@@ -67,6 +67,7 @@ struct TypeInfo {
   void* (*arrayAppend)(void* array);              // appends a default item, returns its storage
   void (*arrayClear)(void* array);                // releases items in order, then empties
   void (*arrayPop)(void* array);                  // drops the last item
+  bool* (*arrayNil)(void* array);                 // the array's "read as nil" mark
 
   // enumerations
   const char* const* wireNames;

@@ -7,16 +7,34 @@
 //   a complex parameter's members are in the namespace of the type declaring them.
 // - RPC/encoded: the wrapper is in the interface's namespace, parameters and
 //   members unqualified with xsi:type, arrays as SOAP-ENC arrays of "item".
-// - a member that is written but holds no object (complex, date-time,
-//   decimal, XML document) is written with xsi:nil="true", nillable or not:
-//   an empty element would not read back as "no object".
-// - dateTime keeps the zone it was given (see TXSDateTime).
-// - reading skips elements a type does not declare, leaves an enumeration
-//   member unset when its wire name is not listed, and refuses DTDs, xsi:type
-//   naming a type that is not the declared one or derived from it, and
-//   nesting deeper than kMaxDepth; the reader also refuses messages larger
-//   than kMaxMessageBytes and elements with more than kMaxAttributes
-//   attributes, so that reading stays linear in the message's size.
+// - a member or parameter that is written but holds no object (complex,
+//   date-time, decimal, XML document) is written with xsi:nil="true" where it
+//   is nillable (options 4 and 5) and refused with a SoapError naming it where
+//   it is not; a nillable text that is a null QString, and a nillable array
+//   read as nil and still empty, go out as nil too, so nil survives a round trip.
+// - an XML-document member registered as an element reference (option 128)
+//   is the document's own root element, written in the member's place; read,
+//   the element standing there is the document, with the inherited namespace
+//   declarations it uses added to its root.
+// - dateTime keeps the zone it was given (see TXSDateTime); a value that
+//   xsd:dateTime cannot carry (invalid, years outside 1 to 9999, offsets
+//   beyond ±14:00) is refused.
+// - reading matches a member by namespace and name (qualified members in the
+//   namespace of the type declaring them, unqualified ones in none), checks
+//   the root element and a response's wrapper, skips elements a type does not
+//   declare, refuses an enumeration name the type does not list, a nil
+//   element with content, DTDs, xsi:type naming a type that is not the
+//   declared one or derived from it, and nesting deeper than kMaxDepth; the
+//   reader also refuses messages larger than kMaxMessageBytes and elements
+//   with more than kMaxAttributes attributes, so that reading stays linear in
+//   the message's size. Value errors name the member and where its element
+//   starts (line and column).
+// - RPC/encoded answers may pass values by reference (href="#id" to an
+//   element with that id, anywhere in the message, before or after); a
+//   reference to no id, a cycle of references, or references that would read
+//   more than kMaxMessageBytes again are refused.
+// - a variant (anyType) keeps the XML Schema simple type its xsi:type names,
+//   each with its own range and lexical form (see XSValue.h).
 // - text that XML 1.0 cannot carry (control characters, lone surrogates,
 //   U+FFFE, U+FFFF) is refused with an error naming the member, and the
 //   writer refuses an object met twice on the path it is writing (a cycle).
@@ -41,10 +59,12 @@ inline constexpr int kMaxAttributes = 256;
 // type's XML name when empty) in the type's namespace.
 QByteArray writeObject(const TRemotable& obj, std::string_view elementName = {});
 // Reads a complex value of the declared class (or a class derived from it
-// that the element names by xsi:type). Throws SoapError.
-std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared);
-template <class T> std::unique_ptr<T> readObject(QByteArrayView xml) {
-  return std::unique_ptr<T>(static_cast<T*>(readObject(xml, T::soapType).release()));
+// that the element names by xsi:type) from an element named `elementName`
+// (the type's XML name when empty) in the type's namespace. Throws SoapError.
+std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared,
+                                       std::string_view elementName = {});
+template <class T> std::unique_ptr<T> readObject(QByteArrayView xml, std::string_view elementName = {}) {
+  return std::unique_ptr<T>(static_cast<T*>(readObject(xml, T::soapType, elementName).release()));
 }
 
 // Address of a parameter's value: the value itself for value kinds and arrays,

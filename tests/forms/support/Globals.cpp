@@ -1,4 +1,0 @@
-#include <QString>
-
-bool FormularioCriado = false;
-QString NomeFormularioAtivo;

@@ -1,0 +1,4 @@
+#include "support/Locale.h"
+
+// The layouts' formats are written for the plants' separators.
+static const auto* const kLocale = ::testing::AddGlobalTestEnvironment(new BrazilianLocale);

@@ -1,0 +1,501 @@
+// The wire as the services speak it: answers written by hand in their own
+// forms, and every message written here judged again by libxml2.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <functional>
+
+#include "ICargas.h"
+#include "LibXml.h"
+#include "LoadedUnits.h"
+#include "SiviraFullWebService.h"
+#include "TestContract.h"
+#include "WSIntegracaoRavex.h"
+#include "WS_CEP.h"
+#include "XmlWriter.h"
+#include "contract/WebServiceCargaBooking.h"
+#include "soap/Namespaces.h"
+#include "soap/Serializer.h"
+#include "soap/SoapError.h"
+#include "soap/XSValue.h"
+
+using namespace t;
+namespace rvx = other::sivirafull;
+namespace wsc = transport::Dominio::ObjetosDeValor::WebService::Carga;
+
+namespace {
+
+class Wire : public LoadedUnits {
+ protected:
+  void SetUp() override {
+    LoadedUnits::SetUp();
+    registerContract();
+  }
+};
+
+std::string errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const soap::SoapError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+// Everything the serialiser writes must parse as XML with namespaces.
+QByteArray judged(const QByteArray& xml) {
+  EXPECT_EQ(libxml::parseErrors(xml), "") << xml.constData();
+  return xml;
+}
+QByteArray written(const soap::TRemotable& o, std::string_view name = {}) {
+  return judged(soap::writeObject(o, name));
+}
+
+constexpr char kXs[] = "http://www.w3.org/2001/XMLSchema";
+constexpr char kRvx[] = "http://localhost/sivirafull/Service.asmx";
+
+QByteArray envelope(const QByteArray& body, const QByteArray& envAttrs = {}) {
+  return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"" +
+         envAttrs + "><soap:Body>" + body + "</soap:Body></soap:Envelope>";
+}
+
+// A data set as the service sends it: its schema, and the diffgram beside it.
+QByteArray dataSetAnswer(const QByteArray& schema) {
+  return envelope(QByteArray("<sgrAdicionarProgramacaoResponse xmlns=\"") + kRvx +
+                      "\"><sgrAdicionarProgramacaoResult><ReturnID>7</ReturnID>"
+                      "<ReturnDescription>ok</ReturnDescription><ReturnDataset>" +
+                      schema +
+                      "<diffgr:diffgram xmlns:msdata=\"urn:schemas-microsoft-com:xml-msdata\" "
+                      "xmlns:diffgr=\"urn:schemas-microsoft-com:xml-diffgram-v1\"><NewDataSet xmlns=\"\">"
+                      "<Table diffgr:id=\"Table1\" msdata:rowOrder=\"0\"><COD>1</COD></Table></NewDataSet>"
+                      "</diffgr:diffgram></ReturnDataset></sgrAdicionarProgramacaoResult>"
+                      "</sgrAdicionarProgramacaoResponse>",
+                  " xmlns:s=\"http://www.w3.org/2001/XMLSchema\"");
+}
+
+}  // namespace
+
+TEST_F(Wire, DataSetSchemaIsTheReferencedGlobalElement) {
+  struct Case {
+    const char* what;
+    QByteArray schema;
+  };
+  const Case cases[] = {
+      {"one declaration",
+       "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" id=\"NewDataSet\" "
+       "xmlns:msdata=\"urn:schemas-microsoft-com:xml-msdata\"><xs:element name=\"NewDataSet\" "
+       "msdata:IsDataSet=\"true\"><xs:complexType><xs:choice minOccurs=\"0\" maxOccurs=\"unbounded\">"
+       "<xs:element name=\"Table\"><xs:complexType><xs:sequence><xs:element name=\"COD\" type=\"xs:int\" "
+       "minOccurs=\"0\"/></xs:sequence></xs:complexType></xs:element></xs:choice></xs:complexType></xs:element>"
+       "</xs:schema>"},
+      {"two children",
+       "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" id=\"NewDataSet\"><xs:element name=\"A\" "
+       "type=\"xs:string\"/><xs:element name=\"B\" type=\"xs:int\"/></xs:schema>"},
+      // The prefix is declared on the envelope, and QName content uses it.
+      {"prefix from the envelope",
+       "<s:schema id=\"NewDataSet\" xmlns:msdata=\"urn:schemas-microsoft-com:xml-msdata\">"
+       "<s:element name=\"A\" type=\"s:decimal\" msdata:Caption=\"a\"/></s:schema>"},
+      // Unprefixed QName content means the default namespace.
+      {"default namespace",
+       "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"urn:tns\" targetNamespace=\"urn:tns\">"
+       "<xs:complexType name=\"T\"><xs:sequence/></xs:complexType><xs:element name=\"A\" type=\"T\"/></xs:schema>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray answer = dataSetAnswer(c.schema);
+    ASSERT_EQ(libxml::parseErrors(answer), "");
+    const auto r = soap::readResult<rvx::sgrAdicionarProgramacaoResult*>(other::SiviraFullWebServiceSoap,
+                                                                          "sgrAdicionarProgramacao", answer);
+    ASSERT_TRUE(r && r->ReturnDataset() && r->ReturnDataset()->schema());
+    EXPECT_EQ(r->ReturnID(), 7);
+    const QByteArray doc = r->ReturnDataset()->schema()->xml().toUtf8();
+    EXPECT_EQ(libxml::schemaErrors(doc), "") << doc.constData();
+
+    // Written back: the schema element stands in the member's place, no wrapper.
+    const QByteArray xml = written(*r);
+    EXPECT_FALSE(QRegularExpression("<(\\w+:)?schema>").match(QString::fromUtf8(xml)).hasMatch()) << xml.constData();
+    EXPECT_TRUE(QRegularExpression("ReturnDataset><\\w+:schema ").match(QString::fromUtf8(xml)).hasMatch())
+        << xml.constData();
+    const auto back = soap::readObject<rvx::sgrAdicionarProgramacaoResult>(xml);
+    ASSERT_TRUE(back->ReturnDataset() && back->ReturnDataset()->schema());
+    EXPECT_EQ(libxml::schemaErrors(back->ReturnDataset()->schema()->xml().toUtf8()), "");
+    EXPECT_EQ(written(*back), xml);
+  }
+}
+
+TEST_F(Wire, WriterDeclaresAnAttributesNamespaceAheadOfIt) {
+  struct Case {
+    std::function<void(soap::xml::Writer&)> write;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {[](soap::xml::Writer& w) {
+         w.startElement({}, "doc");
+         w.attribute("urn:m", "a", "1");
+         w.endElement();
+       },
+       "<doc xmlns:n1=\"urn:m\" n1:a=\"1\"/>"},
+      {[](soap::xml::Writer& w) {
+         w.declare("urn:d", {});
+         w.startElement("urn:d", "doc");
+         w.attribute("urn:d", "a", "1");  // an attribute never takes the default namespace
+         w.startElement({}, "plain");     // nor does a name in no namespace
+         w.endElement();
+         w.endElement();
+       },
+       "<doc xmlns=\"urn:d\" xmlns:n1=\"urn:d\" n1:a=\"1\"><plain xmlns=\"\"/></doc>"},
+  };
+  for (const Case& c : cases) {
+    soap::xml::Writer w;
+    c.write(w);
+    const QByteArray xml = QByteArray::fromStdString(w.take());
+    EXPECT_EQ(xml, QByteArray(c.expected)) << xml.constData();
+    judged(xml);
+  }
+}
+
+TEST_F(Wire, DocumentMemberKeepsDefaultNamespaceAndOuterPrefixes) {
+  struct Case {
+    const char* documento;  // inside Tudo, whose root declares p and q
+    const char* kept;       // text the written document keeps
+  };
+  const Case cases[] = {
+      {"<r xmlns=\"urn:tns\"><c t=\"x\"/></r>", "<r xmlns=\"urn:tns\"><c t=\"x\"/></r>"},
+      {"<r p:a=\"1\"/>", "p:a=\"1\""},
+      {"<p:r q:a=\"q:v\"/>", "q:a=\"q:v\""},
+  };
+  for (const Case& c : cases) {
+    const QByteArray in = QByteArray("<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+                                     "xmlns:p=\"urn:p\" xmlns:q=\"urn:q\"><Documento>") +
+                          c.documento + "</Documento></Tudo>";
+    const auto r = soap::readObject<Tudo>(in);
+    ASSERT_TRUE(r->Documento()) << c.documento;
+    const QByteArray xml = written(*r);
+    EXPECT_TRUE(xml.contains(c.kept)) << xml.constData();
+    EXPECT_EQ(written(*soap::readObject<Tudo>(xml)), xml);
+  }
+}
+
+namespace {
+// The postal-code answer as an RPC server sends it, values passed by reference.
+QByteArray cepAnswer(const QByteArray& inWrapper, const QByteArray& beside) {
+  return envelope("<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_VQD-IVQDCep\" "
+                  "soap:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                  "xmlns:NS2=\"urn:ActionWebService\" xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">" +
+                  inWrapper + "</NS1:ConsultaCepResponse>" + beside);
+}
+const QByteArray kEnc = " xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:NS2=\"urn:ActionWebService\"";
+QByteArray cep(const char* id, const char* code, const char* inner = "") {
+  return QByteArray("<multiRef id=\"") + id + "\" xsi:type=\"NS2:CepStruct\"" + kEnc + "><cod_munic>4205407</cod_munic>" +
+         "<cep>" + code + "</cep><endereco>Rua A</endereco><uf>SC</uf><nome_munic>Floripa</nome_munic>" + inner +
+         "</multiRef>";
+}
+}  // namespace
+
+TEST_F(Wire, EncodedAnswersResolveReferencesAnywhere) {
+  struct Case {
+    const char* what;
+    QByteArray answer;
+  };
+  const QByteArray array2 = "<multiRef id=\"a\" xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:CepStruct[2]\"" +
+                            kEnc + "><item href=\"#c1\"/><item href=\"#c2\"/></multiRef>";
+  const Case cases[] = {
+      {"result by reference, items after it",
+       cepAnswer("<return href=\"#a\"/>", array2 + cep("c1", "88000-001") + cep("c2", "88000-002"))},
+      {"items before the result", cepAnswer("<return href=\"#a\"/>", cep("c2", "88000-002") + cep("c1", "88000-001") + array2)},
+      {"items inline, members by reference",
+       cepAnswer("<return xsi:type=\"SOAP-ENC:Array\"><item xsi:type=\"NS2:CepStruct\"><cod_munic href=\"#m\"/>"
+                 "<cep>88000-001</cep><endereco>Rua A</endereco><uf>SC</uf><nome_munic>Floripa</nome_munic></item>"
+                 "<item href=\"#c2\"/></return>",
+                 "<multiRef id=\"m\" xsi:type=\"xsd:string\">4205407</multiRef>" + cep("c2", "88000-002"))},
+      {"a chain of references", cepAnswer("<return href=\"#r\"/>",
+                                          "<multiRef id=\"r\" href=\"#a\"/>" + array2 + cep("c1", "88000-001") +
+                                              cep("c2", "88000-002"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(libxml::parseErrors(c.answer), "");
+    const auto r = soap::readResult<other::CepStructArray>(other::IVQDCep, "ConsultaCep", c.answer);
+    ASSERT_EQ(r.size(), 2u) << c.answer.constData();
+    EXPECT_EQ(r[0]->cep(), QStringLiteral("88000-001"));
+    EXPECT_EQ(r[1]->cep(), QStringLiteral("88000-002"));
+    EXPECT_EQ(r[0]->cod_munic(), QStringLiteral("4205407"));
+    EXPECT_EQ(r[1]->uf(), QStringLiteral("SC"));
+  }
+  struct Bad {
+    QByteArray answer;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {cepAnswer("<return href=\"#nada\"/>", ""), "no element with id"},
+      {cepAnswer("<return href=\"#x\"/>", "<multiRef id=\"x\" href=\"#y\"/><multiRef id=\"y\" href=\"#x\"/>"), "cycle"},
+      {cepAnswer("<return href=\"#a\"/>",
+                 "<multiRef id=\"a\" xsi:type=\"SOAP-ENC:Array\"" + kEnc + "><item href=\"#a\"/></multiRef>"),
+       "cycle"},
+      {cepAnswer("<return href=\"#a\"/>", array2 + array2), "two elements"},
+      {cepAnswer("<return href=\"http://elsewhere/#a\"/>", array2), "unsupported reference"},
+  };
+  for (const Bad& b : bad)
+    EXPECT_NE(errorOf([&] { soap::readResult<other::CepStructArray>(other::IVQDCep, "ConsultaCep", b.answer); })
+                  .find(b.error),
+              std::string::npos)
+        << b.answer.constData();
+}
+
+TEST_F(Wire, NoObjectWhereTheContractForbidsNilIsRefused) {
+  struct Case {
+    std::function<void()> write;
+    const char* names;
+  };
+  const auto now = [] { return std::make_unique<soap::TXSDateTime>(QDate(2025, 1, 2), QTime(3, 4, 5)); };
+  const Case cases[] = {
+      {[&] {
+         rvx::Viagem v;
+         v.set_EstimativaInicio(now());
+         soap::writeObject(v);
+       },
+       "Viagem.EstimativaFim"},
+      {[] { soap::writeObject(wsc::BookingContainerDetails2{}); }, "BookingContainerDetails2.EmptyGate"},
+      {[] {
+         const QString s = QStringLiteral("c");
+         const soap::TXSDecimal* none = nullptr;
+         const soap::TXSDecimal fim(u"1");
+         soap::writeRequest(transport::ICargas, "CriarFaixaTemperatura",
+                            {soap::arg(s), soap::arg(s), soap::arg(none), soap::arg(&fim)});
+       },
+       "parameter faixaInicial"},
+      {[] {
+         rvx::ReturnDataset d;
+         d.set_schema(nullptr);
+         soap::writeObject(d);
+       },
+       "ReturnDataset.schema"},
+  };
+  for (const Case& c : cases) EXPECT_NE(errorOf(c.write).find(c.names), std::string::npos) << c.names;
+
+  // Options 4 and 5 still allow nil, and a complete trip is schema-valid.
+  Tudo o;
+  o.set_Filho(std::unique_ptr<Item>());
+  EXPECT_EQ(written(o).count("nil=\"true\""), 4);  // Filho, ReqTexto, ReqFilho and ReqData
+  rvx::Viagem v;
+  v.set_EstimativaInicio(now());
+  v.set_EstimativaFim(now());
+  const QByteArray viagemXsd = QByteArray(
+                                   "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"") +
+                               kRvx +
+                               "\" elementFormDefault=\"qualified\"><xs:element name=\"Viagem\"><xs:complexType>"
+                               "<xs:sequence><xs:element name=\"Identificador\" type=\"xs:string\" minOccurs=\"0\"/>"
+                               "<xs:element name=\"EstimativaInicio\" type=\"xs:dateTime\"/>"
+                               "<xs:element name=\"EstimativaFim\" type=\"xs:dateTime\"/>"
+                               "<xs:element name=\"IdCliente\" type=\"xs:int\" nillable=\"true\"/>"
+                               "<xs:any processContents=\"lax\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
+                               "</xs:sequence></xs:complexType></xs:element></xs:schema>";
+  EXPECT_EQ(libxml::validationErrors(written(v), viagemXsd), "");
+}
+
+TEST_F(Wire, NilComesBackAsNilWhereTheObjectCanTellIt) {
+  struct Case {
+    const char* inner;
+    bool textNull, itensNil;
+  };
+  const Case cases[] = {
+      {"<Texto i:nil=\"true\"/><Itens i:nil=\"true\"/>", true, true},
+      {"<Texto/><Itens/>", false, false},
+      {"<Texto></Texto><Itens i:nil=\"false\"/>", false, false},
+  };
+  const QByteArray open =
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+      "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">";
+  for (const Case& c : cases) {
+    const auto r = soap::readObject<Tudo>(open + c.inner + "</Tudo>");
+    EXPECT_EQ(r->Texto().isNull(), c.textNull) << c.inner;
+    EXPECT_EQ(r->Itens().nil, c.itensNil) << c.inner;
+    const QString xml = QString::fromUtf8(written(*r));
+    EXPECT_EQ(xml.contains(QRegularExpression(":Texto [^>]*nil=\"true\"")), c.textNull) << xml.toStdString();
+    EXPECT_EQ(xml.contains(QRegularExpression(":Itens [^>]*nil=\"true\"")), c.itensNil) << xml.toStdString();
+  }
+  // Items added after reading nil are written, not hidden behind the mark.
+  auto r = soap::readObject<Tudo>(open + "<Itens i:nil=\"true\"/></Tudo>");
+  ArrayOfItem a = std::move(const_cast<ArrayOfItem&>(r->Itens()));
+  a.push_back(std::make_unique<Item>());
+  r->set_Itens(std::move(a));
+  EXPECT_FALSE(QString::fromUtf8(written(*r)).contains(QRegularExpression(":Itens [^>]*nil")));
+  // A data set without its schema element is refused as it reads, not only as it writes.
+  EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(open + "<Dados/></Tudo>"); }).find("missing the referenced element"),
+            std::string::npos);
+  // A document member that is not nillable holds a document.
+  EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(open + "<Documento/></Tudo>"); }).find("no document"),
+            std::string::npos);
+  for (const char* both : {"<Texto i:nil=\"true\">x</Texto>", "<Filho i:nil=\"true\"><Nome>x</Nome></Filho>",
+                           "<Inteiro i:nil=\"1\">3</Inteiro>"})
+    EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(open + both + "</Tudo>"); }).find("nil element with content"),
+              std::string::npos)
+        << both;
+}
+
+TEST_F(Wire, UnknownEnumerationNameIsRefusedNamingMemberAndValue) {
+  const QByteArray open = "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\">";
+  struct Case {
+    const char* inner;
+    const char* member;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"<Tom>Verde</Tom>", "Tom", "Verde"},
+      {"<Cores><Cor>Azul</Cor><Cor>Roxo</Cor><Cor>TODOS</Cor></Cores>", "Cores", "Roxo"},
+      {"<Tom>azul</Tom>", "Tom", "azul"},
+  };
+  for (const Case& c : cases) {
+    const std::string e = errorOf([&] { soap::readObject<Tudo>(open + c.inner + "</Tudo>"); });
+    EXPECT_NE(e.find(c.member), std::string::npos) << e;
+    EXPECT_NE(e.find(c.value), std::string::npos) << e;
+  }
+}
+
+TEST_F(Wire, DateTimesXmlSchemaCannotCarryAreRefused) {
+  struct Case {
+    soap::TXSDateTime dt;
+    bool ok;
+  };
+  const Case cases[] = {
+      {soap::TXSDateTime(QDate(), QTime(1, 2, 3)), false},
+      {soap::TXSDateTime(QDate(2024, 1, 1), QTime()), false},
+      {soap::TXSDateTime(QDate(2024, 1, 1), QTime(1, 2), 14 * 60 + 1), false},
+      {soap::TXSDateTime(QDate(2024, 1, 1), QTime(1, 2), -(14 * 60 + 1)), false},
+      {soap::TXSDateTime(QDate(10000, 1, 1), QTime(1, 2)), false},
+      {soap::TXSDateTime(QDate(0, 1, 1), QTime(1, 2)), false},
+      {soap::TXSDateTime(QDate(-5, 1, 1), QTime(1, 2)), false},
+      {soap::TXSDateTime(QDate(2024, 1, 1), QTime(1, 2), 14 * 60), true},
+      {soap::TXSDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), -14 * 60), true},
+      {soap::TXSDateTime(QDate(1, 1, 1), QTime(0, 0)), true},
+  };
+  for (const Case& c : cases) {
+    Tudo o;
+    o.set_Data(std::make_unique<soap::TXSDateTime>(c.dt));
+    if (!c.ok) {
+      EXPECT_NE(errorOf([&] { soap::writeObject(o); }).find("Data"), std::string::npos) << c.dt.toXSText().toStdString();
+      continue;
+    }
+    EXPECT_EQ(*soap::readObject<Tudo>(written(o))->Data(), c.dt);
+  }
+  for (const char* text : {"2024-01-01T00:00:00+14:01", "2024-01-01T00:00:00-14:30", "2024-01-01T00:00:00+15:00"})
+    EXPECT_THROW(soap::TXSDateTime::fromXSText(QString::fromLatin1(text)), soap::SoapError) << text;
+  EXPECT_EQ(soap::TXSDateTime::fromXSText(u"2024-01-01T00:00:00-14:00").offsetMinutes(), -14 * 60);
+}
+
+TEST_F(Wire, VariantsKeepTheirXmlSchemaType) {
+  const QByteArray open =
+      "<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+      "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:x=\"http://www.w3.org/2001/XMLSchema\">";
+  struct Case {
+    const char* type;
+    const char* text;
+    QMetaType meta;
+    const char* back;  // the text written back
+  };
+  const Case cases[] = {
+      {"decimal", "-12345678901234567890.5", QMetaType::fromType<soap::TXSDecimal>(), "-12345678901234567890.5"},
+      {"dateTime", "2024-02-29T10:00:00-03:00", QMetaType::fromType<soap::TXSDateTime>(), "2024-02-29T10:00:00-03:00"},
+      {"unsignedInt", "4294967295", QMetaType::fromType<quint32>(), "4294967295"},
+      {"unsignedLong", "18446744073709551615", QMetaType::fromType<qulonglong>(), "18446744073709551615"},
+      {"unsignedShort", "65535", QMetaType::fromType<quint16>(), "65535"},
+      {"unsignedByte", "255", QMetaType::fromType<quint8>(), "255"},
+      {"short", "-32768", QMetaType::fromType<qint16>(), "-32768"},
+      {"byte", "-128", QMetaType::fromType<qint8>(), "-128"},
+      {"float", "1.5", QMetaType::fromType<float>(), "1.5"},
+      {"integer", "123456789012345678901234567890", QMetaType::fromType<soap::XSValue>(), "123456789012345678901234567890"},
+      {"date", "2024-02-29", QMetaType::fromType<soap::XSValue>(), "2024-02-29"},
+      {"int", "7", QMetaType::fromType<int>(), "7"},
+  };
+  for (const Case& c : cases) {
+    const QByteArray in = open + "<Variante i:type=\"x:" + c.type + "\">" + c.text + "</Variante></Tudo>";
+    const auto r = soap::readObject<Tudo>(in);
+    EXPECT_EQ(r->Variante().metaType(), c.meta) << c.type;
+    const QByteArray xml = written(*r);
+    EXPECT_TRUE(xml.contains(QByteArray("type=\"xsd:") + c.type + "\">" + c.back + "<")) << xml.constData();
+    EXPECT_EQ(soap::readObject<Tudo>(xml)->Variante(), r->Variante()) << c.type;
+  }
+  struct Bad {
+    const char* type;
+    const char* text;
+  };
+  const Bad bad[] = {{"short", "99999"},       {"unsignedByte", "-5"}, {"unsignedInt", "-1"},
+                     {"byte", "128"},          {"integer", "1.5"},     {"positiveInteger", "0"},
+                     {"negativeInteger", "0"}, {"float", "1e39"},      {"decimal", "1e5"},
+                     {"dateTime", "2024-02-30T00:00:00"}};
+  for (const Bad& b : bad)
+    EXPECT_THROW(soap::readObject<Tudo>(open + "<Variante i:type=\"x:" + b.type + "\">" + b.text + "</Variante></Tudo>"),
+                 soap::SoapError)
+        << b.type << " " << b.text;
+}
+
+TEST_F(Wire, NamespacesAndTheAnswerElementAreChecked) {
+  const QByteArray result =
+      "<EnviarResult xmlns:a=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><a:Nome>ok</a:Nome>"
+      "</EnviarResult>";
+  auto answer = [](const QByteArray& wrapper, const QByteArray& inner) {
+    return envelope("<" + wrapper + ">" + inner + "</" + wrapper.left(wrapper.indexOf(' ')) + ">");
+  };
+  // The right answer first, then each way of being wrong.
+  const auto ok = soap::readResult<Item*>(IServico, "Enviar", answer("EnviarResponse xmlns=\"http://tempuri.org/\"", result));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->Nome(), QStringLiteral("ok"));
+  struct Bad {
+    QByteArray answer;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {answer("EnviarResponse xmlns=\"urn:outro\"", result), "expected the answer"},
+      {answer("ListarResponse xmlns=\"http://tempuri.org/\"", result), "expected the answer"},
+  };
+  for (const Bad& b : bad)
+    EXPECT_NE(errorOf([&] { soap::readResult<Item*>(IServico, "Enviar", b.answer); }).find(b.error), std::string::npos);
+  // Members or a result in another namespace are not the contract's.
+  struct Empty {
+    QByteArray answer;
+  };
+  const Empty empty[] = {
+      {answer("EnviarResponse xmlns=\"http://tempuri.org/\"",
+              "<EnviarResult xmlns:a=\"urn:outro\"><a:Nome>ok</a:Nome></EnviarResult>")},
+      {answer("EnviarResponse xmlns=\"http://tempuri.org/\"",
+              "<EnviarResult><Nome xmlns=\"\">ok</Nome></EnviarResult>")},
+  };
+  for (const Empty& e : empty) {
+    const auto r = soap::readResult<Item*>(IServico, "Enviar", e.answer);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->Nome_Specified()) << e.answer.constData();
+  }
+  EXPECT_FALSE(soap::readResult<Item*>(IServico, "Enviar",
+                                       answer("EnviarResponse xmlns=\"http://tempuri.org/\"",
+                                              "<a:EnviarResult xmlns:a=\"urn:outro\"/>")));
+  // A document's root element: the type's name in the type's namespace.
+  Item i;
+  i.set_Nome(QStringLiteral("n"));
+  const QByteArray xml = written(i);
+  EXPECT_NO_THROW(soap::readObject<Item>(xml));
+  QByteArray renamed = xml;
+  EXPECT_THROW(soap::readObject<Item>(renamed.replace("Item", "Coisa")), soap::SoapError);
+  EXPECT_THROW(soap::readObject<Item>(QByteArray("<Item xmlns=\"urn:outro\"><Nome>n</Nome></Item>")), soap::SoapError);
+  EXPECT_EQ(soap::readObject<Item>(written(i, "Outro"), "Outro")->Nome(), QStringLiteral("n"));
+}
+
+TEST_F(Wire, ValueErrorsNameTheMemberAndWhereItStands) {
+  struct Case {
+    const char* inner;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"<Inteiro>12x</Inteiro>", "invalid int value '12x' for Inteiro (line 2, column 3)"},
+      {"<Logico>sim</Logico>", "invalid boolean value 'sim' for Logico (line 2, column 3)"},
+      {"<Valor>1,5</Valor>", "invalid decimal value '1,5' for Valor (line 2, column 3)"},
+      {"<Data>ontem</Data>", "invalid dateTime value 'ontem' for Data (line 2, column 3)"},
+      {"<Itens><Item><Codigo>9999999999</Codigo></Item></Itens>", "for Codigo (line 2, column 16)"},
+  };
+  for (const Case& c : cases) {
+    const QByteArray xml = QByteArray("<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\">\n  ") +
+                           c.inner + "</Tudo>";
+    EXPECT_NE(errorOf([&] { soap::readObject<Tudo>(xml); }).find(c.expected), std::string::npos)
+        << errorOf([&] { soap::readObject<Tudo>(xml); });
+  }
+}
