@@ -1,11 +1,19 @@
 // Fetching a wide select over a million rows through Query against the raw
 // SQLite C API on the same file, and the demo generator's rows per second.
-//   db_bench [--scale F | --folder <existing server folder>]
-//   (default scale 300: about a million priced lines)
+// The ODBC road the same way: Query against a raw ODBC block-fetch loop,
+// both through psqlODBC on the same table of a private PostgreSQL cluster.
+//   db_bench [--scale F | --folder <existing server folder>] [--odbc-rows N]
+//   (default scale 300: about a million priced lines; 1,000,000 ODBC rows,
+//   0 leaves the ODBC cases out)
 
 #include "server/Server.h"
 
 #include "db/Db.h"
+
+#include "PgCluster.h"
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -119,6 +128,118 @@ void BM_Query(benchmark::State& state) {
   }
 }
 
+// ------------------------------------------------------------- ODBC road --
+
+long g_odbcRows = 1000000;
+pgtest::Cluster* g_cluster = nullptr;
+const char* kOdbcSql = "SELECT id, lote, quantidade, valor, descricao, data FROM fetch_rows";
+constexpr int kRowset = 256;  // the road's own default
+
+void OdbcFixture() {
+  db::Database d;
+  d.SetDatabaseName("OdbcFixture");
+  d.SetDriverName("ORACLE");
+  d.Params() = QStringList{"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek"};
+  db::Query q;
+  q.SetDatabaseName("OdbcFixture");
+  q.SetSQLText(QStringLiteral(
+      "CREATE TABLE fetch_rows AS SELECT CAST(x AS BIGINT) AS id, CAST(x / 40 AS INTEGER) AS lote, "
+      "CAST(x % 17 + 1 AS INTEGER) AS quantidade, CAST(x % 1000 * 1.25 AS NUMERIC(12,2)) AS valor, "
+      "CAST('Lote ' || x AS VARCHAR(40)) AS descricao, "
+      "TIMESTAMP '2026-01-01' + (x % 86400) * INTERVAL '1 second' AS data FROM generate_series(1, %1) x")
+                   .arg(g_odbcRows));
+  q.ExecSQL();
+}
+
+// What any ODBC program does at its best: rows in blocks into bound buffers,
+// each value looked at once.
+void BM_RawOdbc(benchmark::State& state) {
+  SQLHENV env;
+  SQLHDBC dbc;
+  SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+  // Wide calls, as the road makes them.
+  const QString connection = QStringLiteral("DSN=zovek_pg;UID=zovek");
+  const QString sql = QString::fromLatin1(kOdbcSql);
+  SQLDriverConnectW(dbc, nullptr, (SQLWCHAR*)connection.utf16(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    SQLHSTMT st;
+    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
+    SQLExecDirectW(st, (SQLWCHAR*)sql.utf16(), SQL_NTS);
+    SQLSetStmtAttr(st, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(kRowset)), 0);
+    SQLULEN fetched = 0;
+    SQLSetStmtAttr(st, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+    std::vector<SQLBIGINT> id(kRowset), lote(kRowset), qty(kRowset);
+    std::vector<char> valor(size_t(kRowset) * 64);
+    std::vector<SQLWCHAR> text(size_t(kRowset) * 41);
+    std::vector<SQL_TIMESTAMP_STRUCT> when(kRowset);
+    std::vector<SQLLEN> ind(size_t(kRowset) * 6);
+    SQLBindCol(st, 1, SQL_C_SBIGINT, id.data(), 8, &ind[0]);
+    SQLBindCol(st, 2, SQL_C_SBIGINT, lote.data(), 8, &ind[kRowset]);
+    SQLBindCol(st, 3, SQL_C_SBIGINT, qty.data(), 8, &ind[2 * kRowset]);
+    SQLBindCol(st, 4, SQL_C_CHAR, valor.data(), 64, &ind[3 * kRowset]);
+    SQLBindCol(st, 5, SQL_C_WCHAR, text.data(), 41 * sizeof(SQLWCHAR), &ind[4 * kRowset]);
+    SQLBindCol(st, 6, SQL_C_TYPE_TIMESTAMP, when.data(), sizeof(SQL_TIMESTAMP_STRUCT), &ind[5 * kRowset]);
+    double sum = 0;
+    size_t bytes = 0;
+    long rows = 0;
+    while (SQL_SUCCEEDED(SQLFetch(st))) {
+      for (SQLULEN r = 0; r < fetched; ++r) {
+        double v = 0;
+        std::from_chars(&valor[r * 64], &valor[r * 64] + ind[3 * kRowset + r], v);
+        sum += double(id[r] + lote[r] + qty[r]) + v + when[r].second;
+        bytes += size_t(ind[4 * kRowset + r]);
+      }
+      rows += long(fetched);
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, st);
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(bytes);
+    state.counters["rows"] = double(rows);
+    record("raw odbc", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  SQLDisconnect(dbc);
+  SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+  SQLFreeHandle(SQL_HANDLE_ENV, env);
+}
+
+void BM_QueryOdbc(benchmark::State& state) {
+  db::Database d;
+  d.SetDatabaseName("BenchOdbc");
+  d.SetDriverName("ORACLE");
+  d.Params() = QStringList{"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek"};
+  d.Open();
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    db::Query q;
+    q.SetDatabaseName("BenchOdbc");
+    q.SetSQLText(kOdbcSql);
+    q.Open();
+    double sum = 0;
+    size_t bytes = 0;
+    long rows = 0;
+    std::vector<db::Field*> fields;
+    for (int c = 0; c < q.FieldCount(); ++c) fields.push_back(&q.Fields(c));
+    for (; !q.Eof(); q.Next()) {
+      ++rows;
+      for (db::Field* f : fields) {
+        switch (f->DataType()) {
+          case db::FieldType::Integer: sum += double(f->AsInteger()); break;
+          case db::FieldType::Float:
+          case db::FieldType::DateTime: sum += f->AsFloat(); break;
+          default: bytes += size_t(f->AsString().size()); break;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(bytes);
+    state.counters["rows"] = double(rows);
+    record("query odbc", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +248,18 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--scale") == 0) g_scale = std::atof(argv[i + 1]);
     if (std::strcmp(argv[i], "--folder") == 0) existing = QString::fromLocal8Bit(argv[i + 1]);
+    if (std::strcmp(argv[i], "--odbc-rows") == 0) g_odbcRows = std::atol(argv[i + 1]);
+  }
+  if (g_odbcRows > 0) {
+    try {
+      g_cluster = new pgtest::Cluster;
+      OdbcFixture();
+      std::printf("odbc fixture: %ld rows in a private PostgreSQL cluster\n", g_odbcRows);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "ODBC cases left out: %s\n", e.what());
+      delete g_cluster;
+      g_cluster = nullptr;
+    }
   }
   QTemporaryDir dir;
   g_folder = existing.isEmpty() ? dir.filePath("fetch") : existing;
@@ -138,9 +271,14 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("DemoGenerator", BM_DemoGenerator)->Iterations(1)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("FetchRawSqlite", BM_RawSqlite)->Iterations(3)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("FetchQuery", BM_Query)->Iterations(3)->Unit(benchmark::kMillisecond);
+  if (g_cluster) {
+    benchmark::RegisterBenchmark("FetchRawOdbc", BM_RawOdbc)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FetchQueryOdbc", BM_QueryOdbc)->Iterations(3)->Unit(benchmark::kMillisecond);
+  }
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--scale") == 0 || std::strcmp(argv[i], "--folder") == 0) {
+    if (std::strcmp(argv[i], "--scale") == 0 || std::strcmp(argv[i], "--folder") == 0 ||
+        std::strcmp(argv[i], "--odbc-rows") == 0) {
       ++i;
       continue;
     }
@@ -156,5 +294,9 @@ int main(int argc, char** argv) {
   if (g_total.count("raw") && g_total.count("query"))
     std::printf("Query/raw mean ratio, first (cold cache) run included: %.2f\n",
                 (g_total["query"].first / g_total["query"].second) / (g_total["raw"].first / g_total["raw"].second));
+  if (g_best.count("raw odbc") && g_best.count("query odbc"))
+    std::printf("ODBC Query/raw block-fetch ratio: %.2f (goal <= 1.1; raw %.0f ms, Query %.0f ms)\n",
+                g_best["query odbc"] / g_best["raw odbc"], g_best["raw odbc"] * 1000, g_best["query odbc"] * 1000);
+  delete g_cluster;
   return 0;
 }

@@ -146,13 +146,18 @@ TEST_F(Embedded, ToCharOfDates) {
 }
 
 TEST_F(Embedded, SysdateUserAndDual) {
-  const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+  // The server's clock is a wall clock, without a zone.
+  auto wallClock = [] {
+    const QDateTime local = QDateTime::currentDateTime();
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+  };
+  const QDateTime before = wallClock().addSecs(-1);
   auto q = Sql("SELECT SYSDATE \"Data\" FROM DUAL");
   q->Open();
   ASSERT_EQ(q->FieldByName("Data").DataType(), db::FieldType::DateTime);
   const QDateTime now = q->FieldByName("Data").AsDateTime();
   EXPECT_GE(now, before);
-  EXPECT_LE(now, QDateTime::currentDateTime());
+  EXPECT_LE(now, wallClock());
   EXPECT_EQ(now.time().msec(), 0);
   auto u = Sql("select user \"USER\" from dual");
   u->Open();
@@ -403,4 +408,48 @@ TEST_F(Embedded, EmptyQuotedIdentifierIsAnError) {
   EXPECT_EQ(Scalar("select nvl('', 'vazio') from dual").toString(), "vazio");
   EXPECT_EQ(Scalar("select count(*) from dual where '' is null").toInt(), 1);
   EXPECT_EQ(Scalar("select 'a\"\"b' from dual").toString(), "a\"\"b");
+}
+
+// Days whose midnight a daylight-saving change skipped where the zone has one:
+// a stored date is a wall-clock day, never read through the local zone.
+TEST_F(Embedded, DatesAreWallClockDaysInEveryZone) {
+  Exec("create table zovek.days (zone varchar2(40), d date, t timestamp)");
+  const QByteArray saved = qgetenv("TZ");
+  for (const char* zone : {"America/Sao_Paulo", "Europe/Berlin", "UTC"}) {
+    SCOPED_TRACE(zone);
+    qputenv("TZ", zone);
+    tzset();
+    auto insert = Sql("insert into zovek.days values (:z, :d, to_date('25/03/2018 02:30:00', 'DD/MM/YYYY HH24:MI:SS'))");
+    insert->ParamByName("z").SetAsString(QString::fromLatin1(zone));
+    insert->ParamByName("d").SetAsDateTime(QDateTime(QDate(2017, 10, 15), QTime(0, 0)));
+    insert->ExecSQL();
+    auto q = Sql("select to_date('2018-11-04', 'YYYY-MM-DD') a, trunc(to_date('04/11/2018 00:10:00', "
+                 "'DD/MM/YYYY HH24:MI:SS')) b, d, t, to_char(d, 'DD/MM/YYYY HH24:MI') c from zovek.days where zone = :z");
+    q->ParamByName("z").SetAsString(QString::fromLatin1(zone));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).AsString(), "04/11/2018");
+    EXPECT_EQ(q->Fields(1).AsString(), "04/11/2018");
+    EXPECT_EQ(q->Fields(2).AsString(), "15/10/2017");
+    EXPECT_EQ(q->Fields(3).AsString(), "25/03/2018 02:30:00");
+    EXPECT_EQ(q->Fields(4).AsString(), "15/10/2017 00:00");
+    EXPECT_EQ(q->Fields(0).AsFloat(), 43408.0);  // days since 1899-12-30
+  }
+  saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved);
+  tzset();
+}
+
+TEST_F(Embedded, WholeNumbersBeyondADoubleReadExactlyAndFractionsOfSecondsStay) {
+  Exec("create table zovek.stamps (t timestamp, n number)");
+  auto insert = Sql("insert into zovek.stamps values (:t, :n)");
+  const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5, 678), Qt::UTC);
+  insert->ParamByName("t").SetAsDateTime(when);
+  insert->ParamByName("n").SetAsInteger(1234567890123456789LL);
+  insert->ExecSQL();
+  auto q = Sql("select t, n, 9223372036854775807 m from zovek.stamps");
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsDateTime(), when);
+  EXPECT_EQ(q->Fields(1).DataType(), db::FieldType::Float);
+  EXPECT_EQ(q->Fields(1).AsString(), "1234567890123456789");
+  EXPECT_EQ(q->Fields(2).AsString(), "9223372036854775807");
+  EXPECT_EQ(q->Fields(2).AsInteger(), 9223372036854775807LL);
 }

@@ -128,11 +128,34 @@ TEST_F(OdbcDb, AWrongDataSourceIsRefusedWithoutShowingThePassword) {
   EXPECT_FALSE(database->Connected());
 }
 
+// Passwords, any case, braced or not, never show, on either road; a SERVER
+// NAME meant as a connection string is not taken for a folder.
+TEST_F(OdbcDb, NoMessageShowsAPassword) {
+  const struct {
+    const char* serverName;
+    const char* expected;  // start of the message
+    const char* secret;
+  } cases[] = {
+      {"DNS=pgz;UID=zovek;PWD=S3cretTypo", "SERVER NAME 'DNS=pgz;UID=zovek;PWD=***' is not a valid connection string", "S3cretTypo"},
+      {"Servername=db1;PWD=S3cret;123", "SERVER NAME 'Servername=db1;PWD=***' is not a valid connection string", "123"},
+      {"DSN=no_such_source;pwd={Br;aced}}pw}", "Cannot connect to the ODBC data source 'DSN=no_such_source;pwd=***'", "aced"},
+      {"DSN=no_such_source;PassWord=Plain;Tail9", "Cannot connect to the ODBC data source 'DSN=no_such_source;PassWord=***'", "Tail9"},
+      {"PWD=Lonely", "Server folder 'PWD=***' does not exist", "Lonely"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serverName);
+    database->Params() = QStringList{QStringLiteral("SERVER NAME=") + c.serverName, "USER NAME=tester"};
+    const QString message = ErrorOf([&] { database->Open(); });
+    EXPECT_TRUE(message.startsWith(QLatin1String(c.expected))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QLatin1String(c.secret))) << message.toStdString();
+  }
+}
+
 TEST_F(OdbcDb, ParametersOfEveryTypeGoInAndComeBackTyped) {
   Exec("CREATE TABLE t (i INTEGER, f DOUBLE, s VARCHAR(100), d TIMESTAMP, b BLOB)");
   const QString longText = QString::fromUtf8("Açougue São João ✓ ").repeated(1200);
   const QByteArray bytes("\x00\x01\xff zovek \x00", 10);
-  const QDateTime when(QDate(2026, 12, 15), QTime(23, 59, 58));
+  const QDateTime when(QDate(2026, 12, 15), QTime(23, 59, 58), Qt::UTC);
   auto insert = Sql("INSERT INTO t (i, f, s, d, b) VALUES (:i, :f, :s, :d, :b)");
   insert->ParamByName("i").SetAsInteger(9007199254740993LL);
   insert->ParamByName("f").SetAsFloat(-1234.5625);

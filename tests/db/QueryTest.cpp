@@ -122,7 +122,7 @@ TEST_F(MemoryDb, FieldTypesFollowDeclaredTypesAndValues) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(q->Fields(i).DataType(), expected[i]) << i;
   EXPECT_EQ(q->FieldByName("N").AsFloat(), 1.5);
   EXPECT_EQ(q->FieldByName("v").AsString(), "abc");
-  EXPECT_EQ(q->FieldByName("d").AsDateTime(), QDateTime(QDate(2026, 12, 14), QTime(8, 30)));
+  EXPECT_EQ(q->FieldByName("d").AsDateTime(), QDateTime(QDate(2026, 12, 14), QTime(8, 30), Qt::UTC));
   EXPECT_EQ(q->FieldByName("b").AsBytes(), QByteArray("\x01\x02", 2));
   q->Next();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(q->Fields(i).IsNull()) << i;
@@ -205,7 +205,7 @@ TEST_F(MemoryDb, DateParametersBindAsIsoText) {
   auto q = Sql("select :d d, length(:d) l from dual");
   q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
   q->Open();
-  EXPECT_EQ(q->Fields(0).AsDateTime(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+  EXPECT_EQ(q->Fields(0).AsDateTime(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
   EXPECT_EQ(q->Fields(1).AsInteger(), 19);
 }
 

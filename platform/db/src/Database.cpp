@@ -68,10 +68,16 @@ const QStringList& Database::Params() const { return d->params; }
 
 QString Database::ParamValue(const QString& name, bool* found) const { return params::Value(d->params, name, found); }
 
-bool Database::Connected() const { return d->own || d->adopted; }
+// A connection whose link to the server is gone counts as closed, so the
+// next use connects anew.
+bool Database::Connected() const { return (d->own && d->own->Alive()) || (d->adopted && d->adopted->Alive()); }
 
 void Database::Open() {
   if (Connected()) return;
+  // A lost connection ends here with its cursors; its work not committed is
+  // remembered for the new one.
+  const bool lostWork = d->own && d->own->LostWork();
+  if (d->own || d->adopted) Close();
   if (d->driver.isEmpty()) throw Error(QStringLiteral("Database '%1' has no driver name").arg(d->name));
   std::shared_ptr<Driver> driver = FindDriver(d->driver);
   if (!driver) throw Error(QStringLiteral("Unknown driver '%1' for database '%2'").arg(d->driver, d->name));
@@ -85,6 +91,7 @@ void Database::Open() {
     lines << line;
   }
   d->own = driver->Connect(lines);
+  if (lostWork) d->own->InheritLostWork();
   Bookkeeping::AddHandle(d->session(), d->own.get());
   if (AfterConnect) AfterConnect(*this);  // a failure leaves the new connection open
 }

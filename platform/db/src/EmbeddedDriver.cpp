@@ -1,5 +1,6 @@
 #include "EmbeddedDriver.h"
 
+#include "OdbcConnection.h"
 #include "OracleFunctions.h"
 #include "OracleTranslator.h"
 #include "ParamLines.h"
@@ -71,7 +72,8 @@ void bindValue(sqlite3_stmt* st, int idx, FieldType type, const QVariant& v) {
     case FieldType::Float: sqlite3_bind_double(st, idx, v.toDouble()); break;
     case FieldType::Integer: sqlite3_bind_int64(st, idx, v.toLongLong()); break;
     case FieldType::DateTime: {
-      const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+      // A day is its midnight on the wall clock, not the local zone's first instant of it.
+      const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0), Qt::UTC) : v.toDateTime();
       const QByteArray b = FormatIsoDateTime(dt).toUtf8();
       sqlite3_bind_text(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
       break;
@@ -118,7 +120,7 @@ class SqliteCursor : public Cursor, public RowSource {
             // Dates travel as ISO text; an expression column of that form is a date.
             const int len = sqlite3_column_bytes(st, i);
             const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            t = len == 19 && ParseIsoDateTime(s, len).isValid() ? FieldType::DateTime : FieldType::Text;
+            t = len >= 19 && ParseIsoDateTime(s, len).isValid() ? FieldType::DateTime : FieldType::Text;
             break;
           }
           default: break;
@@ -448,7 +450,8 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
     } else {
       *memory = false;
       const QFileInfo dir(serverName);
-      if (!dir.isDir()) throw Error(QStringLiteral("Server folder '%1' does not exist").arg(serverName));
+      if (!dir.isDir())
+        throw Error(QStringLiteral("Server folder '%1' does not exist").arg(odbc::MaskedConnectionString(serverName)));
       for (const QString& s : schemas) {
         const QString file = QDir(serverName).filePath(s.toLower() + ".db");
         if (!QFileInfo(file).isFile())

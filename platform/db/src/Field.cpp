@@ -11,6 +11,8 @@ QVariant Field::Value() const { return query_->CurrentValue(index_); }
 
 QString Field::AsString() const {
   if (type_ == FieldType::Text) return query_->CurrentText(index_);
+  // A whole NUMBER is written exactly, up to 2^63-1, on both roads.
+  if (type_ == FieldType::Float && query_->CurrentIsInteger(index_)) return QString::number(query_->CurrentInteger(index_));
   const QVariant v = Value();
   if (v.isNull()) return QString("");
   if (v.typeId() == QMetaType::QDateTime) {
@@ -31,6 +33,7 @@ QString Field::AsString() const {
 
 double Field::AsFloat() const {
   if (type_ == FieldType::Float || type_ == FieldType::Integer) return query_->CurrentFloat(index_);
+  if (double days = 0; type_ == FieldType::DateTime && query_->CurrentDayNumber(index_, days)) return days;
   const QVariant v = Value();
   if (v.typeId() == QMetaType::QDateTime) {
     // Days since 1899-12-30, as the platform's date-time numbers count.
@@ -56,9 +59,14 @@ QDateTime Field::AsDateTime() const {
   if (v.typeId() == QMetaType::QString) {
     const QByteArray b = v.toString().toUtf8();
     QDateTime dt = ParseIsoDateTime(b.constData(), int(b.size()));
-    if (!dt.isValid()) dt = QDateTime::fromString(v.toString(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    if (!dt.isValid()) dt = QDate::fromString(v.toString(), QStringLiteral("dd/MM/yyyy")).startOfDay();
-    return dt;
+    if (dt.isValid()) return dt;
+    // Read as a wall clock: the local zone has no say in a stored date.
+    const QString s = v.toString();
+    for (const char* format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy"}) {
+      const QDateTime local = QLocale::c().toDateTime(s + QStringLiteral(" UTC"), QLatin1String(format) + QStringLiteral(" t"));
+      if (local.isValid()) return local;
+    }
+    return {};
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "OdbcConnection.h"
 
 #include "ParamLines.h"
+#include "RowStore.h"
 #include "SqlTokenizer.h"
 
 #include <QDate>
@@ -11,7 +12,13 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -99,8 +106,97 @@ QString ShortSql(const QString& sql) {
   return s.size() > 300 ? s.left(300) + QStringLiteral("...") : s;
 }
 
-// The messages of every diagnostic record, as the driver and the server wrote them.
-QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
+// UTF-16 to UTF-8 into out, which grows as needed; a lone surrogate becomes U+FFFD.
+void Utf16ToUtf8(const char16_t* p, size_t n, std::string& out) {
+  out.resize(n * 3);
+  char* o = out.data();
+  for (size_t i = 0; i < n; ++i) {
+    char32_t c = p[i];
+    if (c < 0x80) {
+      *o++ = char(c);
+      continue;
+    }
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (p[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    if (c < 0x800) {
+      *o++ = char(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+      *o++ = char(0xE0 | (c >> 12));
+      *o++ = char(0x80 | ((c >> 6) & 0x3F));
+    } else {
+      *o++ = char(0xF0 | (c >> 18));
+      *o++ = char(0x80 | ((c >> 12) & 0x3F));
+      *o++ = char(0x80 | ((c >> 6) & 0x3F));
+    }
+    if (c >= 0x80) *o++ = char(0x80 | (c & 0x3F));
+  }
+  out.resize(size_t(o - out.data()));
+}
+
+// A number as the driver wrote it: a whole number that fits 64 bits stays
+// exact, anything else is a double. Read in the C form whatever the locale.
+bool ParseNumber(const char* s, size_t n, qint64& i, double& f) {
+  while (n && s[n - 1] == ' ') --n;
+  while (n && *s == ' ') ++s, --n;
+  const char* end = s + n;
+  auto r = std::from_chars(s, end, i);
+  if (r.ec == std::errc() && r.ptr == end) return true;
+  // "120.000" from a NUMERIC(p,s) is still a whole number.
+  if (r.ec == std::errc() && r.ptr < end && *r.ptr == '.') {
+    const char* k = r.ptr + 1;
+    while (k < end && *k == '0') ++k;
+    if (k == end) return true;
+  }
+  f = 0;
+  std::from_chars(s, end, f);
+  return false;
+}
+
+// Dates travel as ISO text, as on the embedded road; a fraction only when
+// there is one. Written by hand: this runs for every date of every row.
+void TimestampText(const SQL_TIMESTAMP_STRUCT& ts, std::string& out) {
+  char b[32];
+  auto put = [&b](int at, unsigned v, int width) {
+    for (int k = width - 1; k >= 0; --k, v /= 10) b[at + k] = char('0' + v % 10);
+  };
+  put(0, unsigned(ts.year) % 10000, 4);
+  b[4] = '-';
+  put(5, ts.month % 100, 2);
+  b[7] = '-';
+  put(8, ts.day % 100, 2);
+  b[10] = ' ';
+  put(11, ts.hour % 100, 2);
+  b[13] = ':';
+  put(14, ts.minute % 100, 2);
+  b[16] = ':';
+  put(17, ts.second % 100, 2);
+  size_t n = 19;
+  if (const unsigned ms = unsigned(ts.fraction / 1000000) % 1000) {
+    b[19] = '.';
+    put(20, ms, 3);
+    n = 23;
+  }
+  out.assign(b, n);
+}
+
+// The diagnostic records of a failed call, as the driver and the server wrote them.
+struct Diagnosis {
+  QString message;
+  QStringList states;  // five-character SQLSTATEs
+  bool LinkLost() const {
+    for (const QString& s : states)
+      if (s.startsWith(QLatin1String("08"))) return true;
+    return false;
+  }
+  bool TimedOut() const { return states.contains(QLatin1String("HYT00")) || states.contains(QLatin1String("HYT01")); }
+  bool Cancelled() const { return states.contains(QLatin1String("57014")) || states.contains(QLatin1String("HY008")); }
+};
+
+Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
+  Diagnosis d;
   QStringList messages;
   for (SQLSMALLINT rec = 1; rec <= 16; ++rec) {
     SQLWCHAR state[6] = {};
@@ -113,10 +209,14 @@ QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
       rc = SQLGetDiagRecW(type, handle, rec, state, &native, text.data(), SQLSMALLINT(text.size()), &length);
     }
     if (!SQL_SUCCEEDED(rc)) break;
+    d.states << FromW(state, 5);
     messages << FromW(text.data(), std::min<qsizetype>(length, qsizetype(text.size()) - 1)).trimmed();
   }
-  return messages.isEmpty() ? QStringLiteral("ODBC call failed without a message") : messages.join('\n');
+  d.message = messages.isEmpty() ? QStringLiteral("ODBC call failed without a message") : messages.join('\n');
+  return d;
 }
+
+QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle) { return Diagnose(type, handle).message; }
 
 // ---------------------------------------------------------------- handles --
 
@@ -127,6 +227,11 @@ struct Link {
   SQLHDBC dbc = SQL_NULL_HDBC;
   bool connected = false;
   bool manualCommit = false;
+  int queryTimeout = 0;  // seconds, 0 for none
+  int rowsetSize = 1;
+  bool getDataInBlocks = false;  // SQLGetData allowed in a block of rows (SQL_GD_BLOCK)
+  // Set once the link to the server is found gone; it never comes back.
+  std::atomic<bool> dead{false};
   // Statements alive on the connection, for a cancel from another thread.
   std::mutex statementsLock;
   std::vector<SQLHSTMT> statements;
@@ -145,10 +250,39 @@ struct Link {
     for (SQLHSTMT s : statements) SQLCancel(s);
   }
 
+  // After a failure: a communication state, or the driver's own word, marks the link dead.
+  void Check(const Diagnosis& d) {
+    if (d.LinkLost()) dead = true;
+    CheckAttribute();
+  }
+  void CheckAttribute() {
+    SQLUINTEGER state = SQL_CD_FALSE;
+    if (SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_CONNECTION_DEAD, &state, SQL_IS_UINTEGER, nullptr)) &&
+        state == SQL_CD_TRUE)
+      dead = true;
+  }
+
+  // The error of a failed statement call, saying what timed out when a timeout ended it.
+  Error Failure(SQLHSTMT stmt, const QString& what, const QString& sql,
+                std::chrono::steady_clock::time_point started) {
+    const Diagnosis d = Diagnose(SQL_HANDLE_STMT, stmt);
+    Check(d);
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    const bool timedOut =
+        d.TimedOut() || (queryTimeout > 0 && d.Cancelled() && elapsed >= std::chrono::seconds(queryTimeout));
+    if (timedOut)
+      return Error(QStringLiteral("Query timed out after %1 s (QUERY TIMEOUT): %2 [%3]")
+                       .arg(queryTimeout)
+                       .arg(d.message, ShortSql(sql)));
+    if (dead)
+      return Error(QStringLiteral("Connection to the server was lost: %1%2 [%3]").arg(what, d.message, ShortSql(sql)));
+    return Error(QStringLiteral("%1%2 [%3]").arg(what, d.message, ShortSql(sql)));
+  }
+
   ~Link() {
     if (connected) {
       // Work not committed is not kept.
-      if (manualCommit) SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
+      if (manualCommit && !dead) SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
       SQLDisconnect(dbc);
     }
     if (dbc != SQL_NULL_HDBC) SQLFreeHandle(SQL_HANDLE_DBC, dbc);
@@ -171,12 +305,20 @@ FieldType TypeOf(SQLSMALLINT sqlType) {
   }
 }
 
+// Text columns up to this many characters are fetched into bound buffers;
+// longer or unbounded ones are read in pieces, a row at a time.
+constexpr SQLULEN kBoundTextLimit = 4000;
+// Room for a number as text: Oracle's 38 digits, sign, point and exponent.
+constexpr SQLLEN kNumberRoom = 64;
+
 // --------------------------------------------------------------- cursor --
 
-class OdbcCursor : public Cursor {
+class OdbcCursor : public Cursor, public RowSource {
  public:
-  OdbcCursor(std::shared_ptr<Link> link, SQLHSTMT stmt, SQLSMALLINT columns, QString sql)
-      : link_(std::move(link)), stmt_(stmt), sql_(std::move(sql)) {
+  OdbcCursor(std::shared_ptr<Link> link, SQLHSTMT stmt, SQLSMALLINT columns, QString sql,
+             std::chrono::steady_clock::time_point started)
+      : link_(std::move(link)), stmt_(stmt), sql_(std::move(sql)), started_(started) {
+    bool anyLong = false, anyBoundBytes = false;
     for (SQLSMALLINT c = 1; c <= columns; ++c) {
       std::vector<SQLWCHAR> name(256);
       SQLSMALLINT nameLength = 0, sqlType = 0, digits = 0, nullable = 0;
@@ -188,11 +330,46 @@ class OdbcCursor : public Cursor {
         rc = SQLDescribeColW(stmt_, c, name.data(), SQLSMALLINT(name.size()), &nameLength, &sqlType, &size, &digits,
                              &nullable);
       }
-      if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("Cannot describe result column %1").arg(c));
+      if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("Cannot describe result column %1: ").arg(c));
       names_ << FromW(name.data(), nameLength);
-      types_.push_back(TypeOf(sqlType));
+      const FieldType type = TypeOf(sqlType);
+      types_.push_back(type);
+      Column col;
+      switch (type) {
+        case FieldType::Integer: col.cType = SQL_C_SBIGINT; col.width = sizeof(SQLBIGINT); break;
+        case FieldType::Float: col.cType = SQL_C_CHAR; col.width = kNumberRoom; break;
+        case FieldType::DateTime: col.cType = SQL_C_TYPE_TIMESTAMP; col.width = sizeof(SQL_TIMESTAMP_STRUCT); break;
+        default: {
+          const bool blob = type == FieldType::Blob;
+          const bool isLong = sqlType == SQL_LONGVARCHAR || sqlType == SQL_WLONGVARCHAR ||
+                              sqlType == SQL_LONGVARBINARY || size == 0 || size > kBoundTextLimit;
+          col.cType = blob ? SQL_C_BINARY : SQL_C_WCHAR;
+          col.piecewise = isLong;
+          col.width = blob ? SQLLEN(size) : SQLLEN(size + 1) * SQLLEN(sizeof(SQLWCHAR));
+          anyLong = anyLong || isLong;
+          anyBoundBytes = anyBoundBytes || !isLong;
+        }
+      }
+      columns_.push_back(col);
     }
     cells_.resize(types_.size());
+    scratch_.resize(types_.size());
+    // A long value is read in pieces, which ODBC allows only a row at a time.
+    // So does a value longer than its column said, where the driver cannot
+    // read it from within a block.
+    rows_ = anyLong || (anyBoundBytes && !link_->getDataInBlocks) ? 1 : std::max(1, link_->rowsetSize);
+    if (rows_ > 1 && !SQL_SUCCEEDED(SQLSetStmtAttr(stmt_, SQL_ATTR_ROW_ARRAY_SIZE,
+                                                   reinterpret_cast<SQLPOINTER>(SQLULEN(rows_)), 0)))
+      rows_ = 1;
+    SQLSetStmtAttr(stmt_, SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0);
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      Column& col = columns_[i];
+      if (col.piecewise) continue;
+      col.data.resize(size_t(col.width) * size_t(rows_));
+      col.ind.resize(size_t(rows_));
+      if (!SQL_SUCCEEDED(SQLBindCol(stmt_, SQLUSMALLINT(i + 1), col.cType, col.data.data(), col.width, col.ind.data())))
+        Fail(QStringLiteral("Cannot bind result column %1: ").arg(i + 1));
+    }
   }
   ~OdbcCursor() override {
     link_->Untrack(stmt_);
@@ -205,118 +382,200 @@ class OdbcCursor : public Cursor {
 
   bool Next() override {
     if (finished_) return false;
-    const SQLRETURN rc = SQLFetch(stmt_);
-    if (rc == SQL_NO_DATA) {
-      finished_ = true;
-      return false;
+    if (++at_ >= SQLLEN(fetched_)) {
+      at_ = 0;
+      fetched_ = 0;
+      const SQLRETURN rc = SQLFetch(stmt_);
+      if (rc == SQL_NO_DATA) {
+        finished_ = true;
+        return false;
+      }
+      if (!SQL_SUCCEEDED(rc)) {
+        finished_ = true;  // nothing more comes from a failed cursor
+        Fail(QStringLiteral("Fetch failed: "));
+      }
+      if (fetched_ == 0) fetched_ = 1;
+      // Long values come now, while the driver is on the row.
+      for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].piecewise) ReadLong(SQLUSMALLINT(i + 1), columns_[i], cells_[i]);
     }
-    if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("Fetch failed"));
-    // Columns are read once each, in order, as ODBC wants them.
-    for (size_t i = 0; i < types_.size(); ++i) Read(SQLUSMALLINT(i + 1), types_[i], cells_[i]);
     return true;
   }
 
   QVariant Value(int i) const override {
-    const Cell& c = cells_[size_t(i)];
+    const Cell c = CellOf(size_t(i));
     switch (c.kind) {
       case Kind::Integer: return QVariant(c.i);
       case Kind::Float: return QVariant(c.f);
-      case Kind::Text: return QVariant(QString::fromUtf8(c.bytes));
-      case Kind::Blob: return QVariant(c.bytes);
+      case Kind::Text: return QVariant(QString::fromUtf8(c.p, qsizetype(c.n)));
+      case Kind::Blob: return QVariant(QByteArray(c.p, qsizetype(c.n)));
       default: return QVariant();
     }
   }
-  Kind ValueKind(int i) const override { return cells_[size_t(i)].kind; }
+  Kind ValueKind(int i) const override { return CellOf(size_t(i)).kind; }
   qint64 IntValue(int i) const override {
-    const Cell& c = cells_[size_t(i)];
+    const Cell c = CellOf(size_t(i));
     return c.kind == Kind::Float ? qint64(c.f) : c.i;
   }
   double FloatValue(int i) const override {
-    const Cell& c = cells_[size_t(i)];
+    const Cell c = CellOf(size_t(i));
     return c.kind == Kind::Integer ? double(c.i) : c.f;
   }
-  QByteArray BytesValue(int i) const override { return cells_[size_t(i)].bytes; }
+  QByteArray BytesValue(int i) const override {
+    const Cell c = CellOf(size_t(i));
+    return QByteArray(c.p, qsizetype(c.n));
+  }
+
+  void AppendRow(RowStore& store) const override {
+    RowStore::Row row = store.NewRow();
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      const Cell c = CellOf(i);
+      const int k = int(i);
+      switch (c.kind) {
+        case Kind::Null: row.SetNull(k); break;
+        case Kind::Integer: row.SetInt(k, c.i); break;
+        case Kind::Float: row.SetFloat(k, c.f); break;
+        default: row.SetBytes(k, c.kind, c.p, int(c.n));
+      }
+    }
+  }
 
  private:
+  struct Column {
+    SQLSMALLINT cType = SQL_C_CHAR;
+    SQLLEN width = 0;       // bytes per row in data
+    bool piecewise = false;  // read with SQLGetData, a row at a time
+    std::vector<char> data;
+    std::vector<SQLLEN> ind;
+  };
+  // A long value read in pieces, kept until the next row.
+  struct LongCell {
+    bool null = true;
+    std::string bytes;
+  };
+  // One value of the current row; p points into the cursor's own buffers.
   struct Cell {
     Kind kind = Kind::Null;
     qint64 i = 0;
     double f = 0;
-    QByteArray bytes;  // text as UTF-8, dates as ISO text, or the blob
+    const char* p = nullptr;
+    size_t n = 0;
   };
 
-  [[noreturn]] void Fail(const QString& what) const {
-    throw Error(QStringLiteral("%1: %2 [%3]").arg(what, Diagnostics(SQL_HANDLE_STMT, stmt_), ShortSql(sql_)));
-  }
-
-  void Read(SQLUSMALLINT col, FieldType type, Cell& cell) {
-    cell = Cell();
-    SQLLEN ind = 0;
-    switch (type) {
-      case FieldType::Integer: {
-        SQLBIGINT v = 0;
-        if (!SQL_SUCCEEDED(SQLGetData(stmt_, col, SQL_C_SBIGINT, &v, sizeof v, &ind))) Fail(QStringLiteral("Read failed"));
-        if (ind != SQL_NULL_DATA) cell = {Kind::Integer, qint64(v), 0, {}};
-        return;
+  Cell CellOf(size_t i) const {
+    const Column& col = columns_[i];
+    Cell c;
+    if (col.piecewise) {
+      const LongCell& l = cells_[i];
+      if (l.null) return c;
+      c.kind = col.cType == SQL_C_BINARY ? Kind::Blob : Kind::Text;
+      c.p = l.bytes.data();
+      c.n = l.bytes.size();
+      return c;
+    }
+    const SQLLEN ind = col.ind[size_t(at_)];
+    if (ind == SQL_NULL_DATA) return c;
+    const char* p = col.data.data() + size_t(col.width) * size_t(at_);
+    switch (col.cType) {
+      case SQL_C_SBIGINT:
+        c.kind = Kind::Integer;
+        memcpy(&c.i, p, sizeof c.i);
+        return c;
+      case SQL_C_CHAR: {
+        const size_t n = ind == SQL_NO_TOTAL || ind >= col.width ? size_t(col.width - 1) : size_t(ind);
+        c.kind = ParseNumber(p, n, c.i, c.f) ? Kind::Integer : Kind::Float;
+        return c;
       }
-      case FieldType::Float: {
-        double v = 0;
-        if (!SQL_SUCCEEDED(SQLGetData(stmt_, col, SQL_C_DOUBLE, &v, sizeof v, &ind))) Fail(QStringLiteral("Read failed"));
-        if (ind != SQL_NULL_DATA) cell = {Kind::Float, 0, v, {}};
-        return;
+      case SQL_C_TYPE_TIMESTAMP: {
+        SQL_TIMESTAMP_STRUCT ts;
+        memcpy(&ts, p, sizeof ts);
+        std::string& s = scratch_[i];
+        TimestampText(ts, s);
+        c.kind = Kind::Text;
+        c.p = s.data();
+        c.n = s.size();
+        return c;
       }
-      case FieldType::DateTime: {
-        SQL_TIMESTAMP_STRUCT ts{};
-        if (!SQL_SUCCEEDED(SQLGetData(stmt_, col, SQL_C_TYPE_TIMESTAMP, &ts, sizeof ts, &ind)))
-          Fail(QStringLiteral("Read failed"));
-        if (ind == SQL_NULL_DATA) return;
-        // Dates travel as ISO text, as on the embedded road.
-        cell.kind = Kind::Text;
-        cell.bytes = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", int(ts.year), int(ts.month), int(ts.day),
-                                       int(ts.hour), int(ts.minute), int(ts.second))
-                         .toLatin1();
-        return;
-      }
-      case FieldType::Blob:
-      case FieldType::Text:
-      case FieldType::Unknown: {
-        const bool blob = type == FieldType::Blob;
-        QByteArray raw;
-        if (!ReadLong(col, blob ? SQL_C_BINARY : SQL_C_WCHAR, raw)) return;
-        cell.kind = blob ? Kind::Blob : Kind::Text;
-        cell.bytes = blob ? raw
-                          : FromW(reinterpret_cast<const SQLWCHAR*>(raw.constData()), raw.size() / 2).toUtf8();
-        return;
+      case SQL_C_BINARY:
+        if (ind == SQL_NO_TOTAL || ind > col.width) return Spilled(i);
+        c.kind = Kind::Blob;
+        c.p = p;
+        c.n = size_t(ind);
+        return c;
+      default: {
+        if (ind == SQL_NO_TOTAL || ind > col.width - SQLLEN(sizeof(SQLWCHAR))) return Spilled(i);
+        const size_t units = size_t(ind) / sizeof(SQLWCHAR);
+        std::string& s = scratch_[i];
+        Utf16ToUtf8(reinterpret_cast<const char16_t*>(p), units, s);
+        c.kind = Kind::Text;
+        c.p = s.data();
+        c.n = s.size();
+        return c;
       }
     }
   }
 
-  // Long values come in pieces; false for null.
-  bool ReadLong(SQLUSMALLINT col, SQLSMALLINT cType, QByteArray& out) {
-    const SQLLEN terminator = cType == SQL_C_WCHAR ? SQLLEN(sizeof(SQLWCHAR)) : 0;
+  [[noreturn]] void Fail(const QString& what) const { throw link_->Failure(stmt_, what, sql_, started_); }
+
+  // A value longer than its column said (some drivers do not hold a column
+  // to its size): read whole from the row it is on, never cut short.
+  Cell Spilled(size_t i) const {
+    auto* self = const_cast<OdbcCursor*>(this);
+    if (rows_ > 1 && !SQL_SUCCEEDED(SQLSetPos(stmt_, SQLSETPOSIROW(at_ + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE)))
+      Fail(QStringLiteral("Column %1 holds a value longer than its size: ").arg(names_.value(int(i))));
+    LongCell cell;
+    self->ReadLong(SQLUSMALLINT(i + 1), columns_[i], cell);
+    Cell c;
+    if (cell.null) return c;
+    scratch_[i] = std::move(cell.bytes);
+    c.kind = columns_[i].cType == SQL_C_BINARY ? Kind::Blob : Kind::Text;
+    c.p = scratch_[i].data();
+    c.n = scratch_[i].size();
+    return c;
+  }
+
+  // Long values come in pieces.
+  void ReadLong(SQLUSMALLINT col, const Column& c, LongCell& cell) {
+    cell.null = true;
+    cell.bytes.clear();
+    const bool wide = c.cType == SQL_C_WCHAR;
+    const SQLLEN terminator = wide ? SQLLEN(sizeof(SQLWCHAR)) : 0;
     char buffer[8192 + sizeof(SQLWCHAR)];
     const SQLLEN room = SQLLEN(sizeof buffer) - terminator;
+    std::string raw;
     for (;;) {
       SQLLEN ind = 0;
-      const SQLRETURN rc = SQLGetData(stmt_, col, cType, buffer, SQLLEN(sizeof buffer), &ind);
-      if (rc == SQL_NO_DATA) return true;
-      if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("Read failed"));
-      if (ind == SQL_NULL_DATA) return false;
+      const SQLRETURN rc = SQLGetData(stmt_, col, c.cType, buffer, SQLLEN(sizeof buffer), &ind);
+      if (rc == SQL_NO_DATA) break;
+      if (!SQL_SUCCEEDED(rc)) {
+        finished_ = true;
+        Fail(QStringLiteral("Read failed: "));
+      }
+      if (ind == SQL_NULL_DATA) return;
       if (ind == SQL_NO_TOTAL || ind > room) {
-        out.append(buffer, qsizetype(room));
+        raw.append(buffer, size_t(room));
         continue;
       }
-      out.append(buffer, qsizetype(ind));
-      return true;
+      raw.append(buffer, size_t(ind));
+      break;
     }
+    cell.null = false;
+    if (wide) Utf16ToUtf8(reinterpret_cast<const char16_t*>(raw.data()), raw.size() / 2, cell.bytes);
+    else cell.bytes = std::move(raw);
   }
 
   std::shared_ptr<Link> link_;
   SQLHSTMT stmt_;
   QString sql_;
+  std::chrono::steady_clock::time_point started_;
   QStringList names_;
   std::vector<FieldType> types_;
-  std::vector<Cell> cells_;
+  std::vector<Column> columns_;
+  std::vector<LongCell> cells_;
+  mutable std::vector<std::string> scratch_;  // text of the current row's converted values
+  int rows_ = 1;
+  SQLULEN fetched_ = 0;
+  SQLLEN at_ = -1;
   bool finished_ = false;
 };
 
@@ -347,14 +606,17 @@ class OdbcConnection : public DriverConnection {
  public:
   explicit OdbcConnection(std::shared_ptr<Link> link) : link_(std::move(link)) {}
 
+  bool Alive() const override { return !link_->dead; }
+  bool LostWork() const override { return link_->dead && link_->manualCommit && pending_; }
+  void InheritLostWork() override { lost_ = link_->manualCommit; }
+
   std::unique_ptr<Cursor> Execute(const QString& sql, const std::vector<BoundParam>& params) override {
     const std::vector<sql::Token> tokens = sql::Tokenize(sql);
     if (const int end = EndsTransaction(tokens); end >= 0) {
-      const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, link_->dbc, SQLSMALLINT(end));
-      if (!SQL_SUCCEEDED(rc))
-        throw Error(QStringLiteral("%1 [%2]").arg(Diagnostics(SQL_HANDLE_DBC, link_->dbc), ShortSql(sql)));
+      EndTransaction(end, sql);
       return nullptr;
     }
+    pending_ = true;
     // The text goes to the server as written; only parameters become markers.
     QString text;
     QStringList markers;
@@ -367,15 +629,21 @@ class OdbcConnection : public DriverConnection {
       }
     }
     SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, link_->dbc, &stmt)))
-      throw Error(QStringLiteral("Cannot allocate an ODBC statement: ") + Diagnostics(SQL_HANDLE_DBC, link_->dbc));
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, link_->dbc, &stmt))) {
+      const Diagnosis d = Diagnose(SQL_HANDLE_DBC, link_->dbc);
+      link_->Check(d);
+      throw Error(QStringLiteral("Cannot allocate an ODBC statement: ") + d.message);
+    }
     link_->Track(stmt);
+    const auto started = std::chrono::steady_clock::now();
     auto fail = [&](const QString& what) {
-      const QString message = Diagnostics(SQL_HANDLE_STMT, stmt);
+      const Error e = link_->Failure(stmt, what, sql, started);
       link_->Untrack(stmt);
       SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-      throw Error(QStringLiteral("%1%2 [%3]").arg(what, message, ShortSql(sql)));
+      throw e;
     };
+    if (link_->queryTimeout > 0)
+      SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(link_->queryTimeout)), 0);
     std::vector<Bound> values(size_t(markers.size()));
     for (int m = 0; m < markers.size(); ++m) {
       const BoundParam* p = nullptr;
@@ -394,12 +662,42 @@ class OdbcConnection : public DriverConnection {
       SQLFreeHandle(SQL_HANDLE_STMT, stmt);
       return nullptr;
     }
-    return std::make_unique<OdbcCursor>(link_, stmt, columns, sql);
+    return std::make_unique<OdbcCursor>(link_, stmt, columns, sql, started);
   }
 
   void Cancel() override { link_->CancelAll(); }
 
  private:
+  // A transaction whose connection went away cannot be committed: the server
+  // has rolled it back. COMMIT says so until a ROLLBACK takes note, and what
+  // ran on the new connection meanwhile goes with it.
+  void EndTransaction(int end, const QString& sql) {
+    const QString lost = QStringLiteral(
+        "Connection to the server was lost: the transaction was lost and nothing of it was committed [%1]");
+    if (lost_) {
+      SQLEndTran(SQL_HANDLE_DBC, link_->dbc, SQL_ROLLBACK);
+      pending_ = false;
+      if (end == SQL_COMMIT) throw Error(lost.arg(ShortSql(sql)));
+      lost_ = false;
+      return;
+    }
+    const bool hadWork = link_->manualCommit && pending_;
+    const SQLRETURN rc = link_->dead ? SQLRETURN(SQL_ERROR) : SQLEndTran(SQL_HANDLE_DBC, link_->dbc, SQLSMALLINT(end));
+    if (!link_->dead) {
+      if (!SQL_SUCCEEDED(rc)) link_->Check(Diagnose(SQL_HANDLE_DBC, link_->dbc));
+      else link_->CheckAttribute();  // a driver may report success on a link it knows is dead
+    }
+    if (link_->dead) {
+      // Still pending after a refused COMMIT, so the replacing connection refuses too.
+      if (end == SQL_COMMIT && hadWork) throw Error(lost.arg(ShortSql(sql)));
+      pending_ = false;
+      return;  // nothing was pending, or a rollback: the server has dropped the work either way
+    }
+    if (!SQL_SUCCEEDED(rc))
+      throw Error(QStringLiteral("%1 [%2]").arg(Diagnostics(SQL_HANDLE_DBC, link_->dbc), ShortSql(sql)));
+    pending_ = false;
+  }
+
   // SQL_COMMIT or SQL_ROLLBACK for a statement that is only COMMIT or ROLLBACK [WORK] [;], else -1.
   static int EndsTransaction(const std::vector<sql::Token>& tokens) {
     std::vector<const sql::Token*> words;
@@ -428,17 +726,26 @@ class OdbcConnection : public DriverConnection {
         return SQL_SUCCEEDED(
             SQLBindParameter(stmt, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19, 0, &b.i, 0, &b.ind));
       case FieldType::DateTime: {
+        // The wall-clock fields as they are: a date has no zone.
+        QDate d;
+        QTime t(0, 0);
+        if (!null && v.typeId() == QMetaType::QDate) {
+          d = v.toDate();
+        } else if (!null) {
+          const QDateTime dt = v.toDateTime();
+          d = dt.date();
+          t = dt.time();
+        }
         if (!null) {
-          const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-          const QDate d = dt.date();
-          const QTime t = dt.time();
           b.ts = {SQLSMALLINT(d.year()), SQLUSMALLINT(d.month()), SQLUSMALLINT(d.day()),
-                  SQLUSMALLINT(t.hour()), SQLUSMALLINT(t.minute()), SQLUSMALLINT(t.second()), 0};
+                  SQLUSMALLINT(t.hour()), SQLUSMALLINT(t.minute()), SQLUSMALLINT(t.second()),
+                  SQLUINTEGER(t.msec()) * 1000000u};
           b.ind = sizeof b.ts;
         }
-        // Oracle's DATE holds seconds, no fraction.
-        return SQL_SUCCEEDED(SQLBindParameter(stmt, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 19, 0,
-                                              &b.ts, sizeof b.ts, &b.ind));
+        // Milliseconds go only when there are some; an Oracle DATE keeps none anyway.
+        const bool fraction = b.ts.fraction != 0;
+        return SQL_SUCCEEDED(SQLBindParameter(stmt, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP,
+                                              fraction ? 23 : 19, fraction ? 3 : 0, &b.ts, sizeof b.ts, &b.ind));
       }
       case FieldType::Blob: {
         if (!null) {
@@ -466,7 +773,41 @@ class OdbcConnection : public DriverConnection {
   }
 
   std::shared_ptr<Link> link_;
+  bool pending_ = false;  // statements ran since the last COMMIT or ROLLBACK
+  bool lost_ = false;     // this connection replaces one lost with work not committed
 };
+
+// Waits for a server that does not answer: a login fails after 30 s, which
+// is long past a normal login even over a slow plant link yet short enough
+// that a user still waits; a statement after 10 minutes, longer than the
+// largest report at a year's scale takes, so only a stalled server meets it.
+constexpr int kDefaultLoginTimeout = 30;
+constexpr int kDefaultQueryTimeout = 600;
+// Rows per fetch when ROWSET SIZE is not set.
+constexpr int kDefaultRowset = 256;
+
+// The value of PWD in a connection string, without braces.
+QString PasswordOf(const QString& connection) {
+  for (const Attribute& a : Attributes(connection))
+    if (a.hasValue && (a.key.trimmed().compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
+                       a.key.trimmed().compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0)) {
+      QString v = a.value.trimmed();
+      if (v.startsWith(QLatin1Char('{')) && v.endsWith(QLatin1Char('}'))) v = v.mid(1, v.size() - 2).replace("}}", "}");
+      return v;
+    }
+  return {};
+}
+
+// A setting in whole numbers; empty for the default.
+int WholeNumber(QStringView key, const QStringList& params, int fallback) {
+  const QString value = params::Value(params, key);
+  if (value.trimmed().isEmpty()) return fallback;
+  bool ok = false;
+  const int v = value.trimmed().toInt(&ok);
+  if (!ok || v < 0)
+    throw Error(QStringLiteral("Parameter %1 must be a whole number, not '%2'").arg(key.toString(), value));
+  return v;
+}
 
 }  // namespace
 
@@ -481,17 +822,27 @@ bool IsDataSource(const QString& serverName) {
 
 QString MaskedConnectionString(const QString& connection) {
   QStringList parts;
+  bool inSecret = false;  // an unbraced password runs on past a ';' until the next KEY=
   for (const Attribute& a : Attributes(connection)) {
     const QString key = a.key.trimmed();
-    if (!a.hasValue)
-      parts << a.key;
-    else if (key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
-             key.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0)
+    if (!a.hasValue) {
+      if (!inSecret) parts << a.key;
+      continue;
+    }
+    inSecret = false;
+    if (key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
+        key.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0) {
       parts << a.key + QStringLiteral("=***");
-    else
+      inSecret = !a.value.trimmed().startsWith(QLatin1Char('{'));
+    } else {
       parts << a.key + QLatin1Char('=') + a.value;
+    }
   }
   return parts.join(QLatin1Char(';'));
+}
+
+bool LooksLikeConnectionString(const QString& serverName) {
+  return serverName.contains(QLatin1Char('=')) && serverName.contains(QLatin1Char(';'));
 }
 
 std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
@@ -500,6 +851,9 @@ std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
   const QString user = params::Value(params, u"USER NAME").trimmed();
   const QString password = params::Value(params, u"PASSWORD");
   const QString passthrough = params::Value(params, u"SQLPASSTHRU MODE").simplified().toUpper();
+  const int loginTimeout = WholeNumber(u"LOGIN TIMEOUT", params, kDefaultLoginTimeout);
+  const int queryTimeout = WholeNumber(u"QUERY TIMEOUT", params, kDefaultQueryTimeout);
+  const int rowset = std::clamp(WholeNumber(u"ROWSET SIZE", params, kDefaultRowset), 1, 4096);
   QString connection = server;
   const std::vector<Attribute> attrs = Attributes(server);
   auto add = [&](const char* key, const QString& value) {
@@ -510,6 +864,8 @@ std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
   if (!password.isEmpty() && !HasKey(attrs, {"PWD"})) add("PWD", password);
 
   auto link = std::make_shared<Link>();
+  link->queryTimeout = queryTimeout;
+  link->rowsetSize = rowset;
   // The data source as the user wrote it, never with a password.
   const QString shown = MaskedConnectionString(server);
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &link->env)))
@@ -517,17 +873,34 @@ std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
   SQLSetEnvAttr(link->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, link->env, &link->dbc)))
     throw Error(QStringLiteral("Cannot allocate an ODBC connection: ") + Diagnostics(SQL_HANDLE_ENV, link->env));
+  if (loginTimeout > 0)
+    SQLSetConnectAttrW(link->dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeout)), 0);
   std::vector<SQLWCHAR> out(1024);
   SQLSMALLINT outLength = 0;
+  const auto started = std::chrono::steady_clock::now();
   const SQLRETURN rc = SQLDriverConnectW(link->dbc, nullptr, const_cast<SQLWCHAR*>(W(connection)), SQL_NTS,
                                          out.data(), SQLSMALLINT(out.size()), &outLength, SQL_DRIVER_NOPROMPT);
   // The completed string may hold the password: it is wiped, never kept.
   std::fill(out.begin(), out.end(), SQLWCHAR(0));
   connection.fill(QChar(0));
-  if (!SQL_SUCCEEDED(rc))
-    throw Error(QStringLiteral("Cannot connect to the ODBC data source '%1': %2")
-                    .arg(shown, Diagnostics(SQL_HANDLE_DBC, link->dbc)));
+  if (!SQL_SUCCEEDED(rc)) {
+    const Diagnosis d = Diagnose(SQL_HANDLE_DBC, link->dbc);
+    // Drivers word a login timeout their own way; the clock says it too.
+    const bool timedOut = d.TimedOut() || (loginTimeout > 0 && std::chrono::steady_clock::now() - started >=
+                                                                   std::chrono::milliseconds(loginTimeout * 1000 - 200));
+    QString message = d.message;
+    for (const QString& secret : {password, PasswordOf(server)})
+      if (secret.size() >= 3) message.replace(secret, QLatin1String("***"));
+    if (timedOut)
+      throw Error(QStringLiteral("Login timed out after %1 s (LOGIN TIMEOUT) connecting to the ODBC data source '%2': %3")
+                      .arg(loginTimeout)
+                      .arg(shown, message));
+    throw Error(QStringLiteral("Cannot connect to the ODBC data source '%1': %2").arg(shown, message));
+  }
   link->connected = true;
+  SQLUINTEGER getData = 0;
+  if (SQL_SUCCEEDED(SQLGetInfoW(link->dbc, SQL_GETDATA_EXTENSIONS, &getData, sizeof getData, nullptr)))
+    link->getDataInBlocks = (getData & SQL_GD_BLOCK) && (getData & SQL_GD_BOUND);
   if (passthrough == QLatin1String("SHARED NOAUTOCOMMIT")) {
     if (!SQL_SUCCEEDED(SQLSetConnectAttrW(link->dbc, SQL_ATTR_AUTOCOMMIT,
                                           reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER)))

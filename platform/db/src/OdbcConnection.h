@@ -16,13 +16,21 @@ namespace db::odbc {
 // string with DRIVER= or FILEDSN=) and not a folder of the embedded server.
 bool IsDataSource(const QString& serverName);
 
+// A SERVER NAME with '=' and ';' is meant as a connection string, even
+// when it names no data source (a "DNS=" typo, no DRIVER=).
+bool LooksLikeConnectionString(const QString& serverName);
+
 // Connects with the parameter lines: SERVER NAME is the connection string,
 // USER NAME and PASSWORD are added to it as UID and PWD unless it has them.
 // "SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT" leaves transactions to COMMIT and
 // ROLLBACK statements; otherwise every statement commits by itself.
+// LOGIN TIMEOUT and QUERY TIMEOUT (seconds, 0 for none; 30 and 600 when not
+// set) reach the driver as its login and statement timeouts; ROWSET SIZE is
+// the number of rows each fetch brings (256 when not set).
 std::unique_ptr<DriverConnection> Connect(const QStringList& params);
 
-// The connection string with the values of PWD and PASSWORD replaced by "***".
+// The connection string with the values of PWD and PASSWORD replaced by
+// "***", any case, braced or not; an unbraced one with a ';' in it whole.
 QString MaskedConnectionString(const QString& connection);
 
 }  // namespace db::odbc

@@ -2,6 +2,8 @@
 #include "OdbcConnection.h"
 #include "ParamLines.h"
 
+#include <QFileInfo>
+
 namespace db {
 
 namespace {
@@ -11,7 +13,12 @@ namespace {
 class OracleDriver : public Driver {
  public:
   std::unique_ptr<DriverConnection> Connect(const QStringList& params) override {
-    if (odbc::IsDataSource(params::Value(params, u"SERVER NAME").trimmed())) return odbc::Connect(params);
+    const QString server = params::Value(params, u"SERVER NAME").trimmed();
+    if (odbc::IsDataSource(server)) return odbc::Connect(params);
+    if (odbc::LooksLikeConnectionString(server) && !QFileInfo(server).isDir())
+      throw Error(QStringLiteral("SERVER NAME '%1' is not a valid connection string: an ODBC data source needs DSN=, "
+                                 "DRIVER= or FILEDSN=")
+                      .arg(odbc::MaskedConnectionString(server)));
     return embedded_.Connect(params);
   }
 

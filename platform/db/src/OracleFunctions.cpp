@@ -191,7 +191,7 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const QVariant v = FromSqlite(argv[0]);
     if (v.isNull()) return sqlite3_result_null(ctx);
     const QDateTime dt = asDate(v);
-    if (dt.isValid()) return ToSqlite(ctx, QDateTime(dt.date(), QTime(0, 0)));
+    if (dt.isValid()) return ToSqlite(ctx, QDateTime(dt.date(), QTime(0, 0), Qt::UTC));
     const int places = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
     const double f = std::pow(10.0, places);
     const double r = std::trunc(v.toDouble() * f) / f;
@@ -202,7 +202,8 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
   const QDateTime now = QDateTime::currentDateTime();
-  ToSqlite(ctx, QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
+  // The server's wall clock, to the second.
+  ToSqlite(ctx, QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()), Qt::UTC));
 }
 
 void fnUser(sqlite3_context* ctx, int, sqlite3_value**) { ToSqlite(ctx, info(ctx)->user()); }
@@ -255,15 +256,18 @@ QString FormatDate(const QDateTime& dt, const QString& oracleFormat) {
 
 QDateTime ParseDate(const QString& text, const QString& oracleFormat) {
   bool upper = false;
-  const QString fmt = qtFormat(oracleFormat, &upper);
-  QDateTime dt = QLocale::c().toDateTime(upper ? text.toLower() : text, fmt);
+  // Parsed as UTC, so that no local daylight-saving gap moves or voids a
+  // wall-clock date such as the midnight a clock change skipped.
+  const QString fmt = qtFormat(oracleFormat, &upper) + QStringLiteral(" t");
+  const QString utc = QStringLiteral(" UTC");
+  QDateTime dt = QLocale::c().toDateTime((upper ? text.toLower() : text) + utc, fmt);
   if (!dt.isValid() && upper) {
     QString t = text.toLower();
     if (!t.isEmpty()) t[0] = t[0].toUpper();
     // "JAN" -> "Jan" as the C locale spells it.
     for (int i = 0; i + 3 <= t.size(); ++i)
       if (t[i].isLetter() && (i == 0 || !t[i - 1].isLetter())) t[i] = t[i].toUpper();
-    dt = QLocale::c().toDateTime(t, fmt);
+    dt = QLocale::c().toDateTime(t + utc, fmt);
   }
   return dt;
 }

@@ -7,7 +7,10 @@ void Param::SetAsInteger(qint64 v) { type_ = FieldType::Integer; value_ = QVaria
 void Param::SetAsString(const QString& v) { type_ = FieldType::Text; value_ = v.isNull() ? QString("") : v; }
 void Param::SetAsDateTime(const QDateTime& v) {
   type_ = FieldType::DateTime;
-  value_ = v.isValid() ? QVariant(v) : QVariant();
+  // Kept as the wall clock it shows: a local midnight that a daylight-saving
+  // change skipped is invalid to Qt, yet still names its day and hour.
+  const QDate d = v.date();
+  value_ = d.isValid() ? QVariant(QDateTime(d, v.time().isValid() ? v.time() : QTime(0, 0), Qt::UTC)) : QVariant();
 }
 void Param::SetAsBlob(const QByteArray& v) { type_ = FieldType::Blob; value_ = v; }
 void Param::Clear() { value_ = QVariant(); }
@@ -24,7 +27,7 @@ void Param::SetValue(const QVariant& v) {
       SetAsInteger(v.toLongLong());
       break;
     case QMetaType::QDateTime: SetAsDateTime(v.toDateTime()); break;
-    case QMetaType::QDate: SetAsDateTime(v.toDate().startOfDay()); break;
+    case QMetaType::QDate: SetAsDateTime(QDateTime(v.toDate(), QTime(0, 0), Qt::UTC)); break;
     case QMetaType::QByteArray: SetAsBlob(v.toByteArray()); break;
     default: SetAsString(v.toString()); break;
   }

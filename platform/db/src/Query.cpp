@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 
 namespace db {
 
@@ -28,6 +29,9 @@ struct Query::Impl {
   RowStore rows;
   bool active = false;
   bool done = false;  // the cursor has given its last row
+  // A failed fetch: the rows held are only part of the result, so every
+  // later read raises this until the query is closed.
+  std::optional<Error> failed;
   int cur = -1;
   bool eof = true;
   bool bof = true;
@@ -35,16 +39,28 @@ struct Query::Impl {
   std::map<int, Listener> listeners;
   int nextListener = 1;
 
+  void check() const {
+    if (failed) throw *failed;
+  }
   bool fetchTo(int row) {
-    while (rows.Rows() <= row && !done) {
-      if (cursor->Next()) {
-        if (source) source->AppendRow(rows);
-        else rows.Append(*cursor);
-      } else {
-        done = true;
-        source = nullptr;
-        cursor.reset();
+    check();
+    try {
+      while (rows.Rows() <= row && !done) {
+        if (cursor->Next()) {
+          if (source) source->AppendRow(rows);
+          else rows.Append(*cursor);
+        } else {
+          done = true;
+          source = nullptr;
+          cursor.reset();
+        }
       }
+    } catch (const Error& e) {
+      failed = e;
+      done = true;
+      source = nullptr;
+      cursor.reset();  // the driver's statement ends with the failure
+      throw;
     }
     return row < rows.Rows();
   }
@@ -161,8 +177,16 @@ void Query::Open() {
   d->cursor = std::move(c);
   d->source = dynamic_cast<const RowSource*>(d->cursor.get());
   d->done = false;
+  d->failed.reset();
   d->rows.Reset(n);
-  d->fetchTo(kPrefetch - 1);
+  try {
+    d->fetchTo(kPrefetch - 1);
+  } catch (...) {
+    // Not open: nothing of the statement may outlive the failure.
+    d->failed.reset();
+    d->rows.Reset(0);
+    throw;
+  }
   d->fields.clear();
   for (int i = 0; i < n; ++i) {
     FieldType t = types[size_t(i)];
@@ -212,6 +236,7 @@ void Query::Close() {
   if (!d->active) return;
   d->source = nullptr;
   d->cursor.reset();
+  d->failed.reset();
   d->fields.clear();
   d->rows.Reset(0);
   d->active = false;
@@ -264,6 +289,7 @@ void Query::Next() {
 
 void Query::Prior() {
   if (!d->active) return;
+  d->check();
   if (d->cur > 0) {
     --d->cur;
     d->eof = false;
@@ -305,6 +331,7 @@ void Query::SetRecNo(int recNo) {
 
 QVariant Query::CurrentValue(int column) const {
   if (!d->active || d->cur < 0 || column < 0 || column >= int(d->fields.size())) return {};
+  d->check();
   return d->rows.ValueAt(d->cur, column, d->fields[size_t(column)]->DataType());
 }
 
@@ -314,9 +341,14 @@ const RowStore::Value kNull;
 
 #define DB_CURRENT_CELL(column)                                                                       \
   (!d->active || d->cur < 0 || (column) < 0 || (column) >= int(d->fields.size()) ? kNull             \
-                                                                               : d->rows.At(d->cur, column))
+                                                                               : (d->check(), d->rows.At(d->cur, column)))
 
 bool Query::CurrentIsNull(int column) const { return DB_CURRENT_CELL(column).kind == Cursor::Kind::Null; }
+bool Query::CurrentDayNumber(int column, double& days) const {
+  const RowStore::Value v = DB_CURRENT_CELL(column);
+  return v.kind == Cursor::Kind::Text && IsoDayNumber(v.p, int(v.length), days);
+}
+bool Query::CurrentIsInteger(int column) const { return DB_CURRENT_CELL(column).kind == Cursor::Kind::Integer; }
 double Query::CurrentFloat(int column) const { return RowStore::AsFloat(DB_CURRENT_CELL(column)); }
 qint64 Query::CurrentInteger(int column) const { return RowStore::AsInt(DB_CURRENT_CELL(column)); }
 QString Query::CurrentText(int column) const {

@@ -194,22 +194,72 @@ QVariant RowStore::AsVariant(const Value& v, FieldType type) {
 }
 
 QDateTime ParseIsoDateTime(const char* s, int len) {
-  if (len != 10 && len != 19) return {};
+  // "YYYY-MM-DD", then " HH:MM:SS" (or 'T'), then ".f" up to nine digits.
+  if (len != 10 && len != 19 && (len < 21 || len > 29)) return {};
   if (s[4] != '-' || s[7] != '-') return {};
   const int y = digits(s, 4), mo = digits(s + 5, 2), da = digits(s + 8, 2);
   if (y < 0 || mo < 0 || da < 0) return {};
-  int h = 0, mi = 0, se = 0;
-  if (len == 19) {
+  int h = 0, mi = 0, se = 0, ms = 0;
+  if (len >= 19) {
     if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':') return {};
     h = digits(s + 11, 2), mi = digits(s + 14, 2), se = digits(s + 17, 2);
     if (h < 0 || mi < 0 || se < 0) return {};
   }
+  if (len > 19) {
+    if (s[19] != '.') return {};
+    const int n = std::min(len - 20, 3);
+    ms = digits(s + 20, n);
+    if (ms < 0 || digits(s + 20, len - 20) < 0) return {};
+    for (int k = n; k < 3; ++k) ms *= 10;
+  }
   const QDate d(y, mo, da);
-  const QTime t(h, mi, se);
+  const QTime t(h, mi, se, ms);
   if (!d.isValid() || !t.isValid()) return {};
-  return QDateTime(d, t);
+  // A stored date is the plant's wall clock and has no zone: it is never
+  // read through the local time zone, whose gaps would shift or void it.
+  return QDateTime(d, t, Qt::UTC);
 }
 
-QString FormatIsoDateTime(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+bool IsoDayNumber(const char* s, int len, double& days) {
+  if (len < 10 || s[4] != '-' || s[7] != '-') return false;
+  const QDateTime dt = len == 10 || len == 19 || len == 23 ? QDateTime() : ParseIsoDateTime(s, len);
+  int y, mo, da, h = 0, mi = 0, se = 0, ms = 0;
+  if (dt.isValid()) {
+    y = dt.date().year(), mo = dt.date().month(), da = dt.date().day();
+    ms = dt.time().msecsSinceStartOfDay();
+  } else {
+    // The common forms by hand: this runs for every date of every row read as a number.
+    y = digits(s, 4), mo = digits(s + 5, 2), da = digits(s + 8, 2);
+    if (len >= 19) {
+      if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':') return false;
+      h = digits(s + 11, 2), mi = digits(s + 14, 2), se = digits(s + 17, 2);
+    }
+    if (len == 23) {
+      if (s[19] != '.') return false;
+      ms = digits(s + 20, 3);
+    } else if (len != 10 && len != 19) {
+      return false;
+    }
+    if (y < 0 || mo < 0 || da < 0 || h < 0 || mi < 0 || se < 0 || ms < 0 || h > 23 || mi > 59 || se > 59) return false;
+    ms += ((h * 60 + mi) * 60 + se) * 1000;
+  }
+  const QDate d(y, mo, da);
+  if (!d.isValid()) return false;
+  days = double(d.toJulianDay() - 2415019) + double(ms) / 86400000.0;  // 2415019: 1899-12-30
+  return true;
+}
+
+QString FormatIsoDateTime(const QDateTime& dt) {
+  // From the fields as they are, whatever the zone, so even a local time in
+  // a daylight-saving gap keeps its day and hour.
+  const QDate d = dt.date();
+  const QTime t = dt.time();
+  if (!d.isValid()) return {};
+  const int ms = t.isValid() ? t.msec() : 0;
+  return ms ? QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                                t.second(), ms)
+            : QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.isValid() ? t.hour() : 0,
+                                t.isValid() ? t.minute() : 0, t.isValid() ? t.second() : 0);
+}
 
 }  // namespace db

@@ -109,8 +109,11 @@ class RowSource {
   virtual void AppendRow(RowStore& store) const = 0;
 };
 
-// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD" (also with a 'T'); invalid otherwise.
+// "YYYY-MM-DD HH:MM:SS[.fff]" or "YYYY-MM-DD" (also with a 'T'), as a
+// zone-free wall clock (Qt::UTC); invalid otherwise.
 QDateTime ParseIsoDateTime(const char* s, int len);
 QString FormatIsoDateTime(const QDateTime& dt);
+// The same text as the platform's day number, without a QDateTime.
+bool IsoDayNumber(const char* s, int len, double& days);
 
 }  // namespace db

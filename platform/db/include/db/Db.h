@@ -242,6 +242,10 @@ class Query {
   QVariant CurrentValue(int column) const;
   // The same without a QVariant, for fast typed reads (used by Field).
   bool CurrentIsNull(int column) const;
+  bool CurrentIsInteger(int column) const;  // a whole number, held exactly
+  // A date's day number (days since 1899-12-30 and the fraction of its day)
+  // straight from its text; false when the value is no date.
+  bool CurrentDayNumber(int column, double& days) const;
   double CurrentFloat(int column) const;
   qint64 CurrentInteger(int column) const;
   QString CurrentText(int column) const;

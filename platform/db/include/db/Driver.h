@@ -50,6 +50,13 @@ class DriverConnection {
   virtual std::unique_ptr<Cursor> Execute(const QString& sql, const std::vector<BoundParam>& params) = 0;
   // Stops the statement running on the connection, called from another thread.
   virtual void Cancel() {}
+  // False once the link to the server is found gone; its database then
+  // reports itself disconnected and reconnects on its next use.
+  virtual bool Alive() const { return true; }
+  // Work not committed went with the lost link; the connection that replaces
+  // it is told, so that its COMMIT refuses.
+  virtual bool LostWork() const { return false; }
+  virtual void InheritLostWork() {}
 };
 
 class Driver {

@@ -1,0 +1,303 @@
+// The ODBC road of the driver "ORACLE" against a real client/server
+// database: a private PostgreSQL 15 cluster through psqlODBC, stopped and
+// started by its process id where a test needs a lost server.
+
+#include "DbFixture.h"
+#include "PgCluster.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+
+pgtest::Cluster& Server() {
+  static pgtest::Cluster* c = [] {
+    try {
+      return new pgtest::Cluster;
+    } catch (const std::exception& e) {
+      // Loudly: a missing server must not pass as a skipped test.
+      ADD_FAILURE() << "the PostgreSQL cluster did not start: " << e.what();
+      std::fprintf(stderr, "the PostgreSQL cluster did not start: %s\n", e.what());
+      std::exit(1);
+    }
+  }();
+  return *c;
+}
+
+struct ClusterEnvironment : ::testing::Environment {
+  void SetUp() override { Server(); }
+  void TearDown() override { delete &Server(); }
+};
+[[maybe_unused]] const auto* kEnvironment = ::testing::AddGlobalTestEnvironment(new ClusterEnvironment);
+
+QString ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const db::Error& e) {
+    return e.Message();
+  }
+  return {};
+}
+
+class Pg : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    name = QStringLiteral("PG%1").arg(dbtest::NextId());
+    database = Make(name, Lines());
+  }
+  void TearDown() override {
+    database.reset();
+    other.reset();
+  }
+  QStringList Lines(const QString& server = QStringLiteral("DSN=zovek_pg"),
+                    const QString& passthrough = QStringLiteral("SHARED AUTOCOMMIT")) const {
+    return {"SERVER NAME=" + server, "USER NAME=zovek", "SQLPASSTHRU MODE=" + passthrough};
+  }
+  std::unique_ptr<db::Database> Make(const QString& dbName, const QStringList& params) {
+    auto d = std::make_unique<db::Database>();
+    d->SetDatabaseName(dbName);
+    d->SetDriverName("ORACLE");
+    d->SetLoginPrompt(false);
+    d->Params() = params;
+    return d;
+  }
+  std::unique_ptr<db::Query> Sql(const QString& text, const QString& on = {}) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName(on.isEmpty() ? name : on);
+    q->SetSQLText(text);
+    return q;
+  }
+  void Exec(const QString& text, const QString& on = {}) { Sql(text, on)->ExecSQL(); }
+  QVariant Scalar(const QString& text, const QString& on = {}) {
+    auto q = Sql(text, on);
+    q->Open();
+    return q->Fields(0).Value();
+  }
+  // Rows of a table read on a connection of its own, so nothing pending on the tested one shows.
+  int CountElsewhere(const QString& table) {
+    auto probe = Make(QStringLiteral("PROBE%1").arg(dbtest::NextId()), Lines());
+    return Scalar("SELECT COUNT(*) FROM " + table, probe->DatabaseName()).toInt();
+  }
+
+  QString name;
+  std::unique_ptr<db::Database> database, other;
+};
+
+TEST_F(Pg, ACommitAfterTheServerRestartedIsRefusedUntilARollback) {
+  database->Params() = Lines("DSN=zovek_pg", "SHARED NOAUTOCOMMIT");
+  Exec("CREATE TABLE lost_work (n INTEGER)");
+  Exec("COMMIT");
+  Exec("INSERT INTO lost_work VALUES (1)");
+  Server().Restart();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const QString message = ErrorOf([&] { Exec("COMMIT"); });
+    EXPECT_TRUE(message.contains("the transaction was lost")) << message.toStdString();
+  }
+  Exec("ROLLBACK");
+  Exec("INSERT INTO lost_work VALUES (2)");
+  Exec("COMMIT");
+  EXPECT_EQ(CountElsewhere("lost_work"), 1);
+  EXPECT_EQ(Scalar("SELECT MAX(n) FROM lost_work").toInt(), 2);
+}
+
+TEST_F(Pg, ALostConnectionReportsItselfAndTheNextUseReconnects) {
+  int afterConnect = 0;
+  database->AfterConnect = [&](db::Database&) { ++afterConnect; };
+  EXPECT_EQ(Scalar("SELECT 1").toInt(), 1);
+  // A second database that adopted the handle, as the library adopts the host's.
+  other = Make(name + "_ADOPTER", Lines());
+  other->SetHandle(database->GetHandle());
+  ASSERT_TRUE(other->Connected());
+
+  // The server goes away while a statement runs on the connection.
+  auto running = std::async(std::launch::async, [&] { return ErrorOf([&] { Scalar("SELECT pg_sleep(30)"); }); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Server().Restart();
+  ASSERT_EQ(running.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the statement hung";
+  const QString message = running.get();
+  EXPECT_TRUE(message.contains("Connection to the server was lost")) << message.toStdString();
+  EXPECT_FALSE(database->Connected());
+  EXPECT_FALSE(other->Connected());
+
+  EXPECT_EQ(Scalar("SELECT 2").toInt(), 2);
+  EXPECT_TRUE(database->Connected());
+  EXPECT_EQ(afterConnect, 2);
+  // The adopter connects by itself with its own lines.
+  EXPECT_EQ(Scalar("SELECT 3", other->DatabaseName()).toInt(), 3);
+  EXPECT_NE(other->GetHandle(), database->GetHandle());
+}
+
+TEST_F(Pg, AFailedFetchStaysFailedUntilTheQueryIsClosed) {
+  database->Params() = Lines("DSN=zovek_pg_cursor");
+  // Rows come 100 at a time; the one at 401 fails on the server.
+  auto q = Sql("SELECT x, 1 / (401 - x) AS r FROM generate_series(1, 1000) x");
+  q->Open();
+  const QString first = ErrorOf([&] { q->RecordCount(); });
+  EXPECT_TRUE(first.contains("division by zero")) << first.toStdString();
+  const std::pair<const char*, std::function<void()>> reads[] = {
+      {"Next", [&] { for (int i = 0; i < 1000; ++i) q->Next(); }},
+      {"RecordCount", [&] { q->RecordCount(); }},
+      {"Last", [&] { q->Last(); }},
+      {"First", [&] { q->First(); }},
+      {"a field", [&] { q->Fields(0).AsInteger(); }},
+  };
+  for (const auto& [what, read] : reads) EXPECT_EQ(ErrorOf(read), first) << what;
+  q->Close();
+  q->SetSQLText("SELECT x FROM generate_series(1, 1000) x");
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 1000);
+}
+
+TEST_F(Pg, CloseEndsTheCursorOfAnOpenThatFailedInItsFirstFetch) {
+  database->Params() = Lines("DSN=zovek_pg_cursor;pqopt={application_name=zovek_first_fetch}");
+  // The driver brings 100 rows with the statement; row 150 fails while the open reads its first rows.
+  auto q = Sql("SELECT x, 1 / (150 - x) AS r FROM generate_series(1, 1000) x");
+  EXPECT_TRUE(ErrorOf([&] { q->Open(); }).contains("division by zero"));
+  database->Close();
+  auto backends = [&] {
+    return CountElsewhere("pg_stat_activity WHERE application_name = 'zovek_first_fetch'");
+  };
+  for (int i = 0; i < 50 && backends() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(backends(), 0);
+}
+
+TEST_F(Pg, LoginAndQueryTimeoutsSayWhatTimedOut) {
+  // A listener that accepts and never answers.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  socklen_t n = sizeof a;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&a), &n);
+  listen(listener, 4);
+  std::atomic<bool> stop{false};
+  std::thread acceptor([&] {
+    while (!stop) {
+      const int c = accept(listener, nullptr, nullptr);
+      if (c >= 0) std::this_thread::sleep_for(std::chrono::seconds(10)), close(c);
+    }
+  });
+  const QString silent = QStringLiteral("DRIVER={%1};Servername=127.0.0.1;Port=%2;Database=postgres;Username=zovek")
+                             .arg(QLatin1String(pgtest::kDriver))
+                             .arg(ntohs(a.sin_port));
+  database->Params() = Lines(silent) << "LOGIN TIMEOUT=2";
+  auto login = std::async(std::launch::async, [&] { return ErrorOf([&] { database->Open(); }); });
+  const bool ended = login.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  stop = true;
+  shutdown(listener, SHUT_RDWR);
+  close(listener);
+  acceptor.join();
+  ASSERT_TRUE(ended) << "the login hung";
+  const QString loginError = login.get();
+  EXPECT_TRUE(loginError.startsWith("Login timed out after 2 s (LOGIN TIMEOUT)")) << loginError.toStdString();
+
+  database->Params() = Lines() << "QUERY TIMEOUT=1";
+  const auto started = std::chrono::steady_clock::now();
+  const QString queryError = ErrorOf([&] { Scalar("SELECT pg_sleep(20)"); });
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+  EXPECT_TRUE(queryError.startsWith("Query timed out after 1 s (QUERY TIMEOUT)")) << queryError.toStdString();
+  EXPECT_TRUE(database->Connected());
+  EXPECT_EQ(Scalar("SELECT 4").toInt(), 4);
+}
+
+TEST_F(Pg, WholeNumbersAreExactAndStayFloat) {
+  const struct {
+    const char* literal;
+    qint64 integer;
+    const char* text;
+  } cases[] = {
+      {"1234567890123456789", 1234567890123456789LL, "1234567890123456789"},
+      {"9223372036854775807", 9223372036854775807LL, "9223372036854775807"},
+      {"-9223372036854775808", qint64(-9223372036854775807LL - 1), "-9223372036854775808"},
+      {"120.00", 120, "120"},
+      {"34.5", 34, nullptr},  // not whole: written as the locale writes a float
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.literal);
+    auto q = Sql(QStringLiteral("SELECT CAST(%1 AS NUMERIC) AS n").arg(QLatin1String(c.literal)));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).DataType(), db::FieldType::Float);
+    EXPECT_EQ(q->Fields(0).AsInteger(), c.integer);
+    EXPECT_EQ(q->Fields(0).AsString(), c.text ? QString::fromLatin1(c.text) : QLocale().toString(34.5, 'g', 15));
+  }
+}
+
+TEST_F(Pg, FractionsOfSecondsGoBothWays) {
+  Exec("CREATE TABLE stamps (t TIMESTAMP(3), d DATE)");
+  auto insert = Sql("INSERT INTO stamps VALUES (:t, :t)");
+  const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5, 678), Qt::UTC);
+  insert->ParamByName("t").SetAsDateTime(when);
+  insert->ExecSQL();
+  auto q = Sql("SELECT t, d, TIMESTAMP '2026-01-02 03:04:05.5' AS literal FROM stamps");
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsDateTime(), when);
+  EXPECT_EQ(q->Fields(1).AsDateTime(), QDateTime(QDate(2026, 1, 2), QTime(0, 0), Qt::UTC));
+  EXPECT_EQ(q->Fields(2).AsDateTime().time().msec(), 500);
+}
+
+// Days whose midnight a daylight-saving change skipped, where the local zone has one.
+TEST_F(Pg, DatesAreWallClockDaysInEveryZone) {
+  const QByteArray saved = qgetenv("TZ");
+  Exec("CREATE TABLE days (zone VARCHAR(40), d DATE)");
+  for (const char* zone : {"America/Sao_Paulo", "Europe/Berlin", "UTC"}) {
+    SCOPED_TRACE(zone);
+    qputenv("TZ", zone);
+    tzset();
+    // A local midnight that does not exist in São Paulo still names its day.
+    auto insert = Sql("INSERT INTO days VALUES (:z, :p)");
+    insert->ParamByName("z").SetAsString(QString::fromLatin1(zone));
+    insert->ParamByName("p").SetAsDateTime(QDateTime(QDate(2018, 11, 4), QTime(0, 0)));
+    insert->ExecSQL();
+    auto q = Sql("SELECT DATE '2018-11-04' AS a, DATE '2017-10-15' AS b, TIMESTAMP '2018-03-25 02:30:00' AS c, d "
+                 "FROM days WHERE zone = :z");
+    q->ParamByName("z").SetAsString(QString::fromLatin1(zone));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).AsString(), "04/11/2018");
+    EXPECT_EQ(q->Fields(1).AsString(), "15/10/2017");
+    EXPECT_EQ(q->Fields(2).AsString(), "25/03/2018 02:30:00");
+    EXPECT_EQ(q->Fields(3).AsString(), "04/11/2018");
+    EXPECT_EQ(q->Fields(0).AsFloat(), 43408.0);  // days since 1899-12-30
+    EXPECT_EQ(q->Fields(2).AsDateTime().time(), QTime(2, 30));
+  }
+  saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved);
+  tzset();
+}
+
+TEST_F(Pg, BlocksOfRowsReadLikeSingleRows) {
+  // Blocks of 7 rows: values cross block ends, nulls and long text among them.
+  database->Params() = Lines() << "ROWSET SIZE=7";
+  Exec("CREATE TABLE mixed (i INTEGER, v VARCHAR(40), n NUMERIC(12,2))");
+  Exec("INSERT INTO mixed SELECT x, CASE WHEN x % 5 = 0 THEN NULL ELSE 'Açougue ' || x END, x * 1.25 "
+       "FROM generate_series(1, 1000) x");
+  auto q = Sql("SELECT i, v, n, repeat('ç', 5000 + i) AS long_text FROM mixed ORDER BY i");
+  q->Open();
+  int rows = 0;
+  for (; !q->Eof(); q->Next()) {
+    const int i = ++rows;
+    ASSERT_EQ(q->Fields(0).AsInteger(), i);
+    ASSERT_EQ(q->Fields(1).IsNull(), i % 5 == 0) << i;
+    if (i % 5) ASSERT_EQ(q->Fields(1).AsString(), QStringLiteral("Açougue %1").arg(i));
+    ASSERT_EQ(q->Fields(2).AsFloat(), i * 1.25);
+    ASSERT_EQ(q->Fields(3).AsString().size(), 5000 + i);
+  }
+  EXPECT_EQ(rows, 1000);
+  q->Close();
+  q->SetSQLText("SELECT i, v FROM mixed ORDER BY i");
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 1000);
+  q->SetRecNo(999);
+  EXPECT_EQ(q->Fields(1).AsString(), "Açougue 999");
+}
+
+}  // namespace
