@@ -164,6 +164,7 @@ TEST_F(Wire, DocumentMemberKeepsDefaultNamespaceAndOuterPrefixes) {
       {"<r xmlns=\"urn:tns\"><c t=\"x\"/></r>", "<r xmlns=\"urn:tns\"><c t=\"x\"/></r>"},
       {"<r p:a=\"1\"/>", "p:a=\"1\""},
       {"<p:r q:a=\"q:v\"/>", "q:a=\"q:v\""},
+      {"<r xmlns:i=\"urn:i\"><v i:t=\"xsd:int\">xsd:int</v></r>", "<v i:t=\"xsd:int\">xsd:int</v>"},
   };
   for (const Case& c : cases) {
     const QByteArray in = QByteArray("<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
