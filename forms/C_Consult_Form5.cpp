@@ -1,6 +1,6 @@
-#include "C_Consult_Form5.h"
+#include "forms/C_Consult_Form5.h"
 
-#include "ClausulasSql.h"
+#include "forms/ClausulasSql.h"
 
 #include <QPrintDialog>
 

@@ -2,7 +2,7 @@
 // Consult screens: the consult buttons, the "&Localizar" pre-step that makes
 // the focused control validate, and the column-title re-sort of a grid's query.
 
-#include "C_Form5.h"
+#include "forms/C_Form5.h"
 
 #include "ui/DataGrid.h"
 

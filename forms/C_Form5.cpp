@@ -1,6 +1,6 @@
-#include "C_Form5.h"
+#include "forms/C_Form5.h"
 
-#include "../shell/UnidadeGlobais.h"
+#include "shell/UnidadeGlobais.h"
 #include "ui/KeyNavigation.h"
 
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // Single-record screens: "&Sair", Enter-as-Tab, Esc through the popup
 // menu, and the bookkeeping of the active form's name.
 
-#include "C_Global_Form5.h"
+#include "forms/C_Global_Form5.h"
 
 #include "ui/PopupMenu.h"
 #include "ui/SpeedButton.h"

@@ -1,4 +1,4 @@
-#include "C_Global_Form5.h"
+#include "forms/C_Global_Form5.h"
 
 #include "ui/Fonts.h"
 

@@ -1,4 +1,4 @@
-#include "C_PesquisaBase.h"
+#include "forms/C_PesquisaBase.h"
 
 #include "ui/Fonts.h"
 #include "ui/KeyNavigation.h"

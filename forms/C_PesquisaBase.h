@@ -7,7 +7,7 @@
 // the caller's statement between marker lines. Each dialog puts the parts
 // together in its constructor, in its own order, with its own sizes.
 
-#include "ClausulasSql.h"
+#include "forms/ClausulasSql.h"
 
 #include "db/Db.h"
 #include "ui/DataGrid.h"

@@ -1,6 +1,6 @@
-#include "C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal.h"
 
-#include "ClausulasSql.h"
+#include "forms/ClausulasSql.h"
 
 #include "ui/Fonts.h"
 #include "ui/Messages.h"

@@ -5,7 +5,7 @@
 // text and mode, returns the chosen row's result field and keeps the row for
 // GetResults. A title click toggles the sort through OrdenaGridPorColuna.
 
-#include "C_PesquisaBase.h"
+#include "forms/C_PesquisaBase.h"
 
 #include <QLabel>
 #include <QVector>

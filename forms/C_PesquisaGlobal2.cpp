@@ -1,4 +1,4 @@
-#include "C_PesquisaGlobal2.h"
+#include "forms/C_PesquisaGlobal2.h"
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 

@@ -4,7 +4,7 @@
 // ROWID hiding or an initial sort; Enter in the grid accepts. Its
 // Word_SearchChange is bound to nothing.
 
-#include "C_PesquisaBase.h"
+#include "forms/C_PesquisaBase.h"
 
 class TF_PesquisaGlobal2 : public TF_PesquisaCampos {
   Q_OBJECT

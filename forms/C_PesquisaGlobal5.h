@@ -4,7 +4,7 @@
 // search (field, operator, case mode, text) whose value is always a bound
 // parameter; title-click re-sort; the chosen row's result column, or Null.
 
-#include "C_PesquisaBase.h"
+#include "forms/C_PesquisaBase.h"
 
 class TF_PesquisaGlobal5 : public TF_PesquisaCampos {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ClausulasSql.h"
+#include "forms/ClausulasSql.h"
 
 int UltimaLinhaCom(const QStringList& linhas, const QString& marcador) {
   for (int i = linhas.size() - 1; i >= 0; --i)

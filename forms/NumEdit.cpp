@@ -1,4 +1,4 @@
-#include "NumEdit.h"
+#include "forms/NumEdit.h"
 
 #include "ui/Application.h"
 #include "ui/Messages.h"

@@ -1,4 +1,4 @@
-#include "U_Preview.h"
+#include "forms/U_Preview.h"
 
 #include "ui/Fonts.h"
 

@@ -2,7 +2,7 @@
 // The library's report preview: the pages of a report in a screen viewer,
 // with page navigation, a go-to-page box, a zoom list, printing and closing.
 
-#include "NumEdit.h"
+#include "forms/NumEdit.h"
 #include "report/Viewer.h"
 #include "ui/Form.h"
 #include "ui/PopupMenu.h"

@@ -1,6 +1,6 @@
-#include "U_RelatorioExportar.h"
+#include "forms/U_RelatorioExportar.h"
 
-#include "C_Print_Form5.h"
+#include "forms/C_Print_Form5.h"
 
 #include "ui/Messages.h"
 

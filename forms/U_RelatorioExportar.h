@@ -2,7 +2,7 @@
 // Export dialog: a format (Excel or PDF) and a path; "&Salvar" writes the
 // dataset as a spreadsheet or the report as a PDF through an auxiliary print form.
 
-#include "C_Consult_Form5.h"
+#include "forms/C_Consult_Form5.h"
 
 #include "db/Db.h"
 #include "report/Report.h"

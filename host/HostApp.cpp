@@ -1,9 +1,9 @@
-#include "HostApp.h"
+#include "host/HostApp.h"
 
-#include "HostSession.h"
-#include "MainWindow.h"
-#include "PluginLibrary.h"
-#include "ReportDriver.h"
+#include "host/HostSession.h"
+#include "host/MainWindow.h"
+#include "host/PluginLibrary.h"
+#include "host/ReportDriver.h"
 
 #include "ui/Messages.h"
 

@@ -4,6 +4,6 @@
 // QApplication. A failure at start is written to stderr and, with a window,
 // shown in a message box (the platform's message service).
 
-#include "HostOptions.h"
+#include "host/HostOptions.h"
 
 int RunHost(HostOptions options, bool windowed);

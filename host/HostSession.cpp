@@ -1,4 +1,4 @@
-#include "HostSession.h"
+#include "host/HostSession.h"
 
 #include "db/Settings.h"
 #include "server/Server.h"

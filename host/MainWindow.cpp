@@ -1,6 +1,6 @@
-#include "MainWindow.h"
+#include "host/MainWindow.h"
 
-#include "PluginLibrary.h"
+#include "host/PluginLibrary.h"
 
 #include "ui/Messages.h"
 

@@ -1,7 +1,7 @@
-#include "ReportDriver.h"
+#include "host/ReportDriver.h"
 
-#include "PluginLibrary.h"
-#include "ReportFile.h"
+#include "host/PluginLibrary.h"
+#include "host/ReportFile.h"
 
 #include "ui/Application.h"
 #include "ui/Messages.h"

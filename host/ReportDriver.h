@@ -3,7 +3,7 @@
 // by its controls' object names, clicks Visualiza and has the preview save
 // its pages as PDF. Everything is found by object name, nothing is linked.
 
-#include "HostOptions.h"
+#include "host/HostOptions.h"
 
 #include <QString>
 #include <QStringList>

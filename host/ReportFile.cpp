@@ -1,4 +1,4 @@
-#include "ReportFile.h"
+#include "host/ReportFile.h"
 
 #include <QDir>
 #include <QFile>

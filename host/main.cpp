@@ -1,9 +1,9 @@
 // The host application's stand-in: owns the one QApplication and the database
 // session, loads the plug-in on its UI thread and calls its three exports.
 
-#include "HostApp.h"
-#include "HostOptions.h"
-#include "ReportDriver.h"
+#include "host/HostApp.h"
+#include "host/HostOptions.h"
+#include "host/ReportDriver.h"
 
 #include <QApplication>
 

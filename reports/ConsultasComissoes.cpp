@@ -1,4 +1,4 @@
-#include "ConsultasComissoes.h"
+#include "reports/ConsultasComissoes.h"
 
 namespace consultas_comissoes {
 namespace {

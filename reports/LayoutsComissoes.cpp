@@ -1,4 +1,4 @@
-#include "LayoutsComissoes.h"
+#include "reports/LayoutsComissoes.h"
 
 #include "report/Report.h"
 

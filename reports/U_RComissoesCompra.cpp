@@ -1,10 +1,10 @@
-#include "U_RComissoesCompra.h"
+#include "reports/U_RComissoesCompra.h"
 
-#include "ConsultasComissoes.h"
-#include "LayoutsComissoes.h"
+#include "reports/ConsultasComissoes.h"
+#include "reports/LayoutsComissoes.h"
 
-#include "C_PesquisaGlobal5.h"
-#include "UnidadeGlobais.h"
+#include "forms/C_PesquisaGlobal5.h"
+#include "shell/UnidadeGlobais.h"
 
 #include "ui/Application.h"
 #include "ui/Fonts.h"

@@ -2,8 +2,8 @@
 // The purchase-commission report screen: company, advisor, slaughter dates,
 // production line and layout; Visualiza previews, Imprime prints.
 
-#include "C_Print_Form5.h"
-#include "NumEdit.h"
+#include "forms/C_Print_Form5.h"
+#include "forms/NumEdit.h"
 
 #include "db/Db.h"
 #include "report/Report.h"

@@ -1,7 +1,7 @@
-#include "ExibeRelatorioComissoes.h"
+#include "shell/ExibeRelatorioComissoes.h"
 
-#include "UnidadeGlobais.h"
-#include "U_RComissoesCompra.h"
+#include "shell/UnidadeGlobais.h"
+#include "reports/U_RComissoesCompra.h"
 
 #include "ui/Form.h"
 #include "ui/Messages.h"

@@ -1,4 +1,4 @@
-#include "MascaraPontoFlutuante.h"
+#include "shell/MascaraPontoFlutuante.h"
 
 #include <cfenv>
 

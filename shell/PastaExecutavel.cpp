@@ -1,4 +1,4 @@
-#include "PastaExecutavel.h"
+#include "shell/PastaExecutavel.h"
 
 #include <QFile>
 

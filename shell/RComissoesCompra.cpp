@@ -1,9 +1,9 @@
-#include "RComissoesCompra.h"
+#include "shell/RComissoesCompra.h"
 
-#include "MascaraPontoFlutuante.h"
-#include "PastaExecutavel.h"
-#include "U_Datamodule_Library.h"
-#include "UnidadeGlobais.h"
+#include "shell/MascaraPontoFlutuante.h"
+#include "shell/PastaExecutavel.h"
+#include "shell/U_Datamodule_Library.h"
+#include "shell/UnidadeGlobais.h"
 
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -13,12 +13,12 @@
 
 #include "report/Report.h"
 
-#include "C_PesquisaGlobal.h"
-#include "C_PesquisaGlobal2.h"
-#include "C_PesquisaGlobal5.h"
-#include "ExibeRelatorioComissoes.h"
-#include "ServiceUnits.h"
-#include "U_Erro.h"
+#include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal2.h"
+#include "forms/C_PesquisaGlobal5.h"
+#include "shell/ExibeRelatorioComissoes.h"
+#include "services/units/ServiceUnits.h"
+#include "shell/U_Erro.h"
 
 #include <QCoreApplication>
 #include <QEvent>

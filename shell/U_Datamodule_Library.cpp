@@ -1,6 +1,6 @@
-#include "U_Datamodule_Library.h"
+#include "shell/U_Datamodule_Library.h"
 
-#include "PastaExecutavel.h"
+#include "shell/PastaExecutavel.h"
 
 #include "db/Settings.h"
 #include "ui/Application.h"

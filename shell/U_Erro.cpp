@@ -1,6 +1,6 @@
-#include "U_Erro.h"
+#include "shell/U_Erro.h"
 
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "db/Db.h"
 #include "ui/Fonts.h"

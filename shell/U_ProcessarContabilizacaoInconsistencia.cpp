@@ -1,6 +1,6 @@
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "UnidadeGlobais.h"
+#include "shell/UnidadeGlobais.h"
 
 #include "report/Report.h"
 #include "ui/DataGrid.h"

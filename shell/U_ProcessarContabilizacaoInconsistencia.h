@@ -3,7 +3,7 @@
 // on-line posting failed: a grid of them and their printed list. Opened only
 // by the error dialog.
 
-#include "C_Form5.h"
+#include "forms/C_Form5.h"
 
 #include "db/Db.h"
 

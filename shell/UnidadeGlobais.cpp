@@ -1,4 +1,4 @@
-#include "UnidadeGlobais.h"
+#include "shell/UnidadeGlobais.h"
 
 #include "db/Db.h"
 

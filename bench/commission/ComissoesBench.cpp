@@ -9,12 +9,12 @@
 
 #include "server/Server.h"
 
-#include "../../platform/db/src/OracleTranslator.h"
-#include "ConsultasComissoes.h"
-#include "ConsultasPorRamo.h"
-#include "U_Datamodule_Library.h"
-#include "U_Preview.h"
-#include "U_RComissoesCompra.h"
+#include "platform/db/src/OracleTranslator.h"
+#include "reports/ConsultasComissoes.h"
+#include "tests/commission/reference/ConsultasPorRamo.h"
+#include "shell/U_Datamodule_Library.h"
+#include "forms/U_Preview.h"
+#include "reports/U_RComissoesCompra.h"
 
 #include "db/Db.h"
 #include "db/Driver.h"

@@ -18,11 +18,11 @@
 #include <new>
 #include <vector>
 
-#include "AllContract.h"
-#include "ContractFill.h"
-#include "Exports.h"
-#include "ICargas.h"
-#include "WSCargas.h"
+#include "tests/icargas/AllContract.h"
+#include "tests/icargas/ContractFill.h"
+#include "shell/plugin/Exports.h"
+#include "services/transport/ICargas.h"
+#include "services/transport/WSCargas.h"
 #include "soap/Serializer.h"
 
 namespace {

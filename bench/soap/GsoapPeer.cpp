@@ -1,12 +1,12 @@
-#include "GsoapPeer.h"
+#include "bench/soap/GsoapPeer.h"
 
 #include <sstream>
 #include <type_traits>
 
-#include "BenchSamples.h"
+#include "bench/soap/BenchSamples.h"
 #include "benchH.h"
 #include "ns.nsmap"
-#include "Registro.inc"
+#include "bench/soap/Registro.inc"
 
 namespace {
 template <class F> void assign(F& f, char kind, int i) {

@@ -15,9 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "ContractFill.h"
-#include "contract/WebServiceCarga.h"
-#include "contract/ZOZWebService.h"
+#include "tests/icargas/ContractFill.h"
+#include "services/transport/contract/WebServiceCarga.h"
+#include "services/transport/contract/ZOZWebService.h"
 #include "soap/Serializer.h"
 #include "soap/SoapError.h"
 

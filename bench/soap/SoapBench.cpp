@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "BenchSamples.h"
-#include "GsoapPeer.h"
+#include "bench/soap/BenchSamples.h"
+#include "bench/soap/GsoapPeer.h"
 #include "soap/RegistrationLog.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/Serializer.h"
@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kNs[] = "urn:bench";
 
-#include "Registro.inc"
+#include "bench/soap/Registro.inc"
 SOAP_CLASS(Registro, soap::TRemotable, Registro_MEMBERS)
 SOAP_CLASS_IMPL(Registro, Registro_MEMBERS, kNs, "Registro")
 

@@ -12,7 +12,7 @@
 #include <new>
 #include <vector>
 
-#include "contract/WebServiceCarga.h"
+#include "services/transport/contract/WebServiceCarga.h"
 #include "soap/Serializer.h"
 
 // Heap of the objects made with new (records, value objects, the reader's and
@@ -37,7 +37,7 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 namespace {
 
 constexpr char kNs[] = "urn:bench";
-#include "Registro.inc"
+#include "bench/soap/Registro.inc"
 SOAP_CLASS(Registro, soap::TRemotable, Registro_MEMBERS)
 SOAP_CLASS_IMPL(Registro, Registro_MEMBERS, kNs, "Registro")
 

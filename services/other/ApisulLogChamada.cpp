@@ -1,5 +1,5 @@
-#include "ApisulLogChamada.h"
-#include "ApisulLogFiltro.h"
+#include "services/other/ApisulLogChamada.h"
+#include "services/other/ApisulLogFiltro.h"
 #include "soap/Namespaces.h"
 
 namespace other::ApisulLog::Integracao::Modelo::Chamada {

@@ -1,6 +1,6 @@
 #pragma once
 // Data contract ApisulLog.Integracao.Modelo.Chamada of the trip-monitoring request service.
-#include "ApisulLogFwd.h"
+#include "services/other/ApisulLogFwd.h"
 
 namespace other::ApisulLog::Integracao::Modelo::Chamada {
 

@@ -1,4 +1,4 @@
-#include "ApisulLogFiltro.h"
+#include "services/other/ApisulLogFiltro.h"
 #include "soap/Namespaces.h"
 
 namespace other::ApisulLog::Modelo::Filtro::SMPPlanoViagem {

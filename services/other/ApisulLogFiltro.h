@@ -1,6 +1,6 @@
 #pragma once
 // Data contract ApisulLog.Modelo.Filtro.SMPPlanoViagem of the trip-monitoring request service.
-#include "ApisulLogFwd.h"
+#include "services/other/ApisulLogFwd.h"
 
 namespace other::ApisulLog::Modelo::Filtro::SMPPlanoViagem {
 

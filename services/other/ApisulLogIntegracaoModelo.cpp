@@ -1,4 +1,4 @@
-#include "ApisulLogIntegracaoModelo.h"
+#include "services/other/ApisulLogIntegracaoModelo.h"
 #include "soap/Namespaces.h"
 
 namespace other::ApisulLog::Integracao::Modelo {

@@ -1,5 +1,5 @@
-#include "ApisulLogIntegracaoRetorno.h"
-#include "ApisulLogIntegracaoModelo.h"
+#include "services/other/ApisulLogIntegracaoRetorno.h"
+#include "services/other/ApisulLogIntegracaoModelo.h"
 #include "soap/Namespaces.h"
 
 namespace other::ApisulLog::Integracao::Modelo::Retorno {

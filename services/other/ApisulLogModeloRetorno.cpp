@@ -1,4 +1,4 @@
-#include "ApisulLogModeloRetorno.h"
+#include "services/other/ApisulLogModeloRetorno.h"
 #include "soap/Namespaces.h"
 
 namespace other::ApisulLog::Modelo::Retorno {

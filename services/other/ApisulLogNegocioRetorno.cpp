@@ -1,4 +1,4 @@
-#include "ApisulLogNegocioRetorno.h"
+#include "services/other/ApisulLogNegocioRetorno.h"
 #include "soap/Namespaces.h"
 
 namespace other::ApisulLog::Negocio::Integracao::Modelo::Retorno {

@@ -1,7 +1,7 @@
 #pragma once
 // Data contract ApisulLog.Negocio.Integracao.Modelo.Retorno of the trip-monitoring request service.
-#include "ApisulLogFwd.h"
-#include "ApisulLogModeloRetorno.h"
+#include "services/other/ApisulLogFwd.h"
+#include "services/other/ApisulLogModeloRetorno.h"
 
 namespace other::ApisulLog::Negocio::Integracao::Modelo::Retorno {
 

@@ -1,5 +1,5 @@
-#include "ApisulLogPreSMP.h"
-#include "ApisulLogIntegracaoModelo.h"
+#include "services/other/ApisulLogPreSMP.h"
+#include "services/other/ApisulLogIntegracaoModelo.h"
 #include "soap/Namespaces.h"
 
 namespace other::ApisulLog::Negocio::Integracao::Modelo::REST::PreSMP {

@@ -1,7 +1,7 @@
 #pragma once
 // Data contract ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP of the trip-monitoring request service.
-#include "ApisulLogFwd.h"
-#include "ApisulLogIntegracaoModelo.h"
+#include "services/other/ApisulLogFwd.h"
+#include "services/other/ApisulLogIntegracaoModelo.h"
 
 namespace other::ApisulLog::Negocio::Integracao::Modelo::REST::PreSMP {
 

@@ -1,13 +1,13 @@
-#include "ApisulLogProd.h"
+#include "services/other/ApisulLogProd.h"
 
-#include "ApisulLogChamada.h"
-#include "ApisulLogFiltro.h"
-#include "ApisulLogIntegracaoModelo.h"
-#include "ApisulLogIntegracaoRetorno.h"
-#include "ApisulLogModeloRetorno.h"
-#include "ApisulLogNegocioRetorno.h"
-#include "ApisulLogPreSMP.h"
-#include "ISMP.h"
+#include "services/other/ApisulLogChamada.h"
+#include "services/other/ApisulLogFiltro.h"
+#include "services/other/ApisulLogIntegracaoModelo.h"
+#include "services/other/ApisulLogIntegracaoRetorno.h"
+#include "services/other/ApisulLogModeloRetorno.h"
+#include "services/other/ApisulLogNegocioRetorno.h"
+#include "services/other/ApisulLogPreSMP.h"
+#include "services/other/ISMP.h"
 #include "soap/RegistrationLog.h"
 
 namespace other {

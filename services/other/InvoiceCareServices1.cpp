@@ -1,4 +1,4 @@
-#include "InvoiceCareServices1.h"
+#include "services/other/InvoiceCareServices1.h"
 
 #include "soap/Declare.h"
 #include "soap/InvRegistry.h"

@@ -1,4 +1,4 @@
-#include "SiviraFullWebService.h"
+#include "services/other/SiviraFullWebService.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "UDeDadosParaJSON.h"
+#include "services/other/UDeDadosParaJSON.h"
 
 namespace other {
 

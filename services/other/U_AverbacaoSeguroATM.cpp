@@ -1,4 +1,4 @@
-#include "U_AverbacaoSeguroATM.h"
+#include "services/other/U_AverbacaoSeguroATM.h"
 
 #include "soap/Declare.h"
 #include "soap/InvRegistry.h"

@@ -1,4 +1,4 @@
-#include "U_RoterizacaoVisilogWS.h"
+#include "services/other/U_RoterizacaoVisilogWS.h"
 
 #include "soap/Declare.h"
 #include "soap/InvRegistry.h"

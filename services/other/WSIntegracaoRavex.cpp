@@ -1,9 +1,9 @@
-#include "WSIntegracaoRavex.h"
+#include "services/other/WSIntegracaoRavex.h"
 
 #include <cstdio>
 #include <string>
 
-#include "SiviraFullWebService.h"
+#include "services/other/SiviraFullWebService.h"
 #include "db/Settings.h"
 #include "soap/InvRegistry.h"
 #include "soap/RegistrationLog.h"

@@ -1,4 +1,4 @@
-#include "WSIntegracaoSafeTrace.h"
+#include "services/other/WSIntegracaoSafeTrace.h"
 
 #include "soap/Declare.h"
 #include "soap/InvRegistry.h"

@@ -1,6 +1,6 @@
-#include "WS_CEP.h"
+#include "services/other/WS_CEP.h"
 
-#include "DataProviderOperations.h"
+#include "services/other/DataProviderOperations.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RegistrationLog.h"

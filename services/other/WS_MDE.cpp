@@ -1,6 +1,6 @@
-#include "WS_MDE.h"
+#include "services/other/WS_MDE.h"
 
-#include "DataProviderOperations.h"
+#include "services/other/DataProviderOperations.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RegistrationLog.h"

@@ -1,4 +1,4 @@
-#include "WS_PamCard.h"
+#include "services/other/WS_PamCard.h"
 
 #include "soap/InvRegistry.h"
 #include "soap/RegistrationLog.h"

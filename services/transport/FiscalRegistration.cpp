@@ -1,4 +1,4 @@
-#include "FiscalRegistration.h"
+#include "services/transport/FiscalRegistration.h"
 
 #include <string_view>
 

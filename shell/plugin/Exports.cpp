@@ -1,7 +1,7 @@
 // The plug-in's entry: load and unload of the library, and its three exports.
 // The version script keeps these three names and nothing else visible.
 
-#include "RComissoesCompra.h"
+#include "shell/RComissoesCompra.h"
 
 #include "ui/Application.h"
 

@@ -3,9 +3,9 @@
 // the sort keys, on a fixture with every method, exclusion case and empty
 // value, and on the demo data, over a table of filters.
 
-#include "ComissoesFixture.h"
-#include "ConsultasComissoes.h"
-#include "ConsultasPorRamo.h"
+#include "tests/commission/ComissoesFixture.h"
+#include "reports/ConsultasComissoes.h"
+#include "tests/commission/reference/ConsultasPorRamo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // 230.00 rural tax, 300.00 per arroba, per-head values 11/12/13/14
 // (female live, male live, female dead, male dead).
 
-#include "ComissoesFixture.h"
-#include "ConsultasComissoes.h"
+#include "tests/commission/ComissoesFixture.h"
+#include "reports/ConsultasComissoes.h"
 
 #include <cmath>
 #include <functional>

@@ -1,9 +1,9 @@
 // Opening the report as the export does: modal behind the clock check,
 // modeless without it.
 
-#include "FormFixture.h"
+#include "tests/commission/FormFixture.h"
 
-#include "ExibeRelatorioComissoes.h"
+#include "shell/ExibeRelatorioComissoes.h"
 
 #include <QPointer>
 #include <QTimeZone>

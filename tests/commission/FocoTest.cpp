@@ -1,6 +1,6 @@
 // Where Enter lands on the report form, the user sees the focus.
 
-#include "FormFixture.h"
+#include "tests/commission/FormFixture.h"
 
 using namespace comissoes_teste;
 

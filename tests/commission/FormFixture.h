@@ -3,11 +3,11 @@
 // connects by itself to the test server, message boxes are answered and
 // recorded, the lookup dialog and the print dialog are stood in for.
 
-#include "ComissoesFixture.h"
+#include "tests/commission/ComissoesFixture.h"
 
-#include "U_Datamodule_Library.h"
-#include "U_Preview.h"
-#include "U_RComissoesCompra.h"
+#include "shell/U_Datamodule_Library.h"
+#include "forms/U_Preview.h"
+#include "reports/U_RComissoesCompra.h"
 
 #include "report/Report.h"
 #include "ui/Application.h"

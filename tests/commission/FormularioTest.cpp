@@ -1,9 +1,9 @@
 // The report form driven like a user: fields typed and left, F3, Visualiza
 // and Imprime, with the server's data worked out by hand.
 
-#include "FormFixture.h"
+#include "tests/commission/FormFixture.h"
 
-#include "ConsultasComissoes.h"
+#include "reports/ConsultasComissoes.h"
 #include "db/Db.h"
 
 #include <QProcess>

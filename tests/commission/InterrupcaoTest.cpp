@@ -2,7 +2,7 @@
 // busy, Esc (or the close box) stops them without a trace, and the next
 // Visualiza runs as usual.
 
-#include "FormFixture.h"
+#include "tests/commission/FormFixture.h"
 
 #include <QGuiApplication>
 

@@ -2,14 +2,14 @@
 // five-branch statements, pages kept as element lists) and on the new one
 // (one-pass statements, compact pages): the same pages and the same PDF text.
 
-#include "ConsultasComissoes.h"
-#include "ConsultasPorRamo.h"
-#include "LayoutsComissoes.h"
+#include "reports/ConsultasComissoes.h"
+#include "tests/commission/reference/ConsultasPorRamo.h"
+#include "reports/LayoutsComissoes.h"
 
 #include "db/Db.h"
 #include "report/Report.h"
 #include "server/Server.h"
-#include "support/Pdf.h"
+#include "tests/support/Pdf.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

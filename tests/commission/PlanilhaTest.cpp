@@ -1,9 +1,9 @@
 // The analytic rows written to a spreadsheet as the export does: the
 // computed columns keep their decimals, whatever the first row holds.
 
-#include "FormFixture.h"
+#include "tests/commission/FormFixture.h"
 
-#include "support/Xlsx.h"
+#include "tests/support/Xlsx.h"
 
 using namespace comissoes_teste;
 

@@ -1,7 +1,7 @@
 // The printed report read back from its PDF with pdftotext.
 
-#include "FormFixture.h"
-#include "support/Pdf.h"
+#include "tests/commission/FormFixture.h"
+#include "tests/support/Pdf.h"
 
 #include <QRegularExpression>
 

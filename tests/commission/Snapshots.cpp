@@ -2,14 +2,14 @@
 // base forms to PNG, for a look by eye: commission_snapshots (folder in
 // SNAPSHOTS_DIR, the working folder by default).
 
-#include "FormFixture.h"
+#include "tests/commission/FormFixture.h"
 
-#include "C_Consult_Form5.h"
-#include "C_PesquisaGlobal.h"
-#include "C_PesquisaGlobal2.h"
-#include "C_PesquisaGlobal5.h"
-#include "C_Print_Form5.h"
-#include "U_Preview.h"
+#include "forms/C_Consult_Form5.h"
+#include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal2.h"
+#include "forms/C_PesquisaGlobal5.h"
+#include "forms/C_Print_Form5.h"
+#include "forms/U_Preview.h"
 
 #include <QDir>
 #include <QMenu>

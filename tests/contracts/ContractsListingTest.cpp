@@ -2,7 +2,7 @@
 // shapes, the units' order, known records and the per-unit call counts.
 #include <gtest/gtest.h>
 
-#include "support/Listing.h"
+#include "tests/support/Listing.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Stopping a statement that runs on another thread, as the report form does
 // when the user presses Esc while its statements run.
 
-#include "DbFixture.h"
+#include "tests/db/DbFixture.h"
 
 #include <atomic>
 #include <chrono>

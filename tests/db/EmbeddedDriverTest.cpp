@@ -1,6 +1,6 @@
 // The embedded "ORACLE" driver: Oracle forms through real SQLite.
 
-#include "DbFixture.h"
+#include "tests/db/DbFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The ODBC road of the driver "ORACLE", run for real against the SQLite ODBC
 // driver with portable SQL: no Oracle server is reachable from these machines.
 
-#include "DbFixture.h"
+#include "tests/db/DbFixture.h"
 
 #include <QDir>
 #include <QFile>

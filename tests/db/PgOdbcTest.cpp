@@ -2,8 +2,8 @@
 // database: a private PostgreSQL 15 cluster through psqlODBC, stopped and
 // started by its process id where a test needs a lost server.
 
-#include "DbFixture.h"
-#include "PgCluster.h"
+#include "tests/db/DbFixture.h"
+#include "tests/db/PgCluster.h"
 
 #include <QDateTime>
 #include <QLocale>

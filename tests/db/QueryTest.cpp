@@ -1,10 +1,10 @@
 // Engine, sessions, handles, databases and queries over the embedded driver.
 
-#include "DbFixture.h"
+#include "tests/db/DbFixture.h"
 
 #include <QLocale>
 
-#include "../../platform/db/src/SqlTokenizer.h"
+#include "platform/db/src/SqlTokenizer.h"
 
 using dbtest::MemoryDb;
 

@@ -1,9 +1,9 @@
 // The error dialog: the server's text for a failure, the copy command, the
 // dialog's own ways of closing, and which failures reach it.
 
-#include "Fixture.h"
+#include "tests/errordlg/Fixture.h"
 
-#include "U_Erro.h"
+#include "shell/U_Erro.h"
 
 #include "db/Embedded.h"
 #include "ui/Application.h"

@@ -1,11 +1,11 @@
-#include "Fixture.h"
+#include "tests/errordlg/Fixture.h"
 
 #include <QSet>
 
-#include "RComissoesCompra.h"
+#include "shell/RComissoesCompra.h"
 
 #include "report/Report.h"
-#include "support/Pdf.h"
+#include "tests/support/Pdf.h"
 #include "ui/Messages.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The accounting road of the error dialog and the inconsistency list it
 // shows: recording, listing, printing and clearing, also when a step fails.
 
-#include "Fixture.h"
+#include "tests/errordlg/Fixture.h"
 
-#include "U_Erro.h"
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "shell/U_Erro.h"
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "report/Report.h"
 #include "ui/Application.h"

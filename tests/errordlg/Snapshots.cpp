@@ -1,9 +1,9 @@
 // Renders the error dialog and the inconsistency list to PNG and prints the
 // list to PDF, for a look by eye: errordlg_snapshots <folder>.
-#include "Fixture.h"
+#include "tests/errordlg/Fixture.h"
 
-#include "U_Erro.h"
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "shell/U_Erro.h"
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "ui/Application.h"
 

@@ -1,6 +1,6 @@
-#include "FiscalUnits.h"
+#include "tests/fiscal/FiscalUnits.h"
 
-#include "ServiceUnits.h"
+#include "services/units/ServiceUnits.h"
 
 void FiscalUnits::SetUpTestSuite() {
   for (const auto& u : ServiceUnits())

@@ -1,7 +1,7 @@
 // The fiscal units as the contract listing of the real plug-in shows them.
 #include <gtest/gtest.h>
 
-#include "support/Listing.h"
+#include "tests/support/Listing.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "FiscalUnits.h"
-#include "WSCTe.h"
-#include "WSMDFe.h"
-#include "WSNFe.h"
+#include "tests/fiscal/FiscalUnits.h"
+#include "services/transport/WSCTe.h"
+#include "services/transport/WSMDFe.h"
+#include "services/transport/WSNFe.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RegistrationLog.h"

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Modal.h"
+#include "tests/forms/Modal.h"
 
 namespace {
 

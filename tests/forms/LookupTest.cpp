@@ -5,7 +5,7 @@
 #include "forms/C_PesquisaGlobal2.h"
 #include "forms/C_PesquisaGlobal5.h"
 
-#include "Modal.h"
+#include "tests/forms/Modal.h"
 
 #include "server/Server.h"
 #include "ui/Messages.h"

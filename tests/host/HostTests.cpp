@@ -1,8 +1,8 @@
 // The host's command line and its headless drive of the report form.
 
-#include "HostOptions.h"
-#include "PluginLibrary.h"
-#include "ReportDriver.h"
+#include "host/HostOptions.h"
+#include "host/PluginLibrary.h"
+#include "host/ReportDriver.h"
 
 #include <gtest/gtest.h>
 

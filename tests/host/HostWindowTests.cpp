@@ -1,10 +1,10 @@
 // The host with a window: the report forms stay above it, and a failure at
 // start is shown in a message box as well as written to stderr.
 
-#include "HostApp.h"
-#include "MainWindow.h"
-#include "PluginLibrary.h"
-#include "ReportDriver.h"
+#include "host/HostApp.h"
+#include "host/MainWindow.h"
+#include "host/PluginLibrary.h"
+#include "host/ReportDriver.h"
 
 #include "server/Server.h"
 #include "ui/Messages.h"

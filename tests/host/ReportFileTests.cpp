@@ -1,6 +1,6 @@
 // Where the headless report may go, and how it is put in place.
 
-#include "ReportFile.h"
+#include "host/ReportFile.h"
 
 #include <gtest/gtest.h>
 

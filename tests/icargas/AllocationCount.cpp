@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "tests/icargas/AllocationCount.h"
 
 #include <atomic>
 #include <cstdlib>

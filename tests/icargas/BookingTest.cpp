@@ -1,12 +1,12 @@
 // The booking family: required members, always written, in declared order.
 #include <gtest/gtest.h>
 
-#include "AllocationCount.h"
-#include "ContractFill.h"
-#include "AllContract.h"
-#include "UnitFixture.h"
-#include "XmlChildren.h"
-#include "contract/WebServiceCargaBooking.h"
+#include "tests/icargas/AllocationCount.h"
+#include "tests/icargas/ContractFill.h"
+#include "tests/icargas/AllContract.h"
+#include "tests/icargas/UnitFixture.h"
+#include "tests/icargas/XmlChildren.h"
+#include "services/transport/contract/WebServiceCargaBooking.h"
 #include "soap/Serializer.h"
 
 namespace wsc = transport::Dominio::ObjetosDeValor::WebService::Carga;

@@ -3,7 +3,7 @@
 // with their first registrations, the pair rule, and the interface's records.
 #include <gtest/gtest.h>
 
-#include "support/Listing.h"
+#include "tests/support/Listing.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ContractFill.h"
+#include "tests/icargas/ContractFill.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -5,14 +5,14 @@
 #include <set>
 #include <string>
 
-#include "AllocationCount.h"
-#include "ICargas.h"
-#include "AllContract.h"
-#include "UnitFixture.h"
-#include "contract/CargaResumo.h"
-#include "contract/EmbarcadorDocumentos.h"
-#include "contract/WebServiceCarga.h"
-#include "contract/ZOZWebService.h"
+#include "tests/icargas/AllocationCount.h"
+#include "services/transport/ICargas.h"
+#include "tests/icargas/AllContract.h"
+#include "tests/icargas/UnitFixture.h"
+#include "services/transport/contract/CargaResumo.h"
+#include "services/transport/contract/EmbarcadorDocumentos.h"
+#include "services/transport/contract/WebServiceCarga.h"
+#include "services/transport/contract/ZOZWebService.h"
 #include "soap/Namespaces.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/Serializer.h"

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "ICargas.h"
-#include "UnitFixture.h"
+#include "services/transport/ICargas.h"
+#include "tests/icargas/UnitFixture.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 

@@ -5,16 +5,16 @@
 #include <map>
 #include <string>
 
-#include "ContractFill.h"
-#include "ICargas.h"
-#include "AllContract.h"
-#include "UnitFixture.h"
-#include "XmlChildren.h"
-#include "contract/EmbarcadorCarga.h"
-#include "contract/SerializationArrays.h"
-#include "contract/WebServiceCarga.h"
-#include "contract/WebServiceGestaoPatio.h"
-#include "contract/ZOZWebService.h"
+#include "tests/icargas/ContractFill.h"
+#include "services/transport/ICargas.h"
+#include "tests/icargas/AllContract.h"
+#include "tests/icargas/UnitFixture.h"
+#include "tests/icargas/XmlChildren.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/SerializationArrays.h"
+#include "services/transport/contract/WebServiceCarga.h"
+#include "services/transport/contract/WebServiceGestaoPatio.h"
+#include "services/transport/contract/ZOZWebService.h"
 #include "soap/Namespaces.h"
 #include "soap/Serializer.h"
 

@@ -2,7 +2,7 @@
 // WSCargas registered once for a whole suite, as the plug-in registers it at load.
 #include <gtest/gtest.h>
 
-#include "WSCargas.h"
+#include "services/transport/WSCargas.h"
 
 class WSCargasLoaded : public ::testing::Test {
  protected:

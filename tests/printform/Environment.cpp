@@ -1,5 +1,5 @@
 #include "shell/U_Datamodule_Library.h"
-#include "support/Locale.h"
+#include "tests/support/Locale.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "support/Xlsx.h"
-#include "support/Pdf.h"
+#include "tests/support/Xlsx.h"
+#include "tests/support/Pdf.h"
 #include "forms/C_Print_Form5.h"
 #include "forms/U_RelatorioExportar.h"
 #include "server/Server.h"

@@ -2,7 +2,7 @@
 #include "forms/U_Preview.h"
 
 #include "report/Viewer.h"
-#include "support/Pdf.h"
+#include "tests/support/Pdf.h"
 #include "ui/Messages.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "support/Locale.h"
+#include "tests/support/Locale.h"
 
 // The layouts' formats are written for the plants' separators.
 static const auto* const kLocale = ::testing::AddGlobalTestEnvironment(new BrazilianLocale);

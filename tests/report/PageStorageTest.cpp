@@ -1,9 +1,9 @@
 // The compact pages against pages kept as element lists: the same elements,
 // the same PDF; and the viewer's status while a long report generates.
 
-#include "Fixtures.h"
+#include "tests/report/Fixtures.h"
 #include "report/Viewer.h"
-#include "support/Pdf.h"
+#include "tests/support/Pdf.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "Fixtures.h"
-#include "support/Pdf.h"
+#include "tests/report/Fixtures.h"
+#include "tests/support/Pdf.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Fixtures.h"
+#include "tests/report/Fixtures.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 // the schema: every table and column it names exists and the Oracle forms it
 // uses (DECODE, ||, analytic sums, NOT IN / EXISTS, null ordering) behave.
 
-#include "ServerFixture.h"
+#include "tests/server/ServerFixture.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 // The demo generator: deterministic, complete, and the command's empty form.
 
-#include "ServerFixture.h"
+#include "tests/server/ServerFixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The library's own statements, exactly as it writes them, on the server.
 
-#include "ServerFixture.h"
+#include "tests/server/ServerFixture.h"
 
 #include "db/Settings.h"
 

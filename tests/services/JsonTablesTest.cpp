@@ -3,8 +3,8 @@
 
 #include <QStringList>
 
-#include "LoadedUnits.h"
-#include "UDeDadosParaJSON.h"
+#include "tests/services/LoadedUnits.h"
+#include "services/other/UDeDadosParaJSON.h"
 
 using namespace other;
 

@@ -1,6 +1,6 @@
-#include "LoadedUnits.h"
+#include "tests/services/LoadedUnits.h"
 
-#include "ServiceUnits.h"
+#include "services/units/ServiceUnits.h"
 
 void LoadedUnits::load() {
   for (const auto& u : ServiceUnits())

@@ -1,13 +1,13 @@
 // The six small interfaces: identities, bindings, actions, RPC parameters.
 #include <gtest/gtest.h>
 
-#include "InvoiceCareServices1.h"
-#include "LoadedUnits.h"
-#include "U_AverbacaoSeguroATM.h"
-#include "U_RoterizacaoVisilogWS.h"
-#include "WSIntegracaoSafeTrace.h"
-#include "WS_CEP.h"
-#include "WS_MDE.h"
+#include "services/other/InvoiceCareServices1.h"
+#include "tests/services/LoadedUnits.h"
+#include "services/other/U_AverbacaoSeguroATM.h"
+#include "services/other/U_RoterizacaoVisilogWS.h"
+#include "services/other/WSIntegracaoSafeTrace.h"
+#include "services/other/WS_CEP.h"
+#include "services/other/WS_MDE.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RegistrationLog.h"

@@ -1,8 +1,8 @@
 // PamCard's WSTransacional: unqualified document binding, unbounded `fields`.
 #include <gtest/gtest.h>
 
-#include "LoadedUnits.h"
-#include "WS_PamCard.h"
+#include "tests/services/LoadedUnits.h"
+#include "services/other/WS_PamCard.h"
 #include "soap/InvRegistry.h"
 #include "soap/RegistrationLog.h"
 #include "soap/Serializer.h"

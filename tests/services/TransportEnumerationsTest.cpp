@@ -5,10 +5,10 @@
 #include <map>
 #include <set>
 
-#include "LoadedUnits.h"
-#include "contract/DominioEnumeradores.h"
-#include "contract/EmbarcadorEnumeradores.h"
-#include "contract/ObjetosDeValorEnumerador.h"
+#include "tests/services/LoadedUnits.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
+#include "services/transport/contract/ObjetosDeValorEnumerador.h"
 #include "soap/RegistrationLog.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/Serializer.h"

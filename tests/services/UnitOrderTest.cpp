@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ServiceUnits.h"
+#include "services/units/ServiceUnits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/Xlsx.h"
+#include "tests/support/Xlsx.h"
 #include "sheet/Workbook.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ElfSymbols.h"
+#include "tests/shell/ElfSymbols.h"
 
 #include <elf.h>
 

@@ -1,4 +1,4 @@
-#include "HostSide.h"
+#include "tests/shell/HostSide.h"
 
 #include "ui/Application.h"
 #include "ui/Translation.h"

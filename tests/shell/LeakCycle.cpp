@@ -4,8 +4,8 @@
 // LeakSanitizer for leaks and the allocator for the bytes still held.
 // Without either it only runs the cycles.
 
-#include "HostSide.h"
-#include "Plugin.h"
+#include "tests/shell/HostSide.h"
+#include "tests/shell/Plugin.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // What the real plug-in sets up at load and takes down again: the load-time
 // objects and the service units' registrations.
 
-#include "Plugin.h"
+#include "tests/shell/Plugin.h"
 
 #include "soap/RegistrationLog.h"
 #include "ui/Application.h"

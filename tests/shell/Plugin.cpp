@@ -1,4 +1,4 @@
-#include "Plugin.h"
+#include "tests/shell/Plugin.h"
 
 #include <dlfcn.h>
 

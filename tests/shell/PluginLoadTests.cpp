@@ -1,7 +1,7 @@
 // Loading and unloading the real plug-in, with no database behind it.
 
-#include "ElfSymbols.h"
-#include "Plugin.h"
+#include "tests/shell/ElfSymbols.h"
+#include "tests/shell/Plugin.h"
 
 #include "db/Db.h"
 #include "ui/Application.h"

@@ -1,8 +1,8 @@
 // The plug-in as the host sees it: loaded with dlopen, driven through its
 // three exports, on an in-memory server.
 
-#include "HostSide.h"
-#include "Plugin.h"
+#include "tests/shell/HostSide.h"
+#include "tests/shell/Plugin.h"
 
 #include "ui/Application.h"
 #include "ui/Messages.h"

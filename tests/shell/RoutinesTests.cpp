@@ -1,10 +1,10 @@
 // The database routines and the data module, linked in directly, on the
 // host's connection adopted by the library's "Data_Base".
 
-#include "HostSide.h"
+#include "tests/shell/HostSide.h"
 
-#include "U_Datamodule_Library.h"
-#include "UnidadeGlobais.h"
+#include "shell/U_Datamodule_Library.h"
+#include "shell/UnidadeGlobais.h"
 
 #include <gtest/gtest.h>
 

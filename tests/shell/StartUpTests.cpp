@@ -2,12 +2,12 @@
 // the translation file beside the host executable, the load-time globals.
 // These tests write beside their own executable, so they never run in parallel.
 
-#include "HostSide.h"
+#include "tests/shell/HostSide.h"
 
-#include "MascaraPontoFlutuante.h"
-#include "PastaExecutavel.h"
-#include "RComissoesCompra.h"
-#include "U_Datamodule_Library.h"
+#include "shell/MascaraPontoFlutuante.h"
+#include "shell/PastaExecutavel.h"
+#include "shell/RComissoesCompra.h"
+#include "shell/U_Datamodule_Library.h"
 
 #include "report/Report.h"
 #include "ui/Application.h"

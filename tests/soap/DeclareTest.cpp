@@ -3,7 +3,7 @@
 
 #include <QRegularExpression>
 
-#include "TestContract.h"
+#include "tests/soap/TestContract.h"
 #include "soap/Serializer.h"
 #include "soap/SoapError.h"
 

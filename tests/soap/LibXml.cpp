@@ -1,4 +1,4 @@
-#include "LibXml.h"
+#include "tests/soap/LibXml.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>

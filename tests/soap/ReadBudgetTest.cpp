@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "TestContract.h"
+#include "tests/soap/TestContract.h"
 #include "soap/Declare.h"
 #include "soap/Serializer.h"
 #include "soap/SoapError.h"

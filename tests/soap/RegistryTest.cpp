@@ -1,7 +1,7 @@
 // Records and lookups of the two registries and the per-unit log.
 #include <gtest/gtest.h>
 
-#include "TestContract.h"
+#include "tests/soap/TestContract.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RegistrationLog.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "TestContract.h"
+#include "tests/soap/TestContract.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/SoapError.h"

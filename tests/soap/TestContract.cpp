@@ -1,4 +1,4 @@
-#include "TestContract.h"
+#include "tests/soap/TestContract.h"
 
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"

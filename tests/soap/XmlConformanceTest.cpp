@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "TestContract.h"
+#include "tests/soap/TestContract.h"
 #include "soap/Serializer.h"
 #include "soap/SoapError.h"
 

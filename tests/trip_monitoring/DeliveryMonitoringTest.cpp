@@ -4,9 +4,9 @@
 #include <QRegularExpression>
 #include <map>
 
-#include "LoadedUnits.h"
-#include "SiviraFullWebService.h"
-#include "WSIntegracaoRavex.h"
+#include "tests/services/LoadedUnits.h"
+#include "services/other/SiviraFullWebService.h"
+#include "services/other/WSIntegracaoRavex.h"
 #include "soap/InvRegistry.h"
 #include "soap/RegistrationLog.h"
 #include "soap/RemClassRegistry.h"

@@ -5,11 +5,11 @@
 #include <map>
 #include <set>
 
-#include "ApisulLogIntegracaoModelo.h"
-#include "ApisulLogIntegracaoRetorno.h"
-#include "ApisulLogModeloRetorno.h"
-#include "ISMP.h"
-#include "LoadedUnits.h"
+#include "services/other/ApisulLogIntegracaoModelo.h"
+#include "services/other/ApisulLogIntegracaoRetorno.h"
+#include "services/other/ApisulLogModeloRetorno.h"
+#include "services/other/ISMP.h"
+#include "tests/services/LoadedUnits.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RegistrationLog.h"

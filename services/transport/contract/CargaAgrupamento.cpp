@@ -1,8 +1,8 @@
-#include "CargaAgrupamento.h"
+#include "services/transport/contract/CargaAgrupamento.h"
 
-#include "EmbarcadorFrota.h"
-#include "EmbarcadorNFe.h"
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorFrota.h"
+#include "services/transport/contract/EmbarcadorNFe.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento {

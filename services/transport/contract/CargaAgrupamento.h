@@ -3,10 +3,10 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "CargaAgrupamentoFwd.h"
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorNFeFwd.h"
-#include "EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/CargaAgrupamentoFwd.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorNFeFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento {
 

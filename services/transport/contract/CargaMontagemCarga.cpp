@@ -1,4 +1,4 @@
-#include "CargaMontagemCarga.h"
+#include "services/transport/contract/CargaMontagemCarga.h"
 
 #include "soap/Namespaces.h"
 

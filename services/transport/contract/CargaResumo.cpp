@@ -1,4 +1,4 @@
-#include "CargaResumo.h"
+#include "services/transport/contract/CargaResumo.h"
 
 #include "soap/Namespaces.h"
 

@@ -3,7 +3,7 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "CargaResumoFwd.h"
+#include "services/transport/contract/CargaResumoFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Resumo {
 

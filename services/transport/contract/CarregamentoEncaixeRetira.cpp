@@ -1,9 +1,9 @@
-#include "CarregamentoEncaixeRetira.h"
+#include "services/transport/contract/CarregamentoEncaixeRetira.h"
 
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorFilial.h"
-#include "EmbarcadorFrota.h"
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorFilial.h"
+#include "services/transport/contract/EmbarcadorFrota.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira {

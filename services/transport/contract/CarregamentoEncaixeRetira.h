@@ -3,11 +3,11 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "CarregamentoEncaixeRetiraFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorFilialFwd.h"
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/CarregamentoEncaixeRetiraFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorFilialFwd.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira {
 

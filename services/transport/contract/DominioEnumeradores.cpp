@@ -1,4 +1,4 @@
-#include "DominioEnumeradores.h"
+#include "services/transport/contract/DominioEnumeradores.h"
 
 #include "soap/Namespaces.h"
 

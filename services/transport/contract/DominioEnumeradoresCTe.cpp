@@ -1,4 +1,4 @@
-#include "DominioEnumeradoresCTe.h"
+#include "services/transport/contract/DominioEnumeradoresCTe.h"
 
 namespace transport::Dominio::Enumeradores {
 

@@ -1,4 +1,4 @@
-#include "DominioEnumeradoresNFe.h"
+#include "services/transport/contract/DominioEnumeradoresNFe.h"
 
 namespace transport::Dominio::Enumeradores {
 

@@ -1,7 +1,7 @@
-#include "DominioObjetosDeValor.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
 
-#include "EmbarcadorLocalidade.h"
-#include "EmbarcadorLogistica.h"
+#include "services/transport/contract/EmbarcadorLocalidade.h"
+#include "services/transport/contract/EmbarcadorLogistica.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor {

@@ -3,11 +3,11 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "DominioObjetosDeValorFwd.h"
-#include "EmbarcadorLocalidadeFwd.h"
-#include "EmbarcadorLogisticaFwd.h"
-#include "EmbarcadorEnumeradores.h"
-#include "SerializationArrays.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorLocalidadeFwd.h"
+#include "services/transport/contract/EmbarcadorLogisticaFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
+#include "services/transport/contract/SerializationArrays.h"
 
 namespace transport::Dominio::ObjetosDeValor {
 

@@ -1,8 +1,8 @@
-#include "EmbarcadorCTe.h"
+#include "services/transport/contract/EmbarcadorCTe.h"
 
-#include "DominioObjetosDeValor.h"
-#include "EmbarcadorFrete.h"
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
+#include "services/transport/contract/EmbarcadorFrete.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {

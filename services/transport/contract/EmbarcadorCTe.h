@@ -3,13 +3,13 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorCTeFwd.h"
-#include "DominioObjetosDeValorFwd.h"
-#include "EmbarcadorFreteFwd.h"
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "DominioEnumeradores.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorCTeFwd.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorFreteFwd.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {
 

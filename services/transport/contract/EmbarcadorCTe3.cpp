@@ -1,4 +1,4 @@
-#include "EmbarcadorCTe.h"
+#include "services/transport/contract/EmbarcadorCTe.h"
 
 #include "soap/Namespaces.h"
 

@@ -1,6 +1,6 @@
-#include "EmbarcadorCTeCTe.h"
-#include "EmbarcadorCTe.h"
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorCTeCTe.h"
+#include "services/transport/contract/EmbarcadorCTe.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {
 

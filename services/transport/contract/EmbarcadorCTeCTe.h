@@ -1,12 +1,12 @@
 #pragma once
 // The WSCTe unit's own types of Dominio.ObjetosDeValor.Embarcador.CTe.
 #include "soap/Declare.h"
-#include "EmbarcadorCTeCTeFwd.h"
-#include "DominioEnumeradores.h"
-#include "DominioEnumeradoresCTe.h"
-#include "EmbarcadorCTeFwd.h"
-#include "EmbarcadorEnumeradoresCTe.h"
-#include "EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/EmbarcadorCTeCTeFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/DominioEnumeradoresCTe.h"
+#include "services/transport/contract/EmbarcadorCTeFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradoresCTe.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {
 

@@ -1,8 +1,8 @@
-#include "EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
 
-#include "EmbarcadorFrota.h"
-#include "EmbarcadorPedido.h"
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorFrota.h"
+#include "services/transport/contract/EmbarcadorPedido.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {

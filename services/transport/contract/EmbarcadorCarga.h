@@ -3,16 +3,16 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorLocalidadeFwd.h"
-#include "EmbarcadorPedidoFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "EmbarcadorUsuariosFwd.h"
-#include "DominioEnumeradores.h"
-#include "EmbarcadorEnumeradores.h"
-#include "ObjetosDeValorEnumerador.h"
-#include "SerializationArrays.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorLocalidadeFwd.h"
+#include "services/transport/contract/EmbarcadorPedidoFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/EmbarcadorUsuariosFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
+#include "services/transport/contract/ObjetosDeValorEnumerador.h"
+#include "services/transport/contract/SerializationArrays.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
 

@@ -1,8 +1,8 @@
-#include "EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
 
-#include "EmbarcadorLocalidade.h"
-#include "EmbarcadorPessoas.h"
-#include "EmbarcadorUsuarios.h"
+#include "services/transport/contract/EmbarcadorLocalidade.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorUsuarios.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {

@@ -1,4 +1,4 @@
-#include "EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
 
 #include "soap/Namespaces.h"
 

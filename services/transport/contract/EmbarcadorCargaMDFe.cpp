@@ -1,5 +1,5 @@
-#include "EmbarcadorCargaMDFe.h"
-#include "EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorCargaMDFe.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The WSMDFe unit's own enumerations of Dominio.ObjetosDeValor.Embarcador.Carga.
 #include "soap/Declare.h"
-#include "EmbarcadorCargaMDFeFwd.h"
+#include "services/transport/contract/EmbarcadorCargaMDFeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
 

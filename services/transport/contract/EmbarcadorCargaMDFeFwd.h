@@ -1,7 +1,7 @@
 #pragma once
 // Forward declarations of the WSMDFe unit's own types of Dominio.ObjetosDeValor.Embarcador.Carga, and its arrays.
 #include "soap/Declare.h"
-#include "EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
 

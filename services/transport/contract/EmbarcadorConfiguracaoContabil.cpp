@@ -1,4 +1,4 @@
-#include "EmbarcadorConfiguracaoContabil.h"
+#include "services/transport/contract/EmbarcadorConfiguracaoContabil.h"
 
 #include "soap/Namespaces.h"
 

@@ -1,6 +1,6 @@
-#include "EmbarcadorDocumentos.h"
+#include "services/transport/contract/EmbarcadorDocumentos.h"
 
-#include "EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Documentos {

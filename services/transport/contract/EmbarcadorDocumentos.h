@@ -3,9 +3,9 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorDocumentosFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorDocumentosFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Documentos {
 

@@ -1,4 +1,4 @@
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 #include "soap/Namespaces.h"
 

@@ -1,4 +1,4 @@
-#include "EmbarcadorEnumeradoresCTe.h"
+#include "services/transport/contract/EmbarcadorEnumeradoresCTe.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores {
 

@@ -1,4 +1,4 @@
-#include "EmbarcadorEnumeradoresMDFe.h"
+#include "services/transport/contract/EmbarcadorEnumeradoresMDFe.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores {
 

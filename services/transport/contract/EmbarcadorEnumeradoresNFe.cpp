@@ -1,4 +1,4 @@
-#include "EmbarcadorEnumeradoresNFe.h"
+#include "services/transport/contract/EmbarcadorEnumeradoresNFe.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores {
 

@@ -1,4 +1,4 @@
-#include "EmbarcadorEscrituracaoCTe.h"
+#include "services/transport/contract/EmbarcadorEscrituracaoCTe.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Escrituracao {
 

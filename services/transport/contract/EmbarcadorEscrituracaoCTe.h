@@ -1,7 +1,7 @@
 #pragma once
 // The WSCTe unit's own types of Dominio.ObjetosDeValor.Embarcador.Escrituracao.
 #include "soap/Declare.h"
-#include "EmbarcadorEscrituracaoCTeFwd.h"
+#include "services/transport/contract/EmbarcadorEscrituracaoCTeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Escrituracao {
 

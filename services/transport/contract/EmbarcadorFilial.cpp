@@ -1,6 +1,6 @@
-#include "EmbarcadorFilial.h"
+#include "services/transport/contract/EmbarcadorFilial.h"
 
-#include "EmbarcadorLocalidade.h"
+#include "services/transport/contract/EmbarcadorLocalidade.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Filial {

@@ -3,9 +3,9 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorFilialFwd.h"
-#include "EmbarcadorLocalidadeFwd.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorFilialFwd.h"
+#include "services/transport/contract/EmbarcadorLocalidadeFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Filial {
 

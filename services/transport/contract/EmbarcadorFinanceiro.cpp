@@ -1,4 +1,4 @@
-#include "EmbarcadorFinanceiro.h"
+#include "services/transport/contract/EmbarcadorFinanceiro.h"
 
 #include "soap/Namespaces.h"
 

@@ -1,7 +1,7 @@
-#include "EmbarcadorFrete.h"
+#include "services/transport/contract/EmbarcadorFrete.h"
 
-#include "EmbarcadorICMS.h"
-#include "EmbarcadorISS.h"
+#include "services/transport/contract/EmbarcadorICMS.h"
+#include "services/transport/contract/EmbarcadorISS.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Frete {

@@ -3,10 +3,10 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorFreteFwd.h"
-#include "EmbarcadorICMSFwd.h"
-#include "EmbarcadorISSFwd.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorFreteFwd.h"
+#include "services/transport/contract/EmbarcadorICMSFwd.h"
+#include "services/transport/contract/EmbarcadorISSFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Frete {
 

@@ -1,8 +1,8 @@
-#include "EmbarcadorFrota.h"
+#include "services/transport/contract/EmbarcadorFrota.h"
 
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorFinanceiro.h"
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorFinanceiro.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Frota {

@@ -3,12 +3,12 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorFinanceiroFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "DominioEnumeradores.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorFinanceiroFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Frota {
 

@@ -1,4 +1,4 @@
-#include "EmbarcadorICMS.h"
+#include "services/transport/contract/EmbarcadorICMS.h"
 
 #include "soap/Namespaces.h"
 

@@ -3,7 +3,7 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorICMSFwd.h"
+#include "services/transport/contract/EmbarcadorICMSFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::ICMS {
 

@@ -1,4 +1,4 @@
-#include "EmbarcadorISS.h"
+#include "services/transport/contract/EmbarcadorISS.h"
 
 #include "soap/Namespaces.h"
 

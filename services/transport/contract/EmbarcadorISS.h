@@ -3,7 +3,7 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorISSFwd.h"
+#include "services/transport/contract/EmbarcadorISSFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::ISS {
 

@@ -1,6 +1,6 @@
-#include "EmbarcadorLocalidade.h"
+#include "services/transport/contract/EmbarcadorLocalidade.h"
 
-#include "DominioObjetosDeValor.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Localidade {

@@ -3,8 +3,8 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorLocalidadeFwd.h"
-#include "DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorLocalidadeFwd.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Localidade {
 

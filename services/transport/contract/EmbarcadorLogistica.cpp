@@ -1,6 +1,6 @@
-#include "EmbarcadorLogistica.h"
+#include "services/transport/contract/EmbarcadorLogistica.h"
 
-#include "DominioObjetosDeValor.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Logistica {

@@ -3,9 +3,9 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorLogisticaFwd.h"
-#include "DominioObjetosDeValorFwd.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorLogisticaFwd.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Logistica {
 

@@ -3,12 +3,12 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorNFeFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorPedidoFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorNFeFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorPedidoFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe {
 

@@ -1,7 +1,7 @@
-#include "EmbarcadorNFeNFe.h"
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorNFe.h"
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorNFeNFe.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorNFe.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The WSNFe unit's own types of Dominio.ObjetosDeValor.Embarcador.NFe.
 #include "soap/Declare.h"
-#include "EmbarcadorNFeNFeFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorEnumeradores.h"
-#include "EmbarcadorEnumeradoresNFe.h"
-#include "EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/EmbarcadorNFeNFeFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradoresNFe.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe {
 

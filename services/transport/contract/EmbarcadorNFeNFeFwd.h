@@ -1,7 +1,7 @@
 #pragma once
 // Forward declarations of the WSNFe unit's own types of Dominio.ObjetosDeValor.Embarcador.NFe, and its arrays.
 #include "soap/Declare.h"
-#include "EmbarcadorNFeFwd.h"
+#include "services/transport/contract/EmbarcadorNFeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe {
 

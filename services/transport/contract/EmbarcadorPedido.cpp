@@ -1,12 +1,12 @@
-#include "EmbarcadorPedido.h"
+#include "services/transport/contract/EmbarcadorPedido.h"
 
-#include "CargaMontagemCarga.h"
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorFilial.h"
-#include "EmbarcadorFinanceiro.h"
-#include "EmbarcadorNFe.h"
-#include "EmbarcadorProdutos.h"
-#include "WebServicePedido.h"
+#include "services/transport/contract/CargaMontagemCarga.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorFilial.h"
+#include "services/transport/contract/EmbarcadorFinanceiro.h"
+#include "services/transport/contract/EmbarcadorNFe.h"
+#include "services/transport/contract/EmbarcadorProdutos.h"
+#include "services/transport/contract/WebServicePedido.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Pedido {

@@ -3,14 +3,14 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorPedidoFwd.h"
-#include "CargaMontagemCargaFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorFilialFwd.h"
-#include "EmbarcadorFinanceiroFwd.h"
-#include "EmbarcadorNFeFwd.h"
-#include "EmbarcadorProdutosFwd.h"
-#include "WebServicePedidoFwd.h"
+#include "services/transport/contract/EmbarcadorPedidoFwd.h"
+#include "services/transport/contract/CargaMontagemCargaFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorFilialFwd.h"
+#include "services/transport/contract/EmbarcadorFinanceiroFwd.h"
+#include "services/transport/contract/EmbarcadorNFeFwd.h"
+#include "services/transport/contract/EmbarcadorProdutosFwd.h"
+#include "services/transport/contract/WebServicePedidoFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Pedido {
 

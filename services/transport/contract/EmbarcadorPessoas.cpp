@@ -1,8 +1,8 @@
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorLocalidade.h"
-#include "ObjetosDeValorWebService.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorLocalidade.h"
+#include "services/transport/contract/ObjetosDeValorWebService.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Pessoas {

@@ -1,6 +1,6 @@
-#include "EmbarcadorProdutos.h"
+#include "services/transport/contract/EmbarcadorProdutos.h"
 
-#include "EmbarcadorFilial.h"
+#include "services/transport/contract/EmbarcadorFilial.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Produtos {

@@ -3,8 +3,8 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "EmbarcadorProdutosFwd.h"
-#include "EmbarcadorFilialFwd.h"
+#include "services/transport/contract/EmbarcadorProdutosFwd.h"
+#include "services/transport/contract/EmbarcadorFilialFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Produtos {
 

@@ -1,4 +1,4 @@
-#include "EmbarcadorUsuarios.h"
+#include "services/transport/contract/EmbarcadorUsuarios.h"
 
 #include "soap/Namespaces.h"
 

@@ -1,4 +1,4 @@
-#include "MessageNFe.h"
+#include "services/transport/contract/MessageNFe.h"
 
 namespace transport::Message {
 

@@ -1,4 +1,4 @@
-#include "ObjetosDeValorCTe.h"
+#include "services/transport/contract/ObjetosDeValorCTe.h"
 
 #include "soap/Namespaces.h"
 

@@ -3,7 +3,7 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "ObjetosDeValorCTeFwd.h"
+#include "services/transport/contract/ObjetosDeValorCTeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::CTe {
 

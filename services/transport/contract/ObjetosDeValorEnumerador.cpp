@@ -1,4 +1,4 @@
-#include "ObjetosDeValorEnumerador.h"
+#include "services/transport/contract/ObjetosDeValorEnumerador.h"
 
 #include "soap/Namespaces.h"
 

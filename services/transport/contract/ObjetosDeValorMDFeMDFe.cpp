@@ -1,5 +1,5 @@
-#include "ObjetosDeValorMDFeMDFe.h"
-#include "ObjetosDeValorMDFeNFe.h"
+#include "services/transport/contract/ObjetosDeValorMDFeMDFe.h"
+#include "services/transport/contract/ObjetosDeValorMDFeNFe.h"
 
 namespace transport::Dominio::ObjetosDeValor::MDFe {
 

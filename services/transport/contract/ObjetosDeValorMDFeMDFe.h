@@ -1,7 +1,7 @@
 #pragma once
 // The WSMDFe unit's own types of Dominio.ObjetosDeValor.MDFe.
 #include "soap/Declare.h"
-#include "ObjetosDeValorMDFeMDFeFwd.h"
+#include "services/transport/contract/ObjetosDeValorMDFeMDFeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::MDFe {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Forward declarations of the WSMDFe unit's own types of Dominio.ObjetosDeValor.MDFe, and its arrays.
 #include "soap/Declare.h"
-#include "ObjetosDeValorMDFeNFeFwd.h"
+#include "services/transport/contract/ObjetosDeValorMDFeNFeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::MDFe {
 

@@ -1,4 +1,4 @@
-#include "ObjetosDeValorMDFeNFe.h"
+#include "services/transport/contract/ObjetosDeValorMDFeNFe.h"
 
 namespace transport::Dominio::ObjetosDeValor::MDFe {
 

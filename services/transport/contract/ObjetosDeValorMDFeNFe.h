@@ -1,8 +1,8 @@
 #pragma once
 // The WSNFe unit's own types of Dominio.ObjetosDeValor.MDFe.
 #include "soap/Declare.h"
-#include "ObjetosDeValorMDFeNFeFwd.h"
-#include "DominioEnumeradoresNFe.h"
+#include "services/transport/contract/ObjetosDeValorMDFeNFeFwd.h"
+#include "services/transport/contract/DominioEnumeradoresNFe.h"
 
 namespace transport::Dominio::ObjetosDeValor::MDFe {
 

@@ -1,4 +1,4 @@
-#include "ObjetosDeValorWebService.h"
+#include "services/transport/contract/ObjetosDeValorWebService.h"
 
 #include "soap/Namespaces.h"
 

@@ -1,9 +1,9 @@
-#include "RestUnilever.h"
+#include "services/transport/contract/RestUnilever.h"
 
-#include "DominioObjetosDeValor.h"
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorPedido.h"
-#include "ObjetosDeValorWebService.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorPedido.h"
+#include "services/transport/contract/ObjetosDeValorWebService.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Rest::Unilever {

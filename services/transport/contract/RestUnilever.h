@@ -3,12 +3,12 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "RestUnileverFwd.h"
-#include "DominioObjetosDeValorFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorPedidoFwd.h"
-#include "ObjetosDeValorWebServiceFwd.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/RestUnileverFwd.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorPedidoFwd.h"
+#include "services/transport/contract/ObjetosDeValorWebServiceFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Rest::Unilever {
 

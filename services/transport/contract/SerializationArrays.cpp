@@ -1,4 +1,4 @@
-#include "SerializationArrays.h"
+#include "services/transport/contract/SerializationArrays.h"
 
 #include "soap/Namespaces.h"
 

@@ -1,12 +1,12 @@
-#include "WebServiceCTe.h"
+#include "services/transport/contract/WebServiceCTe.h"
 
-#include "DominioObjetosDeValor.h"
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorConfiguracaoContabil.h"
-#include "EmbarcadorFrete.h"
-#include "EmbarcadorFrota.h"
-#include "EmbarcadorPessoas.h"
-#include "ObjetosDeValorCTe.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorConfiguracaoContabil.h"
+#include "services/transport/contract/EmbarcadorFrete.h"
+#include "services/transport/contract/EmbarcadorFrota.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
+#include "services/transport/contract/ObjetosDeValorCTe.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CTe {

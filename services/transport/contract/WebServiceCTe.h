@@ -3,17 +3,17 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "WebServiceCTeFwd.h"
-#include "DominioObjetosDeValorFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorConfiguracaoContabilFwd.h"
-#include "EmbarcadorFreteFwd.h"
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "ObjetosDeValorCTeFwd.h"
-#include "DominioEnumeradores.h"
-#include "EmbarcadorEnumeradores.h"
-#include "SerializationArrays.h"
+#include "services/transport/contract/WebServiceCTeFwd.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorConfiguracaoContabilFwd.h"
+#include "services/transport/contract/EmbarcadorFreteFwd.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/ObjetosDeValorCTeFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
+#include "services/transport/contract/SerializationArrays.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CTe {
 

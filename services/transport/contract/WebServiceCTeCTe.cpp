@@ -1,9 +1,9 @@
-#include "WebServiceCTeCTe.h"
-#include "EmbarcadorCTe.h"
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorPessoas.h"
-#include "WebServiceCTe.h"
-#include "WebServiceOcorrenciaCTe.h"
+#include "services/transport/contract/WebServiceCTeCTe.h"
+#include "services/transport/contract/EmbarcadorCTe.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
+#include "services/transport/contract/WebServiceCTe.h"
+#include "services/transport/contract/WebServiceOcorrenciaCTe.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CTe {
 

@@ -1,14 +1,14 @@
 #pragma once
 // The WSCTe unit's own types of Dominio.ObjetosDeValor.WebService.CTe.
 #include "soap/Declare.h"
-#include "WebServiceCTeCTeFwd.h"
-#include "DominioEnumeradoresCTe.h"
-#include "EmbarcadorCTeFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorEnumeradoresCTe.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "WebServiceCTeFwd.h"
-#include "WebServiceOcorrenciaCTeFwd.h"
+#include "services/transport/contract/WebServiceCTeCTeFwd.h"
+#include "services/transport/contract/DominioEnumeradoresCTe.h"
+#include "services/transport/contract/EmbarcadorCTeFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradoresCTe.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/WebServiceCTeFwd.h"
+#include "services/transport/contract/WebServiceOcorrenciaCTeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CTe {
 

@@ -3,22 +3,22 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "WebServiceCargaFwd.h"
-#include "DominioObjetosDeValorFwd.h"
-#include "EmbarcadorCTeFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorFilialFwd.h"
-#include "EmbarcadorFreteFwd.h"
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorLocalidadeFwd.h"
-#include "EmbarcadorLogisticaFwd.h"
-#include "EmbarcadorNFeFwd.h"
-#include "EmbarcadorPedidoFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "WebServiceCTeFwd.h"
-#include "DominioEnumeradores.h"
-#include "EmbarcadorEnumeradores.h"
-#include "SerializationArrays.h"
+#include "services/transport/contract/WebServiceCargaFwd.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorCTeFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorFilialFwd.h"
+#include "services/transport/contract/EmbarcadorFreteFwd.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorLocalidadeFwd.h"
+#include "services/transport/contract/EmbarcadorLogisticaFwd.h"
+#include "services/transport/contract/EmbarcadorNFeFwd.h"
+#include "services/transport/contract/EmbarcadorPedidoFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/WebServiceCTeFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
+#include "services/transport/contract/SerializationArrays.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga {
 

@@ -1,9 +1,9 @@
-#include "WebServiceCarga.h"
+#include "services/transport/contract/WebServiceCarga.h"
 
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorFrota.h"
-#include "EmbarcadorPedido.h"
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorFrota.h"
+#include "services/transport/contract/EmbarcadorPedido.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga {

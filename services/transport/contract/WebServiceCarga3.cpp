@@ -1,4 +1,4 @@
-#include "WebServiceCarga.h"
+#include "services/transport/contract/WebServiceCarga.h"
 
 #include "soap/Namespaces.h"
 

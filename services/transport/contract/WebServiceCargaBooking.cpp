@@ -1,4 +1,4 @@
-#include "WebServiceCargaBooking.h"
+#include "services/transport/contract/WebServiceCargaBooking.h"
 
 #include "soap/Namespaces.h"
 

@@ -4,7 +4,7 @@
 // order declared here (not the alphabetical order of the other records);
 // text and complex members are nillable, int and dateTime members are not.
 // RetornoBooking follows the ordinary optional pattern.
-#include "WebServiceCargaBookingFwd.h"
+#include "services/transport/contract/WebServiceCargaBookingFwd.h"
 #include "soap/Declare.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga {

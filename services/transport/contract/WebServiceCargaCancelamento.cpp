@@ -1,6 +1,6 @@
-#include "WebServiceCargaCancelamento.h"
+#include "services/transport/contract/WebServiceCargaCancelamento.h"
 
-#include "EmbarcadorFinanceiro.h"
+#include "services/transport/contract/EmbarcadorFinanceiro.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CargaCancelamento {

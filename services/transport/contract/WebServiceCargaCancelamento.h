@@ -3,10 +3,10 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "WebServiceCargaCancelamentoFwd.h"
-#include "EmbarcadorFinanceiroFwd.h"
-#include "DominioEnumeradores.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/WebServiceCargaCancelamentoFwd.h"
+#include "services/transport/contract/EmbarcadorFinanceiroFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CargaCancelamento {
 

@@ -1,4 +1,4 @@
-#include "WebServiceGestaoPatio.h"
+#include "services/transport/contract/WebServiceGestaoPatio.h"
 
 #include "soap/Namespaces.h"
 

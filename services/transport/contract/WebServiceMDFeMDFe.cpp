@@ -1,10 +1,10 @@
-#include "WebServiceMDFeMDFe.h"
-#include "DominioObjetosDeValor.h"
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorFrota.h"
-#include "EmbarcadorPessoas.h"
-#include "ObjetosDeValorMDFeMDFe.h"
-#include "ObjetosDeValorMDFeNFe.h"
+#include "services/transport/contract/WebServiceMDFeMDFe.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorFrota.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
+#include "services/transport/contract/ObjetosDeValorMDFeMDFe.h"
+#include "services/transport/contract/ObjetosDeValorMDFeNFe.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::MDFe {
 

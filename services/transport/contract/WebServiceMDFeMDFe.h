@@ -1,16 +1,16 @@
 #pragma once
 // The WSMDFe unit's own types of Dominio.ObjetosDeValor.WebService.MDFe.
 #include "soap/Declare.h"
-#include "WebServiceMDFeMDFeFwd.h"
-#include "DominioEnumeradores.h"
-#include "DominioObjetosDeValorFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorCargaMDFeFwd.h"
-#include "EmbarcadorEnumeradoresMDFe.h"
-#include "EmbarcadorFrotaFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "ObjetosDeValorMDFeMDFeFwd.h"
-#include "SerializationArrays.h"
+#include "services/transport/contract/WebServiceMDFeMDFeFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorCargaMDFeFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradoresMDFe.h"
+#include "services/transport/contract/EmbarcadorFrotaFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/ObjetosDeValorMDFeMDFeFwd.h"
+#include "services/transport/contract/SerializationArrays.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::MDFe {
 

@@ -1,4 +1,4 @@
-#include "WebServiceNFeNFe.h"
+#include "services/transport/contract/WebServiceNFeNFe.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::NFe {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The WSNFe unit's own types of Dominio.ObjetosDeValor.WebService.NFe.
 #include "soap/Declare.h"
-#include "WebServiceNFeNFeFwd.h"
+#include "services/transport/contract/WebServiceNFeNFeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::NFe {
 

@@ -1,4 +1,4 @@
-#include "WebServiceOcorrenciaCTe.h"
+#include "services/transport/contract/WebServiceOcorrenciaCTe.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Ocorrencia {
 

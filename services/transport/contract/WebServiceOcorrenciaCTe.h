@@ -1,7 +1,7 @@
 #pragma once
 // The WSCTe unit's own types of Dominio.ObjetosDeValor.WebService.Ocorrencia.
 #include "soap/Declare.h"
-#include "WebServiceOcorrenciaCTeFwd.h"
+#include "services/transport/contract/WebServiceOcorrenciaCTeFwd.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Ocorrencia {
 

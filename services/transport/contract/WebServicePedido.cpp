@@ -1,6 +1,6 @@
-#include "WebServicePedido.h"
+#include "services/transport/contract/WebServicePedido.h"
 
-#include "EmbarcadorPessoas.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Pedido {

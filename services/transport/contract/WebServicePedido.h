@@ -3,9 +3,9 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "WebServicePedidoFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "EmbarcadorEnumeradores.h"
+#include "services/transport/contract/WebServicePedidoFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Pedido {
 

@@ -1,10 +1,10 @@
-#include "WebServiceRest.h"
+#include "services/transport/contract/WebServiceRest.h"
 
-#include "DominioObjetosDeValor.h"
-#include "EmbarcadorCarga.h"
-#include "EmbarcadorPessoas.h"
-#include "ObjetosDeValorWebService.h"
-#include "RestUnilever.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorPessoas.h"
+#include "services/transport/contract/ObjetosDeValorWebService.h"
+#include "services/transport/contract/RestUnilever.h"
 #include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Rest {

@@ -3,13 +3,13 @@
 // Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
 #include <span>
 
-#include "WebServiceRestFwd.h"
-#include "DominioObjetosDeValorFwd.h"
-#include "EmbarcadorCargaFwd.h"
-#include "EmbarcadorPessoasFwd.h"
-#include "ObjetosDeValorWebServiceFwd.h"
-#include "RestUnileverFwd.h"
-#include "SerializationArrays.h"
+#include "services/transport/contract/WebServiceRestFwd.h"
+#include "services/transport/contract/DominioObjetosDeValorFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorPessoasFwd.h"
+#include "services/transport/contract/ObjetosDeValorWebServiceFwd.h"
+#include "services/transport/contract/RestUnileverFwd.h"
+#include "services/transport/contract/SerializationArrays.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Rest {
 

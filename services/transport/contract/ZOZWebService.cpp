@@ -1,12 +1,12 @@
-#include "ZOZWebService.h"
+#include "services/transport/contract/ZOZWebService.h"
 
-#include "contract/CargaResumo.h"
-#include "contract/EmbarcadorCarga.h"
-#include "contract/EmbarcadorDocumentos.h"
-#include "contract/EmbarcadorPedido.h"
-#include "contract/WebServiceCarga.h"
-#include "contract/WebServiceCargaCancelamento.h"
-#include "contract/WebServicePedido.h"
+#include "services/transport/contract/CargaResumo.h"
+#include "services/transport/contract/EmbarcadorCarga.h"
+#include "services/transport/contract/EmbarcadorDocumentos.h"
+#include "services/transport/contract/EmbarcadorPedido.h"
+#include "services/transport/contract/WebServiceCarga.h"
+#include "services/transport/contract/WebServiceCargaCancelamento.h"
+#include "services/transport/contract/WebServicePedido.h"
 #include "soap/Namespaces.h"
 
 namespace transport::ZOZ::WebService {

@@ -3,16 +3,16 @@
 // Every operation of the transport-management interfaces answers with an
 // envelope; the XML names, suffixes included, are wire names. The payload
 // `Objeto` is nillable except where it is an int, a boolean or an enumeration.
-#include "ZOZWebServiceFwd.h"
-#include "contract/EmbarcadorEnumeradores.h"
-#include "contract/CargaResumoFwd.h"
-#include "contract/EmbarcadorCargaFwd.h"
-#include "contract/EmbarcadorDocumentosFwd.h"
-#include "contract/EmbarcadorPedidoFwd.h"
-#include "contract/SerializationArrays.h"
-#include "contract/WebServiceCargaCancelamentoFwd.h"
-#include "contract/WebServiceCargaFwd.h"
-#include "contract/WebServicePedidoFwd.h"
+#include "services/transport/contract/ZOZWebServiceFwd.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
+#include "services/transport/contract/CargaResumoFwd.h"
+#include "services/transport/contract/EmbarcadorCargaFwd.h"
+#include "services/transport/contract/EmbarcadorDocumentosFwd.h"
+#include "services/transport/contract/EmbarcadorPedidoFwd.h"
+#include "services/transport/contract/SerializationArrays.h"
+#include "services/transport/contract/WebServiceCargaCancelamentoFwd.h"
+#include "services/transport/contract/WebServiceCargaFwd.h"
+#include "services/transport/contract/WebServicePedidoFwd.h"
 #include "soap/Declare.h"
 
 namespace transport::ZOZ::WebService {

@@ -1,8 +1,8 @@
-#include "ZOZWebServiceCTe.h"
-#include "EmbarcadorCTe.h"
-#include "EmbarcadorCTeCTe.h"
-#include "WebServiceCTe.h"
-#include "WebServiceCTeCTe.h"
+#include "services/transport/contract/ZOZWebServiceCTe.h"
+#include "services/transport/contract/EmbarcadorCTe.h"
+#include "services/transport/contract/EmbarcadorCTeCTe.h"
+#include "services/transport/contract/WebServiceCTe.h"
+#include "services/transport/contract/WebServiceCTeCTe.h"
 
 namespace transport::ZOZ::WebService {
 

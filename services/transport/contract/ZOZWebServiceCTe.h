@@ -1,11 +1,11 @@
 #pragma once
 // The WSCTe unit's own types of ZOZ.WebService.
 #include "soap/Declare.h"
-#include "ZOZWebServiceCTeFwd.h"
-#include "EmbarcadorCTeCTeFwd.h"
-#include "EmbarcadorCTeFwd.h"
-#include "WebServiceCTeCTeFwd.h"
-#include "WebServiceCTeFwd.h"
+#include "services/transport/contract/ZOZWebServiceCTeFwd.h"
+#include "services/transport/contract/EmbarcadorCTeCTeFwd.h"
+#include "services/transport/contract/EmbarcadorCTeFwd.h"
+#include "services/transport/contract/WebServiceCTeCTeFwd.h"
+#include "services/transport/contract/WebServiceCTeFwd.h"
 
 namespace transport::ZOZ::WebService {
 

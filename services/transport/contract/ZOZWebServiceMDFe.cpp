@@ -1,5 +1,5 @@
-#include "ZOZWebServiceMDFe.h"
-#include "WebServiceMDFeMDFe.h"
+#include "services/transport/contract/ZOZWebServiceMDFe.h"
+#include "services/transport/contract/WebServiceMDFeMDFe.h"
 
 namespace transport::ZOZ::WebService {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The WSMDFe unit's own types of ZOZ.WebService.
 #include "soap/Declare.h"
-#include "ZOZWebServiceMDFeFwd.h"
-#include "DominioEnumeradores.h"
-#include "WebServiceMDFeMDFeFwd.h"
+#include "services/transport/contract/ZOZWebServiceMDFeFwd.h"
+#include "services/transport/contract/DominioEnumeradores.h"
+#include "services/transport/contract/WebServiceMDFeMDFeFwd.h"
 
 namespace transport::ZOZ::WebService {
 

@@ -1,7 +1,7 @@
-#include "ZOZWebServiceNFe.h"
-#include "EmbarcadorNFe.h"
-#include "EmbarcadorNFeNFe.h"
-#include "WebServiceNFeNFe.h"
+#include "services/transport/contract/ZOZWebServiceNFe.h"
+#include "services/transport/contract/EmbarcadorNFe.h"
+#include "services/transport/contract/EmbarcadorNFeNFe.h"
+#include "services/transport/contract/WebServiceNFeNFe.h"
 
 namespace transport::ZOZ::WebService {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The WSNFe unit's own types of ZOZ.WebService.
 #include "soap/Declare.h"
-#include "ZOZWebServiceNFeFwd.h"
-#include "EmbarcadorNFeFwd.h"
-#include "EmbarcadorNFeNFeFwd.h"
-#include "WebServiceNFeNFeFwd.h"
+#include "services/transport/contract/ZOZWebServiceNFeFwd.h"
+#include "services/transport/contract/EmbarcadorNFeFwd.h"
+#include "services/transport/contract/EmbarcadorNFeNFeFwd.h"
+#include "services/transport/contract/WebServiceNFeNFeFwd.h"
 
 namespace transport::ZOZ::WebService {
 

@@ -1,4 +1,4 @@
-#include "ConsultasPorRamo.h"
+#include "tests/commission/reference/ConsultasPorRamo.h"
 
 // The inner query as it was first written: one SELECT per calculation method,
 // joined by UNION ALL. Each branch reads every priced line of the period again.

@@ -4,7 +4,7 @@
 // statements, kept as the reference the one-pass form is checked and
 // measured against.
 
-#include "ConsultasComissoes.h"
+#include "reports/ConsultasComissoes.h"
 
 namespace consultas_comissoes::por_ramo {
 

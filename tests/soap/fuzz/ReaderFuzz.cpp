@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "TestContract.h"
+#include "tests/soap/TestContract.h"
 #include "soap/Serializer.h"
 #include "soap/SoapError.h"
 
