@@ -8,11 +8,12 @@ using namespace report;
 
 namespace {
 
-// Every text element of a page with its box, for position checks.
-std::vector<const Element*> Texts(const Document& d, int page, const QString& text) {
-  std::vector<const Element*> out;
+// Every text element of a page with its box, for position checks. Copies:
+// a page is decoded from its storage for each look and gone after it.
+std::vector<Element> Texts(const Document& d, int page, const QString& text) {
+  std::vector<Element> out;
   for (const auto& e : d.pages[page].elements)
-    if (e.kind == Element::Text && e.text == text) out.push_back(&e);
+    if (e.kind == Element::Text && e.text == text) out.push_back(e);
   return out;
 }
 
@@ -72,16 +73,16 @@ TEST(ReportEngine, BandsFollowEachOtherAtTheirHeights) {
   // Header 20 mm from the 6.35 mm margin, then date header 4.2, advisor 4.8, owner 4.0.
   auto date = Texts(*doc, 0, "02/03/2026");
   ASSERT_EQ(date.size(), 1u);
-  EXPECT_NEAR(date[0]->box.top(), 6.35 + 20 + 0.3, 1e-6);
-  EXPECT_NEAR(date[0]->box.left(), 6.35 + 18.8, 1e-6);
+  EXPECT_NEAR(date[0].box.top(), 6.35 + 20 + 0.3, 1e-6);
+  EXPECT_NEAR(date[0].box.left(), 6.35 + 18.8, 1e-6);
   auto boi = Texts(*doc, 0, "1.234,50");
   ASSERT_FALSE(boi.empty());
-  EXPECT_NEAR(boi[0]->box.top(), 6.35 + 20 + 4.2 + 4.8 + 4.0 + 0.3, 1e-6);
-  EXPECT_EQ(boi[0]->align, Align::Right);
+  EXPECT_NEAR(boi[0].box.top(), 6.35 + 20 + 4.2 + 4.8 + 4.0 + 0.3, 1e-6);
+  EXPECT_EQ(boi[0].align, Align::Right);
   // The page footer sits on the bottom margin.
   auto pag = Texts(*doc, 0, "Pag.:");
   ASSERT_EQ(pag.size(), 1u);
-  EXPECT_NEAR(pag[0]->box.top(), 297 - 12.192 - 4.2 + 0.3, 1e-6);
+  EXPECT_NEAR(pag[0].box.top(), 297 - 12.192 - 4.2 + 0.3, 1e-6);
 }
 
 TEST(ReportEngine, PaginatesWithoutOverlappingThePageFooter) {
@@ -157,8 +158,9 @@ TEST(ReportEngine, StretchingMemoGrowsItsBand) {
   r.SetDataSource(t);
   auto doc = r.Generate();
   ASSERT_EQ(doc->PageCount(), 1);
+  const Page page0 = doc->pages[0];  // decoded once; memo points into it
   const Element* memo = nullptr;
-  for (const auto& e : doc->pages[0].elements)
+  for (const auto& e : page0.elements)
     if (e.wrap && e.text.startsWith("palavra0")) memo = &e;
   ASSERT_NE(memo, nullptr);
   const QStringList lines = memo->text.split('\n');
@@ -168,8 +170,8 @@ TEST(ReportEngine, StretchingMemoGrowsItsBand) {
   for (const QString& l : lines) EXPECT_FALSE(l.startsWith(' '));
   auto second = Texts(*doc, 0, "2");
   ASSERT_EQ(second.size(), 1u);
-  EXPECT_GE(second[0]->box.top(), memo->box.bottom() - 1e-6);
-  EXPECT_NEAR(second[0]->box.top(), 10 + memo->box.height(), 1e-6);
+  EXPECT_GE(second[0].box.top(), memo->box.bottom() - 1e-6);
+  EXPECT_NEAR(second[0].box.top(), 10 + memo->box.height(), 1e-6);
 }
 
 TEST(ReportEngine, HooksChangeTextsAndVisibility) {
