@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "tests/soap/ErrorOf.h"
 #include "tests/soap/TestContract.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
@@ -321,14 +322,6 @@ const char kTudoOpen[] =
 
 QByteArray tudo(const char* inner) { return QByteArray(kTudoOpen) + inner + "</Tudo>"; }
 
-std::string errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const soap::SoapError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
 }  // namespace
 
 TEST_F(Serializer, XsiTypeIsLookedUpInTheNamespaceItsPrefixNames) {

@@ -9,6 +9,7 @@
 #include "tests/soap/LibXml.h"
 #include "tests/services/LoadedUnits.h"
 #include "services/other/SiviraFullWebService.h"
+#include "tests/soap/ErrorOf.h"
 #include "tests/soap/TestContract.h"
 #include "services/other/WSIntegracaoRavex.h"
 #include "services/other/WS_CEP.h"
@@ -33,14 +34,6 @@ class Wire : public LoadedUnits {
   }
 };
 
-std::string errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const soap::SoapError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
 
 // Everything the serialiser writes must parse as XML with namespaces.
 QByteArray judged(const QByteArray& xml) {
