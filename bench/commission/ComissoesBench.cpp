@@ -201,6 +201,17 @@ void BM_Query(benchmark::State& state, const QStringList& sql, const std::string
 // The user's Visualiza on the form: statement, every page, preview up and
 // closed. Today's road runs the reference statement and keeps the pages as
 // element lists, as the engine first did. Prints one result line.
+// The form shown with company 0 over the bench's period in one layout.
+void Filtros(TF_RComissoesCompra* f, bool sintetico) {
+  f->Show();
+  QApplication::processEvents();
+  f->edEmpresa->SetValue(0);
+  f->edEmpresaExit();
+  f->AdrockDateTimeEdit1->SetDate(kInicio.date());
+  f->AdrockDateTimeEdit2->SetDate(kFim.date());
+  (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
+}
+
 int Visualiza(bool sintetico, bool hoje) {
   DataModule_Library = new TDataModule_Library();
   DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
@@ -212,13 +223,7 @@ int Visualiza(bool sintetico, bool hoje) {
     f->ppReportSintetico->SetPageStorage(report::PageStorage::Elements);
     if (auto* r = f->findChild<report::Report*>("ppRelatorio")) r->SetPageStorage(report::PageStorage::Elements);
   }
-  f->Show();
-  QApplication::processEvents();
-  f->edEmpresa->SetValue(0);
-  f->edEmpresaExit();
-  f->AdrockDateTimeEdit1->SetDate(kInicio.date());
-  f->AdrockDateTimeEdit2->SetDate(kFim.date());
-  (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
+  Filtros(f, sintetico);
   resetPeak();
   int pages = 0;
   QStringList status;
@@ -299,13 +304,7 @@ int VisualizaPdf() {
   DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
   ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
   auto* f = ui::CreateForm<TF_RComissoesCompra>();
-  f->Show();
-  QApplication::processEvents();
-  f->edEmpresa->SetValue(0);
-  f->edEmpresaExit();
-  f->AdrockDateTimeEdit1->SetDate(kInicio.date());
-  f->AdrockDateTimeEdit2->SetDate(kFim.date());
-  f->RdgTipoAnalitico->setChecked(true);
+  Filtros(f, false);
   QTemporaryDir dir;
   using clock = std::chrono::steady_clock;
   clock::time_point t0, busy, page1, saved;
