@@ -46,7 +46,7 @@ void useQtTranslationsOf(int language) {
   ui::UseQtTranslations(language == 2 ? QStringLiteral("es") : language == 3 ? QString() : QStringLiteral("pt_BR"));
 }
 
-std::unique_ptr<db::Query> newQuery() {
+std::unique_ptr<db::Query> dataBaseQuery() {
   auto q = std::make_unique<db::Query>();
   q->SetDatabaseName(QStringLiteral("Data_Base"));
   return q;
@@ -118,7 +118,7 @@ void TDataModule_Library::DataModuleCreate() {
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
-  auto q = newQuery();
+  auto q = dataBaseQuery();
   q->SetSQLText(QStringLiteral("SET ROLE ZOVEK_USER IDENTIFIED BY ") + roleClause(connectionSettings().rolePassword));
   q->ExecSQL();
   q->SetSQLText(QStringLiteral("BEGIN ZOVEK.SET_NLS_PARAMETERS; END;"));
@@ -131,7 +131,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
-  auto q = newQuery();
+  auto q = dataBaseQuery();
   q->SetSQLText(QStringLiteral("BEGIN ZOVEK.PKG_ZOVEK.SET_EMPRESA(:empresa); END;"));
   q->ParamByName(QStringLiteral("empresa")).SetAsFloat(codigo_empresa);
   q->ExecSQL();

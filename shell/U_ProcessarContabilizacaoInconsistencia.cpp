@@ -20,7 +20,6 @@ TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistenci
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 
 struct Coluna {
   const char* name;

@@ -12,7 +12,7 @@
 
 namespace other {
 
-namespace {
+namespace apisullog {
 
 namespace m = ApisulLog::Integracao::Modelo;
 namespace p = ApisulLog::Negocio::Integracao::Modelo::REST::PreSMP;
@@ -136,16 +136,16 @@ const soap::TypeInfo* const kTypes[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace apisullog
 
 void ApisulLogInitialization() {
-  if (loadCount++ != 0) return;
+  if (apisullog::loadCount++ != 0) return;
   soap::UnitScope scope("ApisulLog");
-  registerApisulContract(ApisulLog::ISMP, kTypes);
+  registerApisulContract(ApisulLog::ISMP, apisullog::kTypes);
 }
 
 void ApisulLogFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (apisullog::loadCount == 0 || --apisullog::loadCount != 0) return;
   soap::unregisterUnit("ApisulLog");
 }
 

@@ -12,7 +12,7 @@
 
 namespace other {
 
-namespace {
+namespace apisullogprod {
 
 namespace m = ApisulLog::Integracao::Modelo;
 namespace p = ApisulLog::Negocio::Integracao::Modelo::REST::PreSMP;
@@ -135,16 +135,16 @@ const soap::TypeInfo* const kTypes[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace apisullogprod
 
 void ApisulLogProdInitialization() {
-  if (loadCount++ != 0) return;
+  if (apisullogprod::loadCount++ != 0) return;
   soap::UnitScope scope("ApisulLogProd");
-  registerApisulContract(ApisulLogProd::ISMP, kTypes);
+  registerApisulContract(ApisulLogProd::ISMP, apisullogprod::kTypes);
 }
 
 void ApisulLogProdFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (apisullogprod::loadCount == 0 || --apisullogprod::loadCount != 0) return;
   soap::unregisterUnit("ApisulLogProd");
 }
 

@@ -13,7 +13,7 @@
 
 namespace other {
 
-namespace {
+namespace ismp {
 
 namespace m = ApisulLog::Integracao::Modelo;
 namespace c = ApisulLog::Integracao::Modelo::Chamada;
@@ -89,13 +89,13 @@ constexpr soap::OpRow kRows[] = {
 
 constexpr char kGuid[] = "{5B2B023F-CFF0-626F-907F-6461A5C8AB92}";
 
-}  // namespace
+}  // namespace ismp
 
 namespace ApisulLogProd {
-const soap::InterfaceInfo ISMP{"ISMP", kGuid, kRows};
+const soap::InterfaceInfo ISMP{"ISMP", ismp::kGuid, ismp::kRows};
 }
 namespace ApisulLog {
-const soap::InterfaceInfo ISMP{"ISMP", kGuid, kRows};
+const soap::InterfaceInfo ISMP{"ISMP", ismp::kGuid, ismp::kRows};
 }
 
 void registerApisulContract(const soap::InterfaceInfo& intf, std::span<const soap::TypeInfo* const> types) {

@@ -8,7 +8,7 @@
 
 namespace other {
 
-namespace {
+namespace invoicecareservices1 {
 constexpr soap::TypeInfo textType(const char* name) {
   soap::TypeInfo t{};
   t.cppName = name;
@@ -18,12 +18,12 @@ constexpr soap::TypeInfo textType(const char* name) {
   t.xmlName = name;
   return t;
 }
-}  // namespace
+}  // namespace invoicecareservices1
 
-const soap::TypeInfo ObterDadosNFeResult = textType("ObterDadosNFeResult");
-const soap::TypeInfo ObterListagemNFeResult = textType("ObterListagemNFeResult");
+const soap::TypeInfo ObterDadosNFeResult = invoicecareservices1::textType("ObterDadosNFeResult");
+const soap::TypeInfo ObterListagemNFeResult = invoicecareservices1::textType("ObterListagemNFeResult");
 
-namespace {
+namespace invoicecareservices1 {
 
 constexpr const soap::TypeInfo* S = soap::type<QString>;
 
@@ -37,13 +37,13 @@ constexpr soap::OpRow kRows[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace invoicecareservices1
 
 const soap::InterfaceInfo InvoiceCareServicesSoap{"InvoiceCareServicesSoap",
-                                                  "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", kRows};
+                                                  "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", invoicecareservices1::kRows};
 
 void InvoiceCareServices1Initialization() {
-  if (loadCount++ != 0) return;
+  if (invoicecareservices1::loadCount++ != 0) return;
   soap::UnitScope scope("InvoiceCareServices1");
   soap::registerService({&InvoiceCareServicesSoap, soap::ns::Default, "utf-8",
                          SOAP_DEFAULT_NAMESPACE "%operationName%", true});
@@ -51,7 +51,7 @@ void InvoiceCareServices1Initialization() {
 }
 
 void InvoiceCareServices1Finalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (invoicecareservices1::loadCount == 0 || --invoicecareservices1::loadCount != 0) return;
   soap::unregisterUnit("InvoiceCareServices1");
 }
 

@@ -14,7 +14,7 @@ int TabelaCampos::IndexOf(const QString& key) const {
   return -1;
 }
 
-namespace {
+namespace udedadosparajson {
 
 struct Linha {
   const char* key;
@@ -140,19 +140,19 @@ template <std::size_t N> std::unique_ptr<TabelaCampos> build(const Linha (&linha
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace udedadosparajson
 
 void UDeDadosParaJSONInitialization() {
-  if (loadCount++ != 0) return;
-  CamposBoleto = build(kCamposBoleto);
-  CamposImpressao = build(kCamposImpressao);
-  CamposCedente = build(kCamposCedente);
-  CamposConta = build(kCamposConta);
-  CamposConvenio = build(kCamposConvenio);
+  if (udedadosparajson::loadCount++ != 0) return;
+  CamposBoleto = build(udedadosparajson::kCamposBoleto);
+  CamposImpressao = build(udedadosparajson::kCamposImpressao);
+  CamposCedente = build(udedadosparajson::kCamposCedente);
+  CamposConta = build(udedadosparajson::kCamposConta);
+  CamposConvenio = build(udedadosparajson::kCamposConvenio);
 }
 
 void UDeDadosParaJSONFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (udedadosparajson::loadCount == 0 || --udedadosparajson::loadCount != 0) return;
   // Same order as built; each table frees its entries in turn.
   CamposBoleto.reset();
   CamposImpressao.reset();

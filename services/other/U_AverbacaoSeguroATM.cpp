@@ -7,7 +7,7 @@
 
 namespace other {
 
-namespace {
+namespace u_averbacaoseguroatm {
 
 constexpr const soap::TypeInfo* S = soap::type<QString>;
 #define OTHER_ATM_ACCOUNT soap::in("usuario", S), soap::in("senha", S), soap::in("codatm", S)
@@ -43,18 +43,18 @@ constexpr soap::OpRow kRows[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace u_averbacaoseguroatm
 
-const soap::InterfaceInfo ATMWebSvrPortType{"ATMWebSvrPortType", "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}", kRows};
+const soap::InterfaceInfo ATMWebSvrPortType{"ATMWebSvrPortType", "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}", u_averbacaoseguroatm::kRows};
 
 void U_AverbacaoSeguroATMInitialization() {
-  if (loadCount++ != 0) return;
+  if (u_averbacaoseguroatm::loadCount++ != 0) return;
   soap::UnitScope scope("U_AverbacaoSeguroATM");
   soap::registerService({&ATMWebSvrPortType, soap::ns::ATMWebSvr, "ISO-8859-1", "urn:ATMWebSvr#%operationName%", false});
 }
 
 void U_AverbacaoSeguroATMFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (u_averbacaoseguroatm::loadCount == 0 || --u_averbacaoseguroatm::loadCount != 0) return;
   soap::unregisterUnit("U_AverbacaoSeguroATM");
 }
 

@@ -7,7 +7,7 @@
 
 namespace other {
 
-namespace {
+namespace u_roterizacaovisilogws {
 
 constexpr const soap::TypeInfo* S = soap::type<QString>;
 
@@ -24,20 +24,20 @@ constexpr soap::OpRow kRows[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace u_roterizacaovisilogws
 
 const soap::InterfaceInfo VisiLog_Rotas_PRO_WSSoap{"VisiLog_Rotas_PRO_WSSoap",
-                                                   "{9077118E-58D1-808B-0617-66BCB229FBDB}", kRows};
+                                                   "{9077118E-58D1-808B-0617-66BCB229FBDB}", u_roterizacaovisilogws::kRows};
 
 void U_RoterizacaoVisilogWSInitialization() {
-  if (loadCount++ != 0) return;
+  if (u_roterizacaovisilogws::loadCount++ != 0) return;
   soap::UnitScope scope("U_RoterizacaoVisilogWS");
   soap::registerService({&VisiLog_Rotas_PRO_WSSoap, soap::ns::Default, "utf-8",
                          SOAP_DEFAULT_NAMESPACE "%operationName%", true});
 }
 
 void U_RoterizacaoVisilogWSFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (u_roterizacaovisilogws::loadCount == 0 || --u_roterizacaovisilogws::loadCount != 0) return;
   soap::unregisterUnit("U_RoterizacaoVisilogWS");
 }
 

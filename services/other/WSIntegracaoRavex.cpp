@@ -11,7 +11,7 @@
 
 namespace other {
 
-namespace {
+namespace wsintegracaoravex {
 
 using namespace sivirafull;
 
@@ -286,33 +286,33 @@ const soap::TypeInfo* const kTypes[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace wsintegracaoravex
 
 const soap::InterfaceInfo SiviraFullWebServiceSoap{"SiviraFullWebServiceSoap",
-                                                   "{E24CA0A5-92F0-51BF-1AA6-0E95E3A55D99}", kSoapRows};
+                                                   "{E24CA0A5-92F0-51BF-1AA6-0E95E3A55D99}", wsintegracaoravex::kSoapRows};
 const soap::InterfaceInfo SiviraFullWebServiceHttpGet{"SiviraFullWebServiceHttpGet",
-                                                      "{B967EE7D-5068-8102-A688-E873E4CF59D9}", kHttpRows};
+                                                      "{B967EE7D-5068-8102-A688-E873E4CF59D9}", wsintegracaoravex::kHttpRows};
 const soap::InterfaceInfo SiviraFullWebServiceHttpPost{"SiviraFullWebServiceHttpPost",
-                                                       "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", kHttpRows};
+                                                       "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", wsintegracaoravex::kHttpRows};
 
 void WSIntegracaoRavexInitialization() {
-  if (loadCount++ != 0) return;
+  if (wsintegracaoravex::loadCount++ != 0) return;
   bool found = false;
   const QString host = db::Setting(QString::fromLatin1(kRavexHostSetting), &found);
-  if (found && !SetServiceHost(host.toStdString()))
+  if (found && !sivirafull::SetServiceHost(host.toStdString()))
     std::fprintf(stderr, "Setting \"%s\" is not a host name; the service namespace keeps its host.\n",
                  kRavexHostSetting);
   soap::UnitScope scope("WSIntegracaoRavex");
-  const std::string ns = ServiceNamespace();
+  const std::string ns = sivirafull::ServiceNamespace();
   const std::string action = ns + "/%operationName%";
   soap::registerService({&SiviraFullWebServiceSoap, ns.c_str(), "utf-8", action.c_str(), true});
   soap::registerService({&SiviraFullWebServiceHttpGet, ns.c_str(), "utf-8", "", false});
   soap::registerService({&SiviraFullWebServiceHttpPost, ns.c_str(), "utf-8", "", false});
-  soap::registerTypes(kTypes);
+  soap::registerTypes(wsintegracaoravex::kTypes);
 }
 
 void WSIntegracaoRavexFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (wsintegracaoravex::loadCount == 0 || --wsintegracaoravex::loadCount != 0) return;
   soap::unregisterUnit("WSIntegracaoRavex");
 }
 

@@ -6,7 +6,7 @@
 
 namespace other {
 
-namespace {
+namespace wsintegracaosafetrace {
 
 constexpr const soap::TypeInfo* S = soap::type<QString>;
 
@@ -17,18 +17,18 @@ constexpr soap::OpRow kRows[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace wsintegracaosafetrace
 
-const soap::InterfaceInfo LeitorCarnesWS{"LeitorCarnesWS", "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", kRows};
+const soap::InterfaceInfo LeitorCarnesWS{"LeitorCarnesWS", "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", wsintegracaosafetrace::kRows};
 
 void WSIntegracaoSafeTraceInitialization() {
-  if (loadCount++ != 0) return;
+  if (wsintegracaosafetrace::loadCount++ != 0) return;
   soap::UnitScope scope("WSIntegracaoSafeTrace");
   soap::registerService({&LeitorCarnesWS, kSafeTraceNs, "UTF-8", "", true});
 }
 
 void WSIntegracaoSafeTraceFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (wsintegracaosafetrace::loadCount == 0 || --wsintegracaosafetrace::loadCount != 0) return;
   soap::unregisterUnit("WSIntegracaoSafeTrace");
 }
 

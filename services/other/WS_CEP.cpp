@@ -11,7 +11,7 @@ namespace other {
 SOAP_CLASS_IMPL(CepStruct, CepStruct_MEMBERS, soap::ns::ActionWebService, "CepStruct")
 SOAP_ARRAY_IMPL(CepStructArray, soap::ns::ActionWebService, "CepStructArray", nullptr)
 
-namespace {
+namespace ws_cep {
 
 constexpr soap::OpRow kRows[] = {
     OTHER_DATA_PROVIDER_ROWS,
@@ -31,19 +31,19 @@ constexpr soap::OpRow kRows[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace ws_cep
 
-const soap::InterfaceInfo IVQDCep{"IVQDCep", "{FBC15975-7967-BAC4-3087-4AD43087F34B}", kRows};
+const soap::InterfaceInfo IVQDCep{"IVQDCep", "{FBC15975-7967-BAC4-3087-4AD43087F34B}", ws_cep::kRows};
 
 void WS_CEPInitialization() {
-  if (loadCount++ != 0) return;
+  if (ws_cep::loadCount++ != 0) return;
   soap::UnitScope scope("WS_CEP");
   soap::registerService({&IVQDCep, soap::ns::UVqdIVQDCep, "utf-8", "urn:U_VQD-IVQDCep#%operationName%", false});
   soap::registerTypes({soap::type<CepStruct*>, soap::type<CepStructArray>});
 }
 
 void WS_CEPFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (ws_cep::loadCount == 0 || --ws_cep::loadCount != 0) return;
   soap::unregisterUnit("WS_CEP");
 }
 

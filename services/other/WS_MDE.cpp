@@ -11,7 +11,7 @@ namespace other {
 SOAP_CLASS_IMPL(NFeStruct, NFeStruct_MEMBERS, soap::ns::UVqd, "NFeStruct")
 SOAP_ARRAY_IMPL(NFeStructArray, soap::ns::UVqd, "NFeStructArray", nullptr)
 
-namespace {
+namespace ws_mde {
 
 constexpr soap::OpRow kRows[] = {
     OTHER_DATA_PROVIDER_ROWS,
@@ -29,19 +29,19 @@ constexpr soap::OpRow kRows[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace ws_mde
 
-const soap::InterfaceInfo IVQD{"IVQD", "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", kRows};
+const soap::InterfaceInfo IVQD{"IVQD", "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", ws_mde::kRows};
 
 void WS_MDEInitialization() {
-  if (loadCount++ != 0) return;
+  if (ws_mde::loadCount++ != 0) return;
   soap::UnitScope scope("WS_MDE");
   soap::registerService({&IVQD, soap::ns::UVqdIVQD, "utf-8", "urn:U_VQD-IVQD#%operationName%", false});
   soap::registerTypes({soap::type<NFeStruct*>, soap::type<NFeStructArray>});
 }
 
 void WS_MDEFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (ws_mde::loadCount == 0 || --ws_mde::loadCount != 0) return;
   soap::unregisterUnit("WS_MDE");
 }
 

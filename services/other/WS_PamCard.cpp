@@ -10,7 +10,7 @@ SOAP_ARRAY_IMPL(responseTO, kPamCardNs, "responseTO", "fields")
 SOAP_CLASS_IMPL(fieldTO, fieldTO_MEMBERS, kPamCardNs, "fieldTO")
 SOAP_CLASS_IMPL(requestTO, requestTO_MEMBERS, kPamCardNs, "requestTO")
 
-namespace {
+namespace ws_pamcard {
 
 constexpr soap::OpRow kRows[] = {
     soap::op("execute", soap::type<responseTO>, "return", 9),
@@ -20,19 +20,19 @@ constexpr soap::OpRow kRows[] = {
 
 int loadCount = 0;
 
-}  // namespace
+}  // namespace ws_pamcard
 
-const soap::InterfaceInfo WSTransacional{"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", kRows};
+const soap::InterfaceInfo WSTransacional{"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", ws_pamcard::kRows};
 
 void WS_PamCardInitialization() {
-  if (loadCount++ != 0) return;
+  if (ws_pamcard::loadCount++ != 0) return;
   soap::UnitScope scope("WS_PamCard");
   soap::registerService({&WSTransacional, kPamCardNs, "", "", true});
   soap::registerTypes({soap::type<responseTO>, soap::type<requestTO*>, soap::type<fieldTO*>});
 }
 
 void WS_PamCardFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (ws_pamcard::loadCount == 0 || --ws_pamcard::loadCount != 0) return;
   soap::unregisterUnit("WS_PamCard");
 }
 

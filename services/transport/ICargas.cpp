@@ -19,7 +19,7 @@
 
 namespace transport {
 
-namespace {
+namespace icargas {
 
 namespace cargaAgrupamento = Dominio::ObjetosDeValor::WebService::Carga::Agrupamento;
 namespace carregamentoEncaixeRetira = Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira;
@@ -415,8 +415,8 @@ constexpr soap::OpRow kRows[] = {
     soap::result("AtualizarPrevisaoEntregaResult", soap::info(4, kZOZWebService)),
 };
 
-}  // namespace
+}  // namespace icargas
 
-const soap::InterfaceInfo ICargas{"ICargas", "{84AE44A1-D31A-3469-0250-07F89224BC94}", kRows};
+const soap::InterfaceInfo ICargas{"ICargas", "{84AE44A1-D31A-3469-0250-07F89224BC94}", icargas::kRows};
 
 }  // namespace transport

@@ -34,7 +34,7 @@
 
 namespace transport {
 
-namespace {
+namespace wscte {
 
 namespace Arrays = ::transport::SerializationArrays;
 namespace DominioEnumeradores = ::transport::Dominio::Enumeradores;
@@ -647,22 +647,22 @@ void registerTypes4() {
   });
 }
 
-}  // namespace
+}  // namespace wscte
 
-const soap::InterfaceInfo ICTe{"ICTe", "{34419398-8DEB-8BCA-3692-08ABF2F5E622}", kRows};
+const soap::InterfaceInfo ICTe{"ICTe", "{34419398-8DEB-8BCA-3692-08ABF2F5E622}", wscte::kRows};
 
 void WSCTeInitialization() {
-  if (loadCount++ != 0) return;
+  if (wscte::loadCount++ != 0) return;
   soap::UnitScope scope(kWSCTeUnit);
   soap::registerService({&ICTe, soap::ns::Default, "utf-8", SOAP_DEFAULT_NAMESPACE "ICTe/%operationName%", true});
-  registerTypes1();
-  registerTypes2();
-  registerTypes3();
-  registerTypes4();
+  wscte::registerTypes1();
+  wscte::registerTypes2();
+  wscte::registerTypes3();
+  wscte::registerTypes4();
 }
 
 void WSCTeFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (wscte::loadCount == 0 || --wscte::loadCount != 0) return;
   soap::unregisterUnit(kWSCTeUnit);
 }
 

@@ -45,7 +45,7 @@
 
 namespace transport {
 
-namespace {
+namespace wscargas {
 
 namespace cargaAgrupamento = Dominio::ObjetosDeValor::WebService::Carga::Agrupamento;
 namespace cargaMontagemCarga = Dominio::ObjetosDeValor::Embarcador::Carga::MontagemCarga;
@@ -778,23 +778,23 @@ void registerTypes7() {
   });
 }
 
-}  // namespace
+}  // namespace wscargas
 
 void WSCargasInitialization() {
-  if (loadCount++ != 0) return;
+  if (wscargas::loadCount++ != 0) return;
   soap::UnitScope scope(kWSCargasUnit);
   soap::registerService({&ICargas, soap::ns::Default, "utf-8", SOAP_DEFAULT_NAMESPACE "ICargas/%operationName%", true});
-  registerTypes1();
-  registerTypes2();
-  registerTypes3();
-  registerTypes4();
-  registerTypes5();
-  registerTypes6();
-  registerTypes7();
+  wscargas::registerTypes1();
+  wscargas::registerTypes2();
+  wscargas::registerTypes3();
+  wscargas::registerTypes4();
+  wscargas::registerTypes5();
+  wscargas::registerTypes6();
+  wscargas::registerTypes7();
 }
 
 void WSCargasFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (wscargas::loadCount == 0 || --wscargas::loadCount != 0) return;
   soap::unregisterUnit(kWSCargasUnit);
 }
 

@@ -28,7 +28,7 @@
 
 namespace transport {
 
-namespace {
+namespace wsmdfe {
 
 namespace Arrays = ::transport::SerializationArrays;
 namespace DominioEnumeradores = ::transport::Dominio::Enumeradores;
@@ -259,19 +259,19 @@ void registerTypes1() {
   });
 }
 
-}  // namespace
+}  // namespace wsmdfe
 
-const soap::InterfaceInfo IMDFe{"IMDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}", kRows};
+const soap::InterfaceInfo IMDFe{"IMDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}", wsmdfe::kRows};
 
 void WSMDFeInitialization() {
-  if (loadCount++ != 0) return;
+  if (wsmdfe::loadCount++ != 0) return;
   soap::UnitScope scope(kWSMDFeUnit);
   soap::registerService({&IMDFe, soap::ns::Default, "utf-8", SOAP_DEFAULT_NAMESPACE "IMDFe/%operationName%", true});
-  registerTypes1();
+  wsmdfe::registerTypes1();
 }
 
 void WSMDFeFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (wsmdfe::loadCount == 0 || --wsmdfe::loadCount != 0) return;
   soap::unregisterUnit(kWSMDFeUnit);
 }
 

@@ -35,7 +35,7 @@
 
 namespace transport {
 
-namespace {
+namespace wsnfe {
 
 namespace Arrays = ::transport::SerializationArrays;
 namespace DominioEnumeradores = ::transport::Dominio::Enumeradores;
@@ -493,21 +493,21 @@ void registerTypes3() {
   });
 }
 
-}  // namespace
+}  // namespace wsnfe
 
-const soap::InterfaceInfo INFe{"INFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}", kRows};
+const soap::InterfaceInfo INFe{"INFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}", wsnfe::kRows};
 
 void WSNFeInitialization() {
-  if (loadCount++ != 0) return;
+  if (wsnfe::loadCount++ != 0) return;
   soap::UnitScope scope(kWSNFeUnit);
   soap::registerService({&INFe, soap::ns::Default, "utf-8", SOAP_DEFAULT_NAMESPACE "INFe/%operationName%", true});
-  registerTypes1();
-  registerTypes2();
-  registerTypes3();
+  wsnfe::registerTypes1();
+  wsnfe::registerTypes2();
+  wsnfe::registerTypes3();
 }
 
 void WSNFeFinalization() {
-  if (loadCount == 0 || --loadCount != 0) return;
+  if (wsnfe::loadCount == 0 || --wsnfe::loadCount != 0) return;
   soap::unregisterUnit(kWSNFeUnit);
 }
 

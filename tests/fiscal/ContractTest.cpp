@@ -42,9 +42,6 @@ namespace zoz = transport::ZOZ::WebService;
 
 using Contract = FiscalUnits;
 
-constexpr char kCarga[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carga");
-constexpr char kNFe[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.NFe");
-constexpr char kMDFe[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.MDFe");
 constexpr char kWsCTe[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.CTe");
 
 struct Element {
@@ -74,12 +71,6 @@ std::vector<Element> elements(const QByteArray& xml) {
 const Element* find(const std::vector<Element>& es, const char* name) {
   for (const auto& e : es)
     if (e.name == QLatin1String(name)) return &e;
-  return nullptr;
-}
-
-const soap::MemberInfo* member(const soap::TypeInfo& t, const char* name) {
-  for (int i = 0; i < t.memberCount; ++i)
-    if (std::string(t.members[i].name) == name) return &t.members[i];
   return nullptr;
 }
 

@@ -19,9 +19,6 @@ namespace {
 
 using Operations = FiscalUnits;
 
-constexpr char kCarga[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carga");
-constexpr char kNFe[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.NFe");
-constexpr char kMDFe[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.MDFe");
 constexpr char kWsMDFe[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.MDFe");
 constexpr char kEmbCTe[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.CTe");
 constexpr char kEscrituracao[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Escrituracao");
@@ -44,12 +41,6 @@ std::vector<std::string> paramNames(const soap::InterfaceInfo& intf, const std::
 const soap::OpRow* operation(const soap::InterfaceInfo& intf, const std::string& op) {
   for (const auto& r : intf.rows)
     if (r.row == soap::RowKind::Operation && r.name == op) return &r;
-  return nullptr;
-}
-
-const soap::MemberInfo* member(const soap::TypeInfo& t, const char* name) {
-  for (int i = 0; i < t.memberCount; ++i)
-    if (std::string(t.members[i].name) == name) return &t.members[i];
   return nullptr;
 }
 

@@ -194,7 +194,7 @@ TEST_F(NumEditFixture, MouseEntrySelectsAllButALaterClickPlacesTheCaret) {
   EXPECT_FALSE(edit->hasSelectedText());
 }
 
-struct KeyCase {
+struct TypingCase {
   const char* name;
   int decimals;
   const char* text;
@@ -207,7 +207,7 @@ struct KeyCase {
 };
 
 TEST_F(NumEditFixture, KeySequences) {
-  const KeyCase cases[] = {
+  const TypingCase cases[] = {
       {"no decimals refuses every separator", 0, "12", 2, 0, ",.", "12", 2, 2},
       {"nothing in front of the minus", 2, "-12", 0, 0, "5", "-12", 0, 1},
       {"minus at the start removes the sign", 2, "-12", 0, 0, "-", "12", 0, 0},

@@ -21,7 +21,6 @@ namespace zoz = transport::ZOZ::WebService;
 namespace wsc = transport::Dominio::ObjetosDeValor::WebService::Carga;
 
 namespace {
-const std::string kDc = soap::ns::DataContractBase;
 const QByteArray kZozNs = QByteArray(soap::ns::DataContractBase) + "ZOZ.WebService";
 
 using Envelopes = WSCargasLoaded;

@@ -22,7 +22,6 @@ Report::PrintDialogHook& DialogHook() {
   return hook;
 }
 
-double PtToMm(double pt) { return pt * 25.4 / 72.0; }
 
 // Fonts for one device and scale, made once per distinct item font.
 class FontCache {

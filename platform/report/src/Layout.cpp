@@ -11,7 +11,6 @@ namespace report {
 namespace {
 constexpr double kEps = 1e-6;
 constexpr double kUnitsPerMm = 100;
-double PtToMm(double pt) { return pt * 25.4 / 72.0; }
 }  // namespace
 
 QFont MeasureFont(const Font& f) {

@@ -9,6 +9,9 @@
 
 namespace report {
 
+// Points (font sizes, line weights) to millimetres.
+inline double PtToMm(double pt) { return pt * 25.4 / 72.0; }
+
 // Device-independent text measurement: fonts sized in hundredths of a millimetre.
 QFont MeasureFont(const Font& f);
 double LineHeightMm(const Font& f);

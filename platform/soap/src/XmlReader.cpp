@@ -6,14 +6,13 @@
 #include <cstring>
 
 #include "Utf8.h"
+#include "XmlNames.h"
 #include "soap/SoapError.h"
 
 namespace soap::xml {
 
 namespace {
 
-constexpr std::string_view kXmlNs = "http://www.w3.org/XML/1998/namespace";
-constexpr std::string_view kXmlnsNs = "http://www.w3.org/2000/xmlns/";
 
 // ASCII bytes: 1 may start a name, 2 may continue one. Other characters are
 // looked up by code point (XML 1.0 fifth edition, productions 4 and 4a).

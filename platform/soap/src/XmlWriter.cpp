@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "Utf8.h"
+#include "XmlNames.h"
 #include "soap/SoapError.h"
 
 namespace soap::xml {
 
 namespace {
 
-constexpr std::string_view kXmlNs = "http://www.w3.org/XML/1998/namespace";
 
 // What an ASCII character needs: 0 copied, 1 escaped, 2 not allowed in XML 1.0.
 struct AsciiClass {

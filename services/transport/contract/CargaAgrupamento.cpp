@@ -1,15 +1,11 @@
 #include "services/transport/contract/CargaAgrupamento.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorFrota.h"
 #include "services/transport/contract/EmbarcadorNFe.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento");
-}  // namespace
 
 SOAP_CLASS_IMPL(Agrupador2, CargaAgrupamento_Agrupador2, kNs, "Agrupador")
 SOAP_ELEMENT_CLASS_IMPL(Agrupador, kNs, "Agrupador")

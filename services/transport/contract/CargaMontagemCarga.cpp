@@ -1,12 +1,8 @@
 #include "services/transport/contract/CargaMontagemCarga.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga::MontagemCarga {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga");
-}  // namespace
 
 SOAP_CLASS_IMPL(BlocoCarregamento3, CargaMontagemCarga_BlocoCarregamento3, kNs, "BlocoCarregamento")
 SOAP_ELEMENT_CLASS_IMPL(BlocoCarregamento, kNs, "BlocoCarregamento")

@@ -1,12 +1,8 @@
 #include "services/transport/contract/CargaResumo.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Resumo {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carga.Resumo");
-}  // namespace
 
 SOAP_CLASS_IMPL(Carga3, CargaResumo_Carga3, kNs, "Carga")
 SOAP_ELEMENT_CLASS_IMPL(Carga, kNs, "Carga")

@@ -1,16 +1,12 @@
 #include "services/transport/contract/CarregamentoEncaixeRetira.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorFilial.h"
 #include "services/transport/contract/EmbarcadorFrota.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira");
-}  // namespace
 
 SOAP_CLASS_IMPL(Carregamento4, CarregamentoEncaixeRetira_Carregamento4, kNs, "Carregamento")
 SOAP_ELEMENT_CLASS_IMPL(Carregamento, kNs, "Carregamento")

@@ -1,12 +1,8 @@
 #include "services/transport/contract/DominioEnumeradores.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::Enumeradores {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.Enumeradores");
-}
 
 SOAP_ENUM_IMPL(FormaAverbacaoCTE, DE_FormaAverbacaoCTE, kNs, "FormaAverbacaoCTE")
 SOAP_ENUM_IMPL(OpcaoSimNao, DE_OpcaoSimNao, kNs, "OpcaoSimNao")

@@ -1,14 +1,10 @@
 #include "services/transport/contract/DominioObjetosDeValor.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorLocalidade.h"
 #include "services/transport/contract/EmbarcadorLogistica.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor");
-}  // namespace
 
 SOAP_CLASS_IMPL(Cliente2, DominioObjetosDeValor_Cliente2, kNs, "Cliente")
 SOAP_ELEMENT_CLASS_IMPL(Cliente, kNs, "Cliente")

@@ -1,15 +1,11 @@
 #include "services/transport/contract/EmbarcadorCTe.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
 #include "services/transport/contract/EmbarcadorFrete.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.CTe");
-}  // namespace
 
 SOAP_CLASS_IMPL(CTe3, EmbarcadorCTe_CTe3, kNs, "CTe")
 SOAP_ELEMENT_CLASS_IMPL(CTe2, kNs, "CTe")

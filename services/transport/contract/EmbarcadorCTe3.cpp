@@ -1,12 +1,8 @@
 #include "services/transport/contract/EmbarcadorCTe.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.CTe");
-}  // namespace
 
 SOAP_CLASS_IMPL(Seguro2, EmbarcadorCTe_Seguro2, kNs, "Seguro")
 SOAP_ELEMENT_CLASS_IMPL(Seguro, kNs, "Seguro")

@@ -4,10 +4,6 @@
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {
 
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.CTe");
-}  // namespace
-
 SOAP_ARRAY_IMPL(ArrayOfDadosAverbacao, kNs, "ArrayOfDadosAverbacao", "DadosAverbacao")
 SOAP_ARRAY_IMPL(ArrayOfTokenCte, kNs, "ArrayOfTokenCte", "TokenCte")
 SOAP_CLASS_IMPL(TokenCte2, EmbarcadorCTeCTe_TokenCte2_MEMBERS, kNs, "TokenCte")

@@ -1,15 +1,11 @@
 #include "services/transport/contract/EmbarcadorCarga.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorFrota.h"
 #include "services/transport/contract/EmbarcadorPedido.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Carga");
-}  // namespace
 
 SOAP_CLASS_IMPL(AgrupamentoCarga2, EmbarcadorCarga_AgrupamentoCarga2, kNs, "AgrupamentoCarga")
 SOAP_ELEMENT_CLASS_IMPL(AgrupamentoCarga, kNs, "AgrupamentoCarga")

@@ -1,15 +1,11 @@
 #include "services/transport/contract/EmbarcadorCarga.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorLocalidade.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
 #include "services/transport/contract/EmbarcadorUsuarios.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Carga");
-}  // namespace
 
 SOAP_CLASS_IMPL(FaixaTemperatura2, EmbarcadorCarga_FaixaTemperatura2, kNs, "FaixaTemperatura")
 SOAP_ELEMENT_CLASS_IMPL(FaixaTemperatura, kNs, "FaixaTemperatura")

@@ -1,12 +1,8 @@
 #include "services/transport/contract/EmbarcadorCarga.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Carga");
-}  // namespace
 
 SOAP_CLASS_IMPL(TipoDetalhe2, EmbarcadorCarga_TipoDetalhe2, kNs, "TipoDetalhe")
 SOAP_ELEMENT_CLASS_IMPL(TipoDetalhe, kNs, "TipoDetalhe")

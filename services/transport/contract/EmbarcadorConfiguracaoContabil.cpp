@@ -1,12 +1,8 @@
 #include "services/transport/contract/EmbarcadorConfiguracaoContabil.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil");
-}  // namespace
 
 SOAP_CLASS_IMPL(CentroResultado4, EmbarcadorConfiguracaoContabil_CentroResultado4, kNs, "CentroResultado")
 SOAP_ELEMENT_CLASS_IMPL(CentroResultado2, kNs, "CentroResultado")

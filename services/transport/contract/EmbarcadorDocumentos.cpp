@@ -1,13 +1,9 @@
 #include "services/transport/contract/EmbarcadorDocumentos.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Documentos {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Documentos");
-}  // namespace
 
 SOAP_CLASS_IMPL(Documentacao2, EmbarcadorDocumentos_Documentacao2, kNs, "Documentacao")
 SOAP_ELEMENT_CLASS_IMPL(Documentacao, kNs, "Documentacao")

@@ -1,12 +1,8 @@
 #include "services/transport/contract/EmbarcadorEnumeradores.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-}
 
 SOAP_ENUM_IMPL(AcondicionamentoCarga, EE_AcondicionamentoCarga, kNs, "AcondicionamentoCarga")
 SOAP_ENUM_IMPL(ClassificacaoNFe, EE_ClassificacaoNFe, kNs, "ClassificacaoNFe")

@@ -1,10 +1,7 @@
 #include "services/transport/contract/EmbarcadorEnumeradoresCTe.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-}  // namespace
 
 SOAP_ENUM_IMPL(TipoDocumentoRetorno, EmbarcadorEnumeradoresCTe_TipoDocumentoRetorno, kNs, "TipoDocumentoRetorno")
 SOAP_ENUM_IMPL(SituacaoFatura, EmbarcadorEnumeradoresCTe_SituacaoFatura, kNs, "SituacaoFatura")

@@ -1,13 +1,9 @@
 #include "services/transport/contract/EmbarcadorFilial.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorLocalidade.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Filial {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Filial");
-}  // namespace
 
 SOAP_CLASS_IMPL(Filial4, EmbarcadorFilial_Filial4, kNs, "Filial")
 SOAP_ELEMENT_CLASS_IMPL(Filial2, kNs, "Filial")

@@ -1,12 +1,8 @@
 #include "services/transport/contract/EmbarcadorFinanceiro.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Financeiro {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Financeiro");
-}  // namespace
 
 SOAP_CLASS_IMPL(CentroResultado3, EmbarcadorFinanceiro_CentroResultado3, kNs, "CentroResultado")
 SOAP_ELEMENT_CLASS_IMPL(CentroResultado, kNs, "CentroResultado")

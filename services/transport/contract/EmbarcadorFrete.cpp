@@ -1,14 +1,10 @@
 #include "services/transport/contract/EmbarcadorFrete.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorICMS.h"
 #include "services/transport/contract/EmbarcadorISS.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Frete {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Frete");
-}  // namespace
 
 SOAP_CLASS_IMPL(Componente2, EmbarcadorFrete_Componente2, kNs, "Componente")
 SOAP_ELEMENT_CLASS_IMPL(Componente, kNs, "Componente")

@@ -1,15 +1,11 @@
 #include "services/transport/contract/EmbarcadorFrota.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorFinanceiro.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Frota {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Frota");
-}  // namespace
 
 SOAP_CLASS_IMPL(Equipamento2, EmbarcadorFrota_Equipamento2, kNs, "Equipamento")
 SOAP_ELEMENT_CLASS_IMPL(Equipamento, kNs, "Equipamento")

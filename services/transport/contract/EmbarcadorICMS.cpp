@@ -1,12 +1,8 @@
 #include "services/transport/contract/EmbarcadorICMS.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::ICMS {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.ICMS");
-}  // namespace
 
 SOAP_CLASS_IMPL(ICMS2, EmbarcadorICMS_ICMS2, kNs, "ICMS")
 SOAP_ELEMENT_CLASS_IMPL(ICMS, kNs, "ICMS")

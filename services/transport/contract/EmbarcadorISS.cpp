@@ -1,12 +1,8 @@
 #include "services/transport/contract/EmbarcadorISS.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::ISS {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.ISS");
-}  // namespace
 
 SOAP_CLASS_IMPL(ISS2, EmbarcadorISS_ISS2, kNs, "ISS")
 SOAP_ELEMENT_CLASS_IMPL(ISS, kNs, "ISS")

@@ -1,13 +1,9 @@
 #include "services/transport/contract/EmbarcadorLocalidade.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Localidade {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Localidade");
-}  // namespace
 
 SOAP_CLASS_IMPL(Endereco2, EmbarcadorLocalidade_Endereco2, kNs, "Endereco")
 SOAP_ELEMENT_CLASS_IMPL(Endereco, kNs, "Endereco")

@@ -1,13 +1,9 @@
 #include "services/transport/contract/EmbarcadorLogistica.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Logistica {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Logistica");
-}  // namespace
 
 SOAP_CLASS_IMPL(Fronteira2, EmbarcadorLogistica_Fronteira2, kNs, "Fronteira")
 SOAP_ELEMENT_CLASS_IMPL(Fronteira, kNs, "Fronteira")

@@ -1,16 +1,12 @@
 #include "services/transport/contract/EmbarcadorNFe.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorFrota.h"
 #include "services/transport/contract/EmbarcadorPedido.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.NFe");
-}  // namespace
 
 SOAP_CLASS_IMPL(NotaFiscal5, EmbarcadorNFe_NotaFiscal5, kNs, "NotaFiscal")
 SOAP_ELEMENT_CLASS_IMPL(NotaFiscal2, kNs, "NotaFiscal")

@@ -5,10 +5,6 @@
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::NFe {
 
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.NFe");
-}  // namespace
-
 SOAP_ARRAY_IMPL(ArrayOfCanhoto, kNs, "ArrayOfCanhoto", "Canhoto")
 SOAP_ARRAY_IMPL(ArrayOfCanhotoAvulso, kNs, "ArrayOfCanhotoAvulso", "CanhotoAvulso")
 SOAP_ARRAY_IMPL(ArrayOfNotaFiscalChave, kNs, "ArrayOfNotaFiscalChave", "NotaFiscalChave")

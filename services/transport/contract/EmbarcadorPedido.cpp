@@ -1,19 +1,15 @@
 #include "services/transport/contract/EmbarcadorPedido.h"
 
 #include "services/transport/contract/CargaMontagemCarga.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorFilial.h"
 #include "services/transport/contract/EmbarcadorFinanceiro.h"
 #include "services/transport/contract/EmbarcadorNFe.h"
 #include "services/transport/contract/EmbarcadorProdutos.h"
 #include "services/transport/contract/WebServicePedido.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Pedido {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Pedido");
-}  // namespace
 
 SOAP_CLASS_IMPL(Produto3, EmbarcadorPedido_Produto3, kNs, "Produto")
 SOAP_ELEMENT_CLASS_IMPL(Produto, kNs, "Produto")

@@ -1,15 +1,11 @@
 #include "services/transport/contract/EmbarcadorPessoas.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorLocalidade.h"
 #include "services/transport/contract/ObjetosDeValorWebService.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Pessoas {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Pessoas");
-}  // namespace
 
 SOAP_CLASS_IMPL(Banco2, EmbarcadorPessoas_Banco2, kNs, "Banco")
 SOAP_ELEMENT_CLASS_IMPL(Banco, kNs, "Banco")

@@ -1,13 +1,9 @@
 #include "services/transport/contract/EmbarcadorProdutos.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorFilial.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Produtos {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Produtos");
-}  // namespace
 
 SOAP_CLASS_IMPL(EnderecoProduto2, EmbarcadorProdutos_EnderecoProduto2, kNs, "EnderecoProduto")
 SOAP_ELEMENT_CLASS_IMPL(EnderecoProduto, kNs, "EnderecoProduto")

@@ -1,12 +1,8 @@
 #include "services/transport/contract/EmbarcadorUsuarios.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Usuarios {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Usuarios");
-}  // namespace
 
 SOAP_CLASS_IMPL(PerfilAcesso2, EmbarcadorUsuarios_PerfilAcesso2, kNs, "PerfilAcesso")
 SOAP_ELEMENT_CLASS_IMPL(PerfilAcesso, kNs, "PerfilAcesso")

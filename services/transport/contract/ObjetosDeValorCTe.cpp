@@ -1,12 +1,8 @@
 #include "services/transport/contract/ObjetosDeValorCTe.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::CTe {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.CTe");
-}  // namespace
 
 SOAP_CLASS_IMPL(Observacao4, ObjetosDeValorCTe_Observacao4, kNs, "Observacao")
 SOAP_ELEMENT_CLASS_IMPL(Observacao, kNs, "Observacao")

@@ -3,10 +3,6 @@
 
 namespace transport::Dominio::ObjetosDeValor::MDFe {
 
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.MDFe");
-}  // namespace
-
 SOAP_ARRAY_IMPL(ArrayOfCIOT, kNs, "ArrayOfCIOT", "CIOT")
 SOAP_ARRAY_IMPL(ArrayOfValePedagio, kNs, "ArrayOfValePedagio", "ValePedagio")
 SOAP_CLASS_IMPL(CIOT2, ObjetosDeValorMDFeMDFe_CIOT2_MEMBERS, kNs, "CIOT")

@@ -1,12 +1,8 @@
 #include "services/transport/contract/ObjetosDeValorWebService.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService");
-}  // namespace
 
 SOAP_CLASS_IMPL(InformacoesAdicionais2, ObjetosDeValorWebService_InformacoesAdicionais2, kNs, "InformacoesAdicionais")
 SOAP_ELEMENT_CLASS_IMPL(InformacoesAdicionais, kNs, "InformacoesAdicionais")

@@ -1,16 +1,12 @@
 #include "services/transport/contract/RestUnilever.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorPedido.h"
 #include "services/transport/contract/ObjetosDeValorWebService.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Rest::Unilever {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Rest.Unilever");
-}  // namespace
 
 SOAP_CLASS_IMPL(Pedido5, RestUnilever_Pedido5, kNs, "Pedido")
 SOAP_ELEMENT_CLASS_IMPL(Pedido, kNs, "Pedido")

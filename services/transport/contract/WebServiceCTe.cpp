@@ -1,5 +1,6 @@
 #include "services/transport/contract/WebServiceCTe.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorConfiguracaoContabil.h"
@@ -7,13 +8,8 @@
 #include "services/transport/contract/EmbarcadorFrota.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
 #include "services/transport/contract/ObjetosDeValorCTe.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CTe {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.CTe");
-}  // namespace
 
 SOAP_CLASS_IMPL(CTe4, WebServiceCTe_CTe4, kNs, "CTe")
 SOAP_ELEMENT_CLASS_IMPL(CTe, kNs, "CTe")

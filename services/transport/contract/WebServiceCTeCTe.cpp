@@ -7,10 +7,6 @@
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CTe {
 
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.CTe");
-}  // namespace
-
 SOAP_ARRAY_IMPL(ArrayOfCampoCCe, kNs, "ArrayOfCampoCCe", "CampoCCe")
 SOAP_ARRAY_IMPL(ArrayOfCTeComplementar, kNs, "ArrayOfCTeComplementar", "CTeComplementar")
 SOAP_ARRAY_IMPL(ArrayOfCTeAverbacao, kNs, "ArrayOfCTeAverbacao", "CTeAverbacao")

@@ -1,5 +1,6 @@
 #include "services/transport/contract/WebServiceCarga.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
 #include "services/transport/contract/EmbarcadorCTe.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
@@ -12,13 +13,8 @@
 #include "services/transport/contract/EmbarcadorPedido.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
 #include "services/transport/contract/WebServiceCTe.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carga");
-}  // namespace
 
 SOAP_CLASS_IMPL(CargaIntegracao2, WebServiceCarga_CargaIntegracao2, kNs, "CargaIntegracao")
 SOAP_ELEMENT_CLASS_IMPL(CargaIntegracao, kNs, "CargaIntegracao")

@@ -1,16 +1,12 @@
 #include "services/transport/contract/WebServiceCarga.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorFrota.h"
 #include "services/transport/contract/EmbarcadorPedido.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Carga");
-}  // namespace
 
 SOAP_CLASS_IMPL(CargaSituacao2, WebServiceCarga_CargaSituacao2, kNs, "CargaSituacao")
 SOAP_ELEMENT_CLASS_IMPL(CargaSituacao, kNs, "CargaSituacao")

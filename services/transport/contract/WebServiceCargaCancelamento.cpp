@@ -1,13 +1,9 @@
 #include "services/transport/contract/WebServiceCargaCancelamento.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorFinanceiro.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::CargaCancelamento {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.CargaCancelamento");
-}  // namespace
 
 SOAP_CLASS_IMPL(CargaCancelamento3, WebServiceCargaCancelamento_CargaCancelamento3, kNs, "CargaCancelamento")
 SOAP_ELEMENT_CLASS_IMPL(CargaCancelamento, kNs, "CargaCancelamento")

@@ -1,12 +1,8 @@
 #include "services/transport/contract/WebServiceGestaoPatio.h"
 
-#include "soap/Namespaces.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::GestaoPatio {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.GestaoPatio");
-}  // namespace
 
 SOAP_CLASS_IMPL(AtualizacaoStatusEtapa2, WebServiceGestaoPatio_AtualizacaoStatusEtapa2, kNs, "AtualizacaoStatusEtapa")
 SOAP_ELEMENT_CLASS_IMPL(AtualizacaoStatusEtapa, kNs, "AtualizacaoStatusEtapa")

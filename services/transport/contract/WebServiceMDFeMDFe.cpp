@@ -8,10 +8,6 @@
 
 namespace transport::Dominio::ObjetosDeValor::WebService::MDFe {
 
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.MDFe");
-}  // namespace
-
 SOAP_ARRAY_IMPL(ArrayOfMDFe, kNs, "ArrayOfMDFe", "MDFe")
 SOAP_CLASS_IMPL(MDFe2, WebServiceMDFeMDFe_MDFe2_MEMBERS, kNs, "MDFe")
 SOAP_ELEMENT_CLASS_IMPL(MDFe, kNs, "MDFe")

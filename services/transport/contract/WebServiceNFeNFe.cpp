@@ -1,10 +1,7 @@
 #include "services/transport/contract/WebServiceNFeNFe.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 namespace transport::Dominio::ObjetosDeValor::WebService::NFe {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.NFe");
-}  // namespace
 
 SOAP_ARRAY_IMPL(ArrayOfDadosNotaFiscal, kNs, "ArrayOfDadosNotaFiscal", "DadosNotaFiscal")
 SOAP_CLASS_IMPL(DadosNotaFiscal2, WebServiceNFeNFe_DadosNotaFiscal2_MEMBERS, kNs, "DadosNotaFiscal")

@@ -1,10 +1,7 @@
 #include "services/transport/contract/WebServiceOcorrenciaCTe.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 namespace transport::Dominio::ObjetosDeValor::WebService::Ocorrencia {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Ocorrencia");
-}  // namespace
 
 SOAP_ARRAY_IMPL(ArrayOfPedido, kNs, "ArrayOfPedido", "Pedido")
 SOAP_CLASS_IMPL(Ocorrencia2, WebServiceOcorrenciaCTe_Ocorrencia2_MEMBERS, kNs, "Ocorrencia")

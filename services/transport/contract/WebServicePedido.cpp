@@ -1,13 +1,9 @@
 #include "services/transport/contract/WebServicePedido.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Pedido {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Pedido");
-}  // namespace
 
 SOAP_CLASS_IMPL(AlteracaoPedido2, WebServicePedido_AlteracaoPedido2, kNs, "AlteracaoPedido")
 SOAP_ELEMENT_CLASS_IMPL(AlteracaoPedido, kNs, "AlteracaoPedido")

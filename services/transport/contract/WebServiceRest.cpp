@@ -1,17 +1,13 @@
 #include "services/transport/contract/WebServiceRest.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"
 #include "services/transport/contract/ObjetosDeValorWebService.h"
 #include "services/transport/contract/RestUnilever.h"
-#include "soap/Namespaces.h"
 
 namespace transport::Dominio::ObjetosDeValor::WebService::Rest {
-
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.Rest");
-}  // namespace
 
 SOAP_CLASS_IMPL(DocumentoTransporte2, WebServiceRest_DocumentoTransporte2, kNs, "DocumentoTransporte")
 SOAP_ELEMENT_CLASS_IMPL(DocumentoTransporte, kNs, "DocumentoTransporte")

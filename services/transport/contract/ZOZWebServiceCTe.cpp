@@ -6,10 +6,6 @@
 
 namespace transport::ZOZ::WebService {
 
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("ZOZ.WebService");
-}  // namespace
-
 SOAP_CLASS_IMPL(PaginacaoOfCTepIzbOyUQ2, ZOZWebServiceCTe_PaginacaoOfCTepIzbOyUQ2_MEMBERS, kNs, "PaginacaoOfCTepIzbOyUQ")
 SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfCTepIzbOyUQ, kNs, "PaginacaoOfCTepIzbOyUQ")
 SOAP_CLASS_IMPL(RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2, ZOZWebServiceCTe_RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2_MEMBERS, kNs, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU")

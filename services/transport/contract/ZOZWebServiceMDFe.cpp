@@ -3,10 +3,6 @@
 
 namespace transport::ZOZ::WebService {
 
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("ZOZ.WebService");
-}  // namespace
-
 SOAP_CLASS_IMPL(PaginacaoOfMDFeUBGeyIFJ2, ZOZWebServiceMDFe_PaginacaoOfMDFeUBGeyIFJ2_MEMBERS, kNs, "PaginacaoOfMDFeUBGeyIFJ")
 SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfMDFeUBGeyIFJ, kNs, "PaginacaoOfMDFeUBGeyIFJ")
 SOAP_CLASS_IMPL(RetornoOfMDFeUBGeyIFJ2, ZOZWebServiceMDFe_RetornoOfMDFeUBGeyIFJ2_MEMBERS, kNs, "RetornoOfMDFeUBGeyIFJ")

@@ -5,10 +5,6 @@
 
 namespace transport::ZOZ::WebService {
 
-namespace {
-constexpr char kNs[] = SOAP_DATA_CONTRACT_NS("ZOZ.WebService");
-}  // namespace
-
 SOAP_CLASS_IMPL(PaginacaoOfNotaFiscal6G1AQy_Sx2, ZOZWebServiceNFe_PaginacaoOfNotaFiscal6G1AQy_Sx2_MEMBERS, kNs, "PaginacaoOfNotaFiscal6G1AQy_Sx")
 SOAP_ELEMENT_CLASS_IMPL(PaginacaoOfNotaFiscal6G1AQy_Sx, kNs, "PaginacaoOfNotaFiscal6G1AQy_Sx")
 SOAP_CLASS_IMPL(RetornoOfCanhotoNotaFiscal6G1AQy_Sx2, ZOZWebServiceNFe_RetornoOfCanhotoNotaFiscal6G1AQy_Sx2_MEMBERS, kNs, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx")
