@@ -1,4 +1,5 @@
 #include "services/transport/contract/EmbarcadorCargaMDFe.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga {

@@ -1,4 +1,5 @@
 #include "services/transport/contract/EmbarcadorNFeNFe.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorNFe.h"
 #include "services/transport/contract/EmbarcadorPessoas.h"

@@ -1,4 +1,5 @@
 #include "services/transport/contract/ObjetosDeValorMDFeMDFe.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/ObjetosDeValorMDFeNFe.h"
 
 namespace transport::Dominio::ObjetosDeValor::MDFe {

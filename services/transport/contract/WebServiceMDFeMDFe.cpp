@@ -1,4 +1,5 @@
 #include "services/transport/contract/WebServiceMDFeMDFe.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
 #include "services/transport/contract/EmbarcadorCarga.h"
 #include "services/transport/contract/EmbarcadorFrota.h"

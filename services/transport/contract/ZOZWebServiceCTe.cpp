@@ -1,4 +1,5 @@
 #include "services/transport/contract/ZOZWebServiceCTe.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCTe.h"
 #include "services/transport/contract/EmbarcadorCTeCTe.h"
 #include "services/transport/contract/WebServiceCTe.h"

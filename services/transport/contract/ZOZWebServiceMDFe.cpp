@@ -1,4 +1,5 @@
 #include "services/transport/contract/ZOZWebServiceMDFe.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/WebServiceMDFeMDFe.h"
 
 namespace transport::ZOZ::WebService {

@@ -1,4 +1,5 @@
 #include "services/transport/contract/ZOZWebServiceNFe.h"
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorNFe.h"
 #include "services/transport/contract/EmbarcadorNFeNFe.h"
 #include "services/transport/contract/WebServiceNFeNFe.h"
