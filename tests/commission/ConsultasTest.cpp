@@ -385,7 +385,8 @@ TEST_F(Consultas, ComputedColumnsOfTheAnalyticRow) {
   const auto rows = Analitico(dia);
   ASSERT_EQ(rows.size(), 1u);
   const QVariantMap& r = rows[0];
-  EXPECT_EQ(r["DATA"].toDateTime(), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
+  // Dates come from the server without a zone (held as UTC).
+  EXPECT_EQ(r["DATA"].toDateTime(), QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::UTC));
   EXPECT_EQ(r["QUANTIDADE"].toDouble(), 10);
   EXPECT_EQ(r["DESCRICAO"].toString(), "BOI");
   EXPECT_EQ(r["NOME_PECUARISTA"].toString(), "PECUARISTA A");

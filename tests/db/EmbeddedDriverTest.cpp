@@ -1,6 +1,7 @@
 // The embedded "ORACLE" driver: Oracle forms through real SQLite.
 
 #include "tests/db/DbFixture.h"
+#include "tests/support/WallClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,17 +148,13 @@ TEST_F(Embedded, ToCharOfDates) {
 
 TEST_F(Embedded, SysdateUserAndDual) {
   // The server's clock is a wall clock, without a zone.
-  auto wallClock = [] {
-    const QDateTime local = QDateTime::currentDateTime();
-    return QDateTime(local.date(), local.time(), Qt::UTC);
-  };
-  const QDateTime before = wallClock().addSecs(-1);
+  const QDateTime before = test_support::WallClockNow().addSecs(-1);
   auto q = Sql("SELECT SYSDATE \"Data\" FROM DUAL");
   q->Open();
   ASSERT_EQ(q->FieldByName("Data").DataType(), db::FieldType::DateTime);
   const QDateTime now = q->FieldByName("Data").AsDateTime();
   EXPECT_GE(now, before);
-  EXPECT_LE(now, wallClock());
+  EXPECT_LE(now, test_support::WallClockNow());
   EXPECT_EQ(now.time().msec(), 0);
   auto u = Sql("select user \"USER\" from dual");
   u->Open();

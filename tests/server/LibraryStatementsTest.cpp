@@ -1,6 +1,7 @@
 // The library's own statements, exactly as it writes them, on the server.
 
 #include "tests/server/ServerFixture.h"
+#include "tests/support/WallClock.h"
 
 #include "db/Settings.h"
 
@@ -76,7 +77,7 @@ TEST_F(Statements, DatabaseRoutines) {
 
   auto clock = Sql("SELECT SYSDATE \"Data\" FROM DUAL");
   clock->Open();
-  EXPECT_LE(std::abs(clock->FieldByName("Data").AsDateTime().secsTo(QDateTime::currentDateTime())), 2);
+  EXPECT_LE(std::abs(clock->FieldByName("Data").AsDateTime().secsTo(test_support::WallClockNow())), 2);
 
   // The one-field lookup binds its key as text.
   auto lookup = Sql("SELECT NOME FROM ZOVEK_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :1");

@@ -5,6 +5,7 @@
 
 #include "shell/U_Datamodule_Library.h"
 #include "shell/UnidadeGlobais.h"
+#include "tests/support/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST_F(Routines, LogotipoEmpresaReadsBitmapPngAndJpeg) {
 TEST_F(Routines, UsuarioBancoAndDataServidor) {
   EXPECT_EQ(UsuarioBanco(), "ZOVEK");
   const QDateTime server = DataServidor();
-  EXPECT_LE(std::llabs(server.secsTo(QDateTime::currentDateTime())), 5);
+  EXPECT_LE(std::llabs(server.secsTo(test_support::WallClockNow())), 5);
   EXPECT_EQ(server.time().msec(), 0);
 }
 
