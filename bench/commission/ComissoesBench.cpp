@@ -102,6 +102,27 @@ void bindRaw(sqlite3_stmt* st, const char* name, const char* v) {
 // the reference and the one-pass form agree on the demo data.
 std::map<std::string, std::vector<std::string>> g_rows;
 
+// Two forms add their amounts in different orders, so a sum may differ in its
+// last printed digit: fields that are both numbers agree to 8 significant
+// digits, the rest exactly.
+bool sameRows(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t r = 0; r < a.size(); ++r) {
+    if (a[r] == b[r]) continue;
+    const QList<QByteArray> x = QByteArray::fromStdString(a[r]).split('|'),
+                            y = QByteArray::fromStdString(b[r]).split('|');
+    if (x.size() != y.size()) return false;
+    for (qsizetype i = 0; i < x.size(); ++i) {
+      if (x[i] == y[i]) continue;
+      bool okx = false, oky = false;
+      const double u = x[i].toDouble(&okx), v = y[i].toDouble(&oky);
+      if (!okx || !oky || std::isnan(u) || std::isnan(v) || std::abs(u - v) > 1e-8 * std::max(std::abs(u), std::abs(v)))
+        return false;
+    }
+  }
+  return true;
+}
+
 void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& key) {
   // A connection of the driver: the same SQLite functions (decode, nvl, to_char, ||).
   auto conn = db::FindDriver("ORACLE")->Connect(connectionParams());
@@ -445,7 +466,7 @@ int main(int argc, char** argv) {
     const std::string a = std::string("raw_hoje_") + k, b = std::string("raw_") + k;
     if (g_rows.count(a) && g_rows.count(b))
       std::printf("  %s: %zu rows, %s\n", k, g_rows[b].size(),
-                  g_rows[a] == g_rows[b] ? "the same as the reference's" : "DIFFERENT from the reference's");
+                  sameRows(g_rows[a], g_rows[b]) ? "the same as the reference's" : "DIFFERENT from the reference's");
   }
   g_rows.clear();
 
