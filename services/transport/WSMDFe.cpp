@@ -1,5 +1,6 @@
 #include "services/transport/WSMDFe.h"
 
+#include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioEnumeradores.h"
 #include "services/transport/contract/DominioEnumeradoresNFe.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"
@@ -46,66 +47,62 @@ namespace ObjetosDeValorWebService = ::transport::Dominio::ObjetosDeValor::WebSe
 namespace WebServiceMDFe = ::transport::Dominio::ObjetosDeValor::WebService::MDFe;
 namespace ZOZWebService = ::transport::ZOZ::WebService;
 
-constexpr char kDominioEnumeradores[] = SOAP_DATA_CONTRACT_NS("Dominio.Enumeradores");
-constexpr char kEmbarcadorEnumeradores[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-constexpr char kWebServiceMDFe[] = SOAP_DATA_CONTRACT_NS("Dominio.ObjetosDeValor.WebService.MDFe");
-constexpr char kZOZ[] = SOAP_DATA_CONTRACT_NS("ZOZ.WebService");
 constexpr const char* kMessageNs = soap::ns::Message;
 
 // Operations in declaration order; a parameter with a record carries it.
 constexpr soap::OpRow kRows[] = {
     soap::op("BuscarMDFes", soap::type<ZOZWebService::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2*>, "BuscarMDFesResult", 5),
     soap::in("protocoloIntegracaoCarga", soap::type<std::int32_t>),
-    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, kEmbarcadorEnumeradores)),
+    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, EmbarcadorEnumeradores::kNs)),
     soap::in("inicio", soap::type<std::int32_t>),
     soap::in("limite", soap::type<std::int32_t>),
-    soap::result("BuscarMDFesResult", soap::info(4, kZOZ)),
+    soap::result("BuscarMDFesResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("BuscarMDFesPorCarga", soap::type<ZOZWebService::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2*>, "BuscarMDFesPorCargaResult", 5),
     soap::in("protocoloIntegracaoCarga", soap::type<std::int32_t>),
-    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, kEmbarcadorEnumeradores)),
+    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, EmbarcadorEnumeradores::kNs)),
     soap::in("inicio", soap::type<std::int32_t>),
     soap::in("limite", soap::type<std::int32_t>),
-    soap::result("BuscarMDFesPorCargaResult", soap::info(4, kZOZ)),
+    soap::result("BuscarMDFesPorCargaResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("BuscarMDFesPorPeriodo", soap::type<ZOZWebService::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2*>, "BuscarMDFesPorPeriodoResult", 5),
     soap::in("dataInicial", soap::type<QString>, soap::info(4)),
     soap::in("dataFinal", soap::type<QString>, soap::info(4)),
-    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, kEmbarcadorEnumeradores)),
+    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, EmbarcadorEnumeradores::kNs)),
     soap::in("inicio", soap::type<std::int32_t>),
     soap::in("limite", soap::type<std::int32_t>),
-    soap::result("BuscarMDFesPorPeriodoResult", soap::info(4, kZOZ)),
+    soap::result("BuscarMDFesPorPeriodoResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("BuscarMDFePorProtocolo", soap::type<ZOZWebService::RetornoOfMDFeUBGeyIFJ2*>, "BuscarMDFePorProtocoloResult", 5),
     soap::in("protocoloMDFe", soap::type<std::int32_t>),
-    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, kEmbarcadorEnumeradores)),
-    soap::result("BuscarMDFePorProtocoloResult", soap::info(4, kZOZ)),
+    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, EmbarcadorEnumeradores::kNs)),
+    soap::result("BuscarMDFePorProtocoloResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("SolicitarEncerramentoMDFePorChaveCTe", soap::type<ZOZWebService::RetornoOfboolean2*>, "SolicitarEncerramentoMDFePorChaveCTeResult", 5),
     soap::in("chaveCTe", soap::type<QString>, soap::info(4)),
-    soap::result("SolicitarEncerramentoMDFePorChaveCTeResult", soap::info(4, kZOZ)),
+    soap::result("SolicitarEncerramentoMDFePorChaveCTeResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("EnviarArquivoXMLMDFe", soap::type<ZOZWebService::RetornoOfstring2*>, "EnviarArquivoXMLMDFeResult", 5),
     soap::in("arquivo", &Msg::StreamBody, soap::info(0, kMessageNs)),
-    soap::result("EnviarArquivoXMLMDFeResult", soap::info(4, kZOZ)),
+    soap::result("EnviarArquivoXMLMDFeResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("ConsultaStatusMDFePorChaveCTe", soap::type<ZOZWebService::RetornoOfStatusMDFeCgwIm_SdB2*>, "ConsultaStatusMDFePorChaveCTeResult", 5),
     soap::in("chaveCTe", soap::type<QString>, soap::info(4)),
-    soap::result("ConsultaStatusMDFePorChaveCTeResult", soap::info(4, kZOZ)),
+    soap::result("ConsultaStatusMDFePorChaveCTeResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("SolicitarEmissaoMDFe", soap::type<ZOZWebService::RetornoOfProtocoloMDFeManualUBGeyIFJ2*>, "SolicitarEmissaoMDFeResult", 5),
-    soap::in("mdfeManual", soap::type<WebServiceMDFe::MDFeManual2*>, soap::info(4, kWebServiceMDFe)),
-    soap::result("SolicitarEmissaoMDFeResult", soap::info(4, kZOZ)),
+    soap::in("mdfeManual", soap::type<WebServiceMDFe::MDFeManual2*>, soap::info(4, WebServiceMDFe::kNs)),
+    soap::result("SolicitarEmissaoMDFeResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("BuscarMDFesPorMDFeManual", soap::type<ZOZWebService::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2*>, "BuscarMDFesPorMDFeManualResult", 5),
     soap::in("protocoloIntegracaoMDFeManual", soap::type<std::int32_t>),
-    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, kEmbarcadorEnumeradores)),
+    soap::in("tipoDocumentoRetorno", soap::type<EmbarcadorEnumeradores::TipoDocumentoRetorno>, soap::info(0, EmbarcadorEnumeradores::kNs)),
     soap::in("inicio", soap::type<std::int32_t>),
     soap::in("limite", soap::type<std::int32_t>),
-    soap::result("BuscarMDFesPorMDFeManualResult", soap::info(4, kZOZ)),
+    soap::result("BuscarMDFesPorMDFeManualResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("EnviarMDFeAquaviario", soap::type<ZOZWebService::RetornoOfboolean2*>, "EnviarMDFeAquaviarioResult", 5),
-    soap::in("mdfeAquaviario", soap::type<WebServiceMDFe::MDFeAquaviario2*>, soap::info(4, kWebServiceMDFe)),
-    soap::result("EnviarMDFeAquaviarioResult", soap::info(4, kZOZ)),
+    soap::in("mdfeAquaviario", soap::type<WebServiceMDFe::MDFeAquaviario2*>, soap::info(4, WebServiceMDFe::kNs)),
+    soap::result("EnviarMDFeAquaviarioResult", soap::info(4, ZOZWebService::kNs)),
     soap::op("AtualizarSituacaoMDFeAquaviario", soap::type<ZOZWebService::RetornoOfboolean2*>, "AtualizarSituacaoMDFeAquaviarioResult", 5),
     soap::in("chaveMDFe", soap::type<QString>, soap::info(4)),
-    soap::in("statusMDFe", soap::type<DominioEnumeradores::StatusMDFe>, soap::info(0, kDominioEnumeradores)),
+    soap::in("statusMDFe", soap::type<DominioEnumeradores::StatusMDFe>, soap::info(0, DominioEnumeradores::kNs)),
     soap::in("protocolo", soap::type<QString>, soap::info(4)),
     soap::in("dataEvento", soap::type<soap::TXSDateTime*>),
     soap::in("mensagemRetornoSefaz", soap::type<QString>, soap::info(4)),
     soap::in("motivo", soap::type<QString>, soap::info(4)),
-    soap::result("AtualizarSituacaoMDFeAquaviarioResult", soap::info(4, kZOZ)),
+    soap::result("AtualizarSituacaoMDFeAquaviarioResult", soap::info(4, ZOZWebService::kNs)),
 };
 
 int loadCount = 0;
