@@ -20,7 +20,6 @@ TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistenci
 
 namespace {
 
-
 struct Coluna {
   const char* name;
   const char* field;

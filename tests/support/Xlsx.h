@@ -20,12 +20,16 @@ inline QString CellXml(const QString& sheetXml, const QString& ref) {
   return m.hasMatch() ? m.captured(0) : QString();
 }
 
-inline QStringList SharedStrings(const QString& file) {
+// The first group of every match of pattern in xml.
+inline QStringList Captures(const QString& xml, const QString& pattern) {
   QStringList out;
-  QRegularExpression re("<si><t[^>]*>(.*?)</t></si>");
-  auto it = re.globalMatch(Part(file, "xl/sharedStrings.xml"));
+  auto it = QRegularExpression(pattern).globalMatch(xml);
   while (it.hasNext()) out << it.next().captured(1);
   return out;
+}
+
+inline QStringList SharedStrings(const QString& file) {
+  return Captures(Part(file, "xl/sharedStrings.xml"), "<si><t[^>]*>(.*?)</t></si>");
 }
 
 // Text of a shared-string cell.
@@ -38,11 +42,7 @@ inline QString Text(const QString& file, const QString& sheetXml, const QString&
 }
 
 inline QStringList SheetNames(const QString& file) {
-  QStringList out;
-  QRegularExpression re("<sheet name=\"([^\"]*)\"");
-  auto it = re.globalMatch(Part(file, "xl/workbook.xml"));
-  while (it.hasNext()) out << it.next().captured(1);
-  return out;
+  return Captures(Part(file, "xl/workbook.xml"), "<sheet name=\"([^\"]*)\"");
 }
 
 }  // namespace xlsx

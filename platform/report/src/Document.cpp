@@ -22,7 +22,6 @@ Report::PrintDialogHook& DialogHook() {
   return hook;
 }
 
-
 // Fonts for one device and scale, made once per distinct item font.
 class FontCache {
  public:

@@ -13,7 +13,6 @@ namespace soap::xml {
 
 namespace {
 
-
 // ASCII bytes: 1 may start a name, 2 may continue one. Other characters are
 // looked up by code point (XML 1.0 fifth edition, productions 4 and 4a).
 struct NameClass {

@@ -13,7 +13,6 @@ namespace soap::xml {
 
 namespace {
 
-
 // What an ASCII character needs: 0 copied, 1 escaped, 2 not allowed in XML 1.0.
 struct AsciiClass {
   std::uint8_t text[128]{}, attr[128]{};
