@@ -1,6 +1,6 @@
 #include "forms/C_Form5.h"
 
-#include "shell/UnidadeGlobais.h"
+#include "shell/core/UnidadeGlobais.h"
 #include "ui/KeyNavigation.h"
 
 #include <QKeyEvent>

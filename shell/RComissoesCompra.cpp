@@ -1,9 +1,9 @@
 #include "shell/RComissoesCompra.h"
 
 #include "shell/MascaraPontoFlutuante.h"
-#include "shell/PastaExecutavel.h"
-#include "shell/U_Datamodule_Library.h"
-#include "shell/UnidadeGlobais.h"
+#include "shell/core/PastaExecutavel.h"
+#include "shell/core/U_Datamodule_Library.h"
+#include "shell/core/UnidadeGlobais.h"
 
 #include "ui/Application.h"
 #include "ui/Form.h"

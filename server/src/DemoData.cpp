@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "server/src/DemoData.h"
 
 #include "db/Db.h"
 

@@ -1,4 +1,4 @@
-#include "Routines.h"
+#include "server/src/Routines.h"
 
 #include "server/Server.h"
 

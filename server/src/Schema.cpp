@@ -1,4 +1,4 @@
-#include "Schema.h"
+#include "server/src/Schema.h"
 
 namespace server {
 

@@ -1,8 +1,8 @@
 #include "server/Server.h"
 
-#include "DemoData.h"
-#include "Routines.h"
-#include "Schema.h"
+#include "server/src/DemoData.h"
+#include "server/src/Routines.h"
+#include "server/src/Schema.h"
 
 #include "db/Db.h"
 #include "db/Driver.h"

@@ -3,8 +3,8 @@
 
 #include "tests/shell/HostSide.h"
 
-#include "shell/U_Datamodule_Library.h"
-#include "shell/UnidadeGlobais.h"
+#include "shell/core/U_Datamodule_Library.h"
+#include "shell/core/UnidadeGlobais.h"
 #include "tests/support/WallClock.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "db/Db.h"
 #include "db/Driver.h"
 
-#include "Bookkeeping.h"
-#include "ParamLines.h"
+#include "platform/db/src/Bookkeeping.h"
+#include "platform/db/src/ParamLines.h"
 
 #include <algorithm>
 

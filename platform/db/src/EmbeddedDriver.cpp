@@ -1,11 +1,11 @@
-#include "EmbeddedDriver.h"
+#include "platform/db/src/EmbeddedDriver.h"
 
-#include "OdbcConnection.h"
-#include "OracleFunctions.h"
-#include "OracleTranslator.h"
-#include "ParamLines.h"
-#include "RowStore.h"
-#include "SqlTokenizer.h"
+#include "platform/db/src/OdbcConnection.h"
+#include "platform/db/src/OracleFunctions.h"
+#include "platform/db/src/OracleTranslator.h"
+#include "platform/db/src/ParamLines.h"
+#include "platform/db/src/RowStore.h"
+#include "platform/db/src/SqlTokenizer.h"
 
 #include <QDir>
 #include <QFileInfo>

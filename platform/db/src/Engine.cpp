@@ -1,7 +1,7 @@
 #include "db/Db.h"
 
-#include "Bookkeeping.h"
-#include "SqlTokenizer.h"
+#include "platform/db/src/Bookkeeping.h"
+#include "platform/db/src/SqlTokenizer.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "db/Db.h"
 
-#include "RowStore.h"
+#include "platform/db/src/RowStore.h"
 
 #include <QLocale>
 

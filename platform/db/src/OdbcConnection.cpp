@@ -1,8 +1,8 @@
-#include "OdbcConnection.h"
+#include "platform/db/src/OdbcConnection.h"
 
-#include "ParamLines.h"
-#include "RowStore.h"
-#include "SqlTokenizer.h"
+#include "platform/db/src/ParamLines.h"
+#include "platform/db/src/RowStore.h"
+#include "platform/db/src/SqlTokenizer.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "EmbeddedDriver.h"
-#include "OdbcConnection.h"
-#include "ParamLines.h"
+#include "platform/db/src/EmbeddedDriver.h"
+#include "platform/db/src/OdbcConnection.h"
+#include "platform/db/src/ParamLines.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "OracleFunctions.h"
+#include "platform/db/src/OracleFunctions.h"
 
-#include "RowStore.h"
+#include "platform/db/src/RowStore.h"
 
 #include <sqlite3.h>
 

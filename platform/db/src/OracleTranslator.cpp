@@ -1,6 +1,6 @@
-#include "OracleTranslator.h"
+#include "platform/db/src/OracleTranslator.h"
 
-#include "SqlTokenizer.h"
+#include "platform/db/src/SqlTokenizer.h"
 #include "db/Db.h"
 
 namespace db::oracle {

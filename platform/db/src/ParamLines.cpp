@@ -1,4 +1,4 @@
-#include "ParamLines.h"
+#include "platform/db/src/ParamLines.h"
 
 #include "db/Db.h"
 

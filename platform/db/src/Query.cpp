@@ -1,9 +1,9 @@
 #include "db/Db.h"
 #include "db/Driver.h"
 
-#include "Bookkeeping.h"
-#include "RowStore.h"
-#include "SqlTokenizer.h"
+#include "platform/db/src/Bookkeeping.h"
+#include "platform/db/src/RowStore.h"
+#include "platform/db/src/SqlTokenizer.h"
 
 #include <climits>
 #include <map>

@@ -1,4 +1,4 @@
-#include "RowStore.h"
+#include "platform/db/src/RowStore.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "db/Db.h"
 
-#include "Bookkeeping.h"
+#include "platform/db/src/Bookkeeping.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "SqlTokenizer.h"
+#include "platform/db/src/SqlTokenizer.h"
 
 namespace db::sql {
 

@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "platform/report/src/Layout.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "PageStore.h"
+#include "platform/report/src/PageStore.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "report/Report.h"
 #include "report/Viewer.h"
 
-#include "Layout.h"
+#include "platform/report/src/Layout.h"
 
 #include <QDialog>
 #include <QHash>

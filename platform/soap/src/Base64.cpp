@@ -1,4 +1,4 @@
-#include "Base64.h"
+#include "platform/soap/src/Base64.h"
 
 #include <cstdint>
 

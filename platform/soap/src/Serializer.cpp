@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Base64.h"
-#include "XmlReader.h"
-#include "XmlWriter.h"
+#include "platform/soap/src/Base64.h"
+#include "platform/soap/src/XmlReader.h"
+#include "platform/soap/src/XmlWriter.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RemClassRegistry.h"

@@ -1,6 +1,6 @@
 #include "soap/XmlDocument.h"
 
-#include "XmlReader.h"
+#include "platform/soap/src/XmlReader.h"
 #include "soap/SoapError.h"
 
 namespace soap {

@@ -1,12 +1,12 @@
-#include "XmlReader.h"
+#include "platform/soap/src/XmlReader.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 
-#include "Utf8.h"
-#include "XmlNames.h"
+#include "platform/soap/src/Utf8.h"
+#include "platform/soap/src/XmlNames.h"
 #include "soap/SoapError.h"
 
 namespace soap::xml {

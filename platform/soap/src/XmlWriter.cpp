@@ -1,12 +1,12 @@
-#include "XmlWriter.h"
+#include "platform/soap/src/XmlWriter.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "Utf8.h"
-#include "XmlNames.h"
+#include "platform/soap/src/Utf8.h"
+#include "platform/soap/src/XmlNames.h"
 #include "soap/SoapError.h"
 
 namespace soap::xml {

@@ -1,6 +1,6 @@
-#include "shell/U_Datamodule_Library.h"
+#include "shell/core/U_Datamodule_Library.h"
 
-#include "shell/PastaExecutavel.h"
+#include "shell/core/PastaExecutavel.h"
 
 #include "db/Settings.h"
 #include "ui/Application.h"

@@ -1,4 +1,4 @@
-#include "shell/PastaExecutavel.h"
+#include "shell/core/PastaExecutavel.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "shell/UnidadeGlobais.h"
+#include "shell/core/UnidadeGlobais.h"
 
 #include "db/Db.h"
 
