@@ -1,10 +1,10 @@
 #include "sheet/Office.h"
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace sheet {
 
@@ -17,6 +17,32 @@ std::weak_ptr<OfficeApplication>& Running() {
   static std::weak_ptr<OfficeApplication> app;
   return app;
 }
+
+// The passwords among the settings stay in this process: a program it starts
+// gets the rest of the environment.
+QProcessEnvironment childEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& name : env.keys())
+    if (name.startsWith(QLatin1String("ZOVEK_")) && name.contains(QLatin1String("PASSWORD"))) env.remove(name);
+  return env;
+}
+
+// Looked up in the absolute entries of PATH only: ".", or any relative entry,
+// would run whatever program the current folder holds under that name.
+QString findProgram(const QString& name) {
+  QStringList folders;
+  for (const QString& f : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    if (QDir::isAbsolutePath(f)) folders << f;
+  return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
+}
+
+bool start(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.setProgram(program);
+  p.setArguments(args);
+  p.setProcessEnvironment(childEnvironment());
+  return p.startDetached();
+}
 }  // namespace
 
 Launcher& CurrentLauncher() { return Stored(); }
@@ -25,17 +51,20 @@ void SetLauncher(Launcher l) { Stored() = std::move(l); }
 bool OpenInDesktopSpreadsheet(const QString& file) {
   if (!QFileInfo::exists(file)) return false;
   if (Stored().openWithDesktop) return Stored().openWithDesktop(file);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+  // The desktop's opener, started as any other child (Qt's desktop services
+  // would hand it the whole environment).
+  const QString opener = findProgram(QStringLiteral("xdg-open"));
+  return !opener.isEmpty() && start(opener, {QFileInfo(file).absoluteFilePath()});
 }
 
 bool OpenInLibreOffice(const QString& file) {
   if (!QFileInfo::exists(file)) return false;
   const QStringList args{"--calc", QFileInfo(file).absoluteFilePath()};
   if (Stored().startDetached) return Stored().startDetached("soffice", args);
-  QString program = QStandardPaths::findExecutable("soffice");
-  if (program.isEmpty()) program = QStandardPaths::findExecutable("libreoffice");
+  QString program = findProgram(QStringLiteral("soffice"));
+  if (program.isEmpty()) program = findProgram(QStringLiteral("libreoffice"));
   if (program.isEmpty()) return false;
-  return QProcess::startDetached(program, args);
+  return start(program, args);
 }
 
 std::shared_ptr<OfficeApplication> OfficeApplication::GetActiveOrCreate() {

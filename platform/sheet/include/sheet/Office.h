@@ -23,9 +23,11 @@ struct Launcher {
 Launcher& CurrentLauncher();
 void SetLauncher(Launcher l);  // empty members fall back to the real ones
 
-// The desktop's application for spreadsheets (xdg-open through Qt's desktop services).
+// The desktop's application for spreadsheets (xdg-open).
 bool OpenInDesktopSpreadsheet(const QString& file);
 // LibreOffice Calc ("soffice --calc file"), when it is installed.
+// Both find their program in the absolute entries of PATH only and start it
+// without the password settings (ZOVEK_PASSWORD, ZOVEK_ROLE_PASSWORD).
 bool OpenInLibreOffice(const QString& file);
 
 // Automation stand-in: an application with workbooks.
