@@ -145,6 +145,25 @@ TEST_F(LocalizerFile, FileThatCannotBeReadRaisesAndLeavesItEmptyAndInactive) {
   EXPECT_THROW(l.LoadFromFile(dir.filePath("missing.ini")), std::exception);
 }
 
+// A file past the limit is refused before it is read whole; one at the limit loads.
+TEST_F(LocalizerFile, FileLargerThanTheLimitCannotBeRead) {
+  ui::Localizer& l = ui::Localizer::Instance();
+  const QByteArray head = "[A]\nk=v\n; ";
+  const QByteArray atLimit = head + QByteArray(ui::kMaxTranslationFileSize - head.size() - 1, 'x') + "\n";
+  ASSERT_EQ(atLimit.size(), ui::kMaxTranslationFileSize);
+  l.LoadFromFile(Write(atLimit));
+  EXPECT_EQ(l.Languages(), QStringList{"A"});
+  const QString path = Write(atLimit + "k2=w\n");
+  try {
+    l.LoadFromFile(path);
+    FAIL() << "a file past the limit was read";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), "Cannot read translation file " + path + ": larger than 4 MiB");
+  }
+  EXPECT_FALSE(l.Active());
+  EXPECT_TRUE(l.Languages().isEmpty());
+}
+
 TEST(UnitsLoader, RunsInitialisationsInOrderAndFinalisationsInReverseOnce) {
   ui::UnitsLoader& loader = ui::UnitsLoader::Instance();
   std::vector<std::string> trace;

@@ -138,9 +138,16 @@ void Localizer::LoadFromFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly))
     throw std::runtime_error(QStringLiteral("Cannot read translation file %1: %2").arg(path, f.errorString()).toStdString());
-  const QByteArray raw = f.readAll();
+  // A localizer file holds a few hundred texts; one far past that is no
+  // translation, and reading it whole would take the host's memory with it.
+  const QByteArray raw = f.read(kMaxTranslationFileSize + 1);
   if (f.error() != QFileDevice::NoError)
     throw std::runtime_error(QStringLiteral("Cannot read translation file %1: %2").arg(path, f.errorString()).toStdString());
+  if (raw.size() > kMaxTranslationFileSize)
+    throw std::runtime_error(QStringLiteral("Cannot read translation file %1: larger than %2 MiB")
+                                 .arg(path)
+                                 .arg(kMaxTranslationFileSize / (1024 * 1024))
+                                 .toStdString());
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString content = utf8.decode(raw);
   if (utf8.hasError())

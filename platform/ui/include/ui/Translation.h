@@ -54,7 +54,8 @@ class FormTranslation : public QObject {
 };
 
 // Built-in texts of the widget stand-ins, loaded from an INI file with one
-// section per language and key=text lines.
+// section per language and key=text lines, of at most 4 MiB.
+inline constexpr qint64 kMaxTranslationFileSize = 4 * 1024 * 1024;
 class Localizer {
  public:
   static Localizer& Instance();
