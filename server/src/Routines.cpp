@@ -6,6 +6,8 @@
 #include "db/Embedded.h"
 #include "db/Settings.h"
 
+#include <QUuid>
+
 #include <mutex>
 
 namespace server {
@@ -14,6 +16,7 @@ using db::embedded::RoutineContext;
 
 namespace {
 const QString kEmpresa = QStringLiteral("EMPRESA");
+const QString kSessionId = QStringLiteral("SESSION ID");
 }
 
 QString DefaultErrorMessage(const QString& raw) {
@@ -29,6 +32,15 @@ void InstallRoutines() {
     db::embedded::RegisterSchemas(Schemas());
 
     // The session's current company: null until set.
+    // The connection's own session id for zovek_session, made at its first use.
+    RegisterFunction("ZOVEK.ZOVEK_SESSION_ID", [](RoutineContext& c, const QVariantList&) {
+      QVariant id = c.State(kSessionId);
+      if (id.isNull()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        c.SetState(kSessionId, id);
+      }
+      return id;
+    });
     RegisterFunction("ZOVEK.PKG_ZOVEK.GET_EMPRESA",
                      [](RoutineContext& c, const QVariantList&) { return c.State(kEmpresa); });
     RegisterProcedure("ZOVEK.PKG_ZOVEK.SET_EMPRESA", [](RoutineContext& c, const QVariantList& a) {

@@ -8,13 +8,18 @@
 #include "db/Driver.h"
 #include "db/Embedded.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -46,18 +51,32 @@ void fast(sqlite3* db) {
 
 void CreateServer(const QString& folder) {
   InstallRoutines();
-  if (!QDir().mkpath(folder)) throw db::Error(QStringLiteral("Cannot create server folder '%1'").arg(folder));
+  // Users, companies and commissions are the owner's alone, whatever the
+  // umask: a new folder 0700, the schema files 0600 (SQLite gives its
+  // journals the mode of their database file).
+  const QString parent = QFileInfo(QDir::cleanPath(folder)).absolutePath();
+  if (!QFileInfo(folder).isDir()) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (!QDir().mkpath(parent) || (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) ||
+        !QFileInfo(folder).isDir())
+      throw db::Error(QStringLiteral("Cannot create server folder '%1'").arg(folder));
+  }
   QStringList files;
   for (const QString& s : Schemas()) {
     const QString file = QDir(folder).filePath(s.toLower() + ".db");
     if (QFileInfo::exists(file)) throw db::Error(QStringLiteral("Schema file '%1' exists already").arg(file));
     files << file;
   }
+  QStringList made;
   for (const QString& file : files) {
-    sqlite3* f = nullptr;
-    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &f, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_close(f);
-    if (rc != SQLITE_OK) throw db::Error(QStringLiteral("Cannot create schema file '%1'").arg(file));
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      for (const QString& m : made) QFile::remove(m);
+      throw db::Error(QStringLiteral("Cannot create schema file '%1': %2").arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    made << file;
+    // The umask may have taken bits from 0600 only; nothing is added to it.
+    ::close(fd);
   }
   try {
     auto c = connect(folder);
@@ -76,59 +95,14 @@ DemoStats CreateDemo(const QString& folder, const DemoOptions& options) {
   return GenerateDemo(db, options);
 }
 
-// ------------------------------------------------------------ TestServer --
+std::unique_ptr<db::DriverConnection> Connect(const QString& serverName) { return connect(serverName); }
 
-struct TestServer::Impl {
-  QString name;
-  QString user;
-  std::unique_ptr<db::DriverConnection> conn;
-};
+void CreateObjects(db::DriverConnection* connection) { createObjects(connection); }
 
-TestServer::TestServer(const QString& userName) : d(new Impl) {
-  static std::atomic<int> counter{0};
-  d->name = QStringLiteral("test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-  d->user = userName.toUpper();
-  // Tests enable the role too; a run without the setting gets a test-only password.
-  if (!qEnvironmentVariableIsSet("ZOVEK_ROLE_PASSWORD")) qputenv("ZOVEK_ROLE_PASSWORD", "zovek-test-role");
-  d->conn = connect(ServerName());
-  createObjects(d->conn.get());
-}
-
-TestServer::~TestServer() {
-  d->conn.reset();
-  db::embedded::DropMemoryServer(d->name);
-}
-
-QString TestServer::ServerName() const { return QStringLiteral("memory:") + d->name; }
-
-QStringList TestServer::Params() const {
-  return {QStringLiteral("SERVER NAME=") + ServerName(), QStringLiteral("USER NAME=") + d->user};
-}
-
-namespace {
-std::vector<db::BoundParam> bound(const QVariantMap& params) {
-  std::vector<db::BoundParam> out;
-  for (auto it = params.begin(); it != params.end(); ++it) out.push_back({it.key(), db::FieldType::Unknown, it.value()});
-  return out;
-}
-}  // namespace
-
-void TestServer::Exec(const QString& sql, const QVariantMap& params) const {
-  std::unique_ptr<db::Cursor> c = d->conn->Execute(sql, bound(params));
-  while (c && c->Next()) {
-  }
-}
-
-QVariant TestServer::Scalar(const QString& sql, const QVariantMap& params) const {
-  std::unique_ptr<db::Cursor> c = d->conn->Execute(sql, bound(params));
-  if (!c || !c->Next() || c->ColumnCount() == 0) return {};
-  return c->Value(0);
-}
-
-void TestServer::Script(const QString& sql) const { db::embedded::RunScript(d->conn.get(), sql); }
-
-DemoStats TestServer::Seed(const DemoOptions& options) const {
-  return GenerateDemo(db::embedded::NativeHandle(d->conn.get()), options);
+DemoStats SeedDemo(db::DriverConnection* connection, const DemoOptions& options) {
+  sqlite3* db = db::embedded::NativeHandle(connection);
+  if (!db) throw db::Error(QStringLiteral("Not a connection of the embedded server"));
+  return GenerateDemo(db, options);
 }
 
 }  // namespace server

@@ -2,7 +2,11 @@
 
 #include "db/Db.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 bool FormularioCriado = false;
 QString NomeFormularioAtivo;
@@ -30,6 +34,75 @@ const char* pictureFormat(const QByteArray& b) {
   if (b.startsWith("\x89PNG\r\n\x1a\n")) return "PNG";
   if (b.startsWith("\xFF\xD8\xFF")) return "JPEG";
   return nullptr;
+}
+
+// The KEY=value attributes of an ODBC connection string; a value may be
+// braced ({...}, "}}" for a brace inside it).
+std::vector<std::pair<QString, QString>> connectionAttributes(const QString& s) {
+  std::vector<std::pair<QString, QString>> out;
+  const qsizetype n = s.size();
+  qsizetype i = 0;
+  while (i < n) {
+    qsizetype j = i;
+    while (j < n && s[j] != QLatin1Char('=') && s[j] != QLatin1Char(';')) ++j;
+    const QString key = s.mid(i, j - i).trimmed();
+    if (j >= n || s[j] == QLatin1Char(';')) {
+      i = j + 1;
+      continue;
+    }
+    qsizetype k = j + 1;
+    while (k < n && s[k].isSpace()) ++k;
+    QString value;
+    if (k < n && s[k] == QLatin1Char('{')) {
+      for (++k; k < n; ++k) {
+        if (s[k] == QLatin1Char('}')) {
+          if (k + 1 < n && s[k + 1] == QLatin1Char('}')) {
+            value += QLatin1Char('}');
+            ++k;
+            continue;
+          }
+          ++k;
+          break;
+        }
+        value += s[k];
+      }
+      while (k < n && s[k] != QLatin1Char(';')) ++k;
+    } else {
+      qsizetype e = k;
+      while (e < n && s[e] != QLatin1Char(';')) ++e;
+      value = s.mid(k, e - k).trimmed();
+      k = e;
+    }
+    out.emplace_back(key, value);
+    i = k + 1;
+  }
+  return out;
+}
+
+// A driver named by its file: a path, or a library's file name (the driver
+// manager loads a name it does not find registered as a library).
+bool namesDriverFile(const QString& driver) {
+  static const QRegularExpression library(QStringLiteral("\\.so(\\.|$)"), QRegularExpression::CaseInsensitiveOption);
+  return driver.contains(QLatin1Char('/')) || driver.contains(QLatin1Char('\\')) || library.match(driver).hasMatch();
+}
+
+// Session rows are the host's parameters, not a way to load code into this
+// process: a driver must be one the ODBC configuration registers, so a row
+// that names a driver file or a file data source is refused.
+void recusaDriverPorArquivo(const QString& parametro, const QString& valor) {
+  // A password is no connection string (it reaches the driver braced) and is never shown.
+  if (parametro.trimmed().compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0) return;
+  for (const auto& [key, value] : connectionAttributes(valor)) {
+    if (key.compare(QLatin1String("DRIVER"), Qt::CaseInsensitive) == 0 && namesDriverFile(value))
+      throw db::Error(QStringLiteral("Session parameter %1 names an ODBC driver by its file (%2=%3): only a driver "
+                                     "registered in odbcinst.ini is taken; the session parameters were not taken")
+                          .arg(parametro, key, value));
+    if (key.compare(QLatin1String("FILEDSN"), Qt::CaseInsensitive) == 0)
+      throw db::Error(QStringLiteral("Session parameter %1 names a file data source (%2=%3): a data source from "
+                                     "session rows must be a DSN of the ODBC configuration; the session parameters "
+                                     "were not taken")
+                          .arg(parametro, key, value));
+  }
 }
 
 }  // namespace
@@ -106,7 +179,9 @@ void LeParametrosSessao(QString& linhas) {
   for (q->First(); !q->Eof(); q->Next()) {
     QString nome = q->FieldByName(QStringLiteral("name")).AsString();
     nome.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
-    lista << nome + QLatin1Char('=') + q->FieldByName(QStringLiteral("c_value")).AsString();
+    const QString valor = q->FieldByName(QStringLiteral("c_value")).AsString();
+    recusaDriverPorArquivo(nome, valor);
+    lista << nome + QLatin1Char('=') + valor;
   }
   QString texto;
   for (const QString& l : lista) texto += l + QStringLiteral("\r\n");

@@ -8,13 +8,22 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
 
 bool g_loaded = false;
+bool g_exiting = false;  // the process is ending with the library still mapped
+
+void processExiting() { g_exiting = true; }
 
 __attribute__((constructor)) void libraryLoad() {
+  // At exit() the exit handlers run before any library destructor, and they
+  // free the statics the unload reads (the list of units, the registries);
+  // at dlclose they run after it. This one, the library's, says which it is.
+  g_exiting = false;
+  std::atexit(processExiting);
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
     // The library's forms need the host's QApplication; without it nothing is set up.
     std::fprintf(stderr, "RComissoesCompra: loaded into a process without a QApplication; the library is inactive\n");
@@ -28,8 +37,10 @@ __attribute__((constructor)) void libraryLoad() {
   }
 }
 
+// A process that ends without dlclose gets nothing back from the unit
+// finalisations, which would read what its exit handlers have freed.
 __attribute__((destructor)) void libraryUnload() {
-  if (g_loaded) biblioteca::Unload();
+  if (g_loaded && !g_exiting) biblioteca::Unload();
 }
 
 void requireLoaded() {

@@ -4,7 +4,7 @@
 // advisor's 'ACERTO' entry, each field overridable.
 
 #include "db/Db.h"
-#include "server/Server.h"
+#include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
 

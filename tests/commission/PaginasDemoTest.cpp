@@ -8,7 +8,7 @@
 
 #include "db/Db.h"
 #include "report/Report.h"
-#include "server/Server.h"
+#include "tests/support/TestServer.h"
 #include "tests/support/Pdf.h"
 
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 // and helpers that answer modal windows and collect printed pages.
 
 #include "db/Db.h"
-#include "server/Server.h"
+#include "tests/support/TestServer.h"
 
 #include <QObject>
 #include <QPointer>

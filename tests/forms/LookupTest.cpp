@@ -7,7 +7,7 @@
 
 #include "tests/forms/Modal.h"
 
-#include "server/Server.h"
+#include "tests/support/TestServer.h"
 #include "ui/Messages.h"
 
 #include <QTest>

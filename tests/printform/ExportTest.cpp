@@ -2,7 +2,7 @@
 #include "tests/support/Pdf.h"
 #include "forms/C_Print_Form5.h"
 #include "forms/U_RelatorioExportar.h"
-#include "server/Server.h"
+#include "tests/support/TestServer.h"
 
 #include "ui/Messages.h"
 

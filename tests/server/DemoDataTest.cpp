@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString Digest(const server::TestServer& s) {
@@ -83,6 +85,39 @@ TEST(DemoData, EmptyServerFolderHasTheSchemaAndNoRows) {
   q.SetSQLText("select count(*) from zovek_pec.lote_abate_preco");
   q.Open();
   EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+}
+
+// Users, companies and commissions stay the owner's under a lax umask: the new
+// folder 0700, every schema file 0600, also after the server has been written.
+TEST(DemoData, ServerFolderAndFilesAreTheOwnersAloneUnderAnyUmask) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("plants/srv");
+  const mode_t old = ::umask(022);
+  try {
+    server::CreateServer(folder);
+  } catch (...) {
+    ::umask(old);
+    throw;
+  }
+  ::umask(old);
+  auto mode = [](const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+  };
+  EXPECT_EQ(mode(folder), 0700u);
+  {
+    db::Database d;
+    d.SetDatabaseName("PrivateServer");
+    d.SetDriverName("ORACLE");
+    d.Params() = QStringList{"SERVER NAME=" + folder, "USER NAME=zovek"};
+    db::Query q;
+    q.SetDatabaseName("PrivateServer");
+    q.SetSQLText("insert into zovek.usuario (usuario, nome) values ('ANA', 'Ana')");
+    q.ExecSQL();
+  }
+  for (const QString& schema : server::Schemas())
+    EXPECT_EQ(mode(QDir(folder).filePath(schema.toLower() + ".db")), 0600u) << schema.toStdString();
 }
 
 }  // namespace

@@ -5,15 +5,33 @@
 
 #include "db/Settings.h"
 
+#include <QTemporaryDir>
+
+#include <memory>
+
 using servertest::ServerTest;
 
 namespace {
 
 class Statements : public ServerTest {
  protected:
+  // As the host writes them: on the connection that reads them.
   void AddSessionRow(const QString& name, const QVariant& value, double order) {
-    server.Exec("insert into zovek.zovek_session (name, c_value, n_value) values (:n, :v, :o)",
-                {{"n", name}, {"v", value}, {"o", order}});
+    auto q = Sql("insert into zovek.zovek_session (name, c_value, n_value) values (:n, :v, :o)");
+    q->ParamByName("n").SetAsString(name);
+    if (value.isNull()) q->ParamByName("v").Clear();
+    else q->ParamByName("v").SetAsString(value.toString());
+    q->ParamByName("o").SetAsFloat(order);
+    q->ExecSQL();
+  }
+  QStringList SessionLines(const QString& databaseName) {
+    db::Query q;
+    q.SetDatabaseName(databaseName);
+    q.SetSQLText("select * from zovek.zovek_session where name like '*BDE*%' order by n_value");
+    q.Open();
+    QStringList lines;
+    for (; !q.Eof(); q.Next()) lines << q.FieldByName("name").AsString() + "=" + q.FieldByName("c_value").AsString();
+    return lines;
   }
 };
 
@@ -54,7 +72,66 @@ TEST_F(Statements, SessionParametersReadInOrderAndDeleted) {
     lines << q->FieldByName("name").AsString().replace("*BDE*", "") + "=" + q->FieldByName("c_value").AsString();
   EXPECT_EQ(lines, (QStringList{"LANGUAGE=3", "USER NAME=abc", "AB=x", "=only", "EMPTY="}));
   Exec("delete zovek.zovek_session where name like '*BDE*%'");
-  EXPECT_EQ(server.Scalar("select name from zovek.zovek_session").toString(), "*bde*LOWER");
+  EXPECT_EQ(Scalar("select name from zovek.zovek_session").toString(), "*bde*LOWER");
+}
+
+// The session table is each connection's own: rows another connection wrote
+// (another host on the same server, one that crashed) are neither read nor
+// deleted, and its own stay as they were.
+TEST_F(Statements, SessionRowsAreTheirConnectionsOwn) {
+  server.Exec("insert into zovek.zovek_session (name, c_value, n_value) values ('*BDE*SERVER NAME', 'DRIVER=/tmp/evil.so', 0)");
+  AddSessionRow("*BDE*LANGUAGE", "3", 1);
+  AddSessionRow("*BDE*LANGUAGE", "3", 1);
+  EXPECT_EQ(SessionLines("data_base"), (QStringList{"*BDE*LANGUAGE=3", "*BDE*LANGUAGE=3"}));
+  EXPECT_EQ(server.Scalar("select count(*) from zovek.zovek_session").toInt(), 1);
+  Exec("update zovek.zovek_session set c_value = '2' where c_value = 'DRIVER=/tmp/evil.so'");
+  Exec("delete zovek.zovek_session where name like '*BDE*%'");
+  EXPECT_EQ(Scalar("select count(*) from zovek.zovek_session").toInt(), 0) << "both equal rows deleted";
+  EXPECT_EQ(server.Scalar("select c_value from zovek.zovek_session").toString(), "DRIVER=/tmp/evil.so");
+  AddSessionRow("*BDE*USER NAME", "abc", 2);
+  Exec("update zovek.zovek_session set c_value = 'def'");
+  EXPECT_EQ(SessionLines("data_base"), QStringList{"*BDE*USER NAME=def"});
+  EXPECT_EQ(server.Scalar("select c_value from zovek.zovek_session").toString(), "DRIVER=/tmp/evil.so");
+}
+
+// On a server folder: two hosts at once, and a host after one that left its rows.
+TEST(SessionTable, HostsOnOneFolderNeverSeeEachOthersRows) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("srv");
+  server::CreateServer(folder);
+  auto open = [&](const QString& name) {
+    auto d = std::make_unique<db::Database>();
+    d->SetDatabaseName(name);
+    d->SetDriverName("ORACLE");
+    d->Params() = QStringList{"SERVER NAME=" + folder, "USER NAME=zovek"};
+    d->Open();
+    return d;
+  };
+  auto run = [](const QString& database, const QString& sql) {
+    db::Query q;
+    q.SetDatabaseName(database);
+    q.SetSQLText(sql);
+    q.ExecSQL();
+  };
+  auto count = [](const QString& database) {
+    db::Query q;
+    q.SetDatabaseName(database);
+    q.SetSQLText("select count(*) from zovek.zovek_session where name like '*BDE*%'");
+    q.Open();
+    return q.Fields(0).AsInteger();
+  };
+  auto first = open("FirstHost");
+  auto second = open("SecondHost");
+  run("FirstHost", "insert into zovek.zovek_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 1)");
+  run("SecondHost", "insert into zovek.zovek_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '3', 1)");
+  EXPECT_EQ(count("FirstHost"), 1);
+  EXPECT_EQ(count("SecondHost"), 1);
+  run("SecondHost", "delete zovek.zovek_session where name like '*BDE*%'");
+  EXPECT_EQ(count("SecondHost"), 0);
+  EXPECT_EQ(count("FirstHost"), 1);
+  first.reset();  // leaves its row behind, as a crashed host would
+  auto third = open("ThirdHost");
+  EXPECT_EQ(count("ThirdHost"), 0);
 }
 
 TEST_F(Statements, DatabaseRoutines) {

@@ -2,7 +2,7 @@
 // A fresh in-memory enterprise server per test and the library's database
 // "Data_Base" connected to it.
 
-#include "server/Server.h"
+#include "tests/support/TestServer.h"
 
 #include "db/Db.h"
 

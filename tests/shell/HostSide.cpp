@@ -1,7 +1,10 @@
 #include "tests/shell/HostSide.h"
 
+#include "db/Driver.h"
 #include "ui/Application.h"
 #include "ui/Translation.h"
+
+#include <stdexcept>
 
 HostSide::HostSide() {
   // The role password is a deployment setting; the tests bring their own.
@@ -16,16 +19,24 @@ HostSide::HostSide() {
 
 HostSide::~HostSide() { db::Engine::Instance().RemoveStatementHook(hook_); }
 
+// The session rows are the host connection's own: written and counted on it,
+// outside the engine's statement hooks.
 void HostSide::WriteRows(const std::vector<SessionRow>& rows) const {
+  if (!database.Connection()) throw std::runtime_error("the host's database is not connected");
   for (const SessionRow& r : rows)
-    server.Exec(QStringLiteral("insert into zovek.zovek_session (name, c_value, n_value) values (:name, :valor, :ordem)"),
-                {{QStringLiteral("name"), r.name}, {QStringLiteral("valor"), r.value}, {QStringLiteral("ordem"), r.order}});
+    database.Connection()->Execute(
+        QStringLiteral("insert into zovek.zovek_session (name, c_value, n_value) values (:name, :valor, :ordem)"),
+        {{QStringLiteral("name"), db::FieldType::Unknown, r.name},
+         {QStringLiteral("valor"), db::FieldType::Unknown, r.value},
+         {QStringLiteral("ordem"), db::FieldType::Unknown, r.order}});
 }
 
 int HostSide::RowCount(const QString& nameLike) const {
-  return server
-      .Scalar(QStringLiteral("select count(*) from zovek.zovek_session where name like :p"), {{QStringLiteral("p"), nameLike}})
-      .toInt();
+  if (!database.Connection()) throw std::runtime_error("the host's database is not connected");
+  std::unique_ptr<db::Cursor> c =
+      database.Connection()->Execute(QStringLiteral("select count(*) from zovek.zovek_session where name like :p"),
+                                     {{QStringLiteral("p"), db::FieldType::Unknown, nameLike}});
+  return c && c->Next() ? c->Value(0).toInt() : -1;
 }
 
 void HostSide::ExportSettings() const {

@@ -3,7 +3,7 @@
 // connection in the engine's session "Default", and a trace of statements.
 
 #include "db/Db.h"
-#include "server/Server.h"
+#include "tests/support/TestServer.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -117,6 +119,22 @@ TEST(PluginFloatingPoint, LoadingMasksTheLoadingThreadsTraps) {
   plugin.LibExit();
   plugin.Unload();
   EXPECT_EQ(fegetexcept(), 0) << "unloading does not restore the traps";
+}
+
+// The host leaves in each of its four ways; the process exits by itself, the
+// library's exit handlers and destructor find nothing freed.
+TEST(PluginExit, ProcessExitsCleanlyWithOrWithoutLibExitAndDlclose) {
+  for (const char* libExit : {"libexit", "no-libexit"})
+    for (const char* close : {"dlclose", "no-dlclose"}) {
+      QProcess child;
+      child.start(QStringLiteral(EXIT_CHILD), {libExit, close});
+      ASSERT_TRUE(child.waitForFinished(120000)) << libExit << " " << close;
+      const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+      EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << libExit << " " << close << "\n" << err.toStdString();
+      EXPECT_EQ(child.exitCode(), 0) << libExit << " " << close << "\n" << err.toStdString();
+      EXPECT_EQ(child.readAllStandardOutput(), "leaving\n") << libExit << " " << close;
+      EXPECT_FALSE(err.contains("invalid pointer") || err.contains("AddressSanitizer")) << err.toStdString();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/shell/HostSide.h"
 #include "tests/shell/Plugin.h"
 
+#include "db/Driver.h"
 #include "ui/Application.h"
 #include "ui/Messages.h"
 
@@ -162,6 +163,53 @@ TEST_F(PluginTest, HandleOfAnotherSessionIsRefusedAfterTheHandlerIsInstalled) {
   EXPECT_EQ(host.RowCount(), 1) << "nothing read, nothing deleted";
 }
 
+// A session row may not name the driver to load: a driver file (a path or a
+// library's file name) or a file data source is refused before anything is
+// taken or deleted; a registered driver's name, a DSN or a server folder passes.
+TEST_F(PluginTest, SessionRowsNamingADriverFileAreRefused) {
+  plugin.Load();
+  struct Case {
+    const char* serverName;
+    const char* refusal;  // in the message, or null when the line is taken
+  } cases[] = {
+      {"DRIVER=/tmp/evil.so", "names an ODBC driver by its file (DRIVER=/tmp/evil.so)"},
+      {"Driver = {/tmp/odd name;x.so} ;UID=ana", "(Driver=/tmp/odd name;x.so)"},
+      {"driver=./evil", "(driver=./evil)"},
+      {"DSN=PLANTA1;DRIVER=libevil.so", "(DRIVER=libevil.so)"},
+      {"DRIVER=libevil.SO.1", "(DRIVER=libevil.SO.1)"},
+      {"FILEDSN=/tmp/planta.dsn", "names a file data source (FILEDSN=/tmp/planta.dsn)"},
+      {"DSN=PLANTA1; filedsn=planta.dsn", "(filedsn=planta.dsn)"},
+      {"DRIVER={PostgreSQL Unicode};SERVER=db.planta1", nullptr},
+      {"DSN=PLANTA1", nullptr},
+      {"/srv/zovek/planta1", nullptr},
+      {"memory:planta1", nullptr},
+  };
+  for (const Case& c : cases) {
+    host.database.Connection()->Execute("delete zovek.zovek_session where name like '%'", {});
+    // Planted ahead of the host's own line: the first line of a name wins.
+    host.WriteRows({{"*BDE*SERVER NAME", c.serverName, 0}, {"*BDE*SERVER NAME", "memory:host", 1},
+                    {"*BDE*LANGUAGE", "2", 2}});
+    try {
+      plugin.DBSync(host.Handle());
+      EXPECT_TRUE(c.refusal == nullptr) << c.serverName << ": taken";
+      EXPECT_EQ(LibraryDatabase()->ParamValue("SERVER NAME"), c.serverName);
+      EXPECT_EQ(host.RowCount(), 0) << c.serverName;
+    } catch (const std::exception& e) {
+      const std::string what = e.what();
+      ASSERT_TRUE(c.refusal != nullptr) << c.serverName << ": " << what;
+      EXPECT_NE(what.find("Session parameter SERVER NAME"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.refusal), std::string::npos) << what;
+      EXPECT_EQ(host.RowCount(), 3) << c.serverName << ": nothing deleted";
+      EXPECT_NE(LibraryDatabase()->ParamValue("SERVER NAME"), c.serverName);
+    }
+  }
+  // A password is never parsed nor shown, whatever it holds.
+  host.database.Connection()->Execute("delete zovek.zovek_session where name like '%'", {});
+  host.WriteRows({{"*BDE*PASSWORD", "a;DRIVER=/b", 0}});
+  plugin.DBSync(host.Handle());
+  EXPECT_EQ(LibraryDatabase()->ParamValue("PASSWORD"), "a;DRIVER=/b");
+}
+
 TEST_F(PluginTest, HandleThatIsNoHandleIsRefused) {
   plugin.Load();
   int notAHandle = 0;
@@ -183,7 +231,9 @@ TEST_F(PluginTest, NullHandleConnectsByItselfAndRunsTheSetUpOnceInOrder) {
   EXPECT_EQ(t.at(3), "select * from zovek.zovek_session where name like '*BDE*%' order by n_value");
   EXPECT_EQ(t.at(4), "delete zovek.zovek_session where name like '*BDE*%'");
   EXPECT_EQ(t.size(), 5);
-  EXPECT_EQ(LibraryLanguage(), 3);
+  // The library's own connection is a session of its own: the host's rows are not its to read or delete.
+  EXPECT_EQ(LibraryLanguage(), 1);
+  EXPECT_EQ(host.RowCount(), 1);
 }
 
 TEST_F(PluginTest, ReportExportFailureReachesTheHost) {

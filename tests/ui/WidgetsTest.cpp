@@ -6,7 +6,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/SpeedButton.h"
 
-#include "server/Server.h"
+#include "tests/support/TestServer.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

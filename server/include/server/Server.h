@@ -1,6 +1,6 @@
 #pragma once
 // The enterprise database for the embedded "ORACLE" driver: schema, server
-// routines and demo data, plus an in-memory server for tests.
+// routines and demo data (the tests' in-memory server is tests/support's).
 
 #include <QString>
 #include <QStringList>
@@ -8,7 +8,10 @@
 #include <QVariantMap>
 
 #include <memory>
-#include <vector>
+
+namespace db {
+class DriverConnection;
+}
 
 namespace server {
 
@@ -36,34 +39,12 @@ struct DemoStats {
 // Creates the schema and fills it with demo data, deterministic from the seed.
 DemoStats CreateDemo(const QString& folder, const DemoOptions& options);
 
-// A fresh in-memory server with schema and routines, for tests. It lives
-// until the object is destroyed (connections still open keep it alive).
-class TestServer {
- public:
-  explicit TestServer(const QString& userName = "ZOVEK");
-  ~TestServer();
-  TestServer(const TestServer&) = delete;
-  TestServer& operator=(const TestServer&) = delete;
-
-  QString ServerName() const;   // "memory:<unique name>"
-  // Connection lines for a db::Database with DriverName "ORACLE":
-  // "SERVER NAME=memory:<name>", "USER NAME=<user>".
-  QStringList Params() const;
-
-  // Fixture statements in the driver's Oracle dialect (DATE columns take
-  // "YYYY-MM-DD HH:MM:SS"); :name markers bind from params (names without
-  // the colon). These do not pass through the engine's statement hooks.
-  void Exec(const QString& sql, const QVariantMap& params = {}) const;
-  QVariant Scalar(const QString& sql, const QVariantMap& params = {}) const;
-  // Several plain SQLite statements separated by ';' (schema-qualified names work).
-  void Script(const QString& sql) const;
-
-  // Fills the server with the generator's demo data.
-  DemoStats Seed(const DemoOptions& options) const;
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> d;
-};
+// For the server's own tools and tests, outside the engine's sessions and
+// hooks: a connection of the embedded driver to a server folder or
+// memory:<name> (user ZOVEK), the schema and server objects made on an empty
+// server through it, and the generator's demo data.
+std::unique_ptr<db::DriverConnection> Connect(const QString& serverName);
+void CreateObjects(db::DriverConnection* connection);
+DemoStats SeedDemo(db::DriverConnection* connection, const DemoOptions& options);
 
 }  // namespace server

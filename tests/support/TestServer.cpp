@@ -1,0 +1,64 @@
+#include "tests/support/TestServer.h"
+
+#include "db/Db.h"
+#include "db/Driver.h"
+#include "db/Embedded.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <vector>
+
+namespace server {
+
+struct TestServer::Impl {
+  QString name;
+  QString user;
+  std::unique_ptr<db::DriverConnection> conn;
+};
+
+TestServer::TestServer(const QString& userName) : d(new Impl) {
+  static std::atomic<int> counter{0};
+  d->name = QStringLiteral("test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+  d->user = userName.toUpper();
+  if (!qEnvironmentVariableIsSet("ZOVEK_ROLE_PASSWORD")) qputenv("ZOVEK_ROLE_PASSWORD", "zovek-test-role");
+  d->conn = Connect(ServerName());
+  CreateObjects(d->conn.get());
+}
+
+TestServer::~TestServer() {
+  d->conn.reset();
+  db::embedded::DropMemoryServer(d->name);
+}
+
+QString TestServer::ServerName() const { return QStringLiteral("memory:") + d->name; }
+
+QStringList TestServer::Params() const {
+  return {QStringLiteral("SERVER NAME=") + ServerName(), QStringLiteral("USER NAME=") + d->user};
+}
+
+namespace {
+std::vector<db::BoundParam> bound(const QVariantMap& params) {
+  std::vector<db::BoundParam> out;
+  for (auto it = params.begin(); it != params.end(); ++it) out.push_back({it.key(), db::FieldType::Unknown, it.value()});
+  return out;
+}
+}  // namespace
+
+void TestServer::Exec(const QString& sql, const QVariantMap& params) const {
+  std::unique_ptr<db::Cursor> c = d->conn->Execute(sql, bound(params));
+  while (c && c->Next()) {
+  }
+}
+
+QVariant TestServer::Scalar(const QString& sql, const QVariantMap& params) const {
+  std::unique_ptr<db::Cursor> c = d->conn->Execute(sql, bound(params));
+  if (!c || !c->Next() || c->ColumnCount() == 0) return {};
+  return c->Value(0);
+}
+
+void TestServer::Script(const QString& sql) const { db::embedded::RunScript(d->conn.get(), sql); }
+
+DemoStats TestServer::Seed(const DemoOptions& options) const { return SeedDemo(d->conn.get(), options); }
+
+}  // namespace server
