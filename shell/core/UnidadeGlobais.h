@@ -27,6 +27,8 @@ QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& 
 QVariant EmpresaAtual();  // holds an int; null reads as 0
 QDateTime DataServidor();
 // The host's session parameters as lines (CR LF after each); deletes their rows.
+// A row that names an ODBC driver by its file or a file data source raises
+// db::Error, and nothing is taken or deleted.
 void LeParametrosSessao(QString& linhas);
 
 // Month names for dates written out in full.
