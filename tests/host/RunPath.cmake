@@ -39,6 +39,8 @@ function(check_loads file folder)
   endif()
 endfunction()
 
+# What an earlier run left in the scratch folder is no part of the build.
+file(REMOVE_RECURSE ${WORK})
 file(GLOB_RECURSE candidates LIST_DIRECTORIES false ${BUILD}/bin/* ${BUILD}/tests/*)
 set(checked 0)
 foreach(f IN LISTS candidates)
@@ -56,7 +58,6 @@ if(checked LESS 20)
 endif()
 
 # A copy of the host with the libraries beside it.
-file(REMOVE_RECURSE ${WORK})
 file(GLOB libs ${BUILD}/bin/*.so)
 file(COPY ${BUILD}/bin/zovek-host ${BUILD}/bin/zovek-server ${libs} DESTINATION ${WORK}/copy)
 check_loads(${WORK}/copy/zovek-host ${WORK}/copy platform_db platform_ui zovek_server)
