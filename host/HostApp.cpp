@@ -32,10 +32,15 @@ int RunHost(HostOptions o, bool windowed) {
   };
   const QString bin = QCoreApplication::applicationDirPath();
   if (o.pluginPath.isEmpty()) o.pluginPath = bin + QStringLiteral("/libRComissoesCompra.so");
-  // Only the demo folder is made when missing; a folder the user names must
-  // hold a server already (a typo must not become a new database).
+  // Only the demo folder is made when missing (here, not in run-demo: one
+  // creation for both roads); a folder the user names must hold a server
+  // already (a typo must not become a new database). The demo folder is
+  // ZOVEK_DEMO_DIR, else demo beside the host's bin folder (build/demo).
   const bool demoFolder = o.databaseFolder.isEmpty();
-  if (demoFolder) o.databaseFolder = QDir(bin).absoluteFilePath(QStringLiteral("../demo"));
+  if (demoFolder) {
+    const QString named = qEnvironmentVariable("ZOVEK_DEMO_DIR");
+    o.databaseFolder = named.isEmpty() ? QDir(bin).absoluteFilePath(QStringLiteral("../demo")) : named;
+  }
   o.databaseFolder = QDir::cleanPath(QDir(o.databaseFolder).absolutePath());
   if (!demoFolder) {
     if (const QString why = HostSession::MissingServer(o.databaseFolder); !why.isEmpty()) return startFailure(why);

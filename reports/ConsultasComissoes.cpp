@@ -38,13 +38,10 @@ QString valorDaLinha() {
 
 // The advisor (inner: its code filter and the current-account entry), the
 // owner (outer: a missing owner still lists), and the conditions on both.
-QStringList juncoesExternas(bool comProprietario, Assessor assessor) {
-  const bool cruzada = assessor == Assessor::Cruzada;
-  QStringList l{cruzada ? " CROSS JOIN zovek_ven.entidade A"
-                        : "  JOIN zovek_ven.entidade A ON A.id_entidade = V.id_entidade_acessor"};
+QStringList juncoesExternas(bool comProprietario) {
+  QStringList l{" CROSS JOIN zovek_ven.entidade A"};
   if (comProprietario) l << "  LEFT JOIN zovek_ven.entidade P ON P.id_entidade = V.id_entidade_proprietario";
-  l << (cruzada ? " WHERE A.id_entidade = V.id_entidade_acessor AND" : " WHERE")
-        + QString(" A.codigo_entidade = Decode(:entidade, 0, A.codigo_entidade, :entidade)")
+  l << " WHERE A.id_entidade = V.id_entidade_acessor AND A.codigo_entidade = Decode(:entidade, 0, A.codigo_entidade, :entidade)"
     << "   AND EXISTS (SELECT 1"
     << "                 FROM zovek_ven.conta_corrente_entidade cc"
     << "                WHERE cc.id_entidade = A.id_entidade"
@@ -174,7 +171,7 @@ QStringList ComissoesPorMetodo() {
   return l;
 }
 
-QStringList RelatorioSobre(const QStringList& comissoes, Assessor assessor) {
+QStringList RelatorioSobre(const QStringList& comissoes) {
   QStringList l{
       "SELECT /*PRG# 6863*/ V.data, V.quantidade, V.valor, V.id_ordem_compra_gado, V.descricao,",
       "       P.nome nome_pecuarista,",
@@ -187,13 +184,13 @@ QStringList RelatorioSobre(const QStringList& comissoes, Assessor assessor) {
       "       (sum (quantidade) over()) quentidade_total",
       "  FROM (",
   };
-  l << comissoes << "       ) V" << juncoesExternas(true, assessor);
+  l << comissoes << "       ) V" << juncoesExternas(true);
   // Oracle puts nulls last in ascending order; said out loud so every server agrees.
   l << " ORDER BY V.data, nome_assessor NULLS LAST, nome_pecuarista NULLS LAST";
   return l;
 }
 
-QStringList SinteticoSobre(const QStringList& comissoes, Assessor assessor) {
+QStringList SinteticoSobre(const QStringList& comissoes) {
   QStringList l{
       "SELECT /*PRG# 6863*/ SUM(V.quantidade) quantidade, SUM(V.valor) valor,",
       "       (A.codigo_entidade || ' - ' || A.nome) Assessor_Pecuario,",
@@ -202,7 +199,7 @@ QStringList SinteticoSobre(const QStringList& comissoes, Assessor assessor) {
       "  FROM (",
   };
   // The owner plays no part in the sums; its outer join on a key changes no row.
-  l << comissoes << "       ) V" << juncoesExternas(false, assessor);
+  l << comissoes << "       ) V" << juncoesExternas(false);
   l << " GROUP BY A.codigo_entidade, A.nome"
     << " ORDER BY Assessor_Pecuario";
   return l;
@@ -223,8 +220,8 @@ QStringList LinhaProducao() {
   };
 }
 
-QStringList Relatorio() { return RelatorioSobre(ComissoesPorMetodo(), Assessor::Cruzada); }
-QStringList Sintetico() { return SinteticoSobre(ComissoesPorMetodo(), Assessor::Cruzada); }
+QStringList Relatorio() { return RelatorioSobre(ComissoesPorMetodo()); }
+QStringList Sintetico() { return SinteticoSobre(ComissoesPorMetodo()); }
 
 QString PesquisaEmpresa() {
   return QStringLiteral("SELECT Codigo_Empresa \"Código\",Razao_Social \"Razão Social\" from Zovek_Fis.Empresa");

@@ -21,14 +21,12 @@ QString PesquisaAssessor();
 // settlement with its heads and its value by the advisor's calculation method.
 QStringList ComissoesPorMetodo();
 
-// How the outer query joins the advisor to the inner rows. With a plain join
-// the embedded server may loop over the advisors first, so it writes every
-// inner row to a temporary table; a CROSS JOIN keeps the inner query as the
-// outer loop, its rows read as they come (Oracle plans either freely).
-enum class Assessor { Juncao, Cruzada };
-
-// The analytic and synthetic statements around a given inner query.
-QStringList RelatorioSobre(const QStringList& comissoes, Assessor assessor);
-QStringList SinteticoSobre(const QStringList& comissoes, Assessor assessor);
+// The analytic and synthetic statements around a given inner query. The
+// advisor comes in as a CROSS JOIN with its key among the conditions: with a
+// plain join the embedded server may loop over the advisors first, so it writes
+// every inner row to a temporary table; the CROSS JOIN keeps the inner query as
+// the outer loop, its rows read as they come (Oracle plans either freely).
+QStringList RelatorioSobre(const QStringList& comissoes);
+QStringList SinteticoSobre(const QStringList& comissoes);
 
 }  // namespace consultas_comissoes

@@ -11,7 +11,7 @@
 
 #include "platform/db/src/OracleTranslator.h"
 #include "reports/ConsultasComissoes.h"
-#include "tests/commission/reference/ConsultasPorRamo.h"
+#include "tests/support/ConsultasPorRamo.h"
 #include "shell/core/U_Datamodule_Library.h"
 #include "forms/U_Preview.h"
 #include "reports/U_RComissoesCompra.h"

@@ -10,7 +10,7 @@
 
 #include "db/Db.h"
 
-#include "tests/db/PgCluster.h"
+#include "tests/support/PgCluster.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -18,8 +18,8 @@
 #include <new>
 #include <vector>
 
-#include "tests/icargas/AllContract.h"
-#include "tests/icargas/ContractFill.h"
+#include "tests/support/AllContract.h"
+#include "tests/support/ContractFill.h"
 #include "shell/plugin/Exports.h"
 #include "services/transport/ICargas.h"
 #include "services/transport/WSCargas.h"

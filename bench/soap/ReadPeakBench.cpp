@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/icargas/ContractFill.h"
+#include "tests/support/ContractFill.h"
 #include "services/transport/contract/WebServiceCarga.h"
 #include "services/transport/contract/ZOZWebService.h"
 #include "soap/Serializer.h"

@@ -5,10 +5,11 @@
 
 #include "tests/commission/ComissoesFixture.h"
 #include "reports/ConsultasComissoes.h"
-#include "tests/commission/reference/ConsultasPorRamo.h"
+#include "tests/support/ConsultasPorRamo.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace comissoes_teste;
 namespace cc = consultas_comissoes;
@@ -263,6 +264,22 @@ TEST(ConsultasPorRamoTexto, BothFormsKeepTheProgramNumberAndStandardJoins) {
     EXPECT_FALSE(t.contains("(+)"));
     // The share of the gross value and every other method: two parts, not a branch per method.
     EXPECT_EQ(t.count("UNION ALL"), 1);
+  }
+}
+
+// The report takes the advisor as a CROSS JOIN (the embedded server keeps the
+// inner query as the outer loop); the reference keeps the plain join it was
+// first written with, and the same filter on the advisor's code.
+TEST(ConsultasPorRamoTexto, TheReferenceJoinsTheAdvisorOnItsKeyWhereTheReportCrossJoinsIt) {
+  const std::pair<QStringList, QStringList> pares[] = {{cc::Relatorio(), cc::por_ramo::Relatorio()},
+                                                      {cc::Sintetico(), cc::por_ramo::Sintetico()}};
+  for (const auto& [hoje, referencia] : pares) {
+    EXPECT_TRUE(hoje.contains(" CROSS JOIN zovek_ven.entidade A"));
+    EXPECT_TRUE(hoje.contains(" WHERE A.id_entidade = V.id_entidade_acessor AND A.codigo_entidade = "
+                              "Decode(:entidade, 0, A.codigo_entidade, :entidade)"));
+    EXPECT_FALSE(referencia.contains(" CROSS JOIN zovek_ven.entidade A"));
+    EXPECT_TRUE(referencia.contains("  JOIN zovek_ven.entidade A ON A.id_entidade = V.id_entidade_acessor"));
+    EXPECT_TRUE(referencia.contains(" WHERE A.codigo_entidade = Decode(:entidade, 0, A.codigo_entidade, :entidade)"));
   }
 }
 

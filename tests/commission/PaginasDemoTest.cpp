@@ -3,7 +3,7 @@
 // (one-pass statements, compact pages): the same pages and the same PDF text.
 
 #include "reports/ConsultasComissoes.h"
-#include "tests/commission/reference/ConsultasPorRamo.h"
+#include "tests/support/ConsultasPorRamo.h"
 #include "reports/LayoutsComissoes.h"
 
 #include "db/Db.h"

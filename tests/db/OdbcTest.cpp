@@ -15,15 +15,10 @@
 
 namespace {
 
-// The SQLite ODBC driver as Debian installs it (libsqliteodbc).
-QString SqliteOdbcLibrary() {
-  for (const QString& dir : QDir(QStringLiteral("/usr/lib")).entryList({QStringLiteral("*")}, QDir::Dirs)) {
-    const QString path = QStringLiteral("/usr/lib/%1/odbc/libsqlite3odbc.so").arg(dir);
-    if (QFileInfo::exists(path)) return path;
-  }
-  return QFileInfo::exists(QStringLiteral("/usr/lib/odbc/libsqlite3odbc.so")) ? QStringLiteral("/usr/lib/odbc/libsqlite3odbc.so")
-                                                                            : QString();
-}
+// The SQLite ODBC driver the configure found (Debian libsqliteodbc, which ./dev
+// installs). Missing at run time is a failure: these cases are the ODBC road's
+// tests, not extras.
+QString SqliteOdbcLibrary() { return QStringLiteral(SQLITE_ODBC_DRIVER); }
 
 // The driver manager reads its ini files from ODBCSYSINI, which it looks up
 // once: the test's own driver and data source are in place before any test.
@@ -53,7 +48,9 @@ OdbcSetup& Odbc() {
 class OdbcDb : public dbtest::MemoryDb {
  protected:
   void SetUp() override {
-    if (Odbc().library.isEmpty()) GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    if (!QFileInfo(Odbc().library).isFile())
+      GTEST_FAIL() << "the SQLite ODBC driver " << Odbc().library.toStdString()
+                   << " is missing (Debian libsqliteodbc, installed by ./dev)";
     file = Odbc().DataFile(QStringLiteral("t%1").arg(dbtest::NextId()));
     dbtest::MemoryDb::SetUp();
     database->Params() = OdbcLines();

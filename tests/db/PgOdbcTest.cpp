@@ -3,7 +3,7 @@
 // started by its process id where a test needs a lost server.
 
 #include "tests/db/DbFixture.h"
-#include "tests/db/PgCluster.h"
+#include "tests/support/PgCluster.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/icargas/AllocationCount.h"
-#include "tests/icargas/ContractFill.h"
-#include "tests/icargas/AllContract.h"
+#include "tests/support/ContractFill.h"
+#include "tests/support/AllContract.h"
 #include "tests/icargas/UnitFixture.h"
 #include "tests/icargas/XmlChildren.h"
 #include "services/transport/contract/WebServiceCargaBooking.h"

@@ -7,7 +7,7 @@
 
 #include "tests/icargas/AllocationCount.h"
 #include "services/transport/ICargas.h"
-#include "tests/icargas/AllContract.h"
+#include "tests/support/AllContract.h"
 #include "tests/icargas/UnitFixture.h"
 #include "services/transport/contract/CargaResumo.h"
 #include "services/transport/contract/EmbarcadorDocumentos.h"

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "tests/icargas/ContractFill.h"
+#include "tests/support/ContractFill.h"
 #include "services/transport/ICargas.h"
-#include "tests/icargas/AllContract.h"
+#include "tests/support/AllContract.h"
 #include "tests/icargas/UnitFixture.h"
 #include "tests/icargas/XmlChildren.h"
 #include "services/transport/contract/EmbarcadorCarga.h"

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 #include "services/other/UDeDadosParaJSON.h"
 
 using namespace other;

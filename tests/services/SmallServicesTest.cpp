@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "services/other/InvoiceCareServices1.h"
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 #include "services/other/U_AverbacaoSeguroATM.h"
 #include "services/other/U_RoterizacaoVisilogWS.h"
 #include "services/other/WSIntegracaoSafeTrace.h"

@@ -1,7 +1,7 @@
 // PamCard's WSTransacional: unqualified document binding, unbounded `fields`.
 #include <gtest/gtest.h>
 
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 #include "services/other/WS_PamCard.h"
 #include "soap/InvRegistry.h"
 #include "soap/RegistrationLog.h"

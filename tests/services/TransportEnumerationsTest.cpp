@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 #include "services/transport/contract/DominioEnumeradores.h"
 #include "services/transport/contract/EmbarcadorEnumeradores.h"
 #include "services/transport/contract/ObjetosDeValorEnumerador.h"

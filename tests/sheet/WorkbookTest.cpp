@@ -136,8 +136,8 @@ std::string Printed(double v) {
 // What openpyxl, an outside reader, makes of the file: one line per fact.
 QString ReadWithOpenpyxl(const QString& file) {
   QProcess py;
-  // Debian's interpreter, where python3-openpyxl lives (not whatever python3 the PATH finds).
-  py.start("/usr/bin/python3", {"-c",
+  // The interpreter the configure found importing openpyxl (Debian python3-openpyxl).
+  py.start(PYTHON3, {"-c",
                        "import sys, openpyxl\n"
                        "wb = openpyxl.load_workbook(sys.argv[1])\n"
                        "ws = wb.worksheets[0]\n"

@@ -1,7 +1,7 @@
 // What the real plug-in sets up at load and takes down again: the load-time
 // objects and the service units' registrations.
 
-#include "tests/shell/Plugin.h"
+#include "tests/shell/PluginFixture.h"
 
 #include "soap/RegistrationLog.h"
 #include "ui/Application.h"
@@ -19,21 +19,7 @@
 
 namespace {
 
-class LibraryObjects : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::Messages::ClearLog();
-    ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
-  }
-  void TearDown() override {
-    if (plugin.Loaded()) {
-      plugin.LibExit();
-      plugin.Unload();
-    }
-    ui::Messages::SetResponder(nullptr);
-  }
-  Plugin plugin;
-};
+class LibraryObjects : public PluginFixture {};
 
 // The five load-time objects by class, as they are alive now.
 std::map<std::string, QObject*> loadTimeObjects() {

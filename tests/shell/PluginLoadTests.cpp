@@ -2,6 +2,7 @@
 
 #include "tests/shell/ElfSymbols.h"
 #include "tests/shell/Plugin.h"
+#include "tests/shell/PluginFixture.h"
 
 #include "db/Db.h"
 #include "ui/Application.h"
@@ -17,24 +18,7 @@
 
 namespace {
 
-class PluginLoad : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::Messages::ClearLog();
-    ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
-  }
-  void TearDown() override {
-    if (plugin.Loaded()) {
-      plugin.LibExit();
-      plugin.Unload();
-    }
-    ui::Messages::SetResponder(nullptr);
-  }
-  static db::Database* LibraryDatabase() {
-    return db::Engine::Instance().DefaultSession().FindDatabase(QStringLiteral("Data_Base"));
-  }
-  Plugin plugin;
-};
+class PluginLoad : public PluginFixture {};
 
 TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheThreeExports) {
   std::vector<std::string> names = DefinedDynamicSymbols(Plugin::Path());

@@ -2,7 +2,7 @@
 // three exports, on an in-memory server.
 
 #include "tests/shell/HostSide.h"
-#include "tests/shell/Plugin.h"
+#include "tests/shell/PluginFixture.h"
 
 #include "db/Driver.h"
 #include "ui/Application.h"
@@ -17,19 +17,8 @@
 
 namespace {
 
-class PluginTest : public ::testing::Test {
+class PluginTest : public PluginFixture {
  protected:
-  void SetUp() override {
-    ui::Messages::ClearLog();
-    ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
-  }
-  void TearDown() override {
-    if (plugin.Loaded()) {
-      plugin.LibExit();
-      plugin.Unload();
-    }
-    ui::Messages::SetResponder(nullptr);
-  }
   QStringList ParamsAfterSync(const std::vector<SessionRow>& rows) {
     host.WriteRows(rows);
     plugin.Load();
@@ -38,11 +27,7 @@ class PluginTest : public ::testing::Test {
   }
 
   HostSide host;
-  Plugin plugin;
 };
-
-
-
 
 TEST_F(PluginTest, LibExitTwiceDoesNothingTheSecondTime) {
   plugin.Load();

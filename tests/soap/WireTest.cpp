@@ -7,7 +7,7 @@
 
 #include "services/transport/ICargas.h"
 #include "tests/soap/LibXml.h"
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 #include "services/other/SiviraFullWebService.h"
 #include "tests/soap/ErrorOf.h"
 #include "tests/soap/TestContract.h"

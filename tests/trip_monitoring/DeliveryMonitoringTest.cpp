@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <map>
 
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 #include "services/other/SiviraFullWebService.h"
 #include "services/other/WSIntegracaoRavex.h"
 #include "soap/InvRegistry.h"

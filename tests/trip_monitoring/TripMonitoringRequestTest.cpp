@@ -9,7 +9,7 @@
 #include "services/other/ApisulLogIntegracaoRetorno.h"
 #include "services/other/ApisulLogModeloRetorno.h"
 #include "services/other/ISMP.h"
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RegistrationLog.h"

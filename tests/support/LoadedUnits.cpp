@@ -1,4 +1,4 @@
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 
 #include "services/units/ServiceUnits.h"
 

@@ -1,4 +1,4 @@
-#include "tests/icargas/ContractFill.h"
+#include "tests/support/ContractFill.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,4 +1,6 @@
-#include "tests/commission/reference/ConsultasPorRamo.h"
+#include "tests/support/ConsultasPorRamo.h"
+
+#include <stdexcept>
 
 // The inner query as it was first written: one SELECT per calculation method,
 // joined by UNION ALL. Each branch reads every priced line of the period again.
@@ -152,8 +154,26 @@ QStringList ComissoesPorMetodo() {
   return l;
 }
 
-// Today's statements, advisor join included.
-QStringList Relatorio() { return RelatorioSobre(ComissoesPorMetodo(), Assessor::Juncao); }
-QStringList Sintetico() { return SinteticoSobre(ComissoesPorMetodo(), Assessor::Juncao); }
+namespace {
+
+// The outer query's advisor joined on its key, as these statements were first
+// written, where the report's own statements take it as a CROSS JOIN.
+QStringList comJuncao(QStringList l) {
+  const QString cruzada = QStringLiteral(" CROSS JOIN zovek_ven.entidade A");
+  const QString chave = QStringLiteral(" WHERE A.id_entidade = V.id_entidade_acessor AND");
+  const qsizetype juncao = l.lastIndexOf(cruzada);
+  qsizetype condicao = juncao;
+  while (condicao >= 0 && condicao < l.size() && !l[condicao].startsWith(chave)) ++condicao;
+  if (juncao < 0 || condicao >= l.size())
+    throw std::logic_error("the report's statement no longer joins the advisor as the reference expects");
+  l[juncao] = QStringLiteral("  JOIN zovek_ven.entidade A ON A.id_entidade = V.id_entidade_acessor");
+  l[condicao] = QStringLiteral(" WHERE") + l[condicao].mid(chave.size());
+  return l;
+}
+
+}  // namespace
+
+QStringList Relatorio() { return comJuncao(RelatorioSobre(ComissoesPorMetodo())); }
+QStringList Sintetico() { return comJuncao(SinteticoSobre(ComissoesPorMetodo())); }
 
 }  // namespace consultas_comissoes::por_ramo

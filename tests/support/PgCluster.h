@@ -27,8 +27,9 @@
 
 namespace pgtest {
 
-inline const char* kBin = "/usr/lib/postgresql/15/bin";
-inline const char* kDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
+// Found at configure (tests/support/CMakeLists.txt).
+inline const char* kBin = PG_BIN;
+inline const char* kDriver = PSQLODBC_DRIVER;
 
 // A port nobody listens on now.
 inline int FreePort() {
