@@ -261,6 +261,8 @@ void TNumEdit::SetDecimals(int d) {
   SetValue(Value());
 }
 
+void TNumEdit::setMaxLength(int n) { FMaxLength = std::max(0, n); }
+
 void TNumEdit::SetShowSeparator(bool on) {
   if (on == FShowSeparator) return;
   FShowSeparator = on;
@@ -378,7 +380,7 @@ void TNumEdit::TypeCharacter(QChar ch) {
     case kBackspace: backspace(); return;
     case kCtrlC: copy(); return;
     case kCtrlX: cut(); return;
-    case kCtrlV: Paste(ClipboardLine()); return;
+    case kCtrlV: Paste(ClipboardLine(), false); return;
     default: break;
   }
   if (key.unicode() < 32) return;
@@ -394,12 +396,12 @@ void TNumEdit::TypeCharacter(QChar ch) {
   insert(QString(key));
 }
 
-void TNumEdit::PasteText(const QString& clip) {
+void TNumEdit::PasteText(const QString& clip, bool whole) {
   // What Ctrl+V does, without the key-press handler: a paste is no typed key.
   if (isReadOnly()) return;
   QChar key(kCtrlV);
   Rules(key, clip);
-  if (!key.isNull()) Paste(clip);
+  if (!key.isNull()) Paste(clip, whole);
 }
 
 void TNumEdit::inputMethodEvent(QInputMethodEvent* e) {
@@ -435,7 +437,9 @@ void TNumEdit::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void TNumEdit::dropEvent(QDropEvent* e) {
-  // A drop is a paste at the drop point, into the focused editing form.
+  // A drop gives the dropped number: it replaces the whole value, or the
+  // selection it lands on in the focused field. Merged into the text at the
+  // drop point it would become another number ("12" on a "0" is 120).
   if (isReadOnly() || !e->mimeData()->hasText()) {
     e->ignore();
     return;
@@ -445,10 +449,12 @@ void TNumEdit::dropEvent(QDropEvent* e) {
   const QString dropped = e->mimeData()->text();
   const QPoint at = e->position().toPoint();
   ui::Application::Instance().Guard(this, [&] {
+    const bool ontoSelection = Focused() && hasSelectedText() && cursorPositionAt(at) >= selectionStart() &&
+                               cursorPositionAt(at) <= selectionEnd();
     if (!Focused()) setFocus(Qt::OtherFocusReason);
-    setCursorPosition(cursorPositionAt(at));
-    // The first line, as a paste takes.
-    PasteText(dropped.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+    if (!ontoSelection) selectAll();
+    // The first line, as a paste takes; all of it or nothing.
+    PasteText(dropped.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0), true);
   });
 }
 
@@ -465,6 +471,7 @@ QString TNumEdit::ClipboardLine() {
 }
 
 bool TNumEdit::Fits(const QString& t) const {
+  if (t.size() > FMaxLength) return false;
   QStyleOptionFrame opt;
   initStyleOption(&opt);
   const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
@@ -473,7 +480,7 @@ bool TNumEdit::Fits(const QString& t) const {
   return fontMetrics().horizontalAdvance(t) < r.width() - 2 * kLineMargin;
 }
 
-void TNumEdit::Paste(const QString& clip) {
+void TNumEdit::Paste(const QString& clip, bool whole) {
   if (clip.isEmpty()) return;
   const int s = SelStart();
   QString rest = text();
@@ -486,9 +493,26 @@ void TNumEdit::Paste(const QString& clip) {
     else hi = mid - 1;
   }
   if (lo < clip.size()) ui::Messages::Beep();
-  if (lo == 0) return;
+  if (lo == 0 || (whole && lo < clip.size())) return;
   insert(clip.left(lo));
+  SemExpoente();
   LimitaDecimaisColados();
+}
+
+void TNumEdit::SemExpoente() {
+  // Text from outside reads by its digits: "1e5" is 15, as the same keys
+  // typed give. Only the control writes the scientific form.
+  QString t = text();
+  int caret = cursorPosition();
+  bool changed = false;
+  for (int at = ExponentStart(t); at >= 0; at = ExponentStart(t)) {
+    t.remove(at, 1);
+    if (at < caret) --caret;
+    changed = true;
+  }
+  if (!changed) return;
+  setText(t);
+  setCursorPosition(caret);
 }
 
 void TNumEdit::LimitaDecimaisColados() {

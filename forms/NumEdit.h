@@ -13,6 +13,9 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TNumEdit : public QLineEdit {
   Q_OBJECT
+  // The limit binds what the user types and pastes; the text the control
+  // writes itself (a value set, the sign turned) is never cut.
+  Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
  public:
   explicit TNumEdit(QWidget* parent = nullptr);
   ~TNumEdit() override;
@@ -27,6 +30,8 @@ class TNumEdit : public QLineEdit {
   void SetMinValue(long double v) { FMinValue = v; }
   bool ShowSeparator() const { return FShowSeparator; }
   void SetShowSeparator(bool on);
+  int maxLength() const { return FMaxLength; }
+  void setMaxLength(int n);
 
   // Parsed from the text on every read; writing rewrites the text.
   long double Value() const;
@@ -70,7 +75,8 @@ class TNumEdit : public QLineEdit {
   // Every road that puts text in (typing, the input method, Ctrl+V,
   // Shift+Insert, the menu's Paste, a drop) goes through the same rules.
   void TypeCharacter(QChar ch);
-  void PasteText(const QString& clip);
+  // whole: all of the text or, with a beep, nothing (a drop).
+  void PasteText(const QString& clip, bool whole = false);
   // Character pipeline; each step may change the key or set it to 0.
   void KeyPress(QChar& key);
   // The rules after the key-press handler; `pasted` is what Ctrl+V would put in.
@@ -82,7 +88,8 @@ class TNumEdit : public QLineEdit {
   void Refuse(QChar& key);
   // The edit takes no more than fits its visible width.
   bool Fits(const QString& text) const;
-  void Paste(const QString& clip);
+  void Paste(const QString& clip, bool whole);
+  void SemExpoente();
   void LimitaDecimaisColados();
   static QString ClipboardLine();
 
@@ -98,6 +105,7 @@ class TNumEdit : public QLineEdit {
   long double FMaxValue = 0;
   long double FMinValue = 0;
   bool FShowSeparator = true;
+  int FMaxLength = 32767;
   bool mouseEntry_ = false;  // focus came with a mouse press
   bool entered_ = false;     // had a real focus entry
   bool refocusing_ = false;  // the range check takes the focus back

@@ -14,6 +14,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 
+#include <limits>
+
 TF_RComissoesCompra* F_RComissoesCompra = nullptr;
 
 namespace {
@@ -40,6 +42,8 @@ QLabel* rotuloCampo(QWidget* parent, const QString& name, const QString& caption
 
 QLabel* rotuloNome(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width) {
   QLabel* l = rotulo(parent, name, caption, left, top, width);
+  // The names come from the database: a "<" in one is a character, no markup.
+  l->setTextFormat(Qt::PlainText);
   l->setFont(ui::FormFont(true));
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, QColor(0, 0, 128));
@@ -68,6 +72,12 @@ TNumEdit* campoCodigo(QWidget* parent, const QString& name, int left, int top, i
 }
 
 QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+// The database's codes are 32-bit integers; a code beyond them (a long paste,
+// a lookup's answer) matches nothing.
+bool codigoDoBanco(long double codigo) {
+  return codigo > std::numeric_limits<int>::min() - 1.0L && codigo < std::numeric_limits<int>::max() + 1.0L;
+}
 
 }  // namespace
 
@@ -204,7 +214,8 @@ QString TF_RComissoesCompra::DescEmpresa(int codEmpresa) {
 }
 
 void TF_RComissoesCompra::edEmpresaExit() {
-  lblEmpresa->setText(DescEmpresa(int(edEmpresa->Value())));
+  const long double codigo = edEmpresa->Value();
+  lblEmpresa->setText(codigoDoBanco(codigo) ? DescEmpresa(int(codigo)) : QString());
   RecarregaLinhas();
 }
 
@@ -228,7 +239,9 @@ void TF_RComissoesCompra::Edit2Exit() {
     lbassessor->setText(kTodos);
     return;
   }
-  const QVariant nome = BuscaCampo("ZOVEK_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", QString(), double(codigo));
+  const QVariant nome = codigoDoBanco(codigo)
+                            ? BuscaCampo("ZOVEK_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", QString(), double(codigo))
+                            : QVariant();
   if (nome.isNull()) {
     ui::Messages::Show(ui::MsgKind::Information, QStringLiteral("Assessor Inválido!"), ui::MsgButtons::Ok);
     lbassessor->setText(QString());

@@ -26,6 +26,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <map>
+#include <optional>
 
 namespace biblioteca {
 namespace {
@@ -92,6 +94,32 @@ std::vector<base::UnitEntry> buildUnits() {
 
 size_t g_initialized = 0;  // units whose initialisation ran, from the front
 
+// The message boxes are the host's too: what they said before the library's
+// forms translated them is what they say again after LibExit.
+struct LegendasCaixas {
+  std::map<ui::MsgKind, QString> titulos;
+  std::map<ui::MsgButton, QString> botoes;
+};
+std::optional<LegendasCaixas> g_legendasAnteriores;
+
+LegendasCaixas legendasAtuais() {
+  LegendasCaixas l;
+  for (ui::MsgKind k : {ui::MsgKind::Information, ui::MsgKind::Warning, ui::MsgKind::Error, ui::MsgKind::Confirmation})
+    l.titulos[k] = ui::Messages::StandardCaption(k);
+  for (ui::MsgButton b : {ui::MsgButton::Yes, ui::MsgButton::No, ui::MsgButton::Ok, ui::MsgButton::Cancel,
+                          ui::MsgButton::Abort, ui::MsgButton::Retry, ui::MsgButton::Ignore, ui::MsgButton::All,
+                          ui::MsgButton::NoToAll, ui::MsgButton::YesToAll, ui::MsgButton::Help})
+    l.botoes[b] = ui::Messages::ButtonCaption(b);
+  return l;
+}
+
+void restauraLegendas() {
+  if (!g_legendasAnteriores) return;
+  for (const auto& [k, t] : g_legendasAnteriores->titulos) ui::Messages::SetStandardCaption(k, t);
+  for (const auto& [b, t] : g_legendasAnteriores->botoes) ui::Messages::SetButtonCaption(b, t);
+  g_legendasAnteriores.reset();
+}
+
 template <class T>
 void destroy(T*& global) {
   T* o = global;
@@ -129,6 +157,7 @@ void Unload() {
 }
 
 void IniciaBiblioteca() {
+  g_legendasAnteriores = legendasAtuais();
   ui::UnitsLoader::Instance().Initialize();
   F_PesquisaGlobal = ui::CreateForm<TF_PesquisaGlobal>();
   F_PesquisaGlobal2 = ui::CreateForm<TF_PesquisaGlobal2>();
@@ -181,6 +210,7 @@ void LibExit() {
   destroy(F_Erro);
   destroy(DataModule_Library);
   ui::dxFinalize();
+  restauraLegendas();
 }
 
 }  // namespace biblioteca

@@ -98,20 +98,38 @@ void TF_Erro::Translate(QObject* sender, std::exception_ptr e) {
 }
 
 void TF_Erro::normalRoad(const QString& message) {
-  sMensagemTecnica = message;
+  QString text;
   {
     auto q = std::make_unique<db::Query>();
     q->SetDatabaseName(QStringLiteral("Data_Base"));
     q->SetSQLText(QStringLiteral("select zovek.pkg_erro.mensagem_erro(:1) mensagem from dual"));
     q->ParamByName(QStringLiteral("1")).SetAsString(message);
+    if (!showing_) sMensagemTecnica = message;
     q->Open();
-    QString text = q->FieldByName(QStringLiteral("mensagem")).AsString();
+    text = q->FieldByName(QStringLiteral("mensagem")).AsString();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Memo1->setPlainText(text);
   }
-  Memo1->moveCursor(QTextCursor::Start);
-  ShowModal();
+  pendentes_.push_back({text, message});
+  // A failure while the dialog is up waits for it to close: the one on the
+  // screen keeps its text and its technical message.
+  if (showing_) return;
+  showing_ = true;
+  struct Fim {
+    TF_Erro* d;
+    ~Fim() {
+      d->showing_ = false;
+      d->pendentes_.clear();
+    }
+  } fim{this};
+  while (!pendentes_.empty()) {
+    const Pendente p = pendentes_.front();
+    pendentes_.pop_front();
+    sMensagemTecnica = p.tecnica;
+    Memo1->setPlainText(p.texto);
+    Memo1->moveCursor(QTextCursor::Start);
+    ShowModal();
+  }
 }
 
 void TF_Erro::accountingRoad() {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <deque>
 #include <exception>
 
 class QAction;
@@ -50,6 +51,13 @@ class TF_Erro : public ui::Form {
   void accountingRoad();
 
   QString sMensagemTecnica;
+  // Failures that came while the dialog was showing, each shown in turn.
+  struct Pendente {
+    QString texto;
+    QString tecnica;
+  };
+  std::deque<Pendente> pendentes_;
+  bool showing_ = false;
 };
 
 extern TF_Erro* F_Erro;

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <memory>
 
 TDataModule_Library* DataModule_Library = nullptr;
@@ -126,7 +127,8 @@ void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
   q->SetSQLText(QStringLiteral("BEGIN ZOVEK.PKG_ZOVEK.SET_EMPRESA(:empresa); END;"));
   bool ok = false;
   const double empresa = QLocale().toDouble(sender.ParamValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
-  q->ParamByName(QStringLiteral("empresa")).SetAsFloat(ok ? empresa : 1.0);
+  // The locale's reader takes "nan" and "inf" too; neither names a company.
+  q->ParamByName(QStringLiteral("empresa")).SetAsFloat(ok && std::isfinite(empresa) ? empresa : 1.0);
   q->ExecSQL();
 }
 

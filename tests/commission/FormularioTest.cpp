@@ -8,6 +8,9 @@
 
 #include <QProcess>
 
+#include <limits>
+#include <string>
+
 using namespace comissoes_teste;
 
 namespace {
@@ -130,6 +133,83 @@ TEST_F(Formulario, AdvisorField) {
   Digita(f->Edit2, "0");
   f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(f->lbassessor->text(), "< Todos >");
+}
+
+TEST_F(Formulario, CodesBeyondTheDatabasesCodesMatchNothingAndReachTheStatementsAsTheyStand) {
+  // What a code cut or wrapped to 32 bits would find.
+  Insert("zovek_fis.empresa", {{"codigo_empresa", std::numeric_limits<int>::min()}, {"razao_social", "EMPRESA MINIMA"}});
+  Insert("zovek_fis.empresa", {{"codigo_empresa", 12}, {"razao_social", "EMPRESA DOZE"}});
+  Entidade(900, std::numeric_limits<int>::min(), "ENTIDADE MINIMA");
+  Entidade(901, 12, "ENTIDADE DOZE");
+  TF_RComissoesCompra* f = Abre();
+  struct Caso {
+    const char* digitado;  // typed, or null: the lookup's answer
+    double codigo;
+  } casos[] = {
+      {"4294967308", 4294967308.0},  // 2^32 + 12
+      {"2147483648", 2147483648.0},
+      {nullptr, 99999999999.0},
+      {nullptr, -2147483649.0},
+      {nullptr, 1e300},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.codigo));
+    ui::Messages::ClearLog();
+    if (c.digitado) {
+      Digita(f->edEmpresa, c.digitado);
+      f->Edit2->setFocus(Qt::TabFocusReason);
+    } else {
+      respostaPesquisa = c.codigo;
+      f->edEmpresa->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(f->edEmpresa, Qt::Key_F3);
+    }
+    EXPECT_EQ(double(f->edEmpresa->Value()), c.codigo);
+    EXPECT_EQ(f->lblEmpresa->text(), "");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(f->Q_LinhaProducao.ParamByName("codigo_empresa").Value().toDouble(), c.codigo);
+
+    if (c.digitado) {
+      Digita(f->Edit2, c.digitado);
+      f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
+    } else {
+      respostaPesquisa = c.codigo;
+      f->Edit2->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(f->Edit2, Qt::Key_F3);
+    }
+    EXPECT_EQ(Mensagens(), QStringList{"Assessor Inválido!"});
+    EXPECT_EQ(f->lbassessor->text(), "");
+    EXPECT_EQ(f->focusWidget(), f->Edit2);
+    Digita(f->Edit2, "0");
+    f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
+  }
+  // The codes that fit are looked up as before.
+  Digita(f->edEmpresa, "12");
+  f->Edit2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->lblEmpresa->text(), "EMPRESA DOZE");
+  respostaPesquisa = double(std::numeric_limits<int>::min());
+  f->Edit2->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f->Edit2, Qt::Key_F3);
+  EXPECT_EQ(f->lbassessor->text(), "ENTIDADE MINIMA");
+}
+
+TEST_F(Formulario, NamesFromTheDatabaseShowAsPlainText) {
+  const QString empresa = QStringLiteral("<h1>FRIGO</h1> & <b>CIA</b>");
+  const QString assessor = QStringLiteral("<font size=7>JOSE</font> <i>DA SILVA</i>");
+  Insert("zovek_fis.empresa", {{"codigo_empresa", 5}, {"razao_social", empresa}});
+  Entidade(902, 55, assessor);
+  TF_RComissoesCompra* f = Abre();
+  Digita(f->edEmpresa, "5");
+  Digita(f->Edit2, "55");
+  f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
+  const std::pair<QLabel*, QString> rotulos[] = {{f->lblEmpresa, empresa}, {f->lbassessor, assessor}};
+  for (const auto& [rotulo, nome] : rotulos) {
+    SCOPED_TRACE(rotulo->objectName().toStdString());
+    EXPECT_EQ(rotulo->text(), nome);
+    // Every character drawn on one line of the label's own font, markup and all.
+    const QSize hint = rotulo->sizeHint();
+    EXPECT_LT(hint.height(), rotulo->fontMetrics().height() * 3 / 2);
+    EXPECT_GE(hint.width(), rotulo->fontMetrics().horizontalAdvance(nome));
+  }
 }
 
 TEST_F(Formulario, F3OpensTheLookupsAndTakesTheirAnswer) {

@@ -126,6 +126,46 @@ TEST_F(Erro, MultiLineServerTextKeepsItsLinesInTheMemoAndInTheCopy) {
   EXPECT_TRUE(copy.startsWith(kCopiaInicio + QString(shown).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
 }
 
+QStringList g_qtWarnings;
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtDebugMsg) g_qtWarnings << text;
+}
+
+TEST_F(Erro, AFailureWhileTheDialogShowsWaitsForItAndThenHasAShowingOfItsOwn) {
+  Library lib;
+  const QString primeira = QStringLiteral("ORA-01400: cannot insert NULL");
+  const QString segunda = QStringLiteral("UNIQUE constraint failed: zovek_fis.empresa.codigo_empresa");
+  ASSERT_NE(ServerText(lib, primeira), ServerText(lib, segunda));
+  ModalScript modal;
+  QString memo1, memo2, copia1, tecnica1, memoDepois;
+  modal.Expect("TF_Erro", [&](QWidget* w) {
+    auto* d = static_cast<TF_Erro*>(w);
+    // A timer or another window fails while the first failure is on the screen.
+    FailInHandler([&] { throw std::runtime_error(segunda.toStdString()); });
+    memoDepois = d->Memo1->toPlainText();
+    tecnica1 = d->MensagemTecnica();
+    ReadCopyAndClose(memo1)(w);
+    copia1 = QGuiApplication::clipboard()->text();
+  });
+  modal.Expect("TF_Erro", ReadCopyAndClose(memo2));
+  g_qtWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
+  FailInHandler([&] { throw std::runtime_error(primeira.toStdString()); });
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(modal.Done()) << "the second failure got no showing of its own";
+  EXPECT_TRUE(modal.Unexpected().isEmpty());
+  EXPECT_TRUE(g_qtWarnings.filter(QStringLiteral("Recursive")).isEmpty()) << g_qtWarnings.join('\n').toStdString();
+
+  EXPECT_EQ(memoDepois, ServerText(lib, primeira)) << "the text on the screen was replaced";
+  EXPECT_EQ(tecnica1, primeira);
+  EXPECT_EQ(memo1, ServerText(lib, primeira));
+  EXPECT_TRUE(copia1.endsWith(kCopiaTecnica + primeira + "\r\n"));
+  EXPECT_EQ(memo2, ServerText(lib, segunda));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(kCopiaTecnica + segunda + "\r\n"));
+  EXPECT_EQ(F_Erro->MensagemTecnica(), segunda);
+  EXPECT_FALSE(F_Erro->isVisible());
+}
+
 TEST_F(Erro, ServerFunctionFailingLeavesTranslateWithTheRawMessageKept) {
   Library lib;
   const QString raw = QStringLiteral("ORA-01400: cannot insert NULL");

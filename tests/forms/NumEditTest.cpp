@@ -308,7 +308,8 @@ TEST_F(NumEditFixture, PasteIsHeldToTheDecimals) {
       {"over a whole selection", 2, "1,00", 0, 4, "7,125", "7,12", 0},
       {"no decimals", 0, "", 0, 0, "5,75", "5,", 0},
       {"only the first line", 2, "", 0, 0, "8,5\n9", "8,5", 0},
-      {"an exponent is no decimal", 2, "", 0, 0, "1,5E+20", "1,5E+20", 0},
+      // Pasted text reads by its digits: the E is a letter like any other.
+      {"a pasted exponent is no exponent", 2, "", 0, 0, "1,5E+20", "1,5+2", 0},
       {"an empty clipboard changes nothing", 2, "12,34", 4, 0, "", "12,34", 0},
       {"nothing in front of the minus", 2, "-12,34", 0, 0, "5", "-12,34", 1},
   };
@@ -651,6 +652,7 @@ struct RoadCase {
 
 }  // namespace
 
+// A drop replaces the value or the selection it lands on: its own test below.
 TEST_F(NumEditFixture, EveryRoadThatPutsTextInFollowsTheKeyRules) {
   edit->setFixedWidth(400);
   QTest::qWait(0);
@@ -661,7 +663,7 @@ TEST_F(NumEditFixture, EveryRoadThatPutsTextInFollowsTheKeyRules) {
       {"the scientific form is not cut into", "1,50000000000000000E+20", 3, "7", "1,50000000000000000E+20", 1},
       {"a digit in the integer part goes in", "1,00", 1, "2", "12,00", 0},
   };
-  for (Road road : {Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop, Road::InputMethod}) {
+  for (Road road : {Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::InputMethod}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(Name(road)) + ": " + c.name);
       Prepare(c.text, c.caret);
@@ -693,6 +695,169 @@ TEST_F(NumEditFixture, ADropOnACodeFieldShowsTheValueTheFormReads) {
   QDragEnterEvent refused(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(edit, &refused);
   EXPECT_FALSE(refused.isAccepted());
+}
+
+namespace {
+
+// Drops text at a point of the edit, as a drag from another window does.
+void DropAt(TNumEdit* edit, QPoint at, const QString& text) {
+  QMimeData mime;
+  mime.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);  // the source keeps its text
+}
+
+}  // namespace
+
+TEST_F(NumEditFixture, ADropOnTheReportsCodeFieldGivesTheDroppedNumber) {
+  // The report form's code fields, unfocused until the drop.
+  edit->setFixedSize(69, 21);
+  edit->SetShowSeparator(false);
+  QTest::qWait(0);
+  struct Case {
+    int decimals;
+    long double value;
+    int x;
+    const char* dropped;
+    long double expected;
+    const char* shown;
+  } cases[] = {
+      {0, 0, 3, "12", 12, "12"},     {0, 0, 30, "12", 12, "12"},    {0, 7, 3, "12", 12, "12"},
+      {0, 7, 60, "12", 12, "12"},    {2, 0, 3, "12", 12, "12,00"},  {2, 0, 30, "12", 12, "12,00"},
+      {0, 0, 30, "-5", -5, "-5"},    {2, 7, 30, "3,456", 3.45L, "3,45"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.decimals) + " decimals, value " + std::to_string(double(c.value)) + ", x=" +
+                 std::to_string(c.x) + ", dropped " + c.dropped);
+    edit->SetDecimals(c.decimals);
+    edit->SetValue(c.value);
+    other->setFocus(Qt::TabFocusReason);
+    ui::Messages::ClearLog();
+    DropAt(edit, QPoint(c.x, edit->height() / 2), c.dropped);
+    EXPECT_EQ(edit->Value(), c.expected);
+    EXPECT_EQ(ui::Messages::BeepCount(), 0);
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(edit->DisplayText(), QString(c.shown));
+  }
+}
+
+TEST_F(NumEditFixture, ADropOntoTheSelectionOfTheFocusedFieldReplacesItUnderTheRules) {
+  edit->setFixedWidth(400);
+  QTest::qWait(0);
+  struct Case {
+    const char* name;
+    const char* text;
+    int selStart, selLen;
+    int dropAt;  // caret position under the drop point
+    const char* dropped;
+    const char* expected;
+    int beeps;
+  } cases[] = {
+      {"onto the selection", "1234,00", 1, 2, 2, "9", "194,00"},
+      {"beside the selection: the whole value", "1234,00", 1, 2, 6, "9", "9"},
+      {"no selection: the whole value", "1234,00", 2, 0, 2, "9", "9"},
+      {"the scientific form is not cut into", "1,50000000000000000E+20", 2, 3, 3, "7", "1,50000000000000000E+20", 1},
+      {"the scientific form replaced as a whole", "1,50000000000000000E+20", 6, 0, 6, "7", "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->SetDecimals(2);
+    Prepare(c.text, c.selStart, c.selLen);
+    ui::Messages::ClearLog();
+    DropAt(edit, PointOfCaret(edit, c.dropAt), c.dropped);
+    EXPECT_EQ(edit->text(), QString(c.expected));
+    EXPECT_EQ(ui::Messages::BeepCount(), c.beeps);
+  }
+}
+
+TEST_F(NumEditFixture, ADropThatDoesNotFitIsRefusedWhole) {
+  // Part of it would be another number.
+  edit->setFixedSize(69, 21);
+  edit->SetDecimals(0);
+  edit->SetValue(7);
+  QTest::qWait(0);
+  other->setFocus(Qt::TabFocusReason);
+  DropAt(edit, QPoint(30, edit->height() / 2), "123456789012345678901234567890");
+  EXPECT_EQ(edit->Value(), 7);
+  EXPECT_EQ(ui::Messages::BeepCount(), 1);
+}
+
+TEST_F(NumEditFixture, TextFromOutsideReadsByItsDigitsNeverAsAnExponent) {
+  edit->setFixedWidth(400);
+  QTest::qWait(0);
+  struct Case {
+    const char* text;
+    int caret;
+    const char* put;
+    long double value;
+  } cases[] = {
+      {"", 0, "1e5", 15},
+      {"", 0, "1E999999", 1999999},
+      {"", 0, "2,5E-3", 2.53L},
+      {"15", 2, "E3", 153},
+      {"", 0, "1e2e3", 123},
+  };
+  for (Road road : {Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop}) {
+    for (const Case& c : cases) {
+      if (road == Road::Drop && *c.text) continue;  // a drop replaces the value
+      SCOPED_TRACE(std::string(Name(road)) + ": " + c.put + " into '" + c.text + "'");
+      edit->SetDecimals(2);
+      Prepare(c.text, c.caret);
+      Put(edit, road, c.put);
+      EXPECT_EQ(edit->Value(), c.value);
+      EXPECT_TRUE(std::isfinite(double(edit->Value())));
+      // Digits still go in after it.
+      edit->end(false);
+      ui::Messages::ClearLog();
+      const QString before = edit->text();
+      QTest::keyClick(edit, '1');
+      if (!before.contains(',')) EXPECT_EQ(edit->text(), before + "1");
+      EXPECT_EQ(ui::Messages::BeepCount(), before.contains(',') && before.section(',', 1).size() >= 2 ? 1 : 0);
+    }
+  }
+  // What the control writes itself keeps the scientific form.
+  edit->SetValue(1.5e20L);
+  EXPECT_EQ(edit->text(), "1,50000000000000000E+20");
+  EXPECT_EQ(edit->Value(), 1.5e20L);
+}
+
+TEST_F(NumEditFixture, MaxLengthBindsWhatTheUserPutsInNotWhatTheControlWrites) {
+  edit->setFixedWidth(400);
+  edit->SetDecimals(0);
+  edit->setMaxLength(5);
+  QTest::qWait(0);
+  // The sign turned keeps every digit.
+  Prepare("12345", 2);
+  QTest::keyClick(edit, '-');
+  EXPECT_EQ(edit->text(), "-12345");
+  EXPECT_EQ(edit->Value(), -12345);
+  QTest::keyClick(edit, '-');
+  EXPECT_EQ(edit->text(), "12345");
+  // A value set, and the focus entry that rewrites it.
+  edit->SetValue(123456);
+  EXPECT_EQ(edit->text(), "123456");
+  other->setFocus(Qt::TabFocusReason);
+  edit->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit->Value(), 123456);
+  edit->SetDecimals(2);
+  EXPECT_EQ(edit->text(), "123456,00");
+  // Typing and pasting stop at the limit.
+  edit->SetDecimals(0);
+  Prepare("1234", 4);
+  ui::Messages::ClearLog();
+  QTest::keyClicks(edit, "56");
+  EXPECT_EQ(edit->text(), "12345");
+  EXPECT_EQ(ui::Messages::BeepCount(), 1);
+  Prepare("12", 2);
+  QApplication::clipboard()->setText("3456");
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "12345");
+  EXPECT_EQ(edit->maxLength(), 5);
+  EXPECT_EQ(edit->property("maxLength").toInt(), 5);
 }
 
 TEST_F(NumEditFixture, TheScientificFormIsEditedAsAWholeOrNotAtAll) {

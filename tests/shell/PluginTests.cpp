@@ -252,6 +252,40 @@ TEST_F(PluginTest, ModelessReportFormsOutliveLibExitAndGoAtUnload) {
   QApplication::processEvents();  // nothing of the unloaded library may be left to run
 }
 
+// Every caption of the standard boxes, titles and buttons, as one list.
+QStringList BoxCaptions() {
+  QStringList c;
+  for (ui::MsgKind k : {ui::MsgKind::Information, ui::MsgKind::Warning, ui::MsgKind::Error, ui::MsgKind::Confirmation})
+    c << ui::Messages::StandardCaption(k);
+  for (ui::MsgButton b : {ui::MsgButton::Yes, ui::MsgButton::No, ui::MsgButton::Ok, ui::MsgButton::Cancel,
+                          ui::MsgButton::Abort, ui::MsgButton::Retry, ui::MsgButton::Ignore, ui::MsgButton::All,
+                          ui::MsgButton::NoToAll, ui::MsgButton::YesToAll, ui::MsgButton::Help})
+    c << ui::Messages::ButtonCaption(b);
+  return c;
+}
+
+TEST_F(PluginTest, LibExitGivesTheMessageBoxesBackTheirCaptionsOfBeforeTheLoad) {
+  // The host's own words, one title and one button set, the rest as they are.
+  const QString hostWarning = ui::Messages::StandardCaption(ui::MsgKind::Warning);
+  ui::Messages::SetStandardCaption(ui::MsgKind::Warning, "Atenção (host)");
+  ui::Messages::SetButtonCaption(ui::MsgButton::No, "N&ão (host)");
+  const QStringList before = BoxCaptions();
+  for (const char* language : {"1", "2", "3"}) {
+    SCOPED_TRACE(language);
+    host.WriteRows({{"*BDE*LANGUAGE", language, 1}});
+    plugin.Load();
+    plugin.DBSync(host.Handle());
+    plugin.Ex_F_RComissoesCompra(0);
+    EXPECT_NE(BoxCaptions(), before) << "the report form's table sets the captions";
+    plugin.LibExit();
+    EXPECT_EQ(BoxCaptions(), before);
+    plugin.Unload();
+    EXPECT_EQ(BoxCaptions(), before);
+  }
+  ui::Messages::SetStandardCaption(ui::MsgKind::Warning, hostWarning);
+  ui::Messages::SetButtonCaption(ui::MsgButton::No, QString());
+}
+
 TEST_F(PluginTest, LoadsSyncsAndUnloadsRepeatedly) {
   for (int i = 0; i < 10; ++i) {
     host.WriteRows({{"*BDE*LANGUAGE", QString::number(1 + i % 3), 1}});

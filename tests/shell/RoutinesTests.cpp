@@ -147,7 +147,9 @@ TEST_P(OwnConnection, RunsRoleLanguageAndCompanyOnceInOrder) {
 INSTANTIATE_TEST_SUITE_P(DefaultCompany, OwnConnection,
                          ::testing::Values(CompanyCase{nullptr, 1}, CompanyCase{"DEFAULT COMPANY=", 1},
                                            CompanyCase{"DEFAULT COMPANY=abc", 1}, CompanyCase{"DEFAULT COMPANY=7", 7},
-                                           CompanyCase{"default company=3", 3}));
+                                           CompanyCase{"default company=3", 3}, CompanyCase{"DEFAULT COMPANY=nan", 1},
+                                           CompanyCase{"DEFAULT COMPANY=inf", 1},
+                                           CompanyCase{"DEFAULT COMPANY=-INF", 1}));
 
 TEST(DataModule, PublishesItsComponentsByName) {
   TDataModule_Library module;
