@@ -174,6 +174,9 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   root->addWidget(ToolBar1);
   root->addWidget(ppViewer1, 1);
   root->addWidget(Panel1);
+  // Set now, while there is no window yet: set by the layout as the window
+  // shows, it is a size hint the offscreen platform cannot take (and says so).
+  setMinimumSize(root->totalMinimumSize());
 
   // The page box is the first tab stop: it takes the focus when the window shows.
   setTabOrder(NumEdit1, AdrockComboBox1);

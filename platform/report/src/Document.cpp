@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
+#include "report/AtomicFile.h"
 #include "ui/PrintDialog.h"
 
 #include <algorithm>
@@ -145,9 +145,10 @@ QStringList Document::PageTexts(int i) const {
   return out;
 }
 
-void Report::WritePdf(const Document& doc, const QString& fileName) {
-  // Written beside the target and renamed over it at the end: a failure
-  // leaves no half-written file and an older file as it was.
+namespace {
+
+// Draws pages from..to (1-based) of doc into a PDF written whole or not at all.
+void WritePdfPages(const Document& doc, const QString& fileName, int from, int to) {
   const QString path = QFileInfo(fileName).absoluteFilePath();
   auto failure = [&](const QString& why) {
     return std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, why).toStdString());
@@ -155,8 +156,8 @@ void Report::WritePdf(const Document& doc, const QString& fileName) {
   if (QFileInfo(path).isDir()) throw failure(QStringLiteral("it is a folder"));
   if (!QFileInfo(path).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
   if (QFileInfo::exists(path) && !QFileInfo(path).isWritable()) throw failure(QStringLiteral("the file is read-only"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw failure(file.errorString());
+  AtomicFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw failure(file.Reason());
   {
     QPdfWriter writer(&file);
     writer.setPageSize(PaperSize(doc.setup));
@@ -165,17 +166,23 @@ void Report::WritePdf(const Document& doc, const QString& fileName) {
     writer.setTitle(doc.setup.documentName);
     writer.setCreator("report");
     QPainter p;
-    if (!p.begin(&writer)) throw failure(QStringLiteral("the PDF writer could not start"));
+    if (!p.begin(&writer)) throw failure(file.Reason().isEmpty() ? QStringLiteral("the PDF writer could not start") : file.Reason());
     const double s = writer.resolution() / 25.4;
-    for (int i = 0; i < doc.PageCount(); ++i) {
-      if (i > 0) writer.newPage();
-      doc.RenderPage(i, p, s);
+    for (int i = from; i <= to; ++i) {
+      if (i > from) writer.newPage();
+      doc.RenderPage(i - 1, p, s);
+      // A full disk ends the writing at once; the pages after it would be lost anyway.
+      if (!file.Reason().isEmpty()) break;
     }
-    if (doc.PageCount() == 0) p.drawPoint(QPointF(-1, -1));
+    if (to < from) p.drawPoint(QPointF(-1, -1));
     p.end();
   }
-  if (!file.commit()) throw failure(file.errorString());
+  if (!file.Commit()) throw failure(file.Reason());
 }
+
+}  // namespace
+
+void Report::WritePdf(const Document& doc, const QString& fileName) { WritePdfPages(doc, fileName, 1, doc.PageCount()); }
 
 void Report::SetPrintDialogHook(PrintDialogHook hook) { DialogHook() = std::move(hook); }
 
@@ -197,6 +204,12 @@ bool Report::PrintDocument(const Document& doc, bool showDialog, QWidget* parent
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     from = qMax(1, printer.fromPage());
     to = qMin(doc.PageCount(), printer.toPage() > 0 ? printer.toPage() : doc.PageCount());
+  }
+  // Print to file: written beside the file and put in place whole, as every
+  // file the program writes (the printer's own PDF output checks no write).
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    WritePdfPages(doc, printer.outputFileName(), from, to);
+    return true;
   }
   QPainter p;
   if (!p.begin(&printer)) throw std::runtime_error("The printer could not be started");
