@@ -266,6 +266,24 @@ void TF_Print_Form5::Preview(QObject*, report::Report& report) {
   ui::Application::Release(preview);
 }
 
+void TF_Print_Form5::MostraFalhaArquivo(const report::FileError& e) {
+  static const char* const kTexto[] = {"Não foi possível gravar o arquivo %1:\r\n%2",
+                                       "No se pudo grabar el archivo %1:\r\n%2",
+                                       "Could not write the file %1:\r\n%2"};
+  const int idioma = DataModule_Library ? DataModule_Library->siLangDispatcher_Main->ActiveLanguage() : 1;
+  const QString texto = QString::fromUtf8(kTexto[qBound(1, idioma, 3) - 1]).arg(e.Path(), e.Reason());
+  ui::Messages::Show(ui::MsgKind::Error, texto, ui::MsgButtons::Ok);
+}
+
+void TF_Print_Form5::Imprime(report::Report& report) {
+  report.SetDeviceType("Printer");
+  try {
+    report.Print();
+  } catch (const report::FileError& e) {
+    MostraFalhaArquivo(e);
+  }
+}
+
 void TF_Print_Form5::AbreConsultaOcupado(db::Query& q) {
   // Connected here, so that the after-connect handling stays on this thread
   // and the worker only runs the statement.

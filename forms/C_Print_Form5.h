@@ -11,6 +11,7 @@
 // ones the guard saves.
 
 #include "db/Db.h"
+#include "report/AtomicFile.h"
 #include "report/Report.h"
 #include "sheet/Office.h"
 #include "sheet/Workbook.h"
@@ -78,6 +79,13 @@ class TF_Print_Form5 : public ui::Form {
   void exportar_excel(db::Query& Q_Registro, const QString& caminho, int NumeroTotalColunas);
 
   bool BotaoClicadoAtivo() const { return BotaoClicado; }
+
+  // Sends the report to the printer (the print dialog first); a file that
+  // the print to file cannot write is said in a message box in the
+  // interface language, and the file that was there stays.
+  void Imprime(report::Report& report);
+  // The message box of a file that could not be written.
+  static void MostraFalhaArquivo(const report::FileError& e);
 
   // Handlers bound by name in the original; virtual so descendants replace them.
   virtual void B_VisualizaClick(QObject* sender);

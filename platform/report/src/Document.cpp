@@ -150,9 +150,7 @@ namespace {
 // Draws pages from..to (1-based) of doc into a PDF written whole or not at all.
 void WritePdfPages(const Document& doc, const QString& fileName, int from, int to) {
   const QString path = QFileInfo(fileName).absoluteFilePath();
-  auto failure = [&](const QString& why) {
-    return std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, why).toStdString());
-  };
+  auto failure = [&](const QString& why) { return FileError(path, why); };
   if (QFileInfo(path).isDir()) throw failure(QStringLiteral("it is a folder"));
   if (!QFileInfo(path).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
   if (QFileInfo::exists(path) && !QFileInfo(path).isWritable()) throw failure(QStringLiteral("the file is read-only"));

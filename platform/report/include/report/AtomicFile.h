@@ -10,7 +10,24 @@
 
 #include <sys/types.h>
 
+#include <stdexcept>
+
 namespace report {
+
+// A file that could not be written: which, and the system's words for why.
+class FileError : public std::runtime_error {
+ public:
+  FileError(const QString& path, const QString& reason)
+      : std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, reason).toStdString()),
+        path_(path),
+        reason_(reason) {}
+  QString Path() const { return path_; }
+  QString Reason() const { return reason_; }
+
+ private:
+  QString path_;
+  QString reason_;
+};
 
 class AtomicFile : public QIODevice {
  public:

@@ -175,6 +175,11 @@ class Item {
   SystemVariable Variable() const { return variable_; }
   Item& SetVariable(SystemVariable v) { variable_ = v; return *this; }
 
+  // A one-line text wider than its box is drawn in a smaller size that fits
+  // (a page number of more digits than the box was made for).
+  bool ShrinkToFit() const { return shrinkToFit_; }
+  Item& SetShrinkToFit(bool on) { shrinkToFit_ = on; return *this; }
+
   // Memo: grows downwards to hold its word-wrapped text (and its band with it).
   bool Stretches() const { return stretches_; }
   Item& SetStretches(bool on) { stretches_ = on; return *this; }
@@ -203,6 +208,7 @@ class Item {
   bool keepAspect_ = false;
   SystemVariable variable_ = SystemVariable::PrintDateTime;
   bool stretches_ = false;
+  bool shrinkToFit_ = false;
 };
 
 // ------------------------------------------------------------------ bands --
