@@ -16,10 +16,12 @@
 #include <QTimer>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
 #include <QUrl>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <atomic>
@@ -75,13 +77,24 @@ QStringList Three(const char* pt, const char* es, const char* en) {
 class EsperaFiltro : public QObject {
  public:
   explicit EsperaFiltro(std::function<void()> stop) : stop_(std::move(stop)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
+  // The windows whose close stopped the statements: closed once they have.
+  QList<QPointer<QWidget>> fechar;
+  // The window a close is meant for: the widget, or the one a window handle shows.
+  static QWidget* Janela(QObject* o) {
+    if (auto* w = qobject_cast<QWidget*>(o)) return w->isWindow() ? w : nullptr;
+    if (auto* handle = qobject_cast<QWindow*>(o))
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle) return w;
+    return nullptr;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) stop_();
         return true;
       case QEvent::Close:
         e->ignore();
+        if (QWidget* w = Janela(o); w && !fechar.contains(w)) fechar << w;
         stop_();
         return true;
       case QEvent::KeyRelease:
@@ -340,6 +353,12 @@ void TF_Print_Form5::AbreConsultaOcupado(db::Query& q) {
   L_Ocupado->hide();
   if (stop) {
     q.Close();
+    // A close asked for meanwhile is done once the click has ended, so that
+    // one close both stops and closes.
+    for (const QPointer<QWidget>& w : filtro.fechar)
+      QTimer::singleShot(0, w.data(), [w] {
+        if (w) w->close();
+      });
     ui::Abort();
   }
   if (failure) {
