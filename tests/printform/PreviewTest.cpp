@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QPointer>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -456,4 +458,80 @@ TEST_F(PreviewForm, PrintToFileOnAFullDiskSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(old.readAll(), "old");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"r.pdf"});
   }
+}
+
+// The form's Imprime of a long report: pages drawn in steps while the window
+// repaints and says how far it is; Esc or the close box stops it, and the
+// file printed to is left as it was.
+TEST_F(PreviewForm, TheFormsImprimeGoesInStepsAndEscOrTheCloseBoxStopsIt) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("r.pdf");
+  auto longo = PageARow(3000);
+  report::Report::SetPrintDialogHook([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  for (const char* como : {"Esc", "close box"}) {
+    SCOPED_TRACE(como);
+    {
+      QFile old(pdf);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      old.write("old");
+    }
+    QPointer<TF_Print_Form5> form = ui::CreateForm<TF_Print_Form5>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    struct Pinturas : QObject {
+      int n = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+      }
+    } pinturas;
+    form->installEventFilter(&pinturas);
+    QString visto;
+    bool parou = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (parou || !form || !form->L_Ocupado || !form->L_Ocupado->isVisible()) return;
+      const QString t = form->L_Ocupado->text();
+      if (!t.startsWith(QString::fromUtf8("Imprimindo página "))) return;
+      if (visto.isEmpty()) {
+        visto = t;
+        pinturas.n = 0;
+        form->update();  // painted only if the event loop runs meanwhile
+        return;
+      }
+      if (pinturas.n == 0) return;
+      parou = true;
+      if (QLatin1String(como) == "Esc") QTest::keyClick(form, Qt::Key_Escape);
+      else form->close();
+    });
+    poll.start(10);
+    EXPECT_THROW(form->Imprime(*longo), ui::SilentAbort);
+    poll.stop();
+    EXPECT_TRUE(parou);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromUtf8("^Imprimindo página (\\d+) de 3000")).match(visto);
+    EXPECT_TRUE(m.hasMatch()) << visto.toStdString();
+    if (form) EXPECT_FALSE(form->L_Ocupado->isVisible());
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.pdf"});
+    // Esc leaves the form; a close closes it in the same go.
+    QApplication::processEvents();
+    if (QLatin1String(como) == "Esc") {
+      ASSERT_TRUE(form);
+      EXPECT_TRUE(form->isVisible());
+    } else {
+      EXPECT_TRUE(!form || !form->isVisible());
+    }
+    if (form) {
+      form->removeEventFilter(&pinturas);
+      delete form;
+    }
+  }
+  EXPECT_TRUE(failures.empty());
 }
