@@ -113,6 +113,8 @@ bool AtomicFile::open(OpenMode mode) {
   error_ = 0;
   reason_.clear();
   written_ = 0;
+  buffer_.clear();
+  buffer_.reserve(kBuffer);
   fd_ = CreateTemporary(target_, temp_, newMode_);
   if (fd_ < 0) {
     Fail(errno);
@@ -121,24 +123,32 @@ bool AtomicFile::open(OpenMode mode) {
   return QIODevice::open(WriteOnly | Unbuffered);
 }
 
-qint64 AtomicFile::writeData(const char* data, qint64 size) {
-  if (fd_ < 0 || error_ != 0) return -1;
-  qint64 left = size;
-  while (left > 0) {
+bool AtomicFile::Flush() {
+  const char* data = buffer_.constData();
+  qint64 left = buffer_.size();
+  while (left > 0 && error_ == 0) {
     const ssize_t n = ::write(fd_, data, size_t(left));
     if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-      return -1;
+      if (errno != EINTR) Fail(errno);
+      continue;
     }
     if (n == 0) {
       Fail(ENOSPC);
-      return -1;
+      break;
     }
     data += n;
     left -= n;
     written_ += n;
   }
+  buffer_.clear();
+  return error_ == 0;
+}
+
+qint64 AtomicFile::writeData(const char* data, qint64 size) {
+  if (fd_ < 0 || error_ != 0) return -1;
+  // The PDF writer writes in small pieces: they go to the file in large ones.
+  buffer_.append(data, size);
+  if (buffer_.size() >= kBuffer && !Flush()) return -1;
   return size;
 }
 
@@ -149,6 +159,7 @@ bool AtomicFile::Commit() {
     return false;
   }
   QIODevice::close();
+  Flush();
   if (error_ == 0 && ::fsync(fd_) != 0) Fail(errno);
   if (error_ == 0) {
     // A write that the file system took but did not keep shows here.
@@ -182,6 +193,7 @@ bool AtomicFile::Commit() {
 
 void AtomicFile::Discard() {
   if (isOpen()) QIODevice::close();
+  buffer_.clear();
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;

@@ -5,6 +5,7 @@
 // file's permissions and, where allowed, its owner). Any failure, a signal
 // included (RemoveTemporaryFiles), leaves the old file as it was.
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -43,7 +44,8 @@ class AtomicFile : public QIODevice {
 
   QString Target() const { return target_; }
   QString TempPath() const { return temp_; }
-  // The system's words for the first failure ("No space left on device").
+  // The system's words for the first failure ("No space left on device");
+  // a failure of data still held in memory shows at Commit.
   QString Reason() const { return reason_; }
 
   // A new empty file beside target, named ".NAME.XXXXXX", readable by its
@@ -61,11 +63,15 @@ class AtomicFile : public QIODevice {
 
  private:
   void Fail(int error);
+  bool Flush();  // the held data to the file; false after a failure
+
+  static constexpr qint64 kBuffer = 256 * 1024;
 
   QString target_;
   QString temp_;
   int fd_ = -1;
-  qint64 written_ = 0;
+  qint64 written_ = 0;  // bytes the file took
+  QByteArray buffer_;
   int error_ = 0;
   mode_t newMode_ = 0644;
   QString reason_;
