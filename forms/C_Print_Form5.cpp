@@ -16,13 +16,16 @@
 #include <QTimer>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
 #include <QUrl>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <exception>
 #include <thread>
 #include <typeinfo>
 #include <utility>
@@ -75,13 +78,24 @@ QStringList Three(const char* pt, const char* es, const char* en) {
 class EsperaFiltro : public QObject {
  public:
   explicit EsperaFiltro(std::function<void()> stop) : stop_(std::move(stop)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
+  // The windows whose close stopped the statements: closed once they have.
+  QList<QPointer<QWidget>> fechar;
+  // The window a close is meant for: the widget, or the one a window handle shows.
+  static QWidget* Janela(QObject* o) {
+    if (auto* w = qobject_cast<QWidget*>(o)) return w->isWindow() ? w : nullptr;
+    if (auto* handle = qobject_cast<QWindow*>(o))
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle) return w;
+    return nullptr;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) stop_();
         return true;
       case QEvent::Close:
         e->ignore();
+        if (QWidget* w = Janela(o); w && !fechar.contains(w)) fechar << w;
         stop_();
         return true;
       case QEvent::KeyRelease:
@@ -266,6 +280,122 @@ void TF_Print_Form5::Preview(QObject*, report::Report& report) {
   ui::Application::Release(preview);
 }
 
+void TF_Print_Form5::MostraFalhaArquivo(const report::FileError& e) {
+  static const char* const kTexto[] = {"Não foi possível gravar o arquivo %1:\r\n%2",
+                                       "No se pudo grabar el archivo %1:\r\n%2",
+                                       "Could not write the file %1:\r\n%2"};
+  const int idioma = DataModule_Library ? DataModule_Library->siLangDispatcher_Main->ActiveLanguage() : 1;
+  const QString texto = QString::fromUtf8(kTexto[qBound(1, idioma, 3) - 1]).arg(e.Path(), e.Reason());
+  ui::Messages::Show(ui::MsgKind::Error, texto, ui::MsgButtons::Ok);
+}
+
+namespace {
+
+// Runs step on the event loop until it says it is done or Esc or a close asks
+// to stop (then false, the windows that asked to close are closed once the
+// click has ended). The window repaints meanwhile; other input waits. A
+// failure of a step is raised here, outside the loop.
+bool EmPassos(const std::function<bool()>& step) {
+  bool stop = false;
+  std::exception_ptr failure;
+  QEventLoop loop;
+  EsperaFiltro filtro([&] { stop = true; });
+  QTimer turn;
+  turn.setInterval(0);
+  QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
+    if (stop) return loop.quit();
+    try {
+      if (step()) loop.quit();
+    } catch (...) {
+      failure = std::current_exception();
+      loop.quit();
+    }
+  });
+  qApp->installEventFilter(&filtro);
+  turn.start();
+  loop.exec();
+  turn.stop();
+  qApp->removeEventFilter(&filtro);
+  if (failure) std::rethrow_exception(failure);
+  if (stop)
+    for (const QPointer<QWidget>& w : filtro.fechar)
+      QTimer::singleShot(0, w.data(), [w] {
+        if (w) w->close();
+      });
+  return !stop;
+}
+
+// Layout and drawing time per turn of the event loop, as the preview's.
+constexpr qint64 kPassoMs = 40;
+
+}  // namespace
+
+void TF_Print_Form5::MostraOcupado(const QString& texto) {
+  if (!L_Ocupado) {
+    L_Ocupado = new QLabel(this);
+    L_Ocupado->setObjectName("L_Ocupado");
+    L_Ocupado->setFont(ui::FormFont(true));
+    L_Ocupado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  L_Ocupado->setText(texto);
+  L_Ocupado->setGeometry(4, height() - 20, width() - 8, 16);
+  L_Ocupado->raise();
+  L_Ocupado->show();
+}
+
+void TF_Print_Form5::Imprime(report::Report& report) {
+  report.SetDeviceType("Printer");
+  if (!QCoreApplication::instance()) {
+    report.Print();
+    return;
+  }
+  struct Esconde {
+    QLabel*& label;
+    ~Esconde() {
+      if (label) label->hide();
+    }
+  } esconde{L_Ocupado};
+  try {
+    // The pages are laid out, and then drawn, a few at a time between turns
+    // of the event loop: the window repaints and says how far it is, and Esc
+    // or a close stops (a file being printed to is then left as it was).
+    std::unique_ptr<report::Generation> g = report.StartGeneration();
+    int pagina = 0;
+    MostraOcupado(QString::fromUtf8("Gerando página 1 (Esc interrompe)"));
+    if (!EmPassos([&] {
+          const bool pronto = g->Step(kPassoMs);
+          if (g->ReadyPages() != pagina) {
+            pagina = g->ReadyPages();
+            MostraOcupado(QString::fromUtf8("Gerando página %1 (Esc interrompe)").arg(pagina + 1));
+          }
+          return pronto;
+        }))
+      ui::Abort();
+    std::shared_ptr<const report::Document> doc = g->GetDocument();
+    g.reset();
+    if (L_Ocupado) L_Ocupado->hide();
+    std::unique_ptr<report::PrintJob> job = report::PrintJob::Start(doc, report.ShowPrintDialog(), this);
+    if (!job) return;
+    auto progresso = [&] {
+      MostraOcupado(QString::fromUtf8("Imprimindo página %1 de %2 (Esc interrompe)")
+                        .arg(qMin(job->Printed() + 1, job->Pages()))
+                        .arg(job->Pages()));
+    };
+    progresso();
+    if (!EmPassos([&] {
+          const bool pronto = job->Step(kPassoMs);
+          progresso();
+          return pronto;
+        })) {
+      job->Abort();
+      ui::Abort();
+    }
+  } catch (const report::FileError& e) {
+    if (L_Ocupado) L_Ocupado->hide();
+    MostraFalhaArquivo(e);
+  }
+}
+
 void TF_Print_Form5::AbreConsultaOcupado(db::Query& q) {
   // Connected here, so that the after-connect handling stays on this thread
   // and the worker only runs the statement.
@@ -279,16 +409,7 @@ void TF_Print_Form5::AbreConsultaOcupado(db::Query& q) {
   if (!base->Connected()) base->Open();
 
   ui::BusyCursor busy;
-  if (!L_Ocupado) {
-    L_Ocupado = new QLabel(this);
-    L_Ocupado->setObjectName("L_Ocupado");
-    L_Ocupado->setFont(ui::FormFont(true));
-    L_Ocupado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
-  L_Ocupado->setText(QString::fromUtf8("Consultando o banco de dados... (Esc interrompe)"));
-  L_Ocupado->setGeometry(4, height() - 20, width() - 8, 16);
-  L_Ocupado->raise();
-  L_Ocupado->show();
+  MostraOcupado(QString::fromUtf8("Consultando o banco de dados... (Esc interrompe)"));
 
   std::atomic<bool> done{false};
   std::atomic<bool> stop{false};
@@ -322,6 +443,12 @@ void TF_Print_Form5::AbreConsultaOcupado(db::Query& q) {
   L_Ocupado->hide();
   if (stop) {
     q.Close();
+    // A close asked for meanwhile is done once the click has ended, so that
+    // one close both stops and closes.
+    for (const QPointer<QWidget>& w : filtro.fechar)
+      QTimer::singleShot(0, w.data(), [w] {
+        if (w) w->close();
+      });
     ui::Abort();
   }
   if (failure) {

@@ -11,6 +11,7 @@
 // ones the guard saves.
 
 #include "db/Db.h"
+#include "report/AtomicFile.h"
 #include "report/Report.h"
 #include "sheet/Office.h"
 #include "sheet/Workbook.h"
@@ -68,8 +69,9 @@ class TF_Print_Form5 : public ui::Form {
   // with the query closed. Other input waits. The query's open handlers and
   // listeners run on the worker: for report queries that have none.
   void AbreConsultaOcupado(db::Query& q);
-  // What the form shows while the statements run.
+  // What the form shows while the statements run or the report prints.
   QLabel* L_Ocupado = nullptr;
+  void MostraOcupado(const QString& texto);
 
   // Export operations.
   void exportar_relatorio(db::Query& Q_Registro, report::Report& ppRelatorio, int NumeroTotalColunas);
@@ -78,6 +80,16 @@ class TF_Print_Form5 : public ui::Form {
   void exportar_excel(db::Query& Q_Registro, const QString& caminho, int NumeroTotalColunas);
 
   bool BotaoClicadoAtivo() const { return BotaoClicado; }
+
+  // Sends the report to the printer (the print dialog first), laying out
+  // and drawing its pages a few at a time between turns of the event loop:
+  // the form shows how far it is ("Imprimindo página N de M"), Esc or a
+  // close stops it (a silent abort; a file being printed to stays as it
+  // was). A file that the print to file cannot write is said in a message
+  // box in the interface language, and the file that was there stays.
+  void Imprime(report::Report& report);
+  // The message box of a file that could not be written.
+  static void MostraFalhaArquivo(const report::FileError& e);
 
   // Handlers bound by name in the original; virtual so descendants replace them.
   virtual void B_VisualizaClick(QObject* sender);

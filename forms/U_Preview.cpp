@@ -1,5 +1,8 @@
 #include "forms/U_Preview.h"
 
+#include "forms/C_Print_Form5.h"
+
+#include "report/AtomicFile.h"
 #include "ui/Fonts.h"
 
 #include <QHBoxLayout>
@@ -174,6 +177,9 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   root->addWidget(ToolBar1);
   root->addWidget(ppViewer1, 1);
   root->addWidget(Panel1);
+  // Set now, while there is no window yet: set by the layout as the window
+  // shows, it is a size hint the offscreen platform cannot take (and says so).
+  setMinimumSize(root->totalMinimumSize());
 
   // The page box is the first tab stop: it takes the focus when the window shows.
   setTabOrder(NumEdit1, AdrockComboBox1);
@@ -333,7 +339,7 @@ void TF_Preview::NumEdit1KeyDown(QKeyEvent* e) {
 void TF_Preview::ppViewer1PageChange() { NumEdit1->SetValue(ppViewer1->AbsolutePageNo()); }
 void TF_Preview::ppViewer1StatusChange() { L_Status->setText(ppViewer1->Status()); }
 
-void TF_Preview::SpeedButton1Click() { ppViewer1->Print(); }
+void TF_Preview::SpeedButton1Click() { B_ImprimeClick(); }
 void TF_Preview::SpeedButton2Click() { Close(); }
 void TF_Preview::SpeedButton3Click() { ppViewer1->FirstPage(); }
 void TF_Preview::SpeedButton4Click() { ppViewer1->PriorPage(); }
@@ -352,7 +358,13 @@ void TF_Preview::AdrockComboBox1Change() {
   NumEdit1->setFocus();
 }
 
-void TF_Preview::B_ImprimeClick() { ppViewer1->Print(); }
+void TF_Preview::B_ImprimeClick() {
+  try {
+    ppViewer1->Print();
+  } catch (const report::FileError& e) {
+    TF_Print_Form5::MostraFalhaArquivo(e);
+  }
+}
 void TF_Preview::B_SairClick() { Close(); }
 void TF_Preview::Imprime1Click() { B_Imprime->Click(); }
 void TF_Preview::Sair1Click() { B_Sair->Click(); }

@@ -1,9 +1,11 @@
 #include "host/HostApp.h"
 
+#include "host/HostMessages.h"
 #include "host/HostSession.h"
 #include "host/MainWindow.h"
 #include "host/PluginLibrary.h"
 #include "host/ReportDriver.h"
+#include "host/ReportFile.h"
 
 #include "ui/Messages.h"
 
@@ -23,11 +25,14 @@ void say(const QString& s) {
 }  // namespace
 
 int RunHost(HostOptions o, bool windowed) {
-  // With a window the user may never see stderr: a failure at start is shown too.
-  auto startFailure = [windowed](const QString& s) {
-    std::fprintf(stderr, "zovek-host: %s\n", qPrintable(s));
+  // With a window the user may never see stderr: a failure at start is shown
+  // too, in the interface language; the details (a statement) stay on stderr.
+  auto startFailure = [&o, windowed](const QString& detail, const HostMessage& box) {
+    std::fprintf(stderr, "zovek-host: %s\n", qPrintable(detail));
     std::fflush(stderr);
-    if (windowed) ui::Messages::Show(ui::MsgKind::Error, s);
+    if (windowed)
+      ui::Messages::Show(ui::MsgKind::Error, box.empty() ? detail : box.Text(o.language), ui::MsgButtons::Ok,
+                         HostErrorCaption(o.language));
     return 1;
   };
   const QString bin = QCoreApplication::applicationDirPath();
@@ -43,26 +48,41 @@ int RunHost(HostOptions o, bool windowed) {
   }
   o.databaseFolder = QDir::cleanPath(QDir(o.databaseFolder).absolutePath());
   if (!demoFolder) {
-    if (const QString why = HostSession::MissingServer(o.databaseFolder); !why.isEmpty()) return startFailure(why);
+    if (const HostMessage why = HostSession::MissingServerMessage(o.databaseFolder); !why.empty())
+      return startFailure(why.Text(3), why);
+  }
+  // None of the open server's files is a target, by any name or link.
+  o.report.databaseFolder = o.databaseFolder;
+  if (o.report.Requested()) {
+    if (const QString why = ReportFile(o.report.saida, o.databaseFolder).Refusal(); !why.isEmpty())
+      return startFailure(why, {});
   }
 
   HostSession session;
   PluginLibrary plugin;
+  HostMessage step;  // what the box says when a step fails for a reason it cannot translate
   try {
+    step = {QStringLiteral("step-demo"), {o.databaseFolder}};
     if (demoFolder && HostSession::EnsureDemo(o.databaseFolder))
       say(QStringLiteral("Created the demo database in %1").arg(o.databaseFolder));
+    step = {QStringLiteral("step-connect"), {o.databaseFolder}};
     session.Connect(o.databaseFolder);
     say(QStringLiteral("Connected to %1 in session Default").arg(o.databaseFolder));
     // As the enterprise application does at login, before the plug-in comes.
+    step = {QStringLiteral("step-company"), {o.databaseFolder}};
     say(QStringLiteral("Current company: %1").arg(session.SetCurrentCompany(), 0, 'g', 15));
+    step = {QStringLiteral("step-plugin"), {o.pluginPath}};
     plugin.Load(o.pluginPath);
     say(QStringLiteral("Loaded %1").arg(o.pluginPath));
+    step = {QStringLiteral("step-parameters"), {o.databaseFolder}};
     const int rows = session.WriteSessionParameters(o.language);
     say(QStringLiteral("Wrote %1 session parameters (%2)").arg(rows).arg(session.ParameterNames().join(QStringLiteral(", "))));
+    step = {QStringLiteral("step-dbsync"), {o.pluginPath}};
     plugin.DBSync(session.Handle());
     say(QStringLiteral("DBSync: the plug-in took over the connection (language %1)").arg(o.language));
   } catch (const std::exception& e) {
-    const int rc = startFailure(QString::fromUtf8(e.what()));
+    const auto* own = dynamic_cast<const HostError*>(&e);
+    const int rc = startFailure(QString::fromUtf8(e.what()), own ? own->Message() : step);
     if (plugin.Loaded()) {
       plugin.LibExit();
       plugin.Unload();

@@ -4,6 +4,7 @@
 
 namespace {
 
+// The form's way (DD/MM/YYYY) or ISO's (YYYY-MM-DD): neither can be read as the other.
 std::optional<QDate> parseDate(const QString& s) {
   for (const char* f : {"dd/MM/yyyy", "yyyy-MM-dd"}) {
     const QDate d = QDate::fromString(s, QLatin1String(f));
@@ -38,7 +39,8 @@ QString HostUsage() {
       "  --headless            no windows; say what was done and exit (also without a display or for a report)\n"
       "headless report, with or without a display (drives the report form and saves its preview as PDF):\n"
       "  --empresa N  --assessor N  --data-inicial DD/MM/YYYY  --data-final DD/MM/YYYY\n"
-      "  --linha N  --layout analitico|sintetico  --saida FILE.pdf\n");
+      "  --linha N  --layout analitico|sintetico  --saida FILE.pdf\n"
+      "  dates also as YYYY-MM-DD; each option at most once\n");
 }
 
 std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& message) {
@@ -47,6 +49,7 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
     message = m + QLatin1Char('\n') + HostUsage();
     return std::nullopt;
   };
+  QStringList given;
   for (int i = 0; i < args.size(); ++i) {
     QString a = args.at(i);
     QString value;
@@ -65,6 +68,9 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
       message = HostUsage();
       return std::nullopt;
     }
+    // A second value would silently replace the first.
+    if (given.contains(a)) return fail(QStringLiteral("%1 is given more than once").arg(a));
+    if (a.startsWith(QLatin1String("--"))) given << a;
     if (a == QLatin1String("--headless")) {
       if (hasInline) return fail(QStringLiteral("--headless takes no value"));
       o.headless = true;
@@ -91,7 +97,7 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
       (a == QLatin1String("--empresa") ? o.report.empresa : a == QLatin1String("--assessor") ? o.report.assessor : o.report.linha) = n;
     } else if (a == QLatin1String("--data-inicial") || a == QLatin1String("--data-final")) {
       const auto d = parseDate(*v);
-      if (!d) return fail(QStringLiteral("%1 takes a date DD/MM/YYYY, not '%2'").arg(a, *v));
+      if (!d) return fail(QStringLiteral("%1 takes a date DD/MM/YYYY (or YYYY-MM-DD), not '%2'").arg(a, *v));
       (a == QLatin1String("--data-inicial") ? o.report.dataInicial : o.report.dataFinal) = d;
     } else if (a == QLatin1String("--layout")) {
       const QString l = v->toLower();

@@ -15,6 +15,7 @@ struct ReportOptions {
   std::optional<double> linha;
   std::optional<int> layout;  // 0 analítico, 1 sintético
   QString saida;              // PDF file
+  QString databaseFolder;     // the open server's: none of its files is written
   bool Requested() const {
     return empresa || assessor || dataInicial || dataFinal || linha || layout || !saida.isEmpty();
   }

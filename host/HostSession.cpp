@@ -18,20 +18,18 @@ bool HostSession::EnsureDemo(const QString& folder) {
   return true;
 }
 
-QString HostSession::MissingServer(const QString& folder) {
+HostMessage HostSession::MissingServerMessage(const QString& folder) {
   const QFileInfo info(folder);
-  const QString how = QStringLiteral("; create one with: zovek-server create %1").arg(folder);
-  if (!info.exists()) return QStringLiteral("No server in %1: the folder does not exist%2").arg(folder, how);
-  if (!info.isDir()) return QStringLiteral("No server in %1: it is not a folder").arg(folder);
+  if (!info.exists()) return {QStringLiteral("no-folder"), {folder}};
+  if (!info.isDir()) return {QStringLiteral("not-folder"), {folder}};
   QStringList missing;
   for (const QString& schema : server::Schemas()) {
     const QString file = schema.toLower() + QStringLiteral(".db");
     if (!QFileInfo(QDir(folder).filePath(file)).isFile()) missing << file;
   }
   if (missing.isEmpty()) return {};
-  if (missing.size() == server::Schemas().size())
-    return QStringLiteral("No server in %1: the folder holds none of its files%2").arg(folder, how);
-  return QStringLiteral("No whole server in %1: %2 missing%3").arg(folder, missing.join(QStringLiteral(", ")), how);
+  if (missing.size() == server::Schemas().size()) return {QStringLiteral("no-files"), {folder}};
+  return {QStringLiteral("part-files"), {folder, missing.join(QStringLiteral(", "))}};
 }
 
 double HostSession::SetCurrentCompany() {
@@ -48,25 +46,18 @@ double HostSession::SetCurrentCompany() {
     for (; !q.Eof(); q.Next())
       companies.emplace_back(q.FieldByName(QStringLiteral("codigo_empresa")).AsFloat(),
                              q.FieldByName(QStringLiteral("razao_social")).AsString());
-    auto named = [&] {
-      if (companies.empty()) return QStringLiteral("the server has no companies");
+    auto refuse = [&](const char* key) {
       QStringList list;
-      for (const auto& [code, name] : companies)
-        list << QStringLiteral("%1 (%2)").arg(QString::number(code, 'g', 15), name);
-      return QStringLiteral("the companies of the server are %1").arg(list.join(QStringLiteral(", ")));
+      for (const auto& [code, name] : companies) list << QStringLiteral("%1 (%2)").arg(QString::number(code, 'g', 15), name);
+      if (list.isEmpty()) return HostError({QLatin1String(key) + QStringLiteral("-none"), {setting}});
+      return HostError({QLatin1String(key), {setting, list.join(QStringLiteral(", "))}});
     };
     bool ok = false;
     company = setting.toDouble(&ok);
-    if (!ok || !std::isfinite(company))
-      throw std::runtime_error(QStringLiteral("The DEFAULT COMPANY setting '%1' is not a company code; %2")
-                                   .arg(setting, named())
-                                   .toStdString());
+    if (!ok || !std::isfinite(company)) throw refuse("company-no-code");
     bool known = false;
     for (const auto& c : companies) known = known || c.first == company;
-    if (!known)
-      throw std::runtime_error(QStringLiteral("The DEFAULT COMPANY setting '%1' is not a company of the server; %2")
-                                   .arg(setting, named())
-                                   .toStdString());
+    if (!known) throw refuse("company-unknown");
   }
   db::Query set;
   set.SetDatabaseName(QStringLiteral("HostDatabase"));

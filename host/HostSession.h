@@ -3,6 +3,8 @@
 // session "Default", the company it works in and the session-parameter rows
 // it hands to the plug-in.
 
+#include "host/HostMessages.h"
+
 #include "db/Db.h"
 
 #include <QString>
@@ -14,13 +16,14 @@ class HostSession {
   static bool EnsureDemo(const QString& folder);  // true when it was created
   // Empty when folder holds a whole server; otherwise why it cannot be
   // opened and how to create one. Nothing is written.
-  static QString MissingServer(const QString& folder);
+  static QString MissingServer(const QString& folder) { return MissingServerMessage(folder).Text(3); }
+  static HostMessage MissingServerMessage(const QString& folder);
 
   void Connect(const QString& folder);
   db::Handle Handle() const { return database_.GetHandle(); }
   // The session's current company, as the enterprise application sets it at
-  // login: the DEFAULT COMPANY setting, 1 without one. Raises on a setting
-  // that is no company code.
+  // login: the DEFAULT COMPANY setting, 1 without one. Raises a HostError on
+  // a setting that is no company code.
   double SetCurrentCompany();
   // One row per parameter: "*BDE*" + name, value, order.
   int WriteSessionParameters(int language);

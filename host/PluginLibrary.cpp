@@ -1,5 +1,7 @@
 #include "host/PluginLibrary.h"
 
+#include "host/HostMessages.h"
+
 #include <QFileInfo>
 
 #include <dlfcn.h>
@@ -11,8 +13,10 @@ PluginLibrary::~PluginLibrary() { Unload(); }
 void PluginLibrary::Load(const QString& path) {
   if (handle_) throw std::runtime_error("the plug-in is loaded already");
   if (!QFileInfo(path).isFile())
-    throw std::runtime_error(QStringLiteral("Plug-in not found: %1").arg(path).toStdString());
-  void* h = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    throw HostError({QStringLiteral("plugin-missing"), {path}});
+  // The file checked is the file loaded: a bare name would go through the
+  // library search path instead.
+  void* h = dlopen(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), RTLD_NOW | RTLD_LOCAL);
   if (!h) throw std::runtime_error(QStringLiteral("Cannot load the plug-in %1: %2").arg(path, QString::fromLocal8Bit(dlerror())).toStdString());
   auto sym = [&](const char* name) {
     void* p = dlsym(h, name);

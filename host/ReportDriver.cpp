@@ -124,7 +124,7 @@ bool ReportDriver::Click(QObject* control) {
 }
 
 bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
-  ReportFile out(o.saida);
+  ReportFile out(o.saida, o.databaseFolder);
   if (const QString why = out.Refusal(); !why.isEmpty()) {
     log << why;
     return false;
@@ -295,11 +295,15 @@ bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
     log << QStringLiteral("No report was produced");
     return false;
   }
+  const QString target = out.Target();
   if (!out.Commit(why)) {
     log << why;
     log << QStringLiteral("No report was produced");
     return false;
   }
-  log << QStringLiteral("Saved the report as %1").arg(out.Path());
+  if (!target.isEmpty() && target != out.Path())
+    log << QStringLiteral("Saved the report as %1 (the file %2)").arg(out.Path(), target);
+  else
+    log << QStringLiteral("Saved the report as %1").arg(out.Path());
   return true;
 }

@@ -1,11 +1,13 @@
 #include "host/ReportFile.h"
 
+#include "report/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -30,11 +32,17 @@ QString systemFs(const QString& folder) {
   return {};
 }
 
-mode_t processUmask() {
-  const mode_t m = ::umask(0);
-  ::umask(m);
-  return m;
-}
+// The signals that end a run are held while a file is overwritten in place.
+struct HoldSignals {
+  HoldSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, s);
+    pthread_sigmask(SIG_BLOCK, &set, &old);
+  }
+  ~HoldSignals() { pthread_sigmask(SIG_SETMASK, &old, nullptr); }
+  sigset_t old;
+};
 
 bool writeAll(int fd, const char* data, qint64 size) {
   while (size > 0) {
@@ -51,7 +59,34 @@ bool writeAll(int fd, const char* data, qint64 size) {
 
 }  // namespace
 
-ReportFile::ReportFile(QString path) : shown_(QFileInfo(path).absoluteFilePath()) {}
+ReportFile::ReportFile(QString path, QString databaseFolder)
+    : shown_(QFileInfo(path).absoluteFilePath()),
+      database_(databaseFolder.isEmpty() ? QString() : QFileInfo(databaseFolder).absoluteFilePath()) {}
+
+QString ReportFile::databaseReason(const QString& target, const struct stat* st) const {
+  if (database_.isEmpty()) return {};
+  const QDir dir(database_);
+  const QString name = QFileInfo(target).fileName();
+  struct stat folder {}, here {};
+  const bool inFolder = ::stat(enc(database_).constData(), &folder) == 0 &&
+                        ::stat(enc(QFileInfo(target).absolutePath()).constData(), &here) == 0 &&
+                        folder.st_dev == here.st_dev && folder.st_ino == here.st_ino;
+  const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+  // The same file, by its name, a link or another hard link.
+  for (const QString& file : files) {
+    struct stat f {};
+    if (st && ::stat(enc(dir.filePath(file)).constData(), &f) == 0 && f.st_dev == st->st_dev && f.st_ino == st->st_ino)
+      return QStringLiteral("it is %1, a file of the open database").arg(dir.filePath(file));
+  }
+  // A journal that is not there now would be read as the database's own.
+  for (const QString& file : files) {
+    if (inFolder && file.endsWith(QLatin1String(".db")) &&
+        (name == file + QLatin1String("-journal") || name == file + QLatin1String("-wal") ||
+         name == file + QLatin1String("-shm")))
+      return QStringLiteral("it is %1, a journal of the open database").arg(dir.filePath(name));
+  }
+  return {};
+}
 
 ReportFile::~ReportFile() { Discard(); }
 
@@ -81,7 +116,13 @@ ReportFile::Resolved ReportFile::resolve() const {
       const ssize_t n = ::readlink(link.constData(), to.data(), size_t(to.size()));
       if (n < 0) return refuse(sysError(errno));
       to.truncate(int(n));
-      p = QDir::cleanPath(QDir(folder).absoluteFilePath(QFile::decodeName(to)));
+      const QString next = QDir::cleanPath(QDir(folder).absoluteFilePath(QFile::decodeName(to)));
+      struct stat dir {};
+      if (::stat(enc(folder).constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH) &&
+          st.st_uid != ::geteuid() && st.st_uid != dir.st_uid)
+        return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made in the shared folder %3")
+                          .arg(p, next, folder));
+      p = next;
       continue;
     } else if (S_ISDIR(st.st_mode)) {
       return refuse(QStringLiteral("it is a folder"));
@@ -99,6 +140,7 @@ ReportFile::Resolved ReportFile::resolve() const {
       r.exists = true;
       r.st = st;
     }
+    if (const QString why = databaseReason(p, r.exists ? &r.st : nullptr); !why.isEmpty()) return refuse(why);
     // The temporary file is made in the target's folder and renamed there.
     if (::access(enc(folder).constData(), W_OK | X_OK) != 0) return refuse(sysError(errno));
     r.target = p;
@@ -115,21 +157,21 @@ QString ReportFile::Begin(QString& why) {
     why = r.why;
     return {};
   }
-  const QFileInfo target(r.target);
-  QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-  temp.setAutoRemove(false);
-  if (!temp.open()) {
-    why = QStringLiteral("Cannot write %1: no temporary file beside it: %2").arg(shown_, temp.errorString());
+  QString path;
+  const int fd = report::AtomicFile::CreateTemporary(r.target, path, newMode_);
+  if (fd < 0) {
+    why = QStringLiteral("Cannot write %1: no temporary file beside it: %2").arg(shown_, sysError(errno));
     return {};
   }
-  temp_ = temp.fileName();
-  temp.close();
+  ::close(fd);
+  temp_ = path;
   return temp_;
 }
 
 void ReportFile::Discard() {
   if (temp_.isEmpty()) return;
   QFile::remove(temp_);
+  report::AtomicFile::Unregister(temp_);
   temp_.clear();
 }
 
@@ -176,6 +218,8 @@ bool ReportFile::Commit(QString& why) {
   bool ok = r.why.isEmpty();
   if (!ok) why = r.why;
   if (ok && r.exists && r.st.st_nlink > 1) {
+    // A signal may not leave the target half overwritten.
+    const HoldSignals hold;
     ok = copyInPlace(r, why);
   } else if (ok) {
     const QByteArray t = enc(temp_);
@@ -184,12 +228,13 @@ bool ReportFile::Commit(QString& why) {
       if (::chown(t.constData(), r.st.st_uid, r.st.st_gid) != 0) (void)::chown(t.constData(), uid_t(-1), r.st.st_gid);
       ::chmod(t.constData(), r.st.st_mode & 07777);
     } else {
-      ::chmod(t.constData(), 0666 & ~processUmask());
+      ::chmod(t.constData(), newMode_);
     }
     if (::rename(t.constData(), enc(r.target).constData()) != 0) {
       why = QStringLiteral("Cannot write %1: %2").arg(shown_, sysError(errno));
       ok = false;
     } else {
+      report::AtomicFile::Unregister(temp_);
       temp_.clear();
     }
   }

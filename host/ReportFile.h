@@ -1,7 +1,10 @@
 #pragma once
 // Where the headless report goes. Only a regular file or a new one is
 // written: a device, FIFO, socket, folder or a file of /proc or /sys is
-// refused, also when a symbolic link leads there. The report is written
+// refused, also when a symbolic link leads there. A link in a sticky,
+// world-writable folder is followed only when its owner is the process's
+// user or the folder's (the kernel's own rule, which does not apply here
+// since the links are read by hand). The report is written
 // beside the target under a temporary name and put in place at the end, so a
 // failed run leaves the target as it was.
 
@@ -11,7 +14,9 @@
 
 class ReportFile {
  public:
-  explicit ReportFile(QString path);
+  // No file of databaseFolder (the open server's files and journals) is
+  // ever a target, whatever name or link leads to it.
+  explicit ReportFile(QString path, QString databaseFolder = {});
   ~ReportFile();
   ReportFile(const ReportFile&) = delete;
   ReportFile& operator=(const ReportFile&) = delete;
@@ -30,6 +35,8 @@ class ReportFile {
   void Discard();
 
   QString Path() const { return shown_; }  // absolute, as given
+  // The file that gets the report, after symbolic links.
+  QString Target() const { return resolve().target; }
 
  private:
   struct Resolved {
@@ -41,6 +48,10 @@ class ReportFile {
   Resolved resolve() const;
   bool copyInPlace(const Resolved& r, QString& why);
 
+  QString databaseReason(const QString& target, const struct stat* st) const;
+
   QString shown_;
+  QString database_;
   QString temp_;
+  mode_t newMode_ = 0644;  // of a new file of the process
 };

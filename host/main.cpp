@@ -5,9 +5,42 @@
 #include "host/HostOptions.h"
 #include "host/ReportDriver.h"
 
+#include "report/AtomicFile.h"
+
 #include <QApplication>
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <cstdio>
+
+namespace {
+
+pthread_t mainThread;
+
+// A run ended from outside leaves no temporary file; the old report stays.
+// Done on the main thread, the one that makes the files: there a file is
+// either registered or not there yet (a signal is held while it is made).
+void EndBySignal(int sig) {
+  if (!pthread_equal(pthread_self(), mainThread)) {
+    pthread_kill(mainThread, sig);
+    return;
+  }
+  report::RemoveTemporaryFiles();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+void RemoveTemporaryFilesOnSignals() {
+  mainThread = pthread_self();
+  struct sigaction sa {};
+  sa.sa_handler = EndBySignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_NODEFER;
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &sa, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QStringList args;
@@ -28,6 +61,7 @@ int main(int argc, char** argv) {
     }
   }
   const bool headless = RunsHeadless(o);
+  if (o.report.Requested()) RemoveTemporaryFilesOnSignals();
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   // Qt would read some host options as its own (-plugin): it gets none of them.

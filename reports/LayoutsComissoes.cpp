@@ -109,7 +109,8 @@ void MontaRelatorio(report::Report& r) {
       .SetDisplayFormat("dd/mm/yyyy hh:nn");
   rod.AddLabel("ppLabel3", "Emissão:", {114.6, 0.3, 14.6, 4.2}, arial(10));
   rod.AddLabel("ppLabel4", "Pag.:", {179.1, 0.3, 8.2, 4.2}, arial(10));
-  rod.AddSystemVariable("ppSystemVariable3", SystemVariable::PageNumber, {188.6, 0.3, 8.2, 4.2}, arial(10), Align::Right);
+  rod.AddSystemVariable("ppSystemVariable3", SystemVariable::PageNumber, {188.6, 0.3, 8.2, 4.2}, arial(10), Align::Right)
+      .SetShrinkToFit(true);  // 5 digits (a year of pages) fill more than the box
   rod.AddLabel("ppNomeUsuario", "NomeUsuario", {56.1, 0.3, 20.6, 4.0}, arial(9));
 }
 
@@ -159,7 +160,8 @@ void MontaReportSintetico(report::Report& r) {
   rod.AddSystemVariable("ppSystemVariable1", SystemVariable::PrintDateTime, {129.4, 0.8, 27.3, 4.0}, arial(10))
       .SetDisplayFormat("dd/mm/yyyy hh:nn");
   rod.AddLabel("ppLabel25", "Pag.:", {179.1, 0.8, 8.2, 4.2}, arial(10));
-  rod.AddSystemVariable("ppSystemVariable4", SystemVariable::PageNumber, {188.6, 0.8, 8.2, 4.2}, arial(10), Align::Right);
+  rod.AddSystemVariable("ppSystemVariable4", SystemVariable::PageNumber, {188.6, 0.8, 8.2, 4.2}, arial(10), Align::Right)
+      .SetShrinkToFit(true);
   rod.AddLine("ppLine4", {0.0, 0.3, 197.3, 0.3});
 }
 

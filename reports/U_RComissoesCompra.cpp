@@ -304,8 +304,7 @@ void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
     r.SetDeviceType("Screen");
     Preview(sender, r);
   } else {
-    r.SetDeviceType("Printer");
-    r.Print();
+    Imprime(r);
   }
   q.Close();
 }

@@ -26,8 +26,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -356,6 +358,47 @@ int VisualizaPdf() {
   return 0;
 }
 
+// The form's Imprime to a PDF file, as the print dialog's print to file does
+// it (statements, the pages laid out and drawn in steps on the event loop,
+// the file put in place), then the raw loop over the same pages. Prints one
+// result line.
+int ImprimePdf() {
+  DataModule_Library = new TDataModule_Library();
+  DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
+  ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
+  auto* f = ui::CreateForm<TF_RComissoesCompra>();
+  Filtros(f, false);
+  QTemporaryDir dir;
+  using clock = std::chrono::steady_clock;
+  clock::time_point t0, busy, done;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (f->L_Ocupado && f->L_Ocupado->isVisible() && f->L_Ocupado->text().startsWith("Consultando")) busy = clock::now();
+  });
+  report::Report::SetPrintDialogHook([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir.filePath("road.pdf"));
+    return true;
+  });
+  poll.start(1);
+  t0 = clock::now();
+  ui::Application::Instance().Guard(f, [&] { f->B_Imprime->Click(); });
+  done = clock::now();
+  poll.stop();
+  report::Report::SetPrintDialogHook({});
+  auto doc = f->ppRelatorio->LastDocument();
+  const bool ok = doc && QFileInfo(dir.filePath("road.pdf")).size() > 0;
+  const double raw = ok ? RawPdf(*doc, dir.filePath("raw.pdf")) : 0;
+  auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+  std::printf("result ok=%d pages=%d statements_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f\n", ok ? 1 : 0,
+              doc ? doc->PageCount() : 0, ms(t0, busy), ms(t0, done), ms(busy, done), raw * 1000);
+  std::fflush(stdout);
+  delete f;
+  delete DataModule_Library;
+  DataModule_Library = nullptr;
+  return 0;
+}
+
 struct Resultado {
   double ms = 0, peak = 0;
   int pages = 0;
@@ -415,6 +458,7 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   g_folder = existing.isEmpty() ? dir.filePath("comissoes") : existing;
   if (child == "pdf") return VisualizaPdf();
+  if (child == "imprime") return ImprimePdf();
   if (!child.isEmpty())
     return Visualiza(child.contains("sintetico"), child.contains("hoje"));
   if (existing.isEmpty()) {
@@ -504,6 +548,25 @@ int main(int argc, char** argv) {
       if (v["raw_ms"] > 0)
         std::printf("  ratio against raw: whole road %.2f, after the statements %.2f (goal <= 1.2)\n",
                     v["road_ms"] / v["raw_ms"], v["after_statements_ms"] / v["raw_ms"]);
+    }
+    // The form's Imprime of the same report to a PDF file.
+    QProcess print;
+    print.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    print.start(self, {"--folder", g_folder, "--child", "imprime"});
+    print.waitForFinished(-1);
+    for (const QByteArray& l : print.readAllStandardOutput().split('\n')) {
+      if (!l.startsWith("result ")) continue;
+      std::map<QByteArray, double> v;
+      for (const QByteArray& kv : l.mid(7).split(' '))
+        if (const QList<QByteArray> x = kv.split('='); x.size() == 2) v[x[0]] = x[1].toDouble();
+      std::printf("\nImprime to a PDF file, analytic, company 0, the year (%s, %.0f pages):\n",
+                  v["ok"] ? "saved" : "FAILED", v["pages"]);
+      std::printf("  statements %.0f ms; whole road %.0f ms, of which after the statements %.0f ms;"
+                  " raw QPainter on QPdfWriter %.0f ms\n",
+                  v["statements_ms"], v["road_ms"], v["after_statements_ms"], v["raw_ms"]);
+      if (v["raw_ms"] > 0)
+        std::printf("  ratio against raw: after the statements %.2f (goal <= 1.2), whole road %.2f\n",
+                    v["after_statements_ms"] / v["raw_ms"], v["road_ms"] / v["raw_ms"]);
     }
   }
   return 0;

@@ -5,6 +5,7 @@
 #include "tests/commission/FormFixture.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace {
 
@@ -40,14 +41,13 @@ class Pinturas : public QObject {
   }
 };
 
-TEST_F(Interrupcao, EscOrTheCloseBoxStopTheStatementsAndVisualizaRunsAgain) {
+TEST_F(Interrupcao, EscStopsTheStatementsAndVisualizaRunsAgain) {
   struct Caso {
     const char* nome;
     std::function<void(TF_RComissoesCompra*)> para;
   };
   const Caso casos[] = {
       {"Esc", [](TF_RComissoesCompra* f) { QTest::keyClick(f, Qt::Key_Escape); }},
-      {"close box", [](TF_RComissoesCompra* f) { f->close(); }},
   };
   TF_RComissoesCompra* f = Abre();
   Datas(f, inicio, fim);
@@ -97,6 +97,33 @@ TEST_F(Interrupcao, EscOrTheCloseBoxStopTheStatementsAndVisualizaRunsAgain) {
     ASSERT_FALSE(paginas->empty());
     EXPECT_TRUE(paginas->back().join("\n").contains("TOTAL GERAL"));
   }
+}
+
+// The close box while the statements run stops them and closes the form in
+// one go: no second close is needed.
+TEST_F(Interrupcao, TheCloseBoxStopsTheStatementsAndClosesTheForm) {
+  QPointer<TF_RComissoesCompra> f = Abre();
+  Datas(f, inicio, fim);
+  f->Q_Relatorio.SetSQL(Interminavel());
+  bool ocupado = false, fechou = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!f || !f->L_Ocupado || !f->L_Ocupado->isVisible()) return;
+    ocupado = true;
+    if (!fechou) fechou = true, f->close();
+  });
+  poll.start(20);
+  QTest::mouseClick(f->B_Visualiza, Qt::LeftButton);
+  poll.stop();
+  EXPECT_TRUE(ocupado);
+  ASSERT_TRUE(fechou);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f || !f->isVisible(); }, 5000));
+  EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+  if (f) {
+    EXPECT_FALSE(f->Q_Relatorio.Active());
+    EXPECT_FALSE(f->BotaoClicadoAtivo());
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

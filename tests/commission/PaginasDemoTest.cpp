@@ -11,6 +11,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/Pdf.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -82,6 +83,51 @@ TEST_P(PaginasDemo, TodaysRoadAndTheNewOneGiveTheSamePages) {
   const QString texto = TextoPdf(dir.filePath("hoje.pdf"));
   EXPECT_TRUE(texto.contains("TOTAL GERAL"));
   EXPECT_EQ(texto, TextoPdf(dir.filePath("novo.pdf")));
+}
+
+// The page number of a year's report (5 digits) is shown whole in its field,
+// clear of its label's colon: the words' boxes in the PDF.
+TEST_P(PaginasDemo, AFiveDigitPageNumberShowsWholeBesideItsLabel) {
+  const bool sintetico = GetParam();
+  QTemporaryDir dir;
+  db::Query q;
+  q.SetDatabaseName("PaginasDemo");
+  q.SetSQL(sintetico ? cc::Sintetico() : cc::Relatorio());
+  q.ParamByName("empresa").SetAsFloat(0);
+  q.ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+  q.ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+  q.ParamByName("entidade").SetAsFloat(0);
+  q.ParamByName("id_linha_producao").SetAsFloat(0);
+  q.Open();
+  report::Report r;
+  if (sintetico) layouts_comissoes::MontaReportSintetico(r);
+  else layouts_comissoes::MontaRelatorio(r);
+  r.SetDataPipeline(q);
+  report::Item* numero = r.FindItem(sintetico ? "ppSystemVariable4" : "ppSystemVariable3");
+  ASSERT_TRUE(numero);
+  for (const QString& n : {QString("9999"), QString("17457")}) {
+    SCOPED_TRACE(n.toStdString());
+    numero->OnPrint = [n](report::Item&, report::ItemPrint& p) { p.text = n; };
+    const QString pdf = dir.filePath(n + ".pdf");
+    report::Report::WritePdf(*r.Generate(), pdf);
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    auto box = [&](const QString& word) {
+      const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>") +
+                                  QRegularExpression::escape(word) + "<");
+      const QRegularExpressionMatch m = re.match(html);
+      return m.hasMatch() ? std::make_pair(m.captured(1).toDouble(), m.captured(2).toDouble()) : std::make_pair(-1.0, -1.0);
+    };
+    const auto label = box("Pag.:");
+    const auto number = box(n);
+    ASSERT_GE(label.first, 0) << html.toStdString();
+    ASSERT_GE(number.first, 0) << html.toStdString();
+    const double fieldRight = (r.Page().marginLeft + 188.6 + 8.2) / 25.4 * 72;
+    EXPECT_GE(number.first, label.second) << "the number covers the label's colon";
+    EXPECT_LE(number.second, fieldRight + 0.5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaginasDemo, ::testing::Values(false, true),

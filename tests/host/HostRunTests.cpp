@@ -13,9 +13,17 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <memory>
 
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,8 +46,14 @@ class HostRun : public ::testing::Test {
   static QString Demo() { return dir_->filePath(QStringLiteral("demo")); }
 
   // Runs zovek-host; a run that has not ended after two minutes hangs.
-  static Outcome Host(const QStringList& args, const QStringList& env = {}) {
+  static Outcome Host(const QStringList& args, const QStringList& env = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess p;
+    if (fileSizeLimit != RLIM_INFINITY)
+      p.setChildProcessModifier([fileSizeLimit] {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
+        const rlimit rl{fileSizeLimit, fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &rl);
+      });
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
@@ -80,6 +94,39 @@ class HostRun : public ::testing::Test {
 };
 
 QTemporaryDir* HostRun::dir_ = nullptr;
+
+QByteArray Digest(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+QStringList Hidden(const QString& folder) {
+  QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  QStringList hidden;
+  for (const QString& f : all)
+    if (f.startsWith('.')) hidden << f;
+  return hidden;
+}
+
+// A full disk of 20 KiB: a tmpfs the test mounts (as root); where none can be
+// mounted, the host's writes fail through a file-size limit of the same size.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const QString& path) : path_(QFile::encodeName(path)) {
+    QDir().mkpath(path);
+    mounted_ = ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=20k,mode=0755") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(path_.constData(), MNT_DETACH);
+  }
+  rlim_t Limit() const { return mounted_ ? RLIM_INFINITY : 20 * 1024; }
+  QString Reason() const { return mounted_ ? "No space left on device" : "File too large"; }
+
+ private:
+  QByteArray path_;
+  bool mounted_ = false;
+};
 
 TEST_F(HostRun, WrongInputsEndAtOnceWithAMessageAndWriteNothing) {
   const QString empty = scratch.filePath("empty");
@@ -170,6 +217,7 @@ TEST_F(HostRun, AnOptionThatIsWrongEndsWithStatusTwoBeforeAnythingRuns) {
   const Case cases[] = {
       {QStringList{"--database", Demo(), "--empresa", "1", "--assessor", "1.5"} + Report(pdf).mid(5), "--assessor takes a whole number, not '1.5'"},
       {{"--headles", "--database", Demo()}, "unknown option --headles; the options are"},
+      {QStringList{"--database", Demo()} + Report(pdf) + QStringList{"--empresa", "2"}, "--empresa is given more than once"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -235,6 +283,165 @@ TEST_F(HostRun, TheReportPrintsTheCurrentCompanysLogo) {
   EXPECT_EQ(r.exit, 0) << r.output.toStdString();
   EXPECT_TRUE(r.output.contains("Current company: 1")) << r.output.toStdString();
   EXPECT_GE(Images(pdf), 1) << "no logo in " << pdf.toStdString();
+}
+
+TEST_F(HostRun, AFullDiskIsAFailureAndTheOldFileStays) {
+  const QString folder = scratch.filePath("disk");
+  const SmallDisk disk(folder);
+  const QString pdf = QDir(folder).filePath("sintetico.pdf");
+  QStringList args = QStringList{"--database", Demo()} + Report(pdf);
+  args[args.indexOf("analitico")] = "sintetico";  // about 32 KB
+  for (const QByteArray old : {QByteArray(), QByteArray("%PDF-1.4 the old report")}) {
+    SCOPED_TRACE(old.isEmpty() ? "a new file" : "over an old file");
+    QFile::remove(pdf);
+    if (!old.isEmpty()) {
+      QFile f(pdf);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(old);
+    }
+    for (int run = 0; run < 3; ++run) {
+      const Outcome r = Host(args, {}, disk.Limit());
+      ASSERT_TRUE(r.finished) << r.output.toStdString();
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Cannot write the report to " + pdf + ": " + disk.Reason())) << r.output.toStdString();
+      if (old.isEmpty()) {
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+      } else {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+      }
+      EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
+    }
+  }
+}
+
+TEST_F(HostRun, NoFileOfTheOpenServerIsATarget) {
+  const QString db = scratch.filePath("db");
+  ASSERT_TRUE(QDir().mkpath(db));
+  for (const QString& f : QDir(Demo()).entryList({"*.db"}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(QDir(Demo()).filePath(f), QDir(db).filePath(f)));
+  const QString pec = QDir(db).filePath("zovek_pec.db");
+  ASSERT_TRUE(QFile::link(pec, scratch.filePath("link.pdf")));
+  ASSERT_EQ(::link(QFile::encodeName(QDir(db).filePath("zovek.db")).constData(),
+                   QFile::encodeName(scratch.filePath("hard.pdf")).constData()), 0);
+  QMap<QString, QByteArray> before;
+  for (const QString& f : QDir(db).entryList(QDir::Files)) before[f] = Digest(QDir(db).filePath(f));
+  struct Case {
+    QString saida;
+    QString says;
+  };
+  const Case cases[] = {
+      {pec, "it is " + pec + ", a file of the open database"},
+      {scratch.filePath("link.pdf"), "it is " + pec + ", a file of the open database"},
+      {scratch.filePath("hard.pdf"), "it is " + QDir(db).filePath("zovek.db") + ", a file of the open database"},
+      {QDir(db).filePath("zovek.db-journal"), "it is " + QDir(db).filePath("zovek.db-journal") + ", a journal of the open database"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saida.toStdString());
+    const Outcome r = Host(QStringList{"--database", db} + Report(c.saida));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("Cannot write " + c.saida + ": " + c.says)) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("Clicked B_Visualiza")) << r.output.toStdString();
+    QMap<QString, QByteArray> after;
+    for (const QString& f : QDir(db).entryList(QDir::Files)) after[f] = Digest(QDir(db).filePath(f));
+    EXPECT_EQ(after, before);
+  }
+}
+
+// Ended from outside while the report is written: the old file as it was,
+// no temporary file beside it.
+TEST_F(HostRun, ASignalLeavesTheOldFileAndNoTemporaryFile) {
+  const QString folder = scratch.filePath("signals");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString pdf = QDir(folder).filePath("r.pdf");
+  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    {
+      QFile f(pdf);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write("old");
+    }
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
+    e.remove("ZOVEK_DEFAULT_COMPANY");
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
+    ASSERT_TRUE(p.waitForStarted());
+    // Signalled as soon as the temporary file is there.
+    QElapsedTimer t;
+    t.start();
+    bool seen = false;
+    while (!seen && p.state() == QProcess::Running && t.elapsed() < 60000) {
+      seen = !Hidden(folder).isEmpty();
+      if (!seen) QThread::usleep(500);
+    }
+    ASSERT_TRUE(seen) << "no temporary file appeared";
+    ASSERT_EQ(::kill(pid_t(p.processId()), sig), 0);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
+  }
+}
+
+// The headless road makes no call that the offscreen platform refuses.
+TEST_F(HostRun, AHeadlessRunSaysNothingOfThePlatform) {
+  const QString pdf = scratch.filePath("quiet.pdf");
+  const Outcome r = Host(QStringList{"--database", Demo()} + Report(pdf));
+  ASSERT_TRUE(r.finished) << r.output.toStdString();
+  EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+  EXPECT_FALSE(r.output.contains("This plugin does not support")) << r.output.toStdString();
+}
+
+// A link another user planted in a shared sticky folder is not followed (the
+// kernel's rule for such folders); the process's own link is, and the
+// message names the file that got the report.
+TEST_F(HostRun, ALinkOfAnotherUserInAStickyFolderIsRefused) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root";
+  const QString shared = scratch.filePath("shared");
+  ASSERT_TRUE(QDir().mkpath(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QString secret = scratch.filePath("secret");
+  {
+    QFile f(secret);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("root's own");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+  const QString nowhere = scratch.filePath("nowhere.pdf");
+  auto plant = [&](const QString& link, const QString& to, uid_t owner) {
+    ASSERT_TRUE(QFile::link(to, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, gid_t(-1)), 0);
+  };
+  plant(QDir(shared).filePath("report.pdf"), secret, 65534);
+  plant(QDir(shared).filePath("dangling.pdf"), nowhere, 65534);
+  for (const QString& name : {QString("report.pdf"), QString("dangling.pdf")}) {
+    const QString link = QDir(shared).filePath(name);
+    SCOPED_TRACE(link.toStdString());
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(link));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("Cannot write " + link + ": " + link + " is a symbolic link to " +
+                                  (name == "report.pdf" ? secret : nowhere)))
+        << r.output.toStdString();
+  }
+  EXPECT_EQ(Digest(secret), QCryptographicHash::hash("root's own", QCryptographicHash::Sha256).toHex());
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
+
+  const QString mine = scratch.filePath("mine.pdf");
+  plant(QDir(shared).filePath("mine.pdf"), mine, ::geteuid());
+  const Outcome r = Host(QStringList{"--database", Demo()} + Report(QDir(shared).filePath("mine.pdf")));
+  EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Saved the report as " + QDir(shared).filePath("mine.pdf") + " (the file " + mine + ")"))
+      << r.output.toStdString();
+  EXPECT_GT(QFileInfo(mine).size(), 0);
 }
 
 }  // namespace

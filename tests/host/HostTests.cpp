@@ -80,6 +80,51 @@ TEST(HostOptions, SaysWhatIsWrongWithAnOption) {
   EXPECT_TRUE(RunsHeadless(*o));
 }
 
+TEST(HostOptions, AnOptionGivenTwiceIsRefused) {
+  const std::vector<QStringList> twice{{"--empresa", "1", "--empresa", "2", "--saida", "x.pdf"},
+                                       {"--saida", "a.pdf", "--saida=b.pdf"},
+                                       {"--database", "/a", "--database", "/b"},
+                                       {"--headless", "--headless"}};
+  for (const QStringList& args : twice) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    QString message;
+    EXPECT_FALSE(ParseHostOptions(args, message));
+    EXPECT_TRUE(message.startsWith(args.first().section('=', 0, 0) + " is given more than once")) << message.toStdString();
+  }
+}
+
+// Both forms of a date are taken, and both are said to be.
+TEST(HostOptions, DatesAreTakenAsDayMonthYearOrIso) {
+  QString message;
+  const auto o = ParseHostOptions({"--data-inicial", "01/08/2026", "--data-final", "2026-08-31", "--saida", "x.pdf"}, message);
+  ASSERT_TRUE(o) << message.toStdString();
+  EXPECT_EQ(*o->report.dataInicial, QDate(2026, 8, 1));
+  EXPECT_EQ(*o->report.dataFinal, QDate(2026, 8, 31));
+  EXPECT_TRUE(HostUsage().contains("YYYY-MM-DD"));
+  EXPECT_FALSE(ParseHostOptions({"--data-inicial", "08/31/2026", "--saida", "x.pdf"}, message));
+  EXPECT_TRUE(message.startsWith("--data-inicial takes a date DD/MM/YYYY (or YYYY-MM-DD), not '08/31/2026'"))
+      << message.toStdString();
+}
+
+// The file checked is the file loaded, not one the library search path finds.
+TEST(PluginLibrary, ABareNameLoadsTheFileOfTheCurrentFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::copy(FAKE_PLUGIN, dir.filePath("libfake_report.so")));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  PluginLibrary plugin;
+  QString failure;
+  try {
+    plugin.Load("libfake_report.so");
+  } catch (const std::exception& e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  QDir::setCurrent(before);
+  EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+  EXPECT_TRUE(plugin.Loaded());
+  plugin.Unload();
+}
+
 TEST(PluginLibrary, MissingFileIsAClearFailure) {
   PluginLibrary plugin;
   try {

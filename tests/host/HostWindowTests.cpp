@@ -86,6 +86,7 @@ TEST(RunHost, AFailureAtStartIsShownInAMessageBoxWithAWindow) {
     HostOptions o;
     o.databaseFolder = c.folder;
     o.pluginPath = FAKE_PLUGIN;
+    o.language = 3;  // the box speaks the interface language
     EXPECT_EQ(RunHost(o, /*windowed=*/true), 1);
     ui::Messages::SetResponder({});
     ASSERT_EQ(asked.size(), 1u);
@@ -100,6 +101,61 @@ TEST(RunHost, AFailureAtStartIsShownInAMessageBoxWithAWindow) {
     EXPECT_EQ(RunHost(o, /*windowed=*/false), 1);
     ui::Messages::SetResponder({});
     EXPECT_TRUE(asked.empty());
+  }
+  qunsetenv("ZOVEK_DEFAULT_COMPANY");
+  qunsetenv("ZOVEK_CONFIG");
+}
+
+// One language a box: the interface language's words and caption; what a
+// step of the database says (its statement) is left to stderr.
+TEST(RunHost, AStartFailureBoxSpeaksTheInterfaceLanguageOnly) {
+  QTemporaryDir dir;
+  const QString empty = dir.filePath("empty");
+  ASSERT_TRUE(QDir().mkpath(empty));
+  // Every file of a server there, but none holds one: the statements fail.
+  const QString hollow = dir.filePath("hollow");
+  ASSERT_TRUE(QDir().mkpath(hollow));
+  for (const QString& schema : server::Schemas()) {
+    QFile f(QDir(hollow).filePath(schema.toLower() + ".db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  qputenv("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
+  qputenv("ZOVEK_DEFAULT_COMPANY", "7");
+  struct Case {
+    QString folder;
+    int language;
+    QString caption;
+    QString says;
+  };
+  const Case cases[] = {
+      {empty, 1, "Erro", "Não há servidor em " + empty + ": a pasta não contém nenhum dos seus arquivos"},
+      {empty, 2, "Error", "No hay servidor en " + empty + ": la carpeta no contiene ninguno de sus archivos"},
+      {empty, 3, "Error", "No server in " + empty + ": the folder holds none of its files"},
+      {hollow, 1, "Erro", "Não foi possível"},
+      {hollow, 2, "Error", "No se pudo"},
+      {hollow, 3, "Error", "Cannot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.folder + " " + QString::number(c.language)).toStdString());
+    std::vector<ui::MessageRequest> asked;
+    ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
+      asked.push_back(r);
+      return ui::MsgResult::Ok;
+    });
+    HostOptions o;
+    o.databaseFolder = c.folder;
+    o.pluginPath = FAKE_PLUGIN;
+    o.language = c.language;
+    EXPECT_EQ(RunHost(o, /*windowed=*/true), 1);
+    ui::Messages::SetResponder({});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, c.caption);
+    EXPECT_TRUE(asked[0].text.startsWith(c.says)) << asked[0].text.toStdString();
+    for (const char* sql : {"select", "SELECT", "insert", "BEGIN", "from zovek"})
+      EXPECT_FALSE(asked[0].text.contains(sql)) << asked[0].text.toStdString();
+    if (c.language != 3)
+      for (const char* english : {"No server", "the folder", "Cannot", "setting", "the companies"})
+        EXPECT_FALSE(asked[0].text.contains(english)) << asked[0].text.toStdString();
   }
   qunsetenv("ZOVEK_DEFAULT_COMPANY");
   qunsetenv("ZOVEK_CONFIG");

@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -185,6 +188,110 @@ TEST_F(ReportFileTest, AnAbandonedRunRemovesItsTemporaryFile) {
   }
   EXPECT_FALSE(QFileInfo::exists(temp));
   EXPECT_EQ(ReadAll(At("r.pdf")), "old");
+}
+
+// The kernel's rule for links in sticky, world-writable folders: followed
+// when the link is the process user's or the folder owner's.
+TEST_F(ReportFileTest, ALinkInASharedStickyFolderIsFollowedOnlyForItsOwners) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root";
+  Write(At("target.pdf"), "old");
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool followed;
+  };
+  const uid_t me = ::geteuid();
+  const Case cases[] = {
+      {"another user's link in a sticky shared folder", 01777, me, 65534, false},
+      {"the process's own link there", 01777, 65534, me, true},
+      {"the folder owner's link there", 01777, 65534, 65534, true},
+      {"another user's link in a shared folder without the sticky bit", 0777, me, 65534, true},
+      {"another user's link in a sticky folder only its owner writes", 01755, me, 65534, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = At(QString("shared%1").arg(++n));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.folderOwner, gid_t(-1)), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+    const QString link = folder + "/r.pdf";
+    ASSERT_TRUE(QFile::link(At("target.pdf"), link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
+    ReportFile out(link);
+    if (c.followed) {
+      EXPECT_TRUE(out.Refusal().isEmpty()) << out.Refusal().toStdString();
+      EXPECT_EQ(out.Target(), At("target.pdf"));
+    } else {
+      EXPECT_EQ(out.Refusal(), "Cannot write " + link + ": " + link + " is a symbolic link to " + At("target.pdf") +
+                                   " that another user made in the shared folder " + folder);
+      QString why;
+      EXPECT_TRUE(out.Begin(why).isEmpty());
+    }
+  }
+  EXPECT_EQ(ReadAll(At("target.pdf")), "old");
+}
+
+// The mode of a new file comes from the umask without changing it: another
+// thread's file never gets more than the umask allows.
+TEST_F(ReportFileTest, TheUmaskIsNeverChanged) {
+  const mode_t mask = ::umask(022);
+  std::atomic<bool> stop{false};
+  std::atomic<int> wide{0};
+  std::thread other([&] {
+    const QByteArray path = QFile::encodeName(At("other"));
+    while (!stop) {
+      const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+      if (fd < 0) continue;
+      struct stat st {};
+      ::fstat(fd, &st);
+      if ((st.st_mode & 0777) != 0644) ++wide;
+      ::close(fd);
+      ::unlink(path.constData());
+    }
+  });
+  QString why;
+  for (int i = 0; i < 300 && wide == 0; ++i) {
+    ReportFile fresh(At("n.pdf"));
+    EXPECT_TRUE(Produce(fresh, "x", why)) << why.toStdString();
+    EXPECT_EQ(Stat(At("n.pdf")).st_mode & 07777, 0644u);
+    QFile::remove(At("n.pdf"));
+  }
+  stop = true;
+  other.join();
+  ::umask(mask);
+  EXPECT_EQ(wide, 0);
+}
+
+TEST_F(ReportFileTest, NoFileOfTheDatabaseFolderIsTaken) {
+  ASSERT_TRUE(QDir().mkpath(At("db")));
+  Write(At("db/zovek.db"), "schema");
+  Write(At("db/zovek_pec.db"), "schema");
+  Write(At("db/zovek_pec.db-journal"), "journal");
+  ASSERT_TRUE(QFile::link(At("db/zovek_pec.db"), At("link.pdf")));
+  ASSERT_EQ(::link(QFile::encodeName(At("db/zovek.db")).constData(), QFile::encodeName(At("hard.pdf")).constData()), 0);
+  struct Case {
+    QString path;
+    QString why;  // empty: taken
+  };
+  const Case cases[] = {
+      {At("db/zovek_pec.db"), "it is " + At("db/zovek_pec.db") + ", a file of the open database"},
+      {At("db/zovek_pec.db-journal"), "it is " + At("db/zovek_pec.db-journal") + ", a file of the open database"},
+      {At("db/zovek.db-wal"), "it is " + At("db/zovek.db-wal") + ", a journal of the open database"},
+      {At("link.pdf"), "it is " + At("db/zovek_pec.db") + ", a file of the open database"},
+      {At("hard.pdf"), "it is " + At("db/zovek.db") + ", a file of the open database"},
+      {At("db/report.pdf"), {}},
+      {At("other.pdf"), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const QString why = ReportFile(c.path, At("db")).Refusal();
+    EXPECT_EQ(why, c.why.isEmpty() ? QString() : "Cannot write " + c.path + ": " + c.why);
+  }
+  // Without a database folder nothing of it is known.
+  EXPECT_TRUE(ReportFile(At("hard.pdf")).Refusal().isEmpty());
 }
 
 }  // namespace

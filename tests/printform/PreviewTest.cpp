@@ -12,8 +12,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QPointer>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -369,4 +381,157 @@ TEST_F(LongPreview, ThePageBoxHoldsEveryPageNumber) {
     f->Close();
   });
   delete f;
+}
+
+// ------------------------------------------- print to file on a full disk
+
+namespace {
+
+// A disk of 20 KiB: a tmpfs the test mounts (as root); where none can be
+// mounted, a file-size limit of the same size for this process.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const QString& path) : path_(QFile::encodeName(path)) {
+    QDir().mkpath(path);
+    mounted_ = ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=20k,mode=0755") == 0;
+    if (!mounted_) {
+      ::getrlimit(RLIMIT_FSIZE, &old_);
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit rl{20 * 1024, old_.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &rl);
+    }
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(path_.constData(), MNT_DETACH);
+    else ::setrlimit(RLIMIT_FSIZE, &old_);
+  }
+  QString Reason() const { return QString::fromLocal8Bit(std::strerror(mounted_ ? ENOSPC : EFBIG)); }
+
+ private:
+  QByteArray path_;
+  bool mounted_ = false;
+  rlimit old_{};
+};
+
+}  // namespace
+
+// The preview's Imprime and the form's, printing to a file the dialog names
+// on a full disk: the system's message box says so, the old file stays, and
+// nothing is left beside it.
+TEST_F(PreviewForm, PrintToFileOnAFullDiskSaysSoAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("disk");
+  rel = PageARow(80);  // well above 20 KiB as a PDF
+  for (const char* road : {"preview", "form"}) {
+    SCOPED_TRACE(road);
+    const SmallDisk disk(folder);
+    const QString pdf = QDir(folder).filePath("r.pdf");
+    {
+      QFile old(pdf);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("old");
+    }
+    report::Report::SetPrintDialogHook([&](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+      return true;
+    });
+    std::vector<ui::MessageRequest> asked;
+    ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
+      asked.push_back(r);
+      return ui::MsgResult::Ok;
+    });
+    if (QLatin1String(road) == "preview") {
+      Run([&] { f->B_Imprime->Click(); });
+    } else {
+      TF_Print_Form5* form = ui::CreateForm<TF_Print_Form5>();
+      form->Imprime(*rel);
+      delete form;
+    }
+    ui::Messages::SetResponder({});
+    EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].toStdString());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].kind, ui::MsgKind::Error);
+    EXPECT_EQ(asked[0].text, QString::fromUtf8("Não foi possível gravar o arquivo %1:\r\n%2").arg(pdf, disk.Reason()));
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"r.pdf"});
+  }
+}
+
+// The form's Imprime of a long report: pages drawn in steps while the window
+// repaints and says how far it is; Esc or the close box stops it, and the
+// file printed to is left as it was.
+TEST_F(PreviewForm, TheFormsImprimeGoesInStepsAndEscOrTheCloseBoxStopsIt) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("r.pdf");
+  auto longo = PageARow(3000);
+  report::Report::SetPrintDialogHook([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  for (const char* como : {"Esc", "close box"}) {
+    SCOPED_TRACE(como);
+    {
+      QFile old(pdf);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      old.write("old");
+    }
+    QPointer<TF_Print_Form5> form = ui::CreateForm<TF_Print_Form5>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    struct Pinturas : QObject {
+      int n = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+      }
+    } pinturas;
+    form->installEventFilter(&pinturas);
+    QString visto;
+    bool parou = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (parou || !form || !form->L_Ocupado || !form->L_Ocupado->isVisible()) return;
+      const QString t = form->L_Ocupado->text();
+      if (!t.startsWith(QString::fromUtf8("Imprimindo página "))) return;
+      if (visto.isEmpty()) {
+        visto = t;
+        pinturas.n = 0;
+        form->update();  // painted only if the event loop runs meanwhile
+        return;
+      }
+      if (pinturas.n == 0) return;
+      parou = true;
+      if (QLatin1String(como) == "Esc") QTest::keyClick(form, Qt::Key_Escape);
+      else form->close();
+    });
+    poll.start(10);
+    EXPECT_THROW(form->Imprime(*longo), ui::SilentAbort);
+    poll.stop();
+    EXPECT_TRUE(parou);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromUtf8("^Imprimindo página (\\d+) de 3000")).match(visto);
+    EXPECT_TRUE(m.hasMatch()) << visto.toStdString();
+    if (form) EXPECT_FALSE(form->L_Ocupado->isVisible());
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.pdf"});
+    // Esc leaves the form; a close closes it in the same go.
+    QApplication::processEvents();
+    if (QLatin1String(como) == "Esc") {
+      ASSERT_TRUE(form);
+      EXPECT_TRUE(form->isVisible());
+    } else {
+      EXPECT_TRUE(!form || !form->isVisible());
+    }
+    if (form) {
+      form->removeEventFilter(&pinturas);
+      delete form;
+    }
+  }
+  EXPECT_TRUE(failures.empty());
 }

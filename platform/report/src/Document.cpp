@@ -1,13 +1,14 @@
 #include "platform/report/src/Layout.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
+#include "report/AtomicFile.h"
 #include "ui/PrintDialog.h"
 
 #include <algorithm>
@@ -145,18 +146,17 @@ QStringList Document::PageTexts(int i) const {
   return out;
 }
 
-void Report::WritePdf(const Document& doc, const QString& fileName) {
-  // Written beside the target and renamed over it at the end: a failure
-  // leaves no half-written file and an older file as it was.
+namespace {
+
+// Draws pages from..to (1-based) of doc into a PDF written whole or not at all.
+void WritePdfPages(const Document& doc, const QString& fileName, int from, int to) {
   const QString path = QFileInfo(fileName).absoluteFilePath();
-  auto failure = [&](const QString& why) {
-    return std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, why).toStdString());
-  };
+  auto failure = [&](const QString& why) { return FileError(path, why); };
   if (QFileInfo(path).isDir()) throw failure(QStringLiteral("it is a folder"));
   if (!QFileInfo(path).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
   if (QFileInfo::exists(path) && !QFileInfo(path).isWritable()) throw failure(QStringLiteral("the file is read-only"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw failure(file.errorString());
+  AtomicFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw failure(file.Reason());
   {
     QPdfWriter writer(&file);
     writer.setPageSize(PaperSize(doc.setup));
@@ -165,47 +165,144 @@ void Report::WritePdf(const Document& doc, const QString& fileName) {
     writer.setTitle(doc.setup.documentName);
     writer.setCreator("report");
     QPainter p;
-    if (!p.begin(&writer)) throw failure(QStringLiteral("the PDF writer could not start"));
+    if (!p.begin(&writer)) throw failure(file.Reason().isEmpty() ? QStringLiteral("the PDF writer could not start") : file.Reason());
     const double s = writer.resolution() / 25.4;
-    for (int i = 0; i < doc.PageCount(); ++i) {
-      if (i > 0) writer.newPage();
-      doc.RenderPage(i, p, s);
+    for (int i = from; i <= to; ++i) {
+      if (i > from) writer.newPage();
+      doc.RenderPage(i - 1, p, s);
+      // A full disk ends the writing at once; the pages after it would be lost anyway.
+      if (!file.Reason().isEmpty()) break;
     }
-    if (doc.PageCount() == 0) p.drawPoint(QPointF(-1, -1));
+    if (to < from) p.drawPoint(QPointF(-1, -1));
     p.end();
   }
-  if (!file.commit()) throw failure(file.errorString());
+  if (!file.Commit()) throw failure(file.Reason());
 }
+
+}  // namespace
+
+void Report::WritePdf(const Document& doc, const QString& fileName) { WritePdfPages(doc, fileName, 1, doc.PageCount()); }
 
 void Report::SetPrintDialogHook(PrintDialogHook hook) { DialogHook() = std::move(hook); }
 
-bool Report::PrintDocument(const Document& doc, bool showDialog, QWidget* parent) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(PaperSize(doc.setup));
-  printer.setPageOrientation(doc.setup.paperWidth > doc.setup.paperHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
+struct PrintJob::Private {
+  std::shared_ptr<const Document> doc;
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<AtomicFile> file;
+  std::unique_ptr<QPdfWriter> writer;
+  QPainter painter;
+  QPagedPaintDevice* device = nullptr;
+  QString path;
+  double scale = 0;
+  int from = 1, to = 0, next = 1;
+  bool done = false;
+
+  FileError Failure(const QString& why) const { return FileError(path, why); }
+};
+
+PrintJob::PrintJob(std::unique_ptr<Private> d) : d_(std::move(d)) {}
+
+PrintJob::~PrintJob() { Abort(); }
+
+std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, bool showDialog, QWidget* parent) {
+  auto d = std::make_unique<Private>();
+  d->doc = std::move(doc);
+  const Document& document = *d->doc;
+  d->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrinter& printer = *d->printer;
+  printer.setPageSize(PaperSize(document.setup));
+  printer.setPageOrientation(document.setup.paperWidth > document.setup.paperHeight ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait);
   printer.setFullPage(true);
-  printer.setDocName(doc.setup.documentName);
+  printer.setDocName(document.setup.documentName);
   printer.setFromTo(0, 0);
   if (DialogHook()) {
-    if (!DialogHook()(printer)) return false;
+    if (!DialogHook()(printer)) return nullptr;
   } else if (showDialog) {
     ui::PrintDialog dlg(&printer, parent);
-    dlg.setMinMax(1, qMax(1, doc.PageCount()));
-    if (dlg.exec() != QDialog::Accepted) return false;
+    dlg.setMinMax(1, qMax(1, document.PageCount()));
+    if (dlg.exec() != QDialog::Accepted) return nullptr;
   }
-  int from = 1, to = doc.PageCount();
+  d->from = 1;
+  d->to = document.PageCount();
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    from = qMax(1, printer.fromPage());
-    to = qMin(doc.PageCount(), printer.toPage() > 0 ? printer.toPage() : doc.PageCount());
+    d->from = qMax(1, printer.fromPage());
+    d->to = qMin(document.PageCount(), printer.toPage() > 0 ? printer.toPage() : document.PageCount());
   }
-  QPainter p;
-  if (!p.begin(&printer)) throw std::runtime_error("The printer could not be started");
-  const double s = printer.resolution() / 25.4;
-  for (int i = from; i <= to; ++i) {
-    if (i > from) printer.newPage();
-    doc.RenderPage(i - 1, p, s);
+  d->next = d->from;
+  // Print to file: written beside the file and put in place whole, as every
+  // file the program writes (the printer's own PDF output checks no write).
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    d->path = QFileInfo(printer.outputFileName()).absoluteFilePath();
+    if (QFileInfo(d->path).isDir()) throw d->Failure(QStringLiteral("it is a folder"));
+    if (!QFileInfo(d->path).absoluteDir().exists()) throw d->Failure(QStringLiteral("its folder does not exist"));
+    if (QFileInfo::exists(d->path) && !QFileInfo(d->path).isWritable()) throw d->Failure(QStringLiteral("the file is read-only"));
+    d->file = std::make_unique<AtomicFile>(d->path);
+    if (!d->file->open(QIODevice::WriteOnly)) throw d->Failure(d->file->Reason());
+    d->writer = std::make_unique<QPdfWriter>(d->file.get());
+    d->writer->setPageSize(PaperSize(document.setup));
+    d->writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    d->writer->setResolution(1200);
+    d->writer->setTitle(document.setup.documentName);
+    d->writer->setCreator("report");
+    d->device = d->writer.get();
+    if (!d->painter.begin(d->writer.get()))
+      throw d->Failure(d->file->Reason().isEmpty() ? QStringLiteral("the PDF writer could not start") : d->file->Reason());
+    d->scale = d->writer->resolution() / 25.4;
+  } else {
+    d->device = &printer;
+    if (!d->painter.begin(&printer)) throw std::runtime_error("The printer could not be started");
+    d->scale = printer.resolution() / 25.4;
   }
-  p.end();
+  return std::unique_ptr<PrintJob>(new PrintJob(std::move(d)));
+}
+
+bool PrintJob::Step(qint64 budgetMs) {
+  Private& d = *d_;
+  if (d.done) return true;
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    while (d.next <= d.to) {
+      if (d.next > d.from) d.device->newPage();
+      d.doc->RenderPage(d.next - 1, d.painter, d.scale);
+      ++d.next;
+      // A full disk ends the writing at once; the pages after it would be lost anyway.
+      if (d.file && !d.file->Reason().isEmpty()) throw d.Failure(d.file->Reason());
+      if (budgetMs >= 0 && clock.elapsed() >= budgetMs && d.next <= d.to) return false;
+    }
+    if (d.to < d.from && d.file) d.painter.drawPoint(QPointF(-1, -1));
+    d.painter.end();
+    d.writer.reset();
+    if (d.file && !d.file->Commit()) throw d.Failure(d.file->Reason());
+    d.file.reset();
+  } catch (...) {
+    Abort();
+    throw;
+  }
+  d.done = true;
+  return true;
+}
+
+int PrintJob::Printed() const { return d_->next - d_->from; }
+int PrintJob::Pages() const { return qMax(0, d_->to - d_->from + 1); }
+
+void PrintJob::Abort() {
+  Private& d = *d_;
+  if (d.done) return;
+  d.done = true;
+  if (!d.file) d.printer->abort();
+  if (d.painter.isActive()) d.painter.end();
+  d.writer.reset();
+  if (d.file) d.file->Discard();
+  d.file.reset();
+}
+
+bool Report::PrintDocument(const Document& doc, bool showDialog, QWidget* parent) {
+  // Not owned: the caller's document outlives the job.
+  std::unique_ptr<PrintJob> job = PrintJob::Start(std::shared_ptr<const Document>(&doc, [](const Document*) {}), showDialog, parent);
+  if (!job) return false;
+  job->Step(-1);
   return true;
 }
 

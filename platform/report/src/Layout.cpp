@@ -4,6 +4,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace report {
@@ -269,6 +270,11 @@ void Layout::Emit(const std::vector<Printed>& items, double y, double bandHeight
     e.box = box;
     e.font = it.GetFont();
     e.align = it.Alignment();
+    if (it.ShrinkToFit() && e.kind == Element::Text && !e.wrap && !e.text.isEmpty()) {
+      const double width = QFontMetricsF(MeasureFont(e.font)).horizontalAdvance(e.text) / kUnitsPerMm;
+      // A little room for the devices' own rounding of glyph widths.
+      if (width > box.width()) e.font.size = std::floor(e.font.size * box.width() / width * 0.97 * 10) / 10;
+    }
     if (it.Kind() == ItemKind::SystemVariable &&
         (it.Variable() == SystemVariable::PageCount || it.Variable() == SystemVariable::PageNofM) && p.out.text.isEmpty()) {
       e.text = it.Variable() == SystemVariable::PageNofM ? QString::number(pageNo_) : QString();

@@ -3,6 +3,7 @@
 #include "ui/PopupMenu.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -31,7 +32,10 @@ int Form::ShowModal() {
 void Form::Show() {
   setWindowModality(Qt::NonModal);
   show();
-  raise();
+  // The offscreen platform (a headless run) has no stacking to change and
+  // says so on stderr.
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) raise();
 }
 
 void Form::Close() { close(); }

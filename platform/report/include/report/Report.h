@@ -175,6 +175,11 @@ class Item {
   SystemVariable Variable() const { return variable_; }
   Item& SetVariable(SystemVariable v) { variable_ = v; return *this; }
 
+  // A one-line text wider than its box is drawn in a smaller size that fits
+  // (a page number of more digits than the box was made for).
+  bool ShrinkToFit() const { return shrinkToFit_; }
+  Item& SetShrinkToFit(bool on) { shrinkToFit_ = on; return *this; }
+
   // Memo: grows downwards to hold its word-wrapped text (and its band with it).
   bool Stretches() const { return stretches_; }
   Item& SetStretches(bool on) { stretches_ = on; return *this; }
@@ -203,6 +208,7 @@ class Item {
   bool keepAspect_ = false;
   SystemVariable variable_ = SystemVariable::PrintDateTime;
   bool stretches_ = false;
+  bool shrinkToFit_ = false;
 };
 
 // ------------------------------------------------------------------ bands --
@@ -351,6 +357,33 @@ class Document {
   void RenderPage(int i, QPainter& p, double pxPerMm) const;
   // All the page's texts, top to bottom (tests and search).
   QStringList PageTexts(int i) const;
+};
+
+// Printing a generated document a few pages at a time, so that the event
+// loop runs in between (the form's Imprime). To a printer, or to the file the
+// print dialog names, which is written whole beside it and put in place at
+// the end; a job dropped before its end leaves the old file as it was.
+class PrintJob {
+ public:
+  // Asks the print dialog (unless showDialog is false; the print dialog hook
+  // answers in its place when set); null when the user cancels.
+  static std::unique_ptr<PrintJob> Start(std::shared_ptr<const Document> doc, bool showDialog, QWidget* parent = nullptr);
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+  // Draws pages until budgetMs has passed (negative: to the end); true once
+  // every page is out (and the file in place). Failures raise (a file that
+  // cannot be written as a FileError).
+  bool Step(qint64 budgetMs);
+  int Printed() const;  // pages drawn so far
+  int Pages() const;    // pages to print
+  // Stops: the printer's job is cancelled, a file being written removed.
+  void Abort();
+
+ private:
+  struct Private;
+  explicit PrintJob(std::unique_ptr<Private> d);
+  std::unique_ptr<Private> d_;
 };
 
 // ----------------------------------------------------------------- report --

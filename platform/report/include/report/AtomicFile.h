@@ -1,0 +1,84 @@
+#pragma once
+// A file that is whole or not there. Everything is written to a temporary
+// file beside the target; Commit checks every write, flushes and fsyncs it,
+// checks its size and only then renames it over the target (keeping the old
+// file's permissions and, where allowed, its owner). Any failure, a signal
+// included (RemoveTemporaryFiles), leaves the old file as it was.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <stdexcept>
+
+namespace report {
+
+// A file that could not be written: which, and the system's words for why.
+class FileError : public std::runtime_error {
+ public:
+  FileError(const QString& path, const QString& reason)
+      : std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, reason).toStdString()),
+        path_(path),
+        reason_(reason) {}
+  QString Path() const { return path_; }
+  QString Reason() const { return reason_; }
+
+ private:
+  QString path_;
+  QString reason_;
+};
+
+class AtomicFile : public QIODevice {
+ public:
+  explicit AtomicFile(const QString& target);
+  ~AtomicFile() override;  // discards an uncommitted file
+
+  // Opens the temporary file for writing (WriteOnly only).
+  bool open(OpenMode mode) override;
+  bool isSequential() const override { return true; }
+  // Puts the file in place; false, with Reason, when anything failed.
+  bool Commit();
+  void Discard();
+
+  QString Target() const { return target_; }
+  QString TempPath() const { return temp_; }
+  // The system's words for the first failure ("No space left on device");
+  // a failure of data still held in memory shows at Commit.
+  QString Reason() const { return reason_; }
+
+  // A new empty file beside target, named ".NAME.XXXXXX", readable by its
+  // owner only while it is written; registered for RemoveTemporaryFiles.
+  // newMode gets the mode a new file of the process would have (the umask
+  // applied by the kernel, the umask itself is never changed). -1 with
+  // errno set when none can be made.
+  static int CreateTemporary(const QString& target, QString& path, mode_t& newMode);
+  // Forgets a temporary file that was renamed or removed.
+  static void Unregister(const QString& path);
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override;
+
+ private:
+  void Fail(int error);
+  bool Flush();  // the held data to the file; false after a failure
+
+  static constexpr qint64 kBuffer = 256 * 1024;
+
+  QString target_;
+  QString temp_;
+  int fd_ = -1;
+  qint64 written_ = 0;  // bytes the file took
+  QByteArray buffer_;
+  int error_ = 0;
+  mode_t newMode_ = 0644;
+  QString reason_;
+};
+
+// Removes every temporary file still being written. Async-signal-safe: a
+// signal handler calls it before the process ends.
+void RemoveTemporaryFiles();
+
+}  // namespace report
