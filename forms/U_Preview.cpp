@@ -12,6 +12,8 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
+#include <limits>
 
 TF_Preview* F_Preview = nullptr;
 
@@ -284,7 +286,20 @@ bool TF_Preview::SaveAsPdf(const QString& path) {
   }
 }
 
-void TF_Preview::NumEdit1Exit() { ppViewer1->GotoPage(int(NumEdit1->Value())); }
+// The viewer bounds the page itself; a number past int's range (or not finite)
+// is bounded here first, since converting it to int is undefined.
+void TF_Preview::NumEdit1Exit() {
+  const long double v = NumEdit1->Value();
+  int page = 1;
+  if (v >= static_cast<long double>(std::numeric_limits<int>::max())) {
+    page = std::numeric_limits<int>::max();
+  } else if (v > static_cast<long double>(std::numeric_limits<int>::min())) {
+    page = int(v);
+  } else if (!std::isnan(v)) {
+    page = std::numeric_limits<int>::min();
+  }
+  ppViewer1->GotoPage(page);
+}
 
 void TF_Preview::NumEdit1KeyDown(QKeyEvent* e) {
   report::Viewer& v = *ppViewer1;

@@ -112,6 +112,22 @@ TEST_F(PreviewForm, PageBoxEnterGoesToTheTypedPage) {
   });
 }
 
+// A page number past any page the viewer can count goes to the last page, not
+// wrapped to a negative one (the first page).
+TEST_F(PreviewForm, PageBoxBeyondTheIntRangeGoesToTheLastPage) {
+  Run([&] {
+    for (long double v : {99999999999.0L, 1e30L}) {
+      SCOPED_TRACE(double(v));
+      f->NumEdit1->SetValue(v);
+      Key(Qt::Key_Return);
+      EXPECT_EQ(V().AbsolutePageNo(), 5);
+    }
+    f->NumEdit1->SetValue(-99999999999.0L);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(V().AbsolutePageNo(), 1);
+  });
+}
+
 TEST_F(PreviewForm, PageUpAndDownAtTheEnds) {
   Run([&] {
     ASSERT_GT(Bottom(), 0);
