@@ -65,6 +65,8 @@ class Reader {
   void root(const char* dtdError);
 
   [[noreturn]] void fail(std::string_view why) const;
+  // Whether the message, decoded, holds `s` anywhere.
+  bool contains(std::string_view s) const { return std::string_view(p_, size_).find(s) != std::string_view::npos; }
 
   // Positions, for copying an element as it stands and for naming where a
   // value went wrong.
@@ -73,10 +75,17 @@ class Reader {
   std::string_view slice(std::size_t from, std::size_t to) const { return {p_ + from, to - from}; }
   std::string where(std::size_t offset) const;        // "line L, column C"
   // The namespace bindings the current element inherits (not its own),
-  // innermost first; a prefix met again further out is hidden.
+  // innermost first, each with its index; a prefix met again further out is
+  // hidden. Those indices stay the same while the element is open.
   template <class F> void forEachInheritedBinding(F&& f) const {
-    const std::size_t own = open_.empty() ? bindings_.size() : open_.back().scope;
-    for (std::size_t i = own; i-- > 0;) f(bindings_[i].prefix, bindings_[i].ns);
+    for (std::size_t i = inheritedCount(); i-- > 0;) f(bindings_[i].prefix, bindings_[i].ns, i);
+  }
+  std::size_t inheritedCount() const { return open_.empty() ? bindings_.size() : open_.back().scope; }
+  // The index of the binding `prefix` names here; -1 for none (and for xml).
+  std::ptrdiff_t bindingIndex(std::string_view prefix) const {
+    for (std::size_t i = bindings_.size(); i-- > 0;)
+      if (bindings_[i].prefix == prefix) return std::ptrdiff_t(i);
+    return -1;
   }
 
  private:
@@ -116,7 +125,7 @@ class Reader {
   std::vector<Attribute> attrs_;
   std::vector<std::string> attrValues_;
   std::string_view local_, prefix_, ns_, text_, piTarget_;
-  std::string scratch_, textBuf_;
+  std::string scratch_, textBuf_, markupBuf_;
   std::deque<std::string> ownedUris_;  // namespaces written with references
   const char* dtdError_ = "message with a DTD";
 };
