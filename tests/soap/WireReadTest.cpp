@@ -3,9 +3,11 @@
 // libxml2 judges every message written here.
 #include <gtest/gtest.h>
 
-#include <QStringDecoder>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/soap/src/XmlReader.h"
 #include "services/other/WS_CEP.h"
@@ -431,6 +433,14 @@ TEST_F(WireRead, WriterNamesTheMemberOfAnEnumerationAndRefusesTypelessXSValues) 
   }
   t.set_Variante(QVariant::fromValue(soap::XSValue{QStringLiteral("ID"), QStringLiteral("v")}));
   EXPECT_TRUE(judged(soap::writeObject(t)).contains("xsi:type=\"xsd:ID\">v<"));
+  // Nor does the reader make one that the writer would refuse.
+  for (const char* type : {"x:I)", "x:", "x:1a"})
+    EXPECT_TRUE(has(errorOf([&] {
+                      soap::readObject<Tudo>(tudo(QByteArray("<Variante xmlns:x=\"http://www.w3.org/2001/XMLSchema\" "
+                                                             "i:type=\"") + type + "\"/>"));
+                    }),
+                    "invalid xsi:type"))
+        << type;
 }
 
 }  // namespace wire_read

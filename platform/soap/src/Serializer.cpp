@@ -874,6 +874,7 @@ struct In {
     }
     const std::string xsType(local);  // the attribute is read before the text replaces it
     const bool xsd = !type.empty() && ns == kXsd;
+    if (xsd && !isTypeName(xsType)) bad("invalid xsi:type", type);
     const std::string_view s = text();
     spendText(s.size());
     if (!xsd || xsType == "string") return qstring(s);

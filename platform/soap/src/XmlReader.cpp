@@ -331,14 +331,29 @@ bool Reader::resolve(std::string_view prefix, std::string_view& ns) const {
     ns = kXmlNs;
     return true;
   }
-  for (std::size_t i = bindings_.size(); i-- > 0;) {
-    if (bindings_[i].prefix == prefix) {
-      ns = bindings_[i].ns;
-      return true;
-    }
+  const std::ptrdiff_t i = bindingIndex(prefix);
+  if (i >= 0) {
+    ns = bindings_[std::size_t(i)].ns;
+    return true;
   }
   ns = {};
   return prefix.empty();
+}
+
+std::ptrdiff_t Reader::bindingIndex(std::string_view prefix) const {
+  for (const Lookup& l : lookups_)
+    if (l.generation == generation_ && l.prefix == prefix) return l.index;
+  std::ptrdiff_t index = -1;
+  for (std::size_t i = bindings_.size(); i-- > 0;)
+    if (bindings_[i].prefix == prefix) {
+      index = std::ptrdiff_t(i);
+      break;
+    }
+  Lookup& l = lookups_[nextLookup_++ & 1];
+  l.prefix.assign(prefix);
+  l.index = index;
+  l.generation = generation_;
+  return index;
 }
 
 std::size_t Reader::reference(std::string& out) {
@@ -483,6 +498,7 @@ void Reader::startTag() {
     if (int(bindings_.size()) >= kMaxBindings)
       throw SoapError("more than " + std::to_string(kMaxBindings) + " namespace declarations in scope");
     bindings_.push_back({p, uri});
+    ++generation_;
   }
   for (Attribute& a : attrs_) {
     if (a.isDeclaration) a.ns = kXmlnsNs;
@@ -623,7 +639,10 @@ void Reader::markupInContent() {
 
 Reader::Token Reader::next() {
   if (token_ == Token::EndElement) {
-    bindings_.resize(open_.back().scope);
+    if (bindings_.size() != open_.back().scope) {
+      bindings_.resize(open_.back().scope);
+      ++generation_;
+    }
     ownedUris_.resize(open_.back().owned);
     open_.pop_back();
   }

@@ -8,6 +8,7 @@
 // consumes.
 #include <QByteArrayView>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -82,11 +83,7 @@ class Reader {
   }
   std::size_t inheritedCount() const { return open_.empty() ? bindings_.size() : open_.back().scope; }
   // The index of the binding `prefix` names here; -1 for none (and for xml).
-  std::ptrdiff_t bindingIndex(std::string_view prefix) const {
-    for (std::size_t i = bindings_.size(); i-- > 0;)
-      if (bindings_[i].prefix == prefix) return std::ptrdiff_t(i);
-    return -1;
-  }
+  std::ptrdiff_t bindingIndex(std::string_view prefix) const;
 
  private:
   struct Open {
@@ -122,6 +119,16 @@ class Reader {
   bool rootSeen_ = false, pendingEnd_ = false, cdata_ = false;
   std::vector<Open> open_;
   std::vector<Binding> bindings_;
+  // The last prefixes looked up, while the bindings stay as they were: most
+  // elements use one or two, however many declarations are in scope.
+  struct Lookup {
+    std::string prefix;
+    std::ptrdiff_t index = -1;
+    std::uint64_t generation = ~std::uint64_t(0);
+  };
+  std::uint64_t generation_ = 0;  // changes with every change to bindings_
+  mutable Lookup lookups_[2];
+  mutable unsigned nextLookup_ = 0;
   std::vector<Attribute> attrs_;
   std::vector<std::string> attrValues_;
   std::string_view local_, prefix_, ns_, text_, piTarget_;
