@@ -341,6 +341,11 @@ bool Reader::resolve(std::string_view prefix, std::string_view& ns) const {
 }
 
 std::ptrdiff_t Reader::bindingIndex(std::string_view prefix) const {
+  if (bindings_.size() <= 8) {  // the usual few: looking is cheaper than remembering
+    for (std::size_t i = bindings_.size(); i-- > 0;)
+      if (bindings_[i].prefix == prefix) return std::ptrdiff_t(i);
+    return -1;
+  }
   for (const Lookup& l : lookups_)
     if (l.generation == generation_ && l.prefix == prefix) return l.index;
   std::ptrdiff_t index = -1;
