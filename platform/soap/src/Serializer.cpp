@@ -768,7 +768,17 @@ struct In {
     if (s == "NaN") return std::numeric_limits<F>::quiet_NaN();
     const bool negative = !s.empty() && s[0] == '-';
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
-    // The lexical form, checked here: from_chars also takes "inf", "nan" and others.
+    // Starting with a digit or a point, what from_chars takes whole is the
+    // lexical form (its "inf", "nan" and the like start otherwise).
+    if (s.empty() || !((s[0] >= '0' && s[0] <= '9') || s[0] == '.'))
+      bad(std::string("invalid ") + type + " value", given);
+    F v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ptr != s.data() + s.size()) bad(std::string("invalid ") + type + " value", given);
+    if (res.ec == std::errc()) return negative ? -v : v;
+    if (res.ec != std::errc::result_out_of_range) bad(std::string("invalid ") + type + " value", given);
+    // Out of range below or above: the decimal exponent of the first
+    // significant digit says which.
     std::size_t i = 0, intDigits = 0, fracDigits = 0;
     auto digit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
     while (digit(i)) ++i, ++intDigits;
@@ -788,21 +798,12 @@ struct In {
       if (minus) exponent = -exponent;
     }
     if (!ok || i != s.size()) bad(std::string("invalid ") + type + " value", given);
-    F v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ptr != s.data() + s.size()) bad(std::string("invalid ") + type + " value", given);
-    if (res.ec == std::errc::result_out_of_range) {
-      // Out of range below or above: the decimal exponent of the first significant digit says which.
-      const std::string_view m = s.substr(0, mantissaEnd);
-      const std::size_t dot = std::min(m.find('.'), m.size());
-      const std::size_t first = std::min(m.find_first_of("123456789"), m.size());
-      const long long magnitude =
-          exponent + (first < dot ? (long long)(dot - first) : -(long long)(first - dot - 1));
-      if (magnitude <= 0) return negative ? -F(0) : F(0);
-      bad(std::string("invalid ") + type + " value", given);
-    }
-    if (res.ec != std::errc()) bad(std::string("invalid ") + type + " value", given);
-    return negative ? -v : v;
+    const std::string_view m = s.substr(0, mantissaEnd);
+    const std::size_t dot = std::min(m.find('.'), m.size());
+    const std::size_t first = std::min(m.find_first_of("123456789"), m.size());
+    const long long magnitude = exponent + (first < dot ? (long long)(dot - first) : -(long long)(first - dot - 1));
+    if (magnitude <= 0) return negative ? -F(0) : F(0);
+    bad(std::string("invalid ") + type + " value", given);
   }
 
   double real(std::string_view given) { return floating<double>(given, "double"); }
@@ -1238,7 +1239,8 @@ struct In {
     std::string_view unboundedItem;  // item name of an unbounded array member
     FieldRef f;
     const char* owner;  // the class declaring it
-    bool seen = false;
+    bool anyNs;         // an element reference of any namespace
+    bool seen;
   };
 
   void content(TRemotable& obj, int depth) {
@@ -1266,8 +1268,20 @@ struct In {
         const MemberInfo& m = t.members[i];
         std::string_view unbounded;
         if (m.kind == Kind::Array && (m.options & opt::Unbounded) && m.type->itemName) unbounded = m.type->itemName;
-        const std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : n.ns;
-        all[count] = Slot{&m, n.members[std::size_t(i)], ns, unbounded, refsOf[count], t.cppName};
+        std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : n.ns;
+        // An element reference is the referenced element, in its own
+        // namespace: a data set's schema is XML Schema's.
+        const bool ref = m.options & opt::ElementRef;
+        if (ref && m.kind == Kind::XmlDocument) ns = kXsd;
+        Slot& slot = all[count];
+        slot.m = &m;
+        slot.name = n.members[std::size_t(i)];
+        slot.ns = ns;
+        slot.unboundedItem = unbounded;
+        slot.f = refsOf[count];
+        slot.owner = t.cppName;
+        slot.anyNs = ref && m.kind != Kind::XmlDocument;
+        slot.seen = false;
       }
     }
     std::size_t hint = 0;  // members usually arrive in wire order
@@ -1279,13 +1293,7 @@ struct In {
         const std::size_t idx = hint + k < count ? hint + k : hint + k - count;
         Slot& c = all[idx];
         if (!(name == c.name || (!c.unboundedItem.empty() && name == c.unboundedItem))) continue;
-        // An element reference is the referenced element, in its own namespace:
-        // a data set's schema is XML Schema's.
-        if (c.m->options & opt::ElementRef) {
-          if (c.m->kind == Kind::XmlDocument && ns != kXsd) continue;
-        } else if (ns != c.ns) {
-          continue;
-        }
+        if (ns != c.ns && !c.anyNs) continue;
         s = &c;
         hint = idx;
       }
