@@ -2,7 +2,8 @@
 // answer (RetornoOfArrayOfCargaIntegracao) of as many empty items as the
 // reading budget lets in (each a 20-byte element for a whole CargaIntegracao),
 // of as many full items as 32 MiB holds, and 32 MiB of text in UTF-16 and in
-// Latin-1.
+// Latin-1, and an anyType array of as many empty items of an XML Schema type
+// held as soap::XSValue as 32 MiB holds.
 // Each read runs in a child process, whose resident peak is the figure:
 // peak_MiB is the whole process at its peak, read_MiB what the read added
 // to it, message_MiB the message. The last line names the worst, against the
@@ -16,10 +17,12 @@
 #include <string>
 
 #include "tests/support/ContractFill.h"
+#include "services/transport/contract/DominioObjetosDeValor.h"
 #include "services/transport/contract/WebServiceCarga.h"
 #include "services/transport/contract/ZOZWebService.h"
 #include "soap/Serializer.h"
 #include "soap/SoapError.h"
+#include "soap/XSValue.h"
 
 namespace {
 
@@ -46,7 +49,7 @@ struct Peak {
 };
 
 // Reads `xml` in a child process: whether it was accepted and the child's peak.
-Peak readInChild(const QByteArray& xml) {
+Peak readInChild(const QByteArray& xml, std::unique_ptr<soap::TRemotable> (*reader)(QByteArrayView)) {
   int fd[2];
   Peak p;
   if (pipe(fd) != 0) return p;
@@ -61,7 +64,7 @@ Peak readInChild(const QByteArray& xml) {
     }
     const long before = statusKiB("VmRSS:");
     try {
-      benchmark::DoNotOptimize(soap::readObject<Retorno>(xml));
+      benchmark::DoNotOptimize(reader(xml));
       c.accepted = true;
     } catch (const soap::SoapError& e) {
       std::snprintf(c.error, sizeof c.error, "%s", e.what());
@@ -78,6 +81,8 @@ Peak readInChild(const QByteArray& xml) {
   waitpid(pid, nullptr, 0);
   return p;
 }
+
+std::unique_ptr<soap::TRemotable> readRetorno(QByteArrayView xml) { return soap::readObject<Retorno>(xml); }
 
 // The answer as the writer writes it with one item, split around that item:
 // what comes before it, the item, what comes after it.
@@ -127,13 +132,14 @@ void report(benchmark::State& state, const char* name, const QByteArray& xml, co
 // The most items of one form the budget lets in: the reader's own charge per
 // item, then down a little at a time until the child accepts the answer.
 void itemsUpToTheBudget(benchmark::State& state, const char* name, const Parts& parts, const std::string& item,
-                        std::size_t perItem) {
+                        std::size_t perItem,
+                        std::unique_ptr<soap::TRemotable> (*reader)(QByteArrayView) = readRetorno) {
   std::size_t n = (soap::kMaxReadBytes - 4096) / perItem;
   n = std::min(n, (soap::kMaxMessageBytes - parts.head.size() - parts.tail.size()) / item.size());
   for (auto _ : state) {
     for (int tries = 0; tries < 8; ++tries, n -= n / 100) {
       const QByteArray xml = repeat(parts, item, n);
-      const Peak p = readInChild(xml);
+      const Peak p = readInChild(xml, reader);
       if (!p.accepted && tries < 7) continue;
       report(state, name, xml, p);
       state.counters["items"] = double(n);
@@ -184,9 +190,26 @@ QByteArray bigText(bool utf16) {
 void BM_PeakText(benchmark::State& state) {
   const bool utf16 = state.range(0) != 0;
   const QByteArray xml = bigText(utf16);
-  for (auto _ : state) report(state, utf16 ? "UTF-16 text" : "Latin-1 text", xml, readInChild(xml));
+  for (auto _ : state) report(state, utf16 ? "UTF-16 text" : "Latin-1 text", xml, readInChild(xml, readRetorno));
 }
 BENCHMARK(BM_PeakText)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A client's city list (anyType) of empty xsd:ID values: each item an array
+// slot, the variant's own block and its type name.
+std::unique_ptr<soap::TRemotable> readCliente(QByteArrayView xml) {
+  return soap::readObject<transport::Dominio::ObjetosDeValor::Cliente2>(xml);
+}
+
+void BM_PeakVariantItems(benchmark::State& state) {
+  const Parts parts{"<Cliente xmlns=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor\" "
+                    "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                    "xmlns:x=\"http://www.w3.org/2001/XMLSchema\"><Cidades>",
+                    "", "</Cidades></Cliente>"};
+  // The reader's charge: the slot twice over, the variant's block, the type name's text.
+  const std::size_t perItem = 2 * sizeof(QVariant) + sizeof(soap::XSValue) + 2 * 16 + 2 * 2 + 32;
+  itemsUpToTheBudget(state, "XSValue items", parts, "<v i:type=\"x:ID\"/>", perItem, readCliente);
+}
+BENCHMARK(BM_PeakVariantItems)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

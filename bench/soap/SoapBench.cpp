@@ -1,7 +1,9 @@
 // Writing and reading a 50-member record: our serialiser against a raw
 // QXmlStreamWriter and against gSOAP on an equivalent struct, in the same run,
 // followed by the ratio lines of our times to gSOAP's. Registry lookups by
-// namespace and XML name.
+// namespace and XML name. Reading a document member of 400,000 elements under
+// a root of 250 unused namespace declarations, against the same without them
+// (the ratio line: at most 3).
 #include <benchmark/benchmark.h>
 
 #include <QXmlStreamReader>
@@ -23,6 +25,10 @@ constexpr char kNs[] = "urn:bench";
 #include "bench/soap/Registro.inc"
 SOAP_CLASS(Registro, soap::TRemotable, Registro_MEMBERS)
 SOAP_CLASS_IMPL(Registro, Registro_MEMBERS, kNs, "Registro")
+
+#define Pacote_MEMBERS(M) M(Documento, soap::XmlDocument, 1)
+SOAP_CLASS(Pacote, soap::TRemotable, Pacote_MEMBERS)
+SOAP_CLASS_IMPL(Pacote, Pacote_MEMBERS, kNs, "Pacote")
 
 template <class T> soap::Storage<T> sample(int i);
 template <> QString sample<QString>(int i) { return QString::fromStdString(bench::sampleText(i)); }
@@ -140,6 +146,23 @@ void BM_LookupByNamespaceAndName(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupByNamespaceAndName);
 
+// 1.6 MB of small elements in a document member, the root declaring
+// `declarations` namespaces that nothing uses.
+QByteArray documentMessage(int declarations) {
+  QByteArray x = QByteArray("<Pacote xmlns=\"") + kNs + "\" xmlns:p=\"urn:p\"";
+  for (int i = 0; i < declarations; ++i) x += " xmlns:n" + QByteArray::number(i) + "=\"urn:n" + QByteArray::number(i) + "\"";
+  x += "><Documento><p:d>";
+  for (int i = 0; i < 400000; ++i) x += "<a/>";
+  x += "</p:d></Documento></Pacote>";
+  return x;
+}
+
+void BM_ReadDocument(benchmark::State& state) {
+  const QByteArray xml = documentMessage(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(soap::readObject<Pacote>(xml));
+}
+BENCHMARK(BM_ReadDocument)->Arg(0)->Arg(250)->Unit(benchmark::kMillisecond);
+
 // Keeps each run's time per iteration so the ratios to gSOAP can be printed
 // after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -149,10 +172,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
-  void ratio(const char* what, const std::string& ours, const std::string& theirs) {
+  void ratio(const char* what, const std::string& ours, const std::string& theirs, const char* of = " ours/gSOAP") {
     const auto a = times.find(ours), b = times.find(theirs);
     if (a == times.end() || b == times.end() || b->second <= 0) return;
-    std::printf("ratio %s ours/gSOAP: %.2f\n", what, a->second / b->second);
+    std::printf("ratio %s%s: %.2f\n", what, of, a->second / b->second);
   }
   std::map<std::string, double> times;
 };
@@ -166,6 +189,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.ratio("write", "BM_WriteOurs", "BM_WriteGsoap");
   reporter.ratio("read", "BM_ReadOurs", "BM_ReadGsoap");
+  reporter.ratio("document read with 250 declarations / without", "BM_ReadDocument/250", "BM_ReadDocument/0", "");
   benchmark::Shutdown();
   return 0;
 }

@@ -28,8 +28,13 @@ SOAP_ARRAY(ArrayOfPesado, Pesado*)
 SOAP_CLASS(Pesado, soap::TRemotable, Pesado_MEMBERS)
 #define Lote_MEMBERS(M) M(Itens, ArrayOfPesado, 1)
 SOAP_CLASS(Lote, soap::TRemotable, Lote_MEMBERS)
+SOAP_ARRAY(ArrayOfVariante, QVariant)
+#define Variantes_MEMBERS(M) M(Itens, ArrayOfVariante, 1)
+SOAP_CLASS(Variantes, soap::TRemotable, Variantes_MEMBERS)
 
 }  // namespace
+SOAP_ARRAY_IMPL(ArrayOfVariante, t::kNs, "ArrayOfVariante", "v")
+SOAP_CLASS_IMPL(Variantes, Variantes_MEMBERS, t::kNs, "Variantes")
 SOAP_ARRAY_IMPL(ArrayOfPesado, t::kNs, "ArrayOfPesado", "P")
 SOAP_CLASS_IMPL(Pesado, Pesado_MEMBERS, t::kNs, "Pesado")
 SOAP_CLASS_IMPL(Lote, Lote_MEMBERS, t::kNs, "Lote")
@@ -70,6 +75,34 @@ TEST(ReadBudget, ValuesAreReadUpToTheBudgetAndRefusedPastIt) {
       const std::string e = errorOf(xml);
       EXPECT_NE(e.find("the most one message may take"), std::string::npos) << c.items << " items: " << e;
     }
+  }
+}
+
+// An empty value of an XML Schema type held as an XSValue takes its slot, the
+// variant's own block and the type's name: some 160 bytes for 18 of message.
+TEST(ReadBudget, VariantsHeldAsXSValuePayWhatTheyTake) {
+  const QByteArray head = "<Variantes xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+                          "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                          "xmlns:x=\"http://www.w3.org/2001/XMLSchema\"><Itens>";
+  const QByteArray item = "<v i:type=\"x:ID\"/>", tail = "</Itens></Variantes>";
+  const std::size_t most = (soap::kMaxMessageBytes - std::size_t(head.size() + tail.size())) / std::size_t(item.size());
+  struct Case {
+    std::size_t items;
+    bool read;
+  } cases[] = {{most / 4, true}, {most, false}};
+  for (const Case& c : cases) {
+    QByteArray xml = head;
+    xml.reserve(qsizetype(c.items) * item.size() + 200);
+    for (std::size_t i = 0; i < c.items; ++i) xml += item;
+    xml += tail;
+    std::string e;
+    try {
+      EXPECT_EQ(soap::readObject<Variantes>(xml)->Itens().size(), c.items);
+    } catch (const soap::SoapError& error) {
+      e = error.what();
+    }
+    if (c.read) EXPECT_EQ(e, "") << c.items;
+    else EXPECT_NE(e.find("the most one message may take"), std::string::npos) << c.items << " items: " << e;
   }
 }
 

@@ -67,6 +67,20 @@ SOAP_CLASS(Conjunto, soap::TRemotable, Conjunto_MEMBERS)
   M(Dados, Conjunto*, 5)
 SOAP_CLASS(Tudo, soap::TRemotable, Tudo_MEMBERS)
 
+// Nillable members of every kind whose storage has no null of its own.
+#define Anulavel_MEMBERS(M)     \
+  M(Inteiro, int32_t, 5)        \
+  M(Curto, int16_t, 5)          \
+  M(Byte, uint8_t, 5)           \
+  M(Longo, int64_t, 5)          \
+  M(Logico, bool, 5)            \
+  M(Real, double, 5)            \
+  M(Flutuante, float, 5)        \
+  M(Bytes, QByteArray, 5)       \
+  M(Tom, Cor, 5)                \
+  M(ReqInteiro, int32_t, 4)
+SOAP_CLASS(Anulavel, soap::TRemotable, Anulavel_MEMBERS)
+
 // Derived type: base members first. In another namespace than its base.
 #define Derivado_MEMBERS(M) M(Extra, QString, 1)
 SOAP_CLASS(Derivado, Item, Derivado_MEMBERS)

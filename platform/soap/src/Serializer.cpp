@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/soap/src/Base64.h"
@@ -91,6 +92,18 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// An XML Schema type's local name: an NCName (other characters than ASCII
+// left to the name a message gave).
+bool isTypeName(std::string_view s) {
+  auto letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+  };
+  if (s.empty() || !letter(s[0])) return false;
+  for (char c : s)
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '.' && c != '-') return false;
   return true;
 }
 
@@ -181,7 +194,9 @@ struct Place {
   std::string_view name;
   bool nillable;
   bool item = false;  // an array item: its text is written as it stands, null or not
+  const bool* nilFlag = nullptr;  // a member read as nil whose storage has no null
   std::string label() const {
+    if (item && !owner) return "item " + std::string(name);
     return owner ? "member " + std::string(owner) + "." + std::string(name) : "parameter " + std::string(name);
   }
 };
@@ -242,7 +257,8 @@ struct Out {
       }
       case Kind::Enumeration: {
         const int i = *static_cast<const int*>(v);
-        if (i < 0 || i >= t.valueCount) throw SoapError(std::string("value out of range for ") + t.cppName);
+        if (i < 0 || i >= t.valueCount)
+          throw SoapError(std::string(what) + " holds a value out of range for " + t.cppName);
         x.textUtf8(t.wireNames[i]);
         break;
       }
@@ -296,7 +312,11 @@ struct Out {
           simpleText(Kind::DateTime, xs::dateTime, &dt, what);
         } else if (v.metaType() == QMetaType::fromType<XSValue>()) {
           const XSValue xv = v.value<XSValue>();
-          x.attribute(kXsi, "type", "xsd:" + xv.type.toStdString());
+          const std::string type = xv.type.toStdString();
+          if (!isTypeName(type))
+            throw SoapError(std::string(what) + " holds an XSValue whose type '" + type +
+                            "' is not the name of an XML Schema type");
+          x.attribute(kXsi, "type", "xsd:" + type);
           x.text(xv.text, what);
         } else {
           x.attribute(kXsi, "type", std::string_view("xsd:string"));
@@ -311,10 +331,18 @@ struct Out {
     x.textAscii(text);
   }
 
-  void xmlDocument(const XmlDocument& doc) {
+  // With `ref`, the document stands for the referenced global element: a
+  // data set's XML Schema element of the member's name.
+  void xmlDocument(const XmlDocument& doc, const Place* ref = nullptr) {
     const QByteArray utf8 = doc.xml().toUtf8();
     xml::Reader r(utf8);
-    for (auto t = r.next(); t != xml::Reader::Token::EndDocument; t = r.next()) copyToken(r, x);
+    for (auto t = r.next(); t != xml::Reader::Token::EndDocument; t = r.next()) {
+      if (ref && t == xml::Reader::Token::StartElement && r.depth() == 1 &&
+          (r.namespaceUri() != kXsd || r.localName() != ref->name))
+        throw SoapError(ref->label() + " holds a document whose root is {" + std::string(r.namespaceUri()) + "}" +
+                        std::string(r.localName()) + ", not {" + std::string(kXsd) + "}" + std::string(ref->name));
+      copyToken(r, x);
+    }
   }
 
   // One element holding a value of `t` (kind `k`); `v` is the value, or the object for owned kinds.
@@ -373,10 +401,18 @@ struct Out {
         simpleText(k, t, v, name);
         break;
       case Kind::Enumeration:
+        if (at.nilFlag && *at.nilFlag) {
+          nil();
+          break;
+        }
         if (encoded) typeAttribute(t);
-        simpleText(k, t, v, name);
+        simpleText(k, t, v, at.label());
         break;
       default:
+        if (at.nilFlag && *at.nilFlag) {
+          nil();
+          break;
+        }
         if (encoded) x.attribute(kXsi, "type", xsdTypeName(k));
         simpleText(k, t, v, name);
         break;
@@ -425,12 +461,12 @@ struct Out {
   void member(const TypeInfo& owner, const MemberInfo& m, std::string_view name, const FieldRef& f,
               std::string_view typeNs, int depth) {
     if (f.flag && !*f.flag) return;
-    const Place at{owner.cppName, name, (m.options & opt::Nillable) != 0};
+    const Place at{owner.cppName, name, (m.options & opt::Nillable) != 0, false, f.nil};
     if ((m.options & opt::ElementRef) && m.kind == Kind::XmlDocument) {
       // The referenced global element is the document's own root.
       auto& ref = *static_cast<const XmlDocumentRef*>(f.value);
       if (!ref) throw SoapError(at.label() + " holds no document");
-      xmlDocument(*ref);
+      xmlDocument(*ref, &at);
       return;
     }
     const std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : typeNs;
@@ -533,13 +569,27 @@ std::size_t itemSize(Kind k) {
 std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::string_view rootQName,
                        const std::vector<std::pair<std::string_view, std::string_view>>& inherited) {
   const std::string_view raw = r.slice(from, to);
+  // The prefixes the copy names anywhere (before a colon), found in one pass
+  // however many declarations are in scope.
+  std::unordered_set<std::string_view> named;
+  if (inherited.size() > 1 || (inherited.size() == 1 && !inherited[0].first.empty())) {
+    auto nameByte = [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+             c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (std::size_t c = raw.find(':'); c != std::string_view::npos; c = raw.find(':', c + 1)) {
+      std::size_t b = c;
+      while (b > 0 && nameByte(raw[b - 1])) --b;
+      if (b < c) named.insert(raw.substr(b, c - b));
+    }
+  }
   std::string decls;
   for (const auto& [prefix, ns] : inherited) {
     if (prefix.empty()) {
       if (ns.empty()) continue;
       decls += " xmlns=\"";
     } else {
-      if (raw.find(std::string(prefix) + ':') == std::string_view::npos) continue;
+      if (!named.count(prefix)) continue;
       decls += " xmlns:";
       decls += prefix;
       decls += "=\"";
@@ -561,15 +611,20 @@ std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::st
   return out;
 }
 
-// The bindings the current start element inherits and does not declare itself.
-std::vector<std::pair<std::string_view, std::string_view>> inheritedBindings(const xml::Reader& r) {
+// The bindings the current start element inherits and does not declare
+// itself; with `indices`, the reader's index of each binding.
+std::vector<std::pair<std::string_view, std::string_view>> inheritedBindings(const xml::Reader& r,
+                                                                             std::vector<std::size_t>* indices = nullptr) {
   std::vector<std::pair<std::string_view, std::string_view>> out;
-  r.forEachInheritedBinding([&](std::string_view prefix, std::string_view ns) {
-    for (const auto& a : r.attributes())
-      if (a.isDeclaration && (a.prefix.empty() ? std::string_view() : a.local) == prefix) return;
-    for (const auto& o : out)
-      if (o.first == prefix) return;
+  // Prefixes already met (innermost wins) or declared by the element itself;
+  // a set, so that many declarations in scope stay cheap.
+  std::unordered_set<std::string_view> hidden;
+  for (const auto& a : r.attributes())
+    if (a.isDeclaration) hidden.insert(a.prefix.empty() ? std::string_view() : a.local);
+  r.forEachInheritedBinding([&](std::string_view prefix, std::string_view ns, std::size_t i) {
+    if (!hidden.insert(prefix).second) return;
     out.emplace_back(prefix, ns);
+    if (indices) indices->push_back(i);
   });
   return out;
 }
@@ -613,6 +668,15 @@ struct References {
       byId.emplace(std::move(key), std::move(copy));
     }
   }
+};
+
+// Whether the value being read may be xsi:nil, and where a nil goes that its
+// storage cannot hold; `owner` and `name` name it in the refusal.
+struct Nil {
+  bool allowed = true;
+  bool* flag = nullptr;
+  const char* owner = nullptr;
+  std::string_view name = {};
 };
 
 struct In {
@@ -694,24 +758,56 @@ struct In {
     }
   }
 
-  double real(std::string_view given, const char* type = "double") {
+  // XML Schema's double and float: (+|-)? (digits (. digits?)? | . digits)
+  // ((e|E) (+|-)? digits)?, INF, -INF or NaN, rounded to the nearest value
+  // of the type (zero below its smallest); beyond its largest is refused.
+  template <class F> F floating(std::string_view given, const char* type) {
     std::string_view s = trimmed(given);
-    if (s == "INF") return std::numeric_limits<double>::infinity();
-    if (s == "-INF") return -std::numeric_limits<double>::infinity();
-    if (s == "NaN") return std::numeric_limits<double>::quiet_NaN();
-    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
-    double v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() || std::isnan(v) || std::isinf(v))
+    if (s == "INF") return std::numeric_limits<F>::infinity();
+    if (s == "-INF") return -std::numeric_limits<F>::infinity();
+    if (s == "NaN") return std::numeric_limits<F>::quiet_NaN();
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+    // Starting with a digit or a point, what from_chars takes whole is the
+    // lexical form (its "inf", "nan" and the like start otherwise).
+    if (s.empty() || !((s[0] >= '0' && s[0] <= '9') || s[0] == '.'))
       bad(std::string("invalid ") + type + " value", given);
-    return v;
+    F v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ptr != s.data() + s.size()) bad(std::string("invalid ") + type + " value", given);
+    if (res.ec == std::errc()) return negative ? -v : v;
+    if (res.ec != std::errc::result_out_of_range) bad(std::string("invalid ") + type + " value", given);
+    // Out of range below or above: the decimal exponent of the first
+    // significant digit says which.
+    std::size_t i = 0, intDigits = 0, fracDigits = 0;
+    auto digit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+    while (digit(i)) ++i, ++intDigits;
+    if (i < s.size() && s[i] == '.') {
+      ++i;
+      while (digit(i)) ++i, ++fracDigits;
+    }
+    const std::size_t mantissaEnd = i;
+    bool ok = intDigits + fracDigits > 0;
+    long long exponent = 0;
+    if (ok && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      const bool minus = i < s.size() && s[i] == '-';
+      if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+      ok = digit(i);
+      while (digit(i)) exponent = std::min<long long>(exponent * 10 + (s[i++] - '0'), 1'000'000'000);
+      if (minus) exponent = -exponent;
+    }
+    if (!ok || i != s.size()) bad(std::string("invalid ") + type + " value", given);
+    const std::string_view m = s.substr(0, mantissaEnd);
+    const std::size_t dot = std::min(m.find('.'), m.size());
+    const std::size_t first = std::min(m.find_first_of("123456789"), m.size());
+    const long long magnitude = exponent + (first < dot ? (long long)(dot - first) : -(long long)(first - dot - 1));
+    if (magnitude <= 0) return negative ? -F(0) : F(0);
+    bad(std::string("invalid ") + type + " value", given);
   }
 
-  float single(std::string_view s) {
-    const double v = real(s, "float");
-    if (std::isfinite(v) && std::fabs(v) > double(std::numeric_limits<float>::max())) bad("invalid float value", s);
-    return float(v);
-  }
+  double real(std::string_view given) { return floating<double>(given, "double"); }
+  float single(std::string_view given) { return floating<float>(given, "float"); }
 
   QByteArray base64(std::string_view s) {
     QByteArray b;
@@ -755,6 +851,13 @@ struct In {
       bad("invalid " + std::string(type) + " value", given);
   }
 
+  // A variant's XSValue, besides its text: the variant's own block (it holds
+  // no value that large inside) and the type's name.
+  void spendXSValue(std::size_t typeName) {
+    spend(sizeof(XSValue) + 2 * kBlock);
+    spendText(typeName);
+  }
+
   // A value of xsd:anyType reads as the XML Schema type its xsi:type names,
   // each simple type with its own range and lexical form.
   QVariant variant() {
@@ -772,6 +875,7 @@ struct In {
     }
     const std::string xsType(local);  // the attribute is read before the text replaces it
     const bool xsd = !type.empty() && ns == kXsd;
+    if (xsd && !isTypeName(xsType)) bad("invalid xsi:type", type);
     const std::string_view s = text();
     spendText(s.size());
     if (!xsd || xsType == "string") return qstring(s);
@@ -796,8 +900,10 @@ struct In {
     if (xsType == "integer" || xsType == "nonNegativeInteger" || xsType == "positiveInteger" ||
         xsType == "nonPositiveInteger" || xsType == "negativeInteger") {
       checkInteger(s, xsType);
+      spendXSValue(xsType.size());
       return QVariant::fromValue(XSValue{QString::fromStdString(xsType), qstring(trimmed(s))});
     }
+    spendXSValue(xsType.size());
     return QVariant::fromValue(XSValue{QString::fromStdString(xsType), qstring(s)});
   }
 
@@ -809,8 +915,16 @@ struct In {
     using T = xml::Reader::Token;
     const std::size_t from = r.tagStart();
     const std::string qname = qnameOf(r);
-    auto inherited = inheritedBindings(r);
-    std::vector<bool> used(inherited.size());
+    std::vector<std::size_t> indices;
+    auto inherited = inheritedBindings(r, &indices);
+    // The reader's bindings below `outer` are those the document inherits;
+    // a name whose prefix resolves to one of them uses it.
+    const std::size_t outer = r.inheritedCount();
+    std::vector<char> used(outer);
+    auto mark = [&](std::string_view prefix) {
+      const std::ptrdiff_t i = r.bindingIndex(prefix);
+      if (i >= 0 && std::size_t(i) < outer) used[std::size_t(i)] = 1;
+    };
     const int base = r.depth();
     for (bool first = true;; first = false) {
       if (!first) {
@@ -819,23 +933,13 @@ struct In {
         if (t != T::StartElement) continue;
         if (r.depth() - base + depth > kMaxDepth) throw SoapError("document nested too deep");
       }
-      for (std::size_t i = 0; i < inherited.size(); ++i) {
-        const auto& [prefix, ns] = inherited[i];
-        std::string_view now;
-        // Still the inherited binding here, not one the document makes itself.
-        if (used[i] || !r.resolve(prefix, now) || now.data() != ns.data()) continue;
-        bool uses = r.prefix() == prefix;
-        for (const auto& a : r.attributes()) {
-          if (uses) break;
-          if (a.isDeclaration) continue;
-          uses = !prefix.empty() && a.prefix == prefix;
-        }
-        used[i] = uses;
-      }
+      mark(r.prefix());
+      for (const auto& a : r.attributes())
+        if (!a.isDeclaration && !a.prefix.empty()) mark(a.prefix);
     }
     std::vector<std::pair<std::string_view, std::string_view>> keep;
     for (std::size_t i = 0; i < inherited.size(); ++i)
-      if (used[i]) keep.push_back(inherited[i]);
+      if (used[indices[i]]) keep.push_back(inherited[i]);
     const std::string doc = standalone(r, from, r.offset(), qname, keep);
     spend(doc.size());  // the copy, besides the document's text
     spendText(doc.size());
@@ -887,7 +991,7 @@ struct In {
   }
 
   // A value passed by reference: `href="#id"` names the element that holds it.
-  bool reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name) {
+  bool reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
     bool found = false;
     const std::string_view href = r.attribute({}, "href", &found);
     if (!found) return false;
@@ -907,26 +1011,55 @@ struct In {
     In sub{fr, encoded, refs};
     sub.spent = spent;
     refs->resolving.push_back(id);
-    sub.value(k, t, slot, depth + 1, name);
+    sub.value(k, t, slot, depth + 1, name, nil);
     refs->resolving.pop_back();
     sub.rest();
     return true;
   }
 
+  [[noreturn]] void notNillable(const Nil& nil) const {
+    const std::string label = nil.owner ? "member " + std::string(nil.owner) + "." + std::string(nil.name)
+                                        : "parameter " + std::string(nil.name);
+    throw SoapError(label + " is given as xsi:nil and is not nillable (" + r.where(at) + ")");
+  }
+
   // Reads the current element into `slot` (storage of kind `k`); `name` names
   // the member, parameter or item in errors.
-  void value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name) {
+  void value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil = {}) {
     if (depth > kMaxDepth) throw SoapError("message nested too deep");
-    if (refs && reference(k, t, slot, depth, name)) return;
+    if (refs && reference(k, t, slot, depth, name, nil)) return;
     what = name;
     at = r.tagStart();
+    // A variant holds its own nil, whatever the member says.
+    if (k == Kind::AnyType) {
+      *static_cast<QVariant*>(slot) = variant();
+      return;
+    }
+    if (isNil()) {
+      nilEnd();  // a nil element with content says so first
+      if (!nil.allowed) notNillable(nil);
+      switch (k) {
+        case Kind::Complex:
+        case Kind::DateTime:
+        case Kind::Decimal: t.slotSet(slot, nullptr); break;
+        case Kind::XmlDocument: static_cast<XmlDocumentRef*>(slot)->reset(); break;
+        case Kind::Array:
+          t.arrayClear(slot);
+          *t.arrayNil(slot) = true;
+          break;
+        case Kind::String: *static_cast<QString*>(slot) = QString(); break;
+        default:
+          if (nil.flag) {
+            valueClear(k, slot);
+            *nil.flag = true;
+          }
+          break;
+      }
+      return;
+    }
+    if (nil.flag) *nil.flag = false;
     switch (k) {
       case Kind::Complex: {
-        if (isNil()) {
-          t.slotSet(slot, nullptr);
-          nilEnd();
-          return;
-        }
         const TypeInfo& cls = classFor(t);
         spend(cls.size + kBlock);
         TRemotable* obj = cls.create();
@@ -936,11 +1069,6 @@ struct In {
       }
       case Kind::DateTime:
       case Kind::Decimal: {
-        if (isNil()) {
-          t.slotSet(slot, nullptr);
-          nilEnd();
-          return;
-        }
         const std::string_view s = text();
         spend((k == Kind::DateTime ? sizeof(TXSDateTime) : sizeof(TXSDecimal)) + kBlock);
         if (k == Kind::Decimal) spendText(s.size());
@@ -953,21 +1081,9 @@ struct In {
         }
         return;
       }
-      case Kind::XmlDocument:
-        if (isNil()) {
-          static_cast<XmlDocumentRef*>(slot)->reset();
-          nilEnd();
-          return;
-        }
-        *static_cast<XmlDocumentRef*>(slot) = xmlDocument(depth);
-        return;
-      case Kind::AnyType: *static_cast<QVariant*>(slot) = variant(); return;
+      case Kind::XmlDocument: *static_cast<XmlDocumentRef*>(slot) = xmlDocument(depth); return;
       case Kind::Array: array(t, slot, depth, name); return;
       case Kind::Enumeration: {
-        if (isNil()) {
-          nilEnd();
-          return;
-        }
         const std::string_view s = text();
         const int i = enumOrdinal(t, s);
         if (i < 0) bad(std::string("unknown ") + t.cppName + " value", s);
@@ -975,11 +1091,6 @@ struct In {
         return;
       }
       default: break;
-    }
-    if (isNil()) {
-      if (k == Kind::String) *static_cast<QString*>(slot) = QString();
-      nilEnd();
-      return;
     }
     const std::string_view s = text();
     switch (k) {
@@ -1012,14 +1123,113 @@ struct In {
   }
 
   void array(const TypeInfo& arr, void* a, int depth, std::string_view name) {
-    if (isNil()) {
-      arr.arrayClear(a);
-      *arr.arrayNil(a) = true;
-      nilEnd();
+    *arr.arrayNil(a) = false;
+    if (!encoded) {
+      while (r.nextStartElement()) item(arr, a, depth, name);
       return;
     }
-    *arr.arrayNil(a) = false;
-    while (r.nextStartElement()) item(arr, a, depth, name);
+    encodedArray(arr, a, depth, name);
+  }
+
+  // "[2]" or "[2,3]": the sizes or indices of a SOAP-encoded array, empty
+  // ones (unknown sizes) as npos.
+  std::vector<std::size_t> dimensions(std::string_view s, bool sizes) {
+    const std::string_view given = s;
+    s = trimmed(s);
+    if (s.size() < 2 || s.front() != '[' || s.back() != ']') bad("invalid SOAP-ENC array dimensions", given);
+    std::vector<std::size_t> out;
+    s = s.substr(1, s.size() - 2);
+    for (;;) {
+      const std::size_t comma = s.find(',');
+      const std::string_view d = trimmed(s.substr(0, comma));
+      std::uint64_t v = 0;
+      if (d.empty() && sizes) {
+        v = std::numeric_limits<std::size_t>::max();
+      } else {
+        const auto res = std::from_chars(d.data(), d.data() + d.size(), v);
+        if (d.empty() || res.ec != std::errc() || res.ptr != d.data() + d.size() || v > kMaxMessageBytes * 64)
+          bad("invalid SOAP-ENC array dimensions", given);
+      }
+      out.push_back(std::size_t(v));
+      if (comma == std::string_view::npos) return out;
+      s.remove_prefix(comma + 1);
+    }
+  }
+
+  // An index given as offset or position, row-major over the declared sizes.
+  std::size_t linearIndex(std::string_view attr, const std::vector<std::size_t>& sizes) {
+    const std::vector<std::size_t> at = dimensions(attr, false);
+    if (at.size() == 1) return at[0];
+    if (at.size() != sizes.size()) bad("SOAP-ENC position or offset of other dimensions than the array", attr);
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      if (sizes[i] == std::numeric_limits<std::size_t>::max() || at[i] >= sizes[i])
+        bad("SOAP-ENC position or offset outside the array", attr);
+      index = index * sizes[i] + at[i];
+    }
+    return index;
+  }
+
+  // A SOAP-encoded array (SOAP 1.1 section 5.4.2): items go where offset and
+  // position say, and no more of them than arrayType declares.
+  void encodedArray(const TypeInfo& arr, void* a, int depth, std::string_view name) {
+    constexpr std::size_t unknown = std::numeric_limits<std::size_t>::max();
+    const std::string_view label = what;
+    std::vector<std::size_t> sizes;
+    std::size_t declared = unknown;
+    bool found = false;
+    const std::string_view type = r.attribute(kEnc, "arrayType", &found);
+    if (found) {
+      const std::size_t open = type.rfind('[');
+      if (open == std::string_view::npos) bad("invalid SOAP-ENC:arrayType", type);
+      sizes = dimensions(type.substr(open), true);
+      declared = 1;
+      for (std::size_t d : sizes) {
+        if (d == unknown) {
+          declared = unknown;
+          break;
+        }
+        if (d != 0 && declared > (kMaxMessageBytes * 64) / d) bad("invalid SOAP-ENC:arrayType", type);
+        declared *= d;
+      }
+    }
+    std::size_t next = 0;
+    const std::string_view offset = r.attribute(kEnc, "offset", &found);
+    bool placed = found;  // a partly transmitted or sparse array
+    if (found) next = linearIndex(offset, sizes);
+    const std::size_t base = arr.arraySize(a);
+    std::vector<bool> filled;
+    const TypeInfo& it = *arr.item;
+    auto grow = [&](std::size_t upto) {
+      while (arr.arraySize(a) < base + upto) {
+        spend(2 * itemSize(it.kind));  // an array's capacity runs up to twice its items
+        arr.arrayAppend(a);
+      }
+    };
+    while (r.nextStartElement()) {
+      std::size_t index = next;
+      const std::string_view position = r.attribute(kEnc, "position", &found);
+      if (found) {
+        index = linearIndex(position, sizes);
+        placed = true;
+      }
+      if (declared != unknown && index >= declared) {
+        at = r.tagStart();
+        what = label;
+        bad("more items than the SOAP-ENC:arrayType declares in", type);
+      }
+      grow(index + 1);  // paid for before anything else is made for it
+      if (filled.size() <= index) filled.resize(index + 1);
+      if (filled[index]) {
+        at = r.tagStart();
+        what = label;
+        bad("two items at one position of", position);
+      }
+      filled[index] = true;
+      value(it.kind, it, arr.arrayAt(a, base + index), depth + 1, name);
+      next = index + 1;
+    }
+    if (placed && declared != unknown) grow(declared);
   }
 
   struct Slot {
@@ -1028,6 +1238,9 @@ struct In {
     std::string_view ns;             // the namespace the member's element is in
     std::string_view unboundedItem;  // item name of an unbounded array member
     FieldRef f;
+    const char* owner;  // the class declaring it
+    bool anyNs;         // an element reference of any namespace
+    bool seen;
   };
 
   void content(TRemotable& obj, int depth) {
@@ -1055,8 +1268,20 @@ struct In {
         const MemberInfo& m = t.members[i];
         std::string_view unbounded;
         if (m.kind == Kind::Array && (m.options & opt::Unbounded) && m.type->itemName) unbounded = m.type->itemName;
-        const std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : n.ns;
-        all[count] = Slot{&m, n.members[std::size_t(i)], ns, unbounded, refsOf[count]};
+        std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : n.ns;
+        // An element reference is the referenced element, in its own
+        // namespace: a data set's schema is XML Schema's.
+        const bool ref = m.options & opt::ElementRef;
+        if (ref && m.kind == Kind::XmlDocument) ns = kXsd;
+        Slot& slot = all[count];
+        slot.m = &m;
+        slot.name = n.members[std::size_t(i)];
+        slot.ns = ns;
+        slot.unboundedItem = unbounded;
+        slot.f = refsOf[count];
+        slot.owner = t.cppName;
+        slot.anyNs = ref && m.kind != Kind::XmlDocument;
+        slot.seen = false;
       }
     }
     std::size_t hint = 0;  // members usually arrive in wire order
@@ -1068,8 +1293,7 @@ struct In {
         const std::size_t idx = hint + k < count ? hint + k : hint + k - count;
         Slot& c = all[idx];
         if (!(name == c.name || (!c.unboundedItem.empty() && name == c.unboundedItem))) continue;
-        // An element reference is the referenced element, in its own namespace.
-        if (ns != c.ns && !(c.m->options & opt::ElementRef)) continue;
+        if (ns != c.ns && !c.anyNs) continue;
         s = &c;
         hint = idx;
       }
@@ -1078,6 +1302,14 @@ struct In {
         continue;
       }
       const MemberInfo& m = *s->m;
+      if (!(m.kind == Kind::Array && (m.options & opt::Unbounded))) {
+        if (s->seen) {
+          at = r.tagStart();
+          throw SoapError("member " + std::string(s->owner) + "." + std::string(s->name) + " given twice (" +
+                          r.where(at) + ")");
+        }
+        s->seen = true;
+      }
       if ((m.options & opt::ElementRef) && m.kind == Kind::XmlDocument) {
         *static_cast<XmlDocumentRef*>(s->f.value) = documentHere(depth + 1);
         if (s->f.flag) *s->f.flag = true;
@@ -1088,7 +1320,8 @@ struct In {
         if (s->f.flag) *s->f.flag = true;
         continue;
       }
-      value(m.kind, *m.type, s->f.value, depth + 1, s->name);
+      value(m.kind, *m.type, s->f.value, depth + 1, s->name,
+            Nil{(m.options & opt::Nillable) != 0, s->f.nil, s->owner, s->name});
       // An empty element is no document, which only a nillable member may hold.
       if (m.kind == Kind::XmlDocument && !(m.options & opt::Nillable) && !*static_cast<XmlDocumentRef*>(s->f.value))
         bad("no document in a member that is not nillable", s->name);
@@ -1103,6 +1336,21 @@ struct In {
         what = c.name;
         bad("missing the referenced element", c.name);
       }
+    }
+  }
+
+  // A value kind read as nil holds its default.
+  static void valueClear(Kind k, void* slot) {
+    switch (k) {
+      case Kind::Int: case Kind::Enumeration: *static_cast<std::int32_t*>(slot) = 0; break;
+      case Kind::Short: *static_cast<std::int16_t*>(slot) = 0; break;
+      case Kind::UnsignedByte: *static_cast<std::uint8_t*>(slot) = 0; break;
+      case Kind::Long: *static_cast<std::int64_t*>(slot) = 0; break;
+      case Kind::Boolean: *static_cast<bool*>(slot) = false; break;
+      case Kind::Double: *static_cast<double*>(slot) = 0; break;
+      case Kind::Float: *static_cast<float*>(slot) = 0; break;
+      case Kind::Base64Binary: *static_cast<QByteArray*>(slot) = QByteArray(); break;
+      default: break;
     }
   }
 
@@ -1275,10 +1523,11 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
   std::string resultName = method->returnName;
   if (resultName.empty()) resultName = document ? std::string(op->name) + "Result" : std::string("return");
 
-  // Values passed by reference are looked up by id; only RPC/encoded answers have them.
-  std::optional<References> refs;
-  if (!document && QByteArrayView(xml).contains(QByteArrayView("href"))) refs.emplace(xml);
   xml::Reader r(xml);
+  // Values passed by reference are looked up by id; only RPC/encoded answers
+  // have them. Looked for in the decoded text, so every encoding finds them.
+  std::optional<References> refs;
+  if (!document && r.contains("href")) refs.emplace(xml);
   In rd{r, !document, refs ? &*refs : nullptr};
   r.root("message with a DTD");
   if (r.localName() != "Envelope" || r.namespaceUri() != kEnv) throw SoapError("not a SOAP envelope");
@@ -1292,6 +1541,16 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
   }
   if (!body) throw SoapError("SOAP envelope without a body");
   if (!r.nextStartElement()) throw SoapError("empty SOAP body");
+  // Independent multi-reference values may stand before the response, which
+  // is the element without an id or the one marked as the serialisation root.
+  while (!document && r.localName() != "Fault") {
+    bool hasId = false, marked = false;
+    r.attribute({}, "id", &hasId);
+    const std::string_view root = r.attribute(kEnc, "root", &marked);
+    if (!hasId || (marked && trimmed(root) == "1") || (marked && trimmed(root) == "true")) break;
+    r.skipElement();
+    if (!r.nextStartElement()) throw SoapError("SOAP body without a response");
+  }
   if (r.localName() == "Fault" && r.namespaceUri() == kEnv) {
     std::string fault;
     while (r.nextStartElement()) {
@@ -1307,13 +1566,21 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
                     "}" + std::string(r.localName()));
   auto& inv = InvRegistry::Instance();
   // Parameter and result elements: in the interface's namespace unless
-  // registered unqualified; RPC accessors are unqualified.
+  // registered unqualified; RPC accessors are unqualified, or qualified by the
+  // interface's namespace as some SOAP 1.1 toolkits write them.
   // A qualified one may also stand in the namespace its record registers.
   auto inNamespaceOf = [&](std::string_view param, std::string_view ns) {
-    if (!document) return ns.empty();
+    if (!document) return ns.empty() || ns == o.rec.ns;
     const auto prec = inv.param(intf, op->name, param);
     if (prec && (prec->options & opt::Unqualified)) return ns.empty();
     return ns == o.rec.ns || (prec && !prec->ns.empty() && ns == prec->ns);
+  };
+  // A parameter or result may be nil where its record says it is nillable.
+  auto nilOf = [&](std::string_view param) {
+    const auto prec = inv.param(intf, op->name, param);
+    bool nillable = prec && (prec->options & opt::Nillable);
+    if (param == resultName) nillable = nillable || (method->options & opt::Nillable);
+    return Nil{nillable, nullptr, nullptr, param};
   };
   bool gotResult = false;
   while (r.nextStartElement()) {
@@ -1325,15 +1592,17 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
       const OpRow& p = intf.rows[i];
       if (p.row != RowKind::Param) continue;
       const std::size_t index = pi++;
-      if (p.mode == ParamMode::In || !equalsNoCase(p.name, name) || !inNamespaceOf(p.name, ns)) continue;
-      if (index < params.size() && params[index]) rd.value(p.type->kind, *p.type, params[index], 1, p.name);
+      if (p.mode == ParamMode::In || !(document ? equalsNoCase(p.name, name) : p.name == name) ||
+          !inNamespaceOf(p.name, ns))
+        continue;
+      if (index < params.size() && params[index]) rd.value(p.type->kind, *p.type, params[index], 1, p.name, nilOf(p.name));
       else r.skipElement();
       done = true;
     }
     if (done) continue;
     if (!gotResult && op->type && (name == resultName || !document) && inNamespaceOf(resultName, ns)) {
       gotResult = true;
-      if (result) rd.value(op->type->kind, *op->type, result, 1, resultName);
+      if (result) rd.value(op->type->kind, *op->type, result, 1, resultName, nilOf(resultName));
       else r.skipElement();
       continue;
     }

@@ -79,6 +79,28 @@ bool isXmlChar(char32_t c) {
   return c >= 0x10000 && c <= 0x10FFFF;
 }
 
+// Decoded text in which a lone surrogate stood: UTF-8 has no form for it.
+bool hasLoneSurrogate(const QString& s) {
+  const QChar* c = s.constData();
+  for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+    if (!c[i].isSurrogate()) continue;
+    if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate()) ++i;
+    else return true;
+  }
+  return false;
+}
+
+// Line ends as XML 1.0 section 2.11 gives them to the application.
+std::string_view normalisedLineEnds(std::string_view s, std::string& buf) {
+  if (s.find('\r') == std::string_view::npos) return s;
+  buf.clear();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\r') buf.push_back(s[i]);
+    else if (i + 1 >= s.size() || s[i + 1] != '\n') buf.push_back('\n');
+  }
+  return buf;
+}
+
 bool equalsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -108,6 +130,7 @@ Reader::Reader(QByteArrayView message, const char* what) : what_(what) {
     QStringDecoder d(bom == Bom::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
     const QString s = d.decode(message);  // drops the byte-order mark
     if (d.hasError()) fail("incorrectly encoded content");
+    if (hasLoneSurrogate(s)) fail("incorrectly encoded content: a lone surrogate");
     const QByteArray b = s.toUtf8();
     storage_.assign(b.constData(), std::size_t(b.size()));
     p_ = storage_.data();
@@ -206,39 +229,56 @@ void Reader::declaration(Bom bom) {
   if (encoding.empty()) return;
   const std::string name(encoding);
   std::optional<QStringConverter::Encoding> enc;
-  if (equalsNoCase(encoding, "us-ascii")) enc = QStringConverter::Utf8;  // a subset of it
-  else enc = QStringConverter::encodingForName(name.c_str());
-  if (!enc) throw SoapError("unsupported message encoding " + name);
-  const bool wide = *enc == QStringConverter::Utf16 || *enc == QStringConverter::Utf16LE ||
-                    *enc == QStringConverter::Utf16BE || *enc == QStringConverter::Utf32 ||
-                    *enc == QStringConverter::Utf32LE || *enc == QStringConverter::Utf32BE;
+  // The converter's own names for the encodings Qt does not convert itself
+  // (through ICU): windows-1252, ISO-8859-15, Shift_JIS, ...
+  std::string other;
+  if (equalsNoCase(encoding, "us-ascii")) {
+    enc = QStringConverter::Utf8;  // a subset of it
+  } else {
+    enc = QStringConverter::encodingForName(name.c_str());
+    if (!enc) {
+      const QStringDecoder d(name.c_str());
+      if (!d.isValid() || !d.name()) throw SoapError("unsupported message encoding " + name);
+      other = d.name();
+      // An alias of one Qt converts itself reads as that one.
+      if (equalsNoCase(other, "us-ascii")) enc = QStringConverter::Utf8;
+      else enc = QStringConverter::encodingForName(other.c_str());
+      if (enc) other.clear();
+    }
+  }
+  const bool wide = enc && (*enc == QStringConverter::Utf16 || *enc == QStringConverter::Utf16LE ||
+                            *enc == QStringConverter::Utf16BE || *enc == QStringConverter::Utf32 ||
+                            *enc == QStringConverter::Utf32LE || *enc == QStringConverter::Utf32BE);
   switch (bom) {
     case Bom::Utf8:
-      if (*enc != QStringConverter::Utf8) fail("UTF-8 byte-order mark in a message declared " + name);
+      if (!enc || *enc != QStringConverter::Utf8) fail("UTF-8 byte-order mark in a message declared " + name);
       return;
     case Bom::Utf16LE:
     case Bom::Utf16BE:
-      if (*enc != QStringConverter::Utf16 &&
-          *enc != (bom == Bom::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE))
+      if (!enc || (*enc != QStringConverter::Utf16 &&
+                   *enc != (bom == Bom::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE)))
         fail("UTF-16 byte-order mark in a message declared " + name);
       return;
     case Bom::None: break;
   }
   // The declaration was read as bytes: the message is in an 8-bit encoding.
   if (wide) fail("message declared " + name + " without a byte-order mark");
-  if (*enc == QStringConverter::Utf8) return;
+  if (enc && *enc == QStringConverter::Utf8) return;
   std::string converted;
-  if (*enc == QStringConverter::Latin1) {
+  if (enc && *enc == QStringConverter::Latin1) {
     converted.reserve(size_ + size_ / 8);
     for (std::size_t i = 0; i < size_; ++i) appendUtf8(converted, static_cast<unsigned char>(p_[i]));
   } else {
-    QStringDecoder d(*enc);
+    QStringDecoder d = enc ? QStringDecoder(*enc) : QStringDecoder(other.c_str());
     const QString s = d.decode(QByteArrayView(p_, qsizetype(size_)));
-    if (d.hasError()) fail("incorrectly encoded content");
+    if (d.hasError() || hasLoneSurrogate(s)) fail("incorrectly encoded content");
     const QByteArray b = s.toUtf8();
     converted.assign(b.constData(), std::size_t(b.size()));
   }
-  // The declaration is ASCII, so it ends at the same place in the converted text.
+  // The declaration is ASCII, so it ends at the same place in the converted
+  // text, unless the encoding does not keep ASCII as it is.
+  if (converted.size() < pos_ || std::memcmp(converted.data(), p_, pos_) != 0)
+    fail("message not in the encoding it declares, " + name);
   storage_ = std::move(converted);
   p_ = storage_.data();
   size_ = storage_.size();
@@ -291,14 +331,34 @@ bool Reader::resolve(std::string_view prefix, std::string_view& ns) const {
     ns = kXmlNs;
     return true;
   }
-  for (std::size_t i = bindings_.size(); i-- > 0;) {
-    if (bindings_[i].prefix == prefix) {
-      ns = bindings_[i].ns;
-      return true;
-    }
+  const std::ptrdiff_t i = bindingIndex(prefix);
+  if (i >= 0) {
+    ns = bindings_[std::size_t(i)].ns;
+    return true;
   }
   ns = {};
   return prefix.empty();
+}
+
+std::ptrdiff_t Reader::bindingIndex(std::string_view prefix) const {
+  if (bindings_.size() <= 8) {  // the usual few: looking is cheaper than remembering
+    for (std::size_t i = bindings_.size(); i-- > 0;)
+      if (bindings_[i].prefix == prefix) return std::ptrdiff_t(i);
+    return -1;
+  }
+  for (const Lookup& l : lookups_)
+    if (l.generation == generation_ && l.prefix == prefix) return l.index;
+  std::ptrdiff_t index = -1;
+  for (std::size_t i = bindings_.size(); i-- > 0;)
+    if (bindings_[i].prefix == prefix) {
+      index = std::ptrdiff_t(i);
+      break;
+    }
+  Lookup& l = lookups_[nextLookup_++ & 1];
+  l.prefix.assign(prefix);
+  l.index = index;
+  l.generation = generation_;
+  return index;
 }
 
 std::size_t Reader::reference(std::string& out) {
@@ -443,6 +503,7 @@ void Reader::startTag() {
     if (int(bindings_.size()) >= kMaxBindings)
       throw SoapError("more than " + std::to_string(kMaxBindings) + " namespace declarations in scope");
     bindings_.push_back({p, uri});
+    ++generation_;
   }
   for (Attribute& a : attrs_) {
     if (a.isDeclaration) a.ns = kXmlnsNs;
@@ -533,7 +594,7 @@ void Reader::commentOrPi() {
       ++d;
     }
     if (d + 2 >= end || d[2] != '>') fail("'--' inside a comment");
-    text_ = std::string_view(p_ + from, std::size_t(d - (p_ + from)));
+    text_ = normalisedLineEnds(std::string_view(p_ + from, std::size_t(d - (p_ + from))), markupBuf_);
     pos_ = std::size_t(d - p_) + 3;
     token_ = Token::Comment;
     return;
@@ -549,7 +610,7 @@ void Reader::commentOrPi() {
   const std::string_view rest(p_ + pos_, size_ - pos_);
   const std::size_t close = rest.find("?>");
   if (close == std::string_view::npos) fail("premature end of document");
-  text_ = rest.substr(0, close);
+  text_ = normalisedLineEnds(rest.substr(0, close), markupBuf_);
   pos_ += close + 2;
   token_ = Token::ProcessingInstruction;
 }
@@ -583,7 +644,10 @@ void Reader::markupInContent() {
 
 Reader::Token Reader::next() {
   if (token_ == Token::EndElement) {
-    bindings_.resize(open_.back().scope);
+    if (bindings_.size() != open_.back().scope) {
+      bindings_.resize(open_.back().scope);
+      ++generation_;
+    }
     ownedUris_.resize(open_.back().owned);
     open_.pop_back();
   }

@@ -8,6 +8,7 @@
 // consumes.
 #include <QByteArrayView>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ class Reader {
   void root(const char* dtdError);
 
   [[noreturn]] void fail(std::string_view why) const;
+  // Whether the message, decoded, holds `s` anywhere.
+  bool contains(std::string_view s) const { return std::string_view(p_, size_).find(s) != std::string_view::npos; }
 
   // Positions, for copying an element as it stands and for naming where a
   // value went wrong.
@@ -73,11 +76,14 @@ class Reader {
   std::string_view slice(std::size_t from, std::size_t to) const { return {p_ + from, to - from}; }
   std::string where(std::size_t offset) const;        // "line L, column C"
   // The namespace bindings the current element inherits (not its own),
-  // innermost first; a prefix met again further out is hidden.
+  // innermost first, each with its index; a prefix met again further out is
+  // hidden. Those indices stay the same while the element is open.
   template <class F> void forEachInheritedBinding(F&& f) const {
-    const std::size_t own = open_.empty() ? bindings_.size() : open_.back().scope;
-    for (std::size_t i = own; i-- > 0;) f(bindings_[i].prefix, bindings_[i].ns);
+    for (std::size_t i = inheritedCount(); i-- > 0;) f(bindings_[i].prefix, bindings_[i].ns, i);
   }
+  std::size_t inheritedCount() const { return open_.empty() ? bindings_.size() : open_.back().scope; }
+  // The index of the binding `prefix` names here; -1 for none (and for xml).
+  std::ptrdiff_t bindingIndex(std::string_view prefix) const;
 
  private:
   struct Open {
@@ -113,10 +119,20 @@ class Reader {
   bool rootSeen_ = false, pendingEnd_ = false, cdata_ = false;
   std::vector<Open> open_;
   std::vector<Binding> bindings_;
+  // The last prefixes looked up, while the bindings stay as they were: most
+  // elements use one or two, however many declarations are in scope.
+  struct Lookup {
+    std::string prefix;
+    std::ptrdiff_t index = -1;
+    std::uint64_t generation = ~std::uint64_t(0);
+  };
+  std::uint64_t generation_ = 0;  // changes with every change to bindings_
+  mutable Lookup lookups_[2];
+  mutable unsigned nextLookup_ = 0;
   std::vector<Attribute> attrs_;
   std::vector<std::string> attrValues_;
   std::string_view local_, prefix_, ns_, text_, piTarget_;
-  std::string scratch_, textBuf_;
+  std::string scratch_, textBuf_, markupBuf_;
   std::deque<std::string> ownedUris_;  // namespaces written with references
   const char* dtdError_ = "message with a DTD";
 };

@@ -13,7 +13,8 @@
 // float, QByteArray (base64Binary), QVariant (anyType), soap::XmlDocument,
 // soap::TXSDateTime*, soap::TXSDecimal*, X* for an owned object of class X
 // (X may be declared ahead), an array type (SOAP_ARRAY) or an enumeration
-// (SOAP_ENUM). A member has a set-flag exactly when its options include 1.
+// (SOAP_ENUM). A member has a set-flag exactly when its options include 1, and
+// `name_Nil()` / `set_name_Nil()` where it can be nil without a null (below).
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -125,20 +126,51 @@ template <class T> constexpr bool validOptions(int o) {
   return true;
 }
 
-// Set-flag of an optional member; required members carry an empty one.
-template <bool> struct SetFlag;
-template <> struct SetFlag<true> {
+// Set-flag of an optional member; required members carry an empty one. A
+// nillable member whose storage has no null of its own (numbers, booleans,
+// enumerations, base64Binary) also carries a nil-flag: read as xsi:nil, it
+// goes back as nil until a value is set.
+template <class T> constexpr bool hasNilFlag(int o) {
+  if (!(o & opt::Nillable)) return false;
+  if constexpr (std::is_pointer_v<T> || std::is_base_of_v<ArrayBase, T>) {
+    return false;  // a null object, or the array's own nil
+  } else if constexpr (std::is_enum_v<T>) {
+    return true;
+  } else {
+    constexpr Kind k = Builtin<T>::kind;
+    return k != Kind::String && k != Kind::AnyType && k != Kind::XmlDocument;
+  }
+}
+template <bool Optional, bool Nil = false> struct SetFlag;
+template <> struct SetFlag<true, false> {
   bool value = false;
   void raise() { value = true; }
 };
-template <> struct SetFlag<false> {
+template <> struct SetFlag<false, false> {
   void raise() {}
 };
-inline bool* flagPtr(SetFlag<true>& f) { return &f.value; }
-inline bool* flagPtr(SetFlag<false>&) { return nullptr; }
-template <class> bool isStored(const SetFlag<true>& f) { return f.value; }
+template <> struct SetFlag<true, true> {
+  bool value = false, nil = false;
+  void raise() { value = true, nil = false; }
+  void raiseNil() { value = true, nil = true; }
+};
+template <> struct SetFlag<false, true> {
+  bool nil = false;
+  void raise() { nil = false; }
+  void raiseNil() { nil = true; }
+};
+template <bool N> bool* flagPtr(SetFlag<true, N>& f) { return &f.value; }
+template <bool N> bool* flagPtr(SetFlag<false, N>&) { return nullptr; }
+template <bool O> bool* nilPtr(SetFlag<O, true>& f) { return &f.nil; }
+template <bool O> bool* nilPtr(SetFlag<O, false>&) { return nullptr; }
+template <class, bool N> bool isStored(const SetFlag<true, N>& f) { return f.value; }
 // A required member has no set-flag and so no "is stored" query.
-template <class> bool isStored(const SetFlag<false>&) = delete;
+template <class, bool N> bool isStored(const SetFlag<false, N>&) = delete;
+template <class, bool O> bool isNil(const SetFlag<O, true>& f) { return f.nil; }
+// Only the members above can be nil without a null of their own.
+template <class, bool O> bool isNil(const SetFlag<O, false>&) = delete;
+template <class, bool O> void raiseNil(SetFlag<O, true>& f) { f.raiseNil(); }
+template <class, bool O> void raiseNil(SetFlag<O, false>&) = delete;
 
 // Ownership is single and acyclic: a setter refuses (SoapError, nothing
 // changed) a value that is the object itself or owns it through its members,
@@ -267,7 +299,7 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
 #define SOAP_DETAIL_FIELD(name, T, opts)                                                   \
   static_assert(::soap::validOptions<T>(opts), "bad XML options for member " #name);     \
   ::soap::Storage<T> F##name{};                                                          \
-  [[no_unique_address]] ::soap::SetFlag<(((opts) & 1) != 0)> F##name##_Specified;
+  [[no_unique_address]] ::soap::SetFlag<(((opts) & 1) != 0), ::soap::hasNilFlag<T>(opts)> F##name##_Specified;
 
 #define SOAP_DETAIL_ACCESS(name, T, opts)                                                  \
   decltype(auto) name() const { return ::soap::get(F##name); }                           \
@@ -278,12 +310,20 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
   }                                                                                      \
   template <class S_ = void> bool name##_Specified() const {                             \
     return ::soap::isStored<S_>(F##name##_Specified);                                    \
+  }                                                                                      \
+  template <class S_ = void> bool name##_Nil() const {                                   \
+    return ::soap::isNil<S_>(F##name##_Specified);                                       \
+  }                                                                                      \
+  template <class S_ = void> void set_##name##_Nil() {                                   \
+    F##name = {};                                                                        \
+    ::soap::raiseNil<S_>(F##name##_Specified);                                           \
   }
 
 #define SOAP_DETAIL_MEMBER_INFO(name, T, opts) \
   ::soap::MemberInfo{#name, ::soap::kindOf<T>(), (opts), ::soap::typeOf<T>()},
 #define SOAP_DETAIL_FIELD_REF(name, T, opts) \
-  *out++ = ::soap::FieldRef{&s->F##name, ::soap::flagPtr(s->F##name##_Specified)};
+  *out++ = ::soap::FieldRef{&s->F##name, ::soap::flagPtr(s->F##name##_Specified),   \
+                            ::soap::nilPtr(s->F##name##_Specified)};
 
 // A data-contract (member) class deriving from `Base`. Construction and
 // destruction are defined beside the type information, so that users need not

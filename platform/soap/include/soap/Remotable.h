@@ -31,10 +31,12 @@ struct MemberInfo {
   const TypeInfo* type;    // the member's type (built-in, class, array or enumeration)
 };
 
-// Addresses of one member's value and set-flag inside an object (flag null when required).
+// Addresses of one member's value, set-flag (null when required) and nil-flag
+// (null unless the member is nillable and its storage has no null of its own).
 struct FieldRef {
   void* value;
   bool* flag;
+  bool* nil = nullptr;
 };
 
 enum class TypeKind : std::uint8_t { Builtin, Class, Array, Enumeration };

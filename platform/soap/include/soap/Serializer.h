@@ -10,12 +10,16 @@
 // - a member or parameter that is written but holds no object (complex,
 //   date-time, decimal, XML document) is written with xsi:nil="true" where it
 //   is nillable (options 4 and 5) and refused with a SoapError naming it where
-//   it is not; a nillable text that is a null QString, and a nillable array
-//   read as nil and still empty, go out as nil too, so nil survives a round trip.
+//   it is not; a nillable text that is a null QString, a nillable array read
+//   as nil and still empty, and a nillable member of a value kind marked nil
+//   (see `set_name_Nil()` in Declare.h) go out as nil too, so nil survives a
+//   round trip. Read, xsi:nil where the member or parameter is not nillable
+//   is refused, naming it (a variant holds its own nil).
 // - an XML-document member registered as an element reference (option 128)
 //   is the document's own root element, written in the member's place; read,
 //   the element standing there is the document, with the inherited namespace
-//   declarations it uses added to its root.
+//   declarations it uses added to its root. For a document that element is
+//   XML Schema's own of the member's name (a data set's xs:schema), on both sides.
 // - dateTime keeps the zone it was given (see TXSDateTime); a value that
 //   xsd:dateTime cannot carry (invalid, years outside 1 to 9999, offsets
 //   beyond ±14:00) is refused.
@@ -32,9 +36,14 @@
 //   SoapError too. Value errors name the member and where its element starts
 //   (line and column).
 // - RPC/encoded answers may pass values by reference (href="#id" to an
-//   element with that id, anywhere in the message, before or after); a
-//   reference to no id, a cycle of references, or references that would read
-//   more than kMaxMessageBytes again are refused.
+//   element with that id, anywhere in the message, before or after, the
+//   response included: it is the body's element without an id or marked
+//   SOAP-ENC:root="1"); a reference to no id, a cycle of references, or
+//   references that would read more than kMaxMessageBytes again are refused.
+//   Their accessors match by exact name, unqualified or in the interface's
+//   namespace. Encoded arrays place items by SOAP-ENC:offset and
+//   SOAP-ENC:position and hold no more than their SOAP-ENC:arrayType declares.
+// - a single-valued member given twice is refused.
 // - a variant (anyType) keeps the XML Schema simple type its xsi:type names,
 //   each with its own range and lexical form (see XSValue.h).
 // - text that XML 1.0 cannot carry (control characters, lone surrogates,

@@ -1,0 +1,446 @@
+// Answers written by hand in .NET/ASMX and RPC/encoded forms that were once
+// misread and reported as success; each table reads them as the contract says.
+// libxml2 judges every message written here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/soap/src/XmlReader.h"
+#include "services/other/WS_CEP.h"
+#include "services/transport/ICargas.h"
+#include "services/transport/contract/ZOZWebService.h"
+#include "soap/Namespaces.h"
+#include "soap/Serializer.h"
+#include "soap/SoapError.h"
+#include "soap/XSValue.h"
+#include "tests/services/LoadedUnits.h"
+#include "tests/soap/ErrorOf.h"
+#include "tests/soap/LibXml.h"
+#include "tests/soap/TestContract.h"
+
+// A namespace of its own: batched with the other wire tests, whose helpers
+// have the same names.
+namespace wire_read {
+
+using namespace t;
+
+class WireRead : public LoadedUnits {
+ protected:
+  void SetUp() override {
+    LoadedUnits::SetUp();
+    registerContract();
+  }
+};
+
+QByteArray judged(const QByteArray& xml) {
+  EXPECT_EQ(libxml::parseErrors(xml), "") << xml.constData();
+  return xml;
+}
+
+bool has(const std::string& error, const char* part) { return error.find(part) != std::string::npos; }
+
+// A Tudo or Anulavel as .NET writes it, members given as they stand.
+QByteArray object(const char* name, const QByteArray& members) {
+  return QByteArray("<") + name +
+         " xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+         "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" +
+         members + "</" + name + ">";
+}
+QByteArray tudo(const QByteArray& members) { return object("Tudo", members); }
+
+// UTF-16 with its byte-order mark, code unit by code unit (lone surrogates too).
+QByteArray utf16(const QString& s, bool littleEndian) {
+  QByteArray out = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+  for (QChar c : s) {
+    const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+    out += littleEndian ? lo : hi;
+    out += littleEndian ? hi : lo;
+  }
+  return out;
+}
+
+QByteArray rpcEnvelope(const QByteArray& body) {
+  return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+         "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\"><SOAP-ENV:Body>" +
+         body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+// IRpc's Buscar answer: the result, then the out parameters.
+QByteArray buscar(const QByteArray& inside, const QByteArray& before = {}) {
+  return rpcEnvelope(before + "<NS1:BuscarResponse xmlns:NS1=\"urn:Teste-IRpc\">" + inside + "</NS1:BuscarResponse>");
+}
+struct Buscado {
+  ArrayOfItem result;
+  QVariant dados;
+  int32_t total = -1;
+};
+Buscado readBuscar(const QByteArray& answer) {
+  Buscado b;
+  void* const params[] = {nullptr, &b.dados, &b.total};
+  soap::readResponse(IRpc, "Buscar", answer, &b.result, params);
+  return b;
+}
+
+TEST_F(WireRead, EncodedReferencesResolveInEveryEncoding) {
+  const QString answer = QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"%1\"?>"
+      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:NS2=\"urn:ActionWebService\"><soap:Body>"
+      "<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_VQD-IVQDCep\"><return href=\"#a\"/></NS1:ConsultaCepResponse>"
+      "<multiRef id=\"a\" xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:CepStruct[2]\">"
+      "<item href=\"#c1\"/><item href=\"#c2\"/></multiRef>"
+      "<multiRef id=\"c1\" xsi:type=\"NS2:CepStruct\"><cep>88000-001</cep><uf>SC</uf></multiRef>"
+      "<multiRef id=\"c2\" xsi:type=\"NS2:CepStruct\"><cep>88000-002</cep><uf>PR</uf></multiRef>"
+      "</soap:Body></soap:Envelope>");
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8", answer.arg(u"UTF-8").toUtf8()},
+      {"UTF-16LE", utf16(answer.arg(u"UTF-16"), true)},
+      {"UTF-16BE", utf16(answer.arg(u"UTF-16"), false)},
+      {"windows-1252", answer.arg(u"windows-1252").toLatin1()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = soap::readResult<other::CepStructArray>(other::IVQDCep, "ConsultaCep", c.bytes);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]->cep(), QStringLiteral("88000-001"));
+    EXPECT_EQ(r[1]->uf(), QStringLiteral("PR"));
+  }
+}
+
+TEST_F(WireRead, NilWhereTheContractForbidsItIsRefused) {
+  struct Case {
+    std::function<void()> read;
+    const char* names;  // the member or parameter the error names
+  };
+  const auto readTudo = [](const char* members) { return [=] { soap::readObject<Tudo>(tudo(members)); }; };
+  const Case cases[] = {
+      {readTudo("<Inteiro i:nil=\"true\"/>"), "member Tudo.Inteiro is given as xsi:nil"},
+      {readTudo("<Tom i:nil=\"true\"/>"), "member Tudo.Tom "},
+      {readTudo("<Bytes i:nil=\"true\"/>"), "member Tudo.Bytes "},
+      {readTudo("<Cores i:nil=\"1\"/>"), "member Tudo.Cores "},
+      {readTudo("<ReqInteiro i:nil=\"true\"/>"), "member Tudo.ReqInteiro "},
+      {readTudo("<Documento i:nil=\"true\"/>"), "member Tudo.Documento "},
+      {readTudo("<Filho><Codigo i:nil=\"true\"/></Filho>"), "member Item.Codigo "},
+      {[] { readBuscar(buscar("<return/><Total xsi:nil=\"true\"/>")); }, "parameter Total is given as xsi:nil"},
+      // RetornoOfint carries a value payload, not nillable.
+      {[] {
+         soap::readResult<transport::ZOZ::WebService::RetornoOfint2*>(
+             transport::ICargas, "GerarCarregamento",
+             "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+             "<GerarCarregamentoResponse xmlns=\"http://tempuri.org/\"><GerarCarregamentoResult "
+             "xmlns:a=\"http://schemas.datacontract.org/2004/07/ZOZ.WebService\" "
+             "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><a:Objeto i:nil='true'/><a:Status>false</a:Status>"
+             "</GerarCarregamentoResult></GerarCarregamentoResponse></s:Body></s:Envelope>");
+       },
+       "member RetornoOfint2.Objeto "},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(has(errorOf(c.read), c.names)) << errorOf(c.read);
+
+  // Where the contract allows it, nil reads as before.
+  const char* allowed[] = {"<Texto i:nil=\"true\"/>", "<Filho i:nil=\"true\"/>", "<Numeros i:nil=\"true\"/>",
+                           "<Variante i:nil=\"true\"/>", "<Data i:nil=\"true\"/>", "<Itens><Item i:nil=\"true\"/></Itens>"};
+  for (const char* m : allowed) EXPECT_EQ(errorOf(readTudo(m)), "(no error)") << m;
+}
+
+TEST_F(WireRead, NilOnANillableValueMemberStaysNil) {
+  const char* members[] = {"Inteiro", "Curto", "Byte", "Longo", "Logico", "Real", "Flutuante", "Bytes", "Tom", "ReqInteiro"};
+  for (const char* m : members) {
+    SCOPED_TRACE(m);
+    const QByteArray nil = QByteArray("<") + m + " i:nil=\"true\"/>";
+    const auto a = soap::readObject<Anulavel>(object("Anulavel", nil));
+    const QByteArray xml = judged(soap::writeObject(*a));
+    EXPECT_TRUE(xml.contains(QByteArray(":") + m + " xsi:nil=\"true\"/>")) << xml.constData();
+    EXPECT_EQ(soap::writeObject(*soap::readObject<Anulavel>(xml)), xml);
+  }
+  const auto a = soap::readObject<Anulavel>(object("Anulavel", "<Longo i:nil=\"true\"/><Tom i:nil=\"true\"/>"));
+  EXPECT_TRUE(a->Longo_Nil());
+  EXPECT_TRUE(a->Longo_Specified());
+  EXPECT_TRUE(a->Tom_Nil());
+  EXPECT_FALSE(a->Inteiro_Nil());
+  // A value read or set is no longer nil.
+  a->set_Longo(7);
+  EXPECT_FALSE(a->Longo_Nil());
+  EXPECT_TRUE(judged(soap::writeObject(*a)).contains(":Longo>7</"));
+  a->set_Inteiro_Nil();
+  EXPECT_TRUE(soap::writeObject(*a).contains(":Inteiro xsi:nil=\"true\"/>"));
+  const auto b = soap::readObject<Anulavel>(object("Anulavel", "<Longo>5</Longo>"));
+  EXPECT_FALSE(b->Longo_Nil());
+  EXPECT_EQ(b->Longo(), 5);
+
+  // Tudo's nillable Longo too.
+  const auto t = soap::readObject<Tudo>(tudo("<Longo i:nil=\"true\"/>"));
+  EXPECT_TRUE(t->Longo_Nil());
+  EXPECT_TRUE(judged(soap::writeObject(*t)).contains(":Longo xsi:nil=\"true\"/>"));
+}
+
+TEST_F(WireRead, LoneSurrogatesInUtf16AreRefused) {
+  const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+  const QString low = QChar(0xDC00);
+  struct Case {
+    QString text;
+    bool littleEndian;
+  };
+  const QString texto = QString::fromUtf8(tudo("<Texto>%1</Texto>"));
+  const Case cases[] = {
+      {texto.arg(lone), true},
+      {texto.arg(low), false},
+      {QStringLiteral("<?p a%1b?>").arg(QChar(0xD800)) + QString::fromUtf8(tudo("")), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(utf16(c.text, c.littleEndian)); }), "surrogate"))
+        << errorOf([&] { soap::readObject<Tudo>(utf16(c.text, c.littleEndian)); });
+  // A pair is one character.
+  const QString pair = QString::fromUcs4(U"\U0001F600");
+  const auto r = soap::readObject<Tudo>(utf16(texto.arg(pair), true));
+  EXPECT_EQ(r->Texto(), pair);
+}
+
+TEST_F(WireRead, FloatingPointLexicalFormsOfXmlSchema) {
+  struct Case {
+    const char* text;
+    double real;       // as xsd:double
+    float flutuante;   // as xsd:float
+  };
+  constexpr float fmax = std::numeric_limits<float>::max();
+  const Case cases[] = {
+      {"3.40282347E+38", 3.40282347E+38, fmax},
+      {"3.4028235E+38", 3.4028235E+38, fmax},
+      {"1.0E-400", 0.0, 0.0f},
+      {"-1e-400", -0.0, -0.0f},
+      {"1e-50", 1e-50, 0.0f},
+      {".5", 0.5, 0.5f},
+      {"5.", 5.0, 5.0f},
+      {"+1.5E2", 150.0, 150.0f},
+      {" 0.1 ", 0.1, 0.1f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto r = soap::readObject<Tudo>(tudo(QByteArray("<Real>") + c.text + "</Real><Flutuante>" + c.text + "</Flutuante>"));
+    EXPECT_EQ(r->Real(), c.real);
+    EXPECT_EQ(std::signbit(r->Real()), std::signbit(c.real));
+    EXPECT_EQ(r->Flutuante(), c.flutuante);
+    EXPECT_EQ(std::signbit(r->Flutuante()), std::signbit(c.flutuante));
+  }
+  // Beyond the largest value, and forms XML Schema does not have.
+  const char* refusedFloat[] = {"3.4028236E+38", "1e39", "inf", "nan", "1e", "e5", ".", "0x1p3", "1.5E+", "Infinity"};
+  for (const char* s : refusedFloat)
+    EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo(QByteArray("<Flutuante>") + s + "</Flutuante>")); }),
+                    "invalid float value"))
+        << s;
+  const char* refusedDouble[] = {"1e400", "-1.8E+308", "inf", "1,5"};
+  for (const char* s : refusedDouble)
+    EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo(QByteArray("<Real>") + s + "</Real>")); }),
+                    "invalid double value"))
+        << s;
+}
+
+TEST_F(WireRead, DataSetSchemaIsXmlSchemasElementOnBothSides) {
+  // Conjunto's one member is the referenced {XML Schema}schema element.
+  const QByteArray xs = "<schema xmlns=\"http://www.w3.org/2001/XMLSchema\"/>";
+  struct Case {
+    QByteArray dados;
+    const char* error;  // nullptr: read
+  };
+  const Case cases[] = {
+      {xs, nullptr},
+      {"<schema xmlns=\"urn:x\"/>", "missing the referenced element"},
+      {"<x:schema xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\"/>", "missing the referenced element"},
+  };
+  for (const Case& c : cases) {
+    const std::string e = errorOf([&] { soap::readObject<Tudo>(tudo("<Dados>" + c.dados + "</Dados>")); });
+    if (!c.error) EXPECT_EQ(e, "(no error)");
+    else EXPECT_TRUE(has(e, c.error)) << e;
+  }
+  // The writer holds the document to the same element.
+  const char* roots[] = {"<foo/>", "<schema xmlns=\"urn:x\"/>", "<s:element xmlns:s=\"http://www.w3.org/2001/XMLSchema\"/>"};
+  for (const char* root : roots) {
+    Conjunto c;
+    c.set_schema(std::make_shared<soap::XmlDocument>(QString::fromUtf8(root)));
+    EXPECT_TRUE(has(errorOf([&] { soap::writeObject(c); }), "member Conjunto.schema holds a document whose root"))
+        << root;
+  }
+  Conjunto c;
+  c.set_schema(std::make_shared<soap::XmlDocument>(QString::fromUtf8(xs)));
+  const QByteArray xml = judged(soap::writeObject(c));
+  EXPECT_EQ(soap::writeObject(*soap::readObject<Conjunto>(xml)), xml);
+}
+
+TEST_F(WireRead, MembersAndAccessorsMatchOnceAndByTheirName) {
+  struct Case {
+    QByteArray xml;
+    const char* error;
+  };
+  const Case twice[] = {
+      {tudo("<Inteiro>1</Inteiro><Inteiro>2</Inteiro>"), "member Tudo.Inteiro given twice"},
+      {tudo("<Filho><Codigo>1</Codigo></Filho><Texto/><Filho/>"), "member Tudo.Filho given twice"},
+      {tudo("<Numeros/><Numeros/>"), "member Tudo.Numeros given twice"},
+      {tudo("<Filho><Nome>a</Nome><Nome>b</Nome></Filho>"), "member Item.Nome given twice"},
+  };
+  for (const Case& c : twice) EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(c.xml); }), c.error)) << c.xml.constData();
+  // Unbounded array items repeat by nature.
+  const auto l = soap::readObject<Lista>(
+      "<l:Lista xmlns:l=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><Item/><Item/></l:Lista>");
+  EXPECT_EQ(l->linhas().size(), 2u);
+
+  // RPC accessors: by exact name, unqualified or qualified by the interface's namespace.
+  struct Rpc {
+    QByteArray inside;
+    int total;
+  };
+  const Rpc rpc[] = {
+      {"<return/><Total>9</Total>", 9},
+      {"<return/><total>9</total>", -1},
+      {"<return/><TOTAL>9</TOTAL>", -1},
+      {"<return/><NS1:Total>9</NS1:Total>", 9},
+      {"<return/><x:Total xmlns:x=\"urn:other\">9</x:Total>", -1},
+  };
+  for (const Rpc& r : rpc) EXPECT_EQ(readBuscar(buscar(r.inside)).total, r.total) << r.inside.constData();
+  EXPECT_EQ(readBuscar(buscar("<NS1:return><item><Codigo>4</Codigo></item></NS1:return>")).result.size(), 1u);
+}
+
+TEST_F(WireRead, EncodedArraysPlaceItemsByOffsetAndPosition) {
+  struct Case {
+    const char* ret;
+    std::vector<int> codes;  // -1: an empty slot
+  };
+  const Case cases[] = {
+      {"<return SOAP-ENC:arrayType=\"NS1:Item[3]\"><item><Codigo>1</Codigo></item></return>", {1}},
+      {"<return SOAP-ENC:arrayType=\"NS1:Item[4]\" SOAP-ENC:offset=\"[2]\"><item><Codigo>1</Codigo></item>"
+       "<item><Codigo>2</Codigo></item></return>",
+       {-1, -1, 1, 2}},
+      {"<return SOAP-ENC:arrayType=\"NS1:Item[3]\"><item SOAP-ENC:position=\"[2]\"><Codigo>3</Codigo></item>"
+       "<item SOAP-ENC:position=\"[0]\"><Codigo>1</Codigo></item></return>",
+       {1, -1, 3}},
+      {"<return SOAP-ENC:arrayType=\"NS1:Item[]\"><item SOAP-ENC:position=\"[1]\"><Codigo>2</Codigo></item>"
+       "<item><Codigo>3</Codigo></item></return>",
+       {-1, 2, 3}},
+      {"<return SOAP-ENC:arrayType=\"NS1:Item[2,2]\"><item SOAP-ENC:position=\"[1,0]\"><Codigo>3</Codigo></item>"
+       "</return>",
+       {-1, -1, 3, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ret);
+    const Buscado b = readBuscar(buscar(c.ret));
+    ASSERT_EQ(b.result.size(), c.codes.size());
+    for (std::size_t i = 0; i < c.codes.size(); ++i) {
+      if (c.codes[i] < 0) {
+        EXPECT_FALSE(b.result[i]) << i;
+      } else {
+        ASSERT_TRUE(b.result[i]) << i;
+        EXPECT_EQ(b.result[i]->Codigo(), c.codes[i]);
+      }
+    }
+  }
+  const Case refused[] = {
+      {"<return SOAP-ENC:arrayType=\"NS1:Item[1]\"><item/><item/></return>", {}},
+      {"<return SOAP-ENC:arrayType=\"NS1:Item[2]\" SOAP-ENC:offset=\"[1]\"><item/><item/></return>", {}},
+      {"<return SOAP-ENC:arrayType=\"NS1:Item[2]\"><item SOAP-ENC:position=\"[2]\"/></return>", {}},
+  };
+  for (const Case& c : refused)
+    EXPECT_TRUE(has(errorOf([&] { readBuscar(buscar(c.ret)); }), "more items than the SOAP-ENC:arrayType declares"))
+        << errorOf([&] { readBuscar(buscar(c.ret)); });
+  const char* malformed[] = {
+      "<return SOAP-ENC:arrayType=\"NS1:Item[x]\"/>",
+      "<return SOAP-ENC:arrayType=\"NS1:Item[2]\" SOAP-ENC:offset=\"2\"/>",
+      "<return SOAP-ENC:arrayType=\"NS1:Item[2]\"><item SOAP-ENC:position=\"[0]\"/><item SOAP-ENC:position=\"[0]\"/></return>",
+  };
+  for (const char* m : malformed) EXPECT_NE(errorOf([&] { readBuscar(buscar(m)); }), "(no error)") << m;
+}
+
+TEST_F(WireRead, IndependentElementsMayStandBeforeTheResponse) {
+  const QByteArray response = "<NS1:BuscarResponse xmlns:NS1=\"urn:Teste-IRpc\"><return/><Total href=\"#t\"/>"
+                              "</NS1:BuscarResponse>";
+  const QByteArray value = "<xsd:int id=\"t\">9</xsd:int>";
+  struct Case {
+    const char* what;
+    QByteArray body;
+  };
+  const Case cases[] = {
+      {"after", response + value},
+      {"before", value + response},
+      {"before, the response marked as root",
+       value + "<NS1:BuscarResponse xmlns:NS1=\"urn:Teste-IRpc\" id=\"r\" SOAP-ENC:root=\"1\"><return/>"
+               "<Total href=\"#t\"/></NS1:BuscarResponse>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readBuscar(judged(rpcEnvelope(c.body))).total, 9) << c.what;
+}
+
+TEST_F(WireRead, ProcessingInstructionsAndCommentsNormaliseLineEnds) {
+  struct Case {
+    const char* in;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"<?p x\r\ny?>", "x\ny"}, {"<?p x\ry\r?>", "x\ny\n"}, {"<?p x\n\ry?>", "x\n\ny"}, {"<!--a\r\nb-->", "a\nb"}};
+  for (const Case& c : cases) {
+    const QByteArray xml = QByteArray("<r>") + c.in + "</r>";
+    soap::xml::Reader r(xml);
+    r.root("dtd");
+    r.next();
+    EXPECT_EQ(r.text(), c.text);
+  }
+  // Kept in a document member, and so written back.
+  const auto r = soap::readObject<Tudo>(tudo("<Documento><d><?p x\r\ny?></d></Documento>"));
+  EXPECT_TRUE(judged(soap::writeObject(*r)).contains("<?p x\ny?>"));
+}
+
+TEST_F(WireRead, CommonEncodingNamesAreRead) {
+  struct Case {
+    const char* name;
+    QByteArray text;  // "Texto" as the encoding writes it
+    QString read;
+  };
+  const Case cases[] = {
+      {"windows-1252", "\x80 \xe7", QStringLiteral("€ ç")},
+      {"cp1252", "\x80 \xe7", QStringLiteral("€ ç")},
+      {"ISO-8859-15", "\xa4 \xe7", QStringLiteral("€ ç")},
+      {"ascii", "a b", QStringLiteral("a b")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray xml = QByteArray("<?xml version=\"1.0\" encoding=\"") + c.name + "\"?>" +
+                           tudo("<Texto>" + c.text + "</Texto>");
+    const auto r = soap::readObject<Tudo>(xml);
+    EXPECT_EQ(r->Texto(), c.read);
+  }
+  EXPECT_TRUE(has(errorOf([] { soap::readObject<Tudo>("<?xml version=\"1.0\" encoding=\"no-such\"?>" + tudo("")); }),
+                  "unsupported message encoding no-such"));
+}
+
+TEST_F(WireRead, WriterNamesTheMemberOfAnEnumerationAndRefusesTypelessXSValues) {
+  Tudo t;
+  t.set_ReqTexto(QStringLiteral("a"));
+  t.set_ReqFilho(std::make_unique<Item>());
+  t.set_ReqData(std::make_unique<soap::TXSDateTime>(QDate(2025, 1, 2), QTime(3, 4, 5)));
+  t.set_Tom(static_cast<Cor>(9));
+  EXPECT_TRUE(has(errorOf([&] { soap::writeObject(t); }), "member Tudo.Tom holds a value out of range for Cor"))
+      << errorOf([&] { soap::writeObject(t); });
+  t.set_Tom(Cor::Azul);
+  const char* types[] = {"", "x:ID", "1a", "a b", "a\"b"};
+  for (const char* type : types) {
+    t.set_Variante(QVariant::fromValue(soap::XSValue{QString::fromUtf8(type), QStringLiteral("v")}));
+    EXPECT_TRUE(has(errorOf([&] { soap::writeObject(t); }), "is not the name of an XML Schema type")) << type;
+  }
+  t.set_Variante(QVariant::fromValue(soap::XSValue{QStringLiteral("ID"), QStringLiteral("v")}));
+  EXPECT_TRUE(judged(soap::writeObject(t)).contains("xsi:type=\"xsd:ID\">v<"));
+  // Nor does the reader make one that the writer would refuse.
+  for (const char* type : {"x:I)", "x:", "x:1a"})
+    EXPECT_TRUE(has(errorOf([&] {
+                      soap::readObject<Tudo>(tudo(QByteArray("<Variante xmlns:x=\"http://www.w3.org/2001/XMLSchema\" "
+                                                             "i:type=\"") + type + "\"/>"));
+                    }),
+                    "invalid xsi:type"))
+        << type;
+}
+
+}  // namespace wire_read
