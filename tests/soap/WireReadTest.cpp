@@ -17,7 +17,7 @@
 #include "soap/Serializer.h"
 #include "soap/SoapError.h"
 #include "soap/XSValue.h"
-#include "tests/services/LoadedUnits.h"
+#include "tests/support/LoadedUnits.h"
 #include "tests/soap/ErrorOf.h"
 #include "tests/soap/LibXml.h"
 #include "tests/soap/TestContract.h"
