@@ -171,59 +171,59 @@ void Query::Open() {
   Database& db = resolve(d->sessionName, d->databaseName);
   if (!db.Connected()) db.Open();  // runs AfterConnect
   {
-  // Until the query is open or has failed, a Close elsewhere waits.
-  const std::shared_ptr<Activity> activity = Bookkeeping::ActivityOf(db);
-  BusyGuard busy(activity, d->databaseName);
-  std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
-  if (!c) throw Error(QStringLiteral("Statement returned no result set"));
-  const int n = c->ColumnCount();
-  QStringList names;
-  std::vector<FieldType> types;
-  for (int i = 0; i < n; ++i) {
-    names << c->ColumnName(i);
-    types.push_back(c->ColumnType(i));
-  }
-  d->cursor = std::move(c);
-  d->source = dynamic_cast<const RowSource*>(d->cursor.get());
-  d->done = false;
-  d->failed.reset();
-  d->rows.Reset(n);
-  d->activity = activity;
-  try {
-    d->fetchTo(kPrefetch - 1);
-  } catch (...) {
-    // Not open: nothing of the statement may outlive the failure.
-    d->failed.reset();
-    d->rows.Reset(0);
-    d->source = nullptr;
-    d->cursor.reset();
-    d->activity.reset();
-    throw;
-  }
-  d->fields.clear();
-  for (int i = 0; i < n; ++i) {
-    FieldType t = types[size_t(i)];
-    // Typed by the first value when the driver cannot say. A computed number
-    // is a Float whatever its first value, as Oracle's NUMBER is: a first 120
-    // must not make 34.5 an integer.
-    for (int r = 0; r < d->rows.Rows() && t == FieldType::Unknown; ++r) {
-      switch (d->rows.KindAt(r, i)) {
-        case Cursor::Kind::Integer:
-        case Cursor::Kind::Float: t = FieldType::Float; break;
-        case Cursor::Kind::Blob: t = FieldType::Blob; break;
-        case Cursor::Kind::Text: t = FieldType::Text; break;
-        default: break;
-      }
+    // Until the query is open or has failed, a Close elsewhere waits.
+    const std::shared_ptr<Activity> activity = Bookkeeping::ActivityOf(db);
+    BusyGuard busy(activity, d->databaseName);
+    std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
+    if (!c) throw Error(QStringLiteral("Statement returned no result set"));
+    const int n = c->ColumnCount();
+    QStringList names;
+    std::vector<FieldType> types;
+    for (int i = 0; i < n; ++i) {
+      names << c->ColumnName(i);
+      types.push_back(c->ColumnType(i));
     }
-    if (t == FieldType::Unknown) t = FieldType::Text;
-    d->fields.push_back(std::make_unique<Field>(this, i, names[i], t));
-  }
-  d->db = &db;
-  Bookkeeping::AttachQuery(db, this);
-  d->active = true;
-  d->cur = d->rows.Rows() > 0 ? 0 : -1;
-  d->bof = true;
-  d->eof = d->cur < 0;
+    d->cursor = std::move(c);
+    d->source = dynamic_cast<const RowSource*>(d->cursor.get());
+    d->done = false;
+    d->failed.reset();
+    d->rows.Reset(n);
+    d->activity = activity;
+    try {
+      d->fetchTo(kPrefetch - 1);
+    } catch (...) {
+      // Not open: nothing of the statement may outlive the failure.
+      d->failed.reset();
+      d->rows.Reset(0);
+      d->source = nullptr;
+      d->cursor.reset();
+      d->activity.reset();
+      throw;
+    }
+    d->fields.clear();
+    for (int i = 0; i < n; ++i) {
+      FieldType t = types[size_t(i)];
+      // Typed by the first value when the driver cannot say. A computed number
+      // is a Float whatever its first value, as Oracle's NUMBER is: a first 120
+      // must not make 34.5 an integer.
+      for (int r = 0; r < d->rows.Rows() && t == FieldType::Unknown; ++r) {
+        switch (d->rows.KindAt(r, i)) {
+          case Cursor::Kind::Integer:
+          case Cursor::Kind::Float: t = FieldType::Float; break;
+          case Cursor::Kind::Blob: t = FieldType::Blob; break;
+          case Cursor::Kind::Text: t = FieldType::Text; break;
+          default: break;
+        }
+      }
+      if (t == FieldType::Unknown) t = FieldType::Text;
+      d->fields.push_back(std::make_unique<Field>(this, i, names[i], t));
+    }
+    d->db = &db;
+    Bookkeeping::AttachQuery(db, this);
+    d->active = true;
+    d->cur = d->rows.Rows() > 0 ? 0 : -1;
+    d->bof = true;
+    d->eof = d->cur < 0;
   }
   if (AfterOpen) AfterOpen(*this);
   d->notify(*this, Event::Opened);
