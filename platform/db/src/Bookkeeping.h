@@ -20,10 +20,13 @@ struct Activity {
 };
 
 // Held around every call into the driver; refuses to start while the
-// database closes.
+// database closes. The caller keeps the activity alive (no count of
+// references per row fetched).
 class BusyGuard {
  public:
-  BusyGuard(std::shared_ptr<Activity> a, const QString& database);
+  BusyGuard(Activity* a, const QString& database) : a_(a) {
+    if (a_ && (++a_->busy, a_->closing.load())) Refuse(database);
+  }
   ~BusyGuard() {
     if (a_) --a_->busy;
   }
@@ -31,7 +34,8 @@ class BusyGuard {
   BusyGuard& operator=(const BusyGuard&) = delete;
 
  private:
-  std::shared_ptr<Activity> a_;
+  [[noreturn]] void Refuse(const QString& database);
+  Activity* a_;
 };
 
 struct Bookkeeping {

@@ -114,14 +114,10 @@ void Database::Open() {
   if (AfterConnect) AfterConnect(*this);  // a failure leaves the new connection open
 }
 
-BusyGuard::BusyGuard(std::shared_ptr<Activity> a, const QString& database) : a_(std::move(a)) {
-  if (!a_) return;
-  ++a_->busy;
-  if (a_->closing) {
-    --a_->busy;
-    a_.reset();
-    throw Error(QStringLiteral("Database '%1' is closing").arg(database));
-  }
+void BusyGuard::Refuse(const QString& database) {
+  --a_->busy;
+  a_ = nullptr;
+  throw Error(QStringLiteral("Database '%1' is closing").arg(database));
 }
 
 std::shared_ptr<Activity> Bookkeeping::ActivityOf(const Database& db) { return db.d->activity; }

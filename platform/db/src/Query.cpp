@@ -46,7 +46,7 @@ struct Query::Impl {
   bool fetchTo(int row) {
     check();
     if (rows.Rows() > row || done) return row < rows.Rows();
-    BusyGuard busy(activity, databaseName);
+    BusyGuard busy(activity.get(), databaseName);
     try {
       while (rows.Rows() <= row && !done) {
         // A Close from another thread ends a fetch the server no longer takes part in.
@@ -173,7 +173,7 @@ void Query::Open() {
   {
     // Until the query is open or has failed, a Close elsewhere waits.
     const std::shared_ptr<Activity> activity = Bookkeeping::ActivityOf(db);
-    BusyGuard busy(activity, d->databaseName);
+    BusyGuard busy(activity.get(), d->databaseName);
     std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
     if (!c) throw Error(QStringLiteral("Statement returned no result set"));
     const int n = c->ColumnCount();
@@ -233,7 +233,8 @@ void Query::ExecSQL() {
   Close();
   Database& db = resolve(d->sessionName, d->databaseName);
   if (!db.Connected()) db.Open();  // runs AfterConnect
-  BusyGuard busy(Bookkeeping::ActivityOf(db), d->databaseName);
+  const std::shared_ptr<Activity> activity = Bookkeeping::ActivityOf(db);
+  BusyGuard busy(activity.get(), d->databaseName);
   std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
   c.reset();  // rows of a select run this way are discarded, while the guard holds
 }
