@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -193,6 +194,15 @@ void BM_OdbcRowsetSizes(benchmark::State& state) {
   }
 }
 
+// This thread's processor time: on a shared machine the wall clock counts
+// the turns other programs take, the thread's own time only the road's work.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+std::map<std::string, std::vector<double>> g_cpuRounds;
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const size_t n = v.size();
@@ -212,6 +222,7 @@ double RawOdbcOnce() {
   SQLDriverConnectW(dbc, nullptr, (SQLWCHAR*)connection.utf16(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   {
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ThreadSeconds();
     SQLHSTMT st;
     SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
     SQLExecDirectW(st, (SQLWCHAR*)sql.utf16(), SQL_NTS);
@@ -246,6 +257,7 @@ double RawOdbcOnce() {
     benchmark::DoNotOptimize(bytes);
     benchmark::DoNotOptimize(rows);
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    g_cpuRounds["raw odbc"].push_back(ThreadSeconds() - c0);
   }
   SQLDisconnect(dbc);
   SQLFreeHandle(SQL_HANDLE_DBC, dbc);
@@ -256,6 +268,7 @@ double RawOdbcOnce() {
 double QueryOdbcOnce(db::Database& d) {
   {
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ThreadSeconds();
     db::Query q;
     q.SetDatabaseName(d.DatabaseName());
     q.SetSQLText(kOdbcSql);
@@ -279,6 +292,7 @@ double QueryOdbcOnce(db::Database& d) {
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(bytes);
     benchmark::DoNotOptimize(rows);
+    g_cpuRounds[d.DatabaseName().toStdString()].push_back(ThreadSeconds() - c0);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
 }
@@ -347,12 +361,22 @@ int main(int argc, char** argv) {
                 ratios.size(), Median(ratios), Median(g_rounds["raw odbc"]) * 1000, Median(g_rounds["query odbc"]) * 1000);
     for (double r : ratios) std::printf(" %.2f", r);
     std::printf(")\n");
+    std::vector<double> cpu;
+    for (size_t r = 0; r < g_cpuRounds["raw odbc"].size() && r < g_cpuRounds["BenchOdbc"].size(); ++r)
+      cpu.push_back(g_cpuRounds["BenchOdbc"][r] / g_cpuRounds["raw odbc"][r]);
+    if (!cpu.empty())
+      std::printf("ODBC Query/raw ratio of the fetching thread's processor time, median: %.2f (raw %.0f ms, Query %.0f ms)\n",
+                  Median(cpu), Median(g_cpuRounds["raw odbc"]) * 1000, Median(g_cpuRounds["BenchOdbc"]) * 1000);
   }
   if (g_rounds.count("rowset 20") && g_rounds.count("rowset 256"))
     std::printf("ODBC Query with ROWSET SIZE=20 (the plug-in's own connection) against 256: %.2f (%.0f ms against "
                 "%.0f ms, medians of %zu rounds)\n",
                 Median(g_rounds["rowset 20"]) / Median(g_rounds["rowset 256"]), Median(g_rounds["rowset 20"]) * 1000,
                 Median(g_rounds["rowset 256"]) * 1000, g_rounds["rowset 20"].size());
+  if (g_cpuRounds.count("BenchOdbc20") && g_cpuRounds.count("BenchOdbc256"))
+    std::printf("  the same in the fetching thread's processor time: %.2f (%.0f ms against %.0f ms)\n",
+                Median(g_cpuRounds["BenchOdbc20"]) / Median(g_cpuRounds["BenchOdbc256"]),
+                Median(g_cpuRounds["BenchOdbc20"]) * 1000, Median(g_cpuRounds["BenchOdbc256"]) * 1000);
   delete g_cluster;
   return 0;
 }
