@@ -695,6 +695,15 @@ class OdbcConnection : public DriverConnection {
     if (link_->queryTimeout > 0)
       SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(link_->queryTimeout)), 0);
     std::vector<Bound> values(size_t(markers.size()));
+    // Drivers grow their parameter records one at a time as they are bound
+    // (psqlODBC copies them each time): many markers get their room at once.
+    if (markers.size() > 64) {
+      for (SQLINTEGER which : {SQL_ATTR_APP_PARAM_DESC, SQL_ATTR_IMP_PARAM_DESC}) {
+        SQLHDESC desc = SQL_NULL_HDESC;
+        if (SQL_SUCCEEDED(SQLGetStmtAttr(stmt, which, &desc, 0, nullptr)) && desc != SQL_NULL_HDESC)
+          SQLSetDescField(desc, 0, SQL_DESC_COUNT, reinterpret_cast<SQLPOINTER>(SQLLEN(markers.size())), 0);
+      }
+    }
     for (int m = 0; m < markers.size(); ++m) {
       const BoundParam* p = nullptr;
       for (const BoundParam& candidate : params)
