@@ -2,9 +2,9 @@
 // SQLite C API on the same file, and the demo generator's rows per second.
 // The ODBC road the same way: Query against a raw ODBC block-fetch loop,
 // both through psqlODBC on the same table of a private PostgreSQL cluster.
-//   db_bench [--scale F | --folder <existing server folder>] [--odbc-rows N]
+//   db_bench [--scale F | --folder <existing server folder>] [--odbc-rows N] [--odbc-rounds R]
 //   (default scale 300: about a million priced lines; 1,000,000 ODBC rows,
-//   0 leaves the ODBC cases out)
+//   0 leaves the ODBC cases out; 5 rounds of raw and Query taking turns)
 
 #include "server/Server.h"
 
@@ -22,7 +22,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -131,6 +133,8 @@ void BM_Query(benchmark::State& state) {
 // ------------------------------------------------------------- ODBC road --
 
 long g_odbcRows = 1000000;
+int g_odbcRounds = 5;  // raw and Query each, taking turns
+std::map<std::string, std::vector<double>> g_rounds;  // seconds of each round
 pgtest::Cluster* g_cluster = nullptr;
 const char* kOdbcSql = "SELECT id, lote, quantidade, valor, descricao, data FROM fetch_rows";
 constexpr int kRowset = 256;  // the road's own default
@@ -153,7 +157,60 @@ void OdbcFixture() {
 
 // What any ODBC program does at its best: rows in blocks into bound buffers,
 // each value looked at once.
-void BM_RawOdbc(benchmark::State& state) {
+double RawOdbcOnce();
+double QueryOdbcOnce(db::Database& d);
+
+// Raw and Query take turns, so a drift of the machine or the server weighs on both alike.
+void BM_OdbcInterleaved(benchmark::State& state) {
+  db::Database d;
+  d.SetDatabaseName("BenchOdbc");
+  d.SetDriverName("ORACLE");
+  d.Params() = QStringList{"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek"};
+  d.Open();
+  for (auto _ : state) {
+    for (int round = 0; round < g_odbcRounds; ++round) {
+      g_rounds["raw odbc"].push_back(RawOdbcOnce());
+      g_rounds["query odbc"].push_back(QueryOdbcOnce(d));
+    }
+  }
+}
+
+// The plug-in's own connection sends "ROWSET SIZE=20"; the road's default is 256.
+void BM_OdbcRowsetSizes(benchmark::State& state) {
+  db::Database small, large;
+  small.SetDatabaseName("BenchOdbc20");
+  large.SetDatabaseName("BenchOdbc256");
+  for (db::Database* d : {&small, &large}) {
+    d->SetDriverName("ORACLE");
+    d->Params() = QStringList{"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek",
+                              d == &small ? "ROWSET SIZE=20" : "ROWSET SIZE=256"};
+    d->Open();
+  }
+  for (auto _ : state) {
+    for (int round = 0; round < g_odbcRounds; ++round) {
+      g_rounds["rowset 20"].push_back(QueryOdbcOnce(small));
+      g_rounds["rowset 256"].push_back(QueryOdbcOnce(large));
+    }
+  }
+}
+
+// This thread's processor time: on a shared machine the wall clock counts
+// the turns other programs take, the thread's own time only the road's work.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+std::map<std::string, std::vector<double>> g_cpuRounds;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double RawOdbcOnce() {
+  double seconds = 0;
   SQLHENV env;
   SQLHDBC dbc;
   SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
@@ -163,8 +220,9 @@ void BM_RawOdbc(benchmark::State& state) {
   const QString connection = QStringLiteral("DSN=zovek_pg;UID=zovek");
   const QString sql = QString::fromLatin1(kOdbcSql);
   SQLDriverConnectW(dbc, nullptr, (SQLWCHAR*)connection.utf16(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-  for (auto _ : state) {
+  {
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ThreadSeconds();
     SQLHSTMT st;
     SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
     SQLExecDirectW(st, (SQLWCHAR*)sql.utf16(), SQL_NTS);
@@ -197,24 +255,22 @@ void BM_RawOdbc(benchmark::State& state) {
     SQLFreeHandle(SQL_HANDLE_STMT, st);
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(bytes);
-    state.counters["rows"] = double(rows);
-    record("raw odbc", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    benchmark::DoNotOptimize(rows);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    g_cpuRounds["raw odbc"].push_back(ThreadSeconds() - c0);
   }
   SQLDisconnect(dbc);
   SQLFreeHandle(SQL_HANDLE_DBC, dbc);
   SQLFreeHandle(SQL_HANDLE_ENV, env);
+  return seconds;
 }
 
-void BM_QueryOdbc(benchmark::State& state) {
-  db::Database d;
-  d.SetDatabaseName("BenchOdbc");
-  d.SetDriverName("ORACLE");
-  d.Params() = QStringList{"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek"};
-  d.Open();
-  for (auto _ : state) {
+double QueryOdbcOnce(db::Database& d) {
+  {
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ThreadSeconds();
     db::Query q;
-    q.SetDatabaseName("BenchOdbc");
+    q.SetDatabaseName(d.DatabaseName());
     q.SetSQLText(kOdbcSql);
     q.Open();
     double sum = 0;
@@ -235,8 +291,9 @@ void BM_QueryOdbc(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(bytes);
-    state.counters["rows"] = double(rows);
-    record("query odbc", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    benchmark::DoNotOptimize(rows);
+    g_cpuRounds[d.DatabaseName().toStdString()].push_back(ThreadSeconds() - c0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
 }
 
@@ -249,6 +306,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--scale") == 0) g_scale = std::atof(argv[i + 1]);
     if (std::strcmp(argv[i], "--folder") == 0) existing = QString::fromLocal8Bit(argv[i + 1]);
     if (std::strcmp(argv[i], "--odbc-rows") == 0) g_odbcRows = std::atol(argv[i + 1]);
+    if (std::strcmp(argv[i], "--odbc-rounds") == 0) g_odbcRounds = std::max(1, std::atoi(argv[i + 1]));
   }
   if (g_odbcRows > 0) {
     try {
@@ -272,13 +330,13 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("FetchRawSqlite", BM_RawSqlite)->Iterations(3)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("FetchQuery", BM_Query)->Iterations(3)->Unit(benchmark::kMillisecond);
   if (g_cluster) {
-    benchmark::RegisterBenchmark("FetchRawOdbc", BM_RawOdbc)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FetchQueryOdbc", BM_QueryOdbc)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FetchOdbcInterleaved", BM_OdbcInterleaved)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FetchOdbcRowsetSizes", BM_OdbcRowsetSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
   }
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--scale") == 0 || std::strcmp(argv[i], "--folder") == 0 ||
-        std::strcmp(argv[i], "--odbc-rows") == 0) {
+        std::strcmp(argv[i], "--odbc-rows") == 0 || std::strcmp(argv[i], "--odbc-rounds") == 0) {
       ++i;
       continue;
     }
@@ -294,9 +352,31 @@ int main(int argc, char** argv) {
   if (g_total.count("raw") && g_total.count("query"))
     std::printf("Query/raw mean ratio, first (cold cache) run included: %.2f\n",
                 (g_total["query"].first / g_total["query"].second) / (g_total["raw"].first / g_total["raw"].second));
-  if (g_best.count("raw odbc") && g_best.count("query odbc"))
-    std::printf("ODBC Query/raw block-fetch ratio: %.2f (goal <= 1.1; raw %.0f ms, Query %.0f ms)\n",
-                g_best["query odbc"] / g_best["raw odbc"], g_best["raw odbc"] * 1000, g_best["query odbc"] * 1000);
+  if (g_rounds.count("raw odbc") && g_rounds.count("query odbc")) {
+    std::vector<double> ratios;
+    for (size_t r = 0; r < g_rounds["raw odbc"].size(); ++r)
+      ratios.push_back(g_rounds["query odbc"][r] / g_rounds["raw odbc"][r]);
+    std::printf("ODBC Query/raw block-fetch ratio, median of %zu interleaved rounds: %.2f (goal <= 1.1; raw %.0f ms, "
+                "Query %.0f ms; ratios",
+                ratios.size(), Median(ratios), Median(g_rounds["raw odbc"]) * 1000, Median(g_rounds["query odbc"]) * 1000);
+    for (double r : ratios) std::printf(" %.2f", r);
+    std::printf(")\n");
+    std::vector<double> cpu;
+    for (size_t r = 0; r < g_cpuRounds["raw odbc"].size() && r < g_cpuRounds["BenchOdbc"].size(); ++r)
+      cpu.push_back(g_cpuRounds["BenchOdbc"][r] / g_cpuRounds["raw odbc"][r]);
+    if (!cpu.empty())
+      std::printf("ODBC Query/raw ratio of the fetching thread's processor time, median: %.2f (raw %.0f ms, Query %.0f ms)\n",
+                  Median(cpu), Median(g_cpuRounds["raw odbc"]) * 1000, Median(g_cpuRounds["BenchOdbc"]) * 1000);
+  }
+  if (g_rounds.count("rowset 20") && g_rounds.count("rowset 256"))
+    std::printf("ODBC Query with ROWSET SIZE=20 (the plug-in's own connection) against 256: %.2f (%.0f ms against "
+                "%.0f ms, medians of %zu rounds)\n",
+                Median(g_rounds["rowset 20"]) / Median(g_rounds["rowset 256"]), Median(g_rounds["rowset 20"]) * 1000,
+                Median(g_rounds["rowset 256"]) * 1000, g_rounds["rowset 20"].size());
+  if (g_cpuRounds.count("BenchOdbc20") && g_cpuRounds.count("BenchOdbc256"))
+    std::printf("  the same in the fetching thread's processor time: %.2f (%.0f ms against %.0f ms)\n",
+                Median(g_cpuRounds["BenchOdbc20"]) / Median(g_cpuRounds["BenchOdbc256"]),
+                Median(g_cpuRounds["BenchOdbc20"]) * 1000, Median(g_cpuRounds["BenchOdbc256"]) * 1000);
   delete g_cluster;
   return 0;
 }

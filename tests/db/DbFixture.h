@@ -3,6 +3,7 @@
 // in the default session under a unique name.
 
 #include "db/Db.h"
+#include "db/Driver.h"
 #include "db/Embedded.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ class MemoryDb : public ::testing::Test {
   // Plain SQLite on the database's own connection, for fixtures.
   void Script(const QString& sql) {
     database->Open();
-    db::embedded::RunScript(database->Connection(), sql);
+    db::embedded::RunScript(db::ConnectionOf(*database), sql);
   }
 
   std::unique_ptr<db::Query> Sql(const QString& text) {

@@ -301,7 +301,7 @@ TEST(EmbeddedFolder, MissingFolderOrSchemaFileIsNamed) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   d.Open();
-  db::embedded::RunScript(d.Connection(), "create table zovek_pcp.t(a); insert into zovek_pcp.t values (5);");
+  db::embedded::RunScript(db::ConnectionOf(d), "create table zovek_pcp.t(a); insert into zovek_pcp.t values (5);");
   db::Query q;
   q.SetDatabaseName("folderdb");
   q.SetSQLText("select a from zovek_pcp.t");

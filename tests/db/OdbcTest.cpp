@@ -56,7 +56,7 @@ class OdbcDb : public dbtest::MemoryDb {
     database->Params() = OdbcLines();
   }
   QString ConnectionString() const {
-    return QStringLiteral("DRIVER={%1};Database=%2").arg(Odbc().library, file);
+    return QStringLiteral("DRIVER={ZovekSQLite};Database=%1").arg(file);
   }
   QStringList OdbcLines(const QString& passthrough = QStringLiteral("SHARED AUTOCOMMIT")) const {
     return {"SERVER NAME=" + ConnectionString(), "USER NAME=tester", "PASSWORD=s3cr;t{pw}",
@@ -110,7 +110,7 @@ TEST_F(OdbcDb, TheRoadFollowsTheServerName) {
       continue;
     }
     database->Open();
-    EXPECT_EQ(db::embedded::NativeHandle(database->Connection()) == nullptr, c.odbc);
+    EXPECT_EQ(db::embedded::NativeHandle(db::ConnectionOf(*database)) == nullptr, c.odbc);
     EXPECT_EQ(Scalar("SELECT 6 * 7").toInt(), 42);
   }
 }
@@ -138,6 +138,12 @@ TEST_F(OdbcDb, NoMessageShowsAPassword) {
       {"DSN=no_such_source;pwd={Br;aced}}pw}", "Cannot connect to the ODBC data source 'DSN=no_such_source;pwd=***'", "aced"},
       {"DSN=no_such_source;PassWord=Plain;Tail9", "Cannot connect to the ODBC data source 'DSN=no_such_source;PassWord=***'", "Tail9"},
       {"PWD=Lonely", "Server folder 'PWD=***' does not exist", "Lonely"},
+      {"DSN=no_such_source PWD=Blank1", "Cannot connect to the ODBC data source 'DSN=no_such_source PWD=***'", "Blank1"},
+      {"DSN=no_such_source;pqopt={password=Brace2}",
+       "Cannot connect to the ODBC data source 'DSN=no_such_source;pqopt={password=***}'", "Brace2"},
+      {"DSN=no_such_source;Role_Password=Role3", "Cannot connect to the ODBC data source 'DSN=no_such_source;Role_Password=***'",
+       "Role3"},
+      {"/no/such/folder PWD=Folder4", "Server folder '/no/such/folder PWD=***' does not exist", "Folder4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.serverName);
@@ -145,6 +151,58 @@ TEST_F(OdbcDb, NoMessageShowsAPassword) {
     const QString message = ErrorOf([&] { database->Open(); });
     EXPECT_TRUE(message.startsWith(QLatin1String(c.expected))) << message.toStdString();
     EXPECT_FALSE(message.contains(QLatin1String(c.secret))) << message.toStdString();
+  }
+}
+
+// A connection string loads only drivers registered in odbcinst.ini, never a
+// library by its path, whoever wrote the parameter lines.
+TEST_F(OdbcDb, ADriverOrFileDataSourceGivenByPathIsRefused) {
+  const struct {
+    QString serverName;
+    const char* error;
+  } cases[] = {
+      {QStringLiteral("DRIVER={%1};Database=%2").arg(Odbc().library, file),
+       "is a file path: name an ODBC driver registered in odbcinst.ini"},
+      {QStringLiteral("Driver=%1;Database=%2").arg(Odbc().library, file), "is a file path"},
+      {QStringLiteral("DRIVER={./libsqlite3odbc.so};Database=%1").arg(file), "is a file path"},
+      {QStringLiteral("DRIVER={NoSuchDriver};Database=%1").arg(file),
+       "DRIVER 'NoSuchDriver' is not an ODBC driver registered in odbcinst.ini"},
+      {QStringLiteral("FILEDSN=%1;Database=%2").arg(Odbc().dir.filePath("x.dsn"), file),
+       "is a file path: name a file data source of the ODBC configuration"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serverName.toStdString());
+    database->Close();
+    database->Params() = QStringList{"SERVER NAME=" + c.serverName, "USER NAME=tester"};
+    const QString message = ErrorOf([&] { database->Open(); });
+    EXPECT_TRUE(message.contains(QLatin1String(c.error))) << message.toStdString();
+    EXPECT_FALSE(database->Connected());
+  }
+  // The same driver by its registered name, any case.
+  database->Params() = QStringList{"SERVER NAME=DRIVER={zoveksqlite};Database=" + file, "USER NAME=tester"};
+  EXPECT_EQ(Scalar("SELECT 6 * 7").toInt(), 42);
+}
+
+// The secret of a failing statement is masked in its error on both roads,
+// in the statement text and in the server's own message.
+TEST_F(OdbcDb, AFailingStatementWithAPasswordShowsItOnNeitherRoad) {
+  const char* statements[] = {
+      "ALTER ROLE zovek PASSWORD 'Secret1'",
+      "CREATE ROLE r WITH ENCRYPTED PASSWORD 'Secret1' VALID UNTIL 'infinity'",
+      "ALTER USER zovek IDENTIFIED BY Secret1",
+      "UPDATE no_such_users SET password = 'Secret1'",
+      "SELECT 1 FROM no_such_table WHERE PASSWORD = 'Secret1'",
+  };
+  for (const bool odbc : {true, false}) {
+    database->Close();
+    database->Params() = odbc ? OdbcLines() : Lines();
+    for (const char* sql : statements) {
+      SCOPED_TRACE(std::string(odbc ? "odbc: " : "embedded: ") + sql);
+      const QString message = ErrorOf([&] { Exec(QLatin1String(sql)); });
+      EXPECT_NE(message, "<no error>");
+      EXPECT_FALSE(message.contains("Secret1")) << message.toStdString();
+      EXPECT_TRUE(message.contains("***")) << message.toStdString();
+    }
   }
 }
 

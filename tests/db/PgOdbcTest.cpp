@@ -189,7 +189,7 @@ TEST_F(Pg, LoginAndQueryTimeoutsSayWhatTimedOut) {
     }
   });
   const QString silent = QStringLiteral("DRIVER={%1};Servername=127.0.0.1;Port=%2;Database=postgres;Username=zovek")
-                             .arg(QLatin1String(pgtest::kDriver))
+                             .arg(QLatin1String(pgtest::kDriverName))
                              .arg(ntohs(a.sin_port));
   database->Params() = Lines(silent) << "LOGIN TIMEOUT=2";
   auto login = std::async(std::launch::async, [&] { return ErrorOf([&] { database->Open(); }); });
@@ -298,6 +298,172 @@ TEST_F(Pg, BlocksOfRowsReadLikeSingleRows) {
   EXPECT_EQ(q->RecordCount(), 1000);
   q->SetRecNo(999);
   EXPECT_EQ(q->Fields(1).AsString(), "Açougue 999");
+}
+
+// The host opens with NOAUTOCOMMIT and the library adopts its handle: work
+// lost with the server belongs to the transaction, whichever database ran
+// it, so every COMMIT after it is refused until a ROLLBACK.
+TEST_F(Pg, WorkLostOnAnAdoptedHandleIsNeverHalfCommitted) {
+  database->Params() = Lines("DSN=zovek_pg", "SHARED NOAUTOCOMMIT");
+  Exec("CREATE TABLE adopted_work (n INTEGER)");
+  Exec("COMMIT");
+  other = Make(name + "_PLUGIN", Lines("DSN=zovek_pg", "SHARED NOAUTOCOMMIT"));
+  database->Open();
+  other->SetHandle(database->GetHandle());
+  const QString plugin = other->DatabaseName();
+  Exec("INSERT INTO adopted_work VALUES (1)", plugin);
+  Server().Restart();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const QString message = ErrorOf([&] { Exec("COMMIT", plugin); });
+    EXPECT_TRUE(message.contains("the transaction was lost")) << message.toStdString();
+  }
+  // A retried statement runs, and goes with the lost work.
+  Exec("INSERT INTO adopted_work VALUES (2)", plugin);
+  EXPECT_TRUE(ErrorOf([&] { Exec("COMMIT", plugin); }).contains("the transaction was lost"));
+  // The host's database ran none of it itself, and refuses too.
+  EXPECT_TRUE(ErrorOf([&] { Exec("COMMIT"); }).contains("the transaction was lost"));
+  EXPECT_EQ(CountElsewhere("adopted_work"), 0);
+  Exec("ROLLBACK", plugin);
+  Exec("ROLLBACK");
+  Exec("INSERT INTO adopted_work VALUES (3)", plugin);
+  Exec("COMMIT", plugin);
+  EXPECT_EQ(CountElsewhere("adopted_work"), 1);
+}
+
+// Every form that ends a transaction is a COMMIT; none commits half of a lost one.
+TEST_F(Pg, EveryFormOfCommitIsRefusedAfterALoss) {
+  database->Params() = Lines("DSN=zovek_pg", "SHARED NOAUTOCOMMIT");
+  Exec("CREATE TABLE commit_forms (n INTEGER)");
+  Exec("COMMIT");
+  Exec("INSERT INTO commit_forms VALUES (1)");
+  Server().Restart();
+  EXPECT_TRUE(ErrorOf([&] { Exec("INSERT INTO commit_forms VALUES (2)"); }).contains("Connection to the server was lost"));
+  Exec("INSERT INTO commit_forms VALUES (2)");
+  for (const char* form : {"COMMIT TRANSACTION", "commit work;", "Commit", "COMMIT WORK WRITE NOWAIT",
+                           "COMMIT COMMENT 'nightly'", "  /* end */ COMMIT ;", "INSERT INTO commit_forms VALUES (3); COMMIT"}) {
+    SCOPED_TRACE(form);
+    const QString message = ErrorOf([&] { Exec(QLatin1String(form)); });
+    EXPECT_TRUE(message.contains("the transaction was lost")) << message.toStdString();
+    EXPECT_EQ(CountElsewhere("commit_forms"), 0);
+  }
+  Exec("ROLLBACK TRANSACTION");
+  Exec("INSERT INTO commit_forms VALUES (4)");
+  Exec("SAVEPOINT s");
+  Exec("INSERT INTO commit_forms VALUES (5)");
+  Exec("ROLLBACK TO SAVEPOINT s");  // ends nothing
+  Exec("COMMIT TRANSACTION");
+  EXPECT_EQ(CountElsewhere("commit_forms"), 1);
+  EXPECT_EQ(Scalar("SELECT MAX(n) FROM commit_forms").toInt(), 4);
+}
+
+// A mistyped mode would have meant autocommit, so a ROLLBACK undid nothing.
+TEST_F(Pg, AnUnknownPassthroughModeIsRefusedAtOpen) {
+  for (const char* mode : {"SHARED NOAUTOCOMIT", "NOAUTOCOMMIT", "BOGUS"}) {
+    SCOPED_TRACE(mode);
+    database->Close();
+    database->Params() = Lines("DSN=zovek_pg", QLatin1String(mode));
+    const QString message = ErrorOf([&] { database->Open(); });
+    EXPECT_TRUE(message.contains("must be NOT SHARED, SHARED AUTOCOMMIT or SHARED NOAUTOCOMMIT")) << message.toStdString();
+    EXPECT_FALSE(database->Connected());
+  }
+  database->Params() = Lines("DSN=zovek_pg", " shared noautocommit ");
+  Exec("CREATE TABLE modes (n INTEGER)");
+  Exec("COMMIT");
+  Exec("INSERT INTO modes VALUES (1)");
+  Exec("ROLLBACK");
+  EXPECT_EQ(CountElsewhere("modes"), 0);
+}
+
+// Numbers beyond 64 bits: AsInteger refuses them, AsString and AsFloat read them whole.
+TEST_F(Pg, NumbersBeyond64BitsReadWholeOrAreRefused) {
+  const QString digits69 = QStringLiteral("123456789012345678901234567890123456789012345678901234567890123456789");
+  const struct {
+    QString expression;
+    QString text;  // AsString; empty: not checked
+  } cases[] = {
+      {"CAST(9223372036854775808 AS NUMERIC)", "9223372036854775808"},
+      {"CAST(18446744073709551616 AS NUMERIC)", "18446744073709551616"},
+      {"CAST(1e30 AS NUMERIC)", "1" + QString(30, '0')},
+      {"CAST(-1e30 AS NUMERIC)", "-1" + QString(30, '0')},
+      {"CAST(1.23e27 AS NUMERIC(38,10))", "123" + QString(25, '0')},
+      {"CAST(1e70 AS NUMERIC)", "1" + QString(70, '0')},
+      {"CAST(" + digits69 + " AS NUMERIC)", digits69},
+      {"CAST(1e30 AS DOUBLE PRECISION)", "1e+30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression.toStdString());
+    auto q = Sql("SELECT " + c.expression + " AS n");
+    q->Open();
+    const QString message = ErrorOf([&] { q->Fields(0).AsInteger(); });
+    EXPECT_TRUE(message.startsWith("Field 'n' holds ")) << message.toStdString();
+    EXPECT_TRUE(message.contains("beyond the range of a 64-bit integer")) << message.toStdString();
+    EXPECT_EQ(q->Fields(0).AsString(), c.text);
+    const QByteArray whole = c.text.toLatin1();
+    EXPECT_EQ(q->Fields(0).AsFloat(), std::strtod(whole.constData(), nullptr));
+  }
+  // A fraction with more digits than a double holds keeps them.
+  auto q = Sql("SELECT CAST('12345678901234567.125' AS NUMERIC(30,5)) AS n");
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsString(), QStringLiteral("12345678901234567") + QLocale().decimalPoint() + "125");
+  EXPECT_EQ(q->Fields(0).AsInteger(), 12345678901234567LL);
+}
+
+// Close from another thread while the statement runs: cancelled, waited for, then disconnected.
+TEST_F(Pg, CloseFromAnotherThreadWhileAStatementRuns) {
+  for (const char* source : {"DSN=zovek_pg", "DSN=zovek_pg_cursor"}) {
+    SCOPED_TRACE(source);
+    database->Params() = Lines(QLatin1String(source));
+    database->Open();
+    auto running = std::async(std::launch::async, [&] { return ErrorOf([&] { Scalar("SELECT pg_sleep(30)"); }); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto started = std::chrono::steady_clock::now();
+    database->Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the statement hung";
+    EXPECT_FALSE(running.get().isEmpty());
+    EXPECT_FALSE(database->Connected());
+    EXPECT_EQ(Scalar("SELECT 8").toInt(), 8);
+  }
+}
+
+// Parameter numbers are 16 bits in ODBC: more markers are refused before the driver sees them.
+TEST_F(Pg, MoreParametersThanOdbcNumbersAreRefused) {
+  auto inList = [](int markers) {
+    QStringList m;
+    for (int i = 0; i < markers; ++i) m << QStringLiteral(":p");
+    return QStringLiteral("SELECT 1 AS one WHERE 7 IN (%1)").arg(m.join(','));
+  };
+  auto many = Sql(inList(30000));
+  many->ParamByName("p").SetAsInteger(7);
+  many->Open();
+  EXPECT_EQ(many->RecordCount(), 1);
+  auto tooMany = Sql(inList(65536));
+  tooMany->ParamByName("p").SetAsInteger(7);
+  const QString message = ErrorOf([&] { tooMany->Open(); });
+  EXPECT_TRUE(message.startsWith("Statement has 65536 parameter markers; ODBC numbers at most 65535")) << message.toStdString();
+  EXPECT_EQ(Scalar("SELECT 9").toInt(), 9);
+}
+
+// Secrets of the login and of statements, whatever their length.
+TEST_F(Pg, SecretsAreMaskedInLoginAndStatementErrors) {
+  // A user whose password is its name: the server names the user, the password shows in it.
+  for (const char* secret : {"zq", "q"}) {
+    SCOPED_TRACE(secret);
+    database->Close();
+    database->Params() = QStringList{"SERVER NAME=DSN=zovek_pg", QStringLiteral("USER NAME=") + secret,
+                                     QStringLiteral("PASSWORD=") + secret};
+    const QString message = ErrorOf([&] { database->Open(); });
+    EXPECT_TRUE(message.startsWith("Cannot connect to the ODBC data source")) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("\"%1\"").arg(QLatin1String(secret)))) << message.toStdString();
+  }
+  database->Params() = Lines();
+  const QString message = ErrorOf([&] { Exec("ALTER ROLE no_such_role PASSWORD 'Secret9'"); });
+  EXPECT_TRUE(message.contains("no_such_role")) << message.toStdString();
+  EXPECT_TRUE(message.contains("[ALTER ROLE no_such_role PASSWORD ***]")) << message.toStdString();
+  EXPECT_FALSE(message.contains("Secret9")) << message.toStdString();
+  const QString syntax = ErrorOf([&] { Exec("ALTER ROLE zovek PASSWORD 'Secret9' BOGUS"); });
+  EXPECT_FALSE(syntax.contains("Secret9")) << syntax.toStdString();
 }
 
 }  // namespace

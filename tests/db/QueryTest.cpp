@@ -4,6 +4,10 @@
 
 #include <QLocale>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "platform/db/src/SqlTokenizer.h"
 
 using dbtest::MemoryDb;
@@ -29,6 +33,122 @@ TEST(RedactSecrets, MasksThePasswordOfSetRole) {
             "SET ROLE ZOVEK_USER IDENTIFIED BY ***");
   EXPECT_EQ(db::sql::RedactSecrets("SET ROLE R IDENTIFIED BY pass-with-dashes;"), "SET ROLE R IDENTIFIED BY ***;");
   EXPECT_EQ(db::sql::RedactSecrets("select 'IDENTIFIED BY x' from dual"), "select 'IDENTIFIED BY x' from dual");
+}
+
+TEST(RedactSecrets, MasksTheLiteralAfterPasswordAndIdentifiedBy) {
+  const struct {
+    const char* sql;
+    const char* shown;
+  } cases[] = {
+      {"ALTER ROLE zovek PASSWORD 'Secret'", "ALTER ROLE zovek PASSWORD ***"},
+      {"alter role zovek with encrypted password 'Sec''ret' valid until 'infinity'",
+       "alter role zovek with encrypted password *** valid until 'infinity'"},
+      {"CREATE USER u PASSWORD \"Secret\"; SELECT 1", "CREATE USER u PASSWORD ***; SELECT 1"},
+      {"UPDATE users SET password = 'Secret' WHERE id = 1", "UPDATE users SET password = *** WHERE id = 1"},
+      {"ALTER USER u IDENTIFIED BY Secret REPLACE Old; SELECT 2", "ALTER USER u IDENTIFIED BY ***; SELECT 2"},
+      {"SELECT password FROM users", "SELECT password FROM users"},
+      {"SELECT 'PASSWORD ''x''' FROM dual", "SELECT 'PASSWORD ''x''' FROM dual"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(db::sql::RedactSecrets(c.sql), c.shown) << c.sql;
+  EXPECT_EQ(db::sql::SecretsOf("ALTER ROLE r PASSWORD 'Sec''ret'"), QStringList({"'Sec''ret'", "Sec'ret"}));
+}
+
+// Every key whose name holds PWD or PASSWORD, whatever stands around it.
+TEST(MaskKeyedSecrets, MasksEveryPasswordKeyAtAnyDepth) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"DSN=x;PWD=Secret", "DSN=x;PWD=***"},
+      {"DSN=nosuch PWD=Secret", "DSN=nosuch PWD=***"},
+      {"DSN=x;pqopt={password=Secret}", "DSN=x;pqopt={password=***}"},
+      {"DSN=x;pqopt={sslmode=require password=Secret};UID=u", "DSN=x;pqopt={sslmode=require password=***};UID=u"},
+      {"DSN=x;pqopt={a={password=Secret}}", "DSN=x;pqopt={a={password=***}}"},
+      {"DSN=x;Role_Password = Secret;UID=u", "DSN=x;Role_Password =***;UID=u"},
+      {"DSN=x;pwd={Se;cr}}et};UID=u", "DSN=x;pwd=***;UID=u"},
+      {"DSN=x;PassWord=Sec;ret;UID=u", "DSN=x;PassWord=***;UID=u"},
+      {"/no/such/folder PWD=Secret", "/no/such/folder PWD=***"},
+      {"DSN=x;UID=password", "DSN=x;UID=password"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(db::sql::MaskKeyedSecrets(c.text), c.shown) << c.text;
+    EXPECT_FALSE(db::sql::MaskKeyedSecrets(c.text).contains("Secret")) << c.text;
+  }
+}
+
+TEST(MaskValues, ShortSecretsOnlyWhereTheyStandAlone) {
+  EXPECT_EQ(db::sql::MaskValues("role \"ab\" does not exist", {"ab"}), "role \"***\" does not exist");
+  EXPECT_EQ(db::sql::MaskValues("unable to connect", {"ab"}), "unable to connect");
+  EXPECT_EQ(db::sql::MaskValues("x=q;", {"q"}), "x=***;");
+  EXPECT_EQ(db::sql::MaskValues("sesame opens", {"same"}), "se*** opens");
+}
+
+// A number a 64-bit integer cannot hold is an error, never a wrong value;
+// text and float read it as the server holds it.
+TEST_F(MemoryDb, AsIntegerOfANumberBeyond64BitsRaisesNamingFieldAndValue) {
+  const struct {
+    const char* expression;
+    double value;
+  } cases[] = {
+      {"9223372036854775808", 9223372036854775808.0},
+      {"18446744073709551616", 18446744073709551616.0},
+      {"1e30", 1e30},
+      {"-1e30", -1e30},
+      {"1.23e27", 1.23e27},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    auto q = Sql(QStringLiteral("select %1 as big from dual").arg(QLatin1String(c.expression)));
+    q->Open();
+    const QString message = ErrorOf([&] { q->Fields(0).AsInteger(); });
+    EXPECT_TRUE(message.contains("Field 'BIG'")) << message.toStdString();
+    EXPECT_TRUE(message.contains("beyond the range of a 64-bit integer")) << message.toStdString();
+    EXPECT_EQ(q->Fields(0).AsFloat(), c.value);
+  }
+  auto q = Sql("select 9223372036854775807 as top, -9223372036854775808 as bottom, 12345.9 as cut from dual");
+  q->Open();
+  EXPECT_EQ(q->Fields(0).AsInteger(), 9223372036854775807LL);
+  EXPECT_EQ(q->Fields(1).AsInteger(), qint64(-9223372036854775807LL - 1));
+  EXPECT_EQ(q->Fields(2).AsInteger(), 12345);
+}
+
+// The parameter lines' SQLPASSTHRU MODE is one of the engine's three, or Open refuses it.
+TEST_F(MemoryDb, AnUnknownPassthroughModeIsRefusedAtOpen) {
+  for (const char* mode : {"SHARED NOAUTOCOMIT", "NOAUTOCOMMIT", "BOGUS"}) {
+    SCOPED_TRACE(mode);
+    database->Close();
+    database->Params() = Lines() << QStringLiteral("SQLPASSTHRU MODE=") + QLatin1String(mode);
+    const QString message = ErrorOf([&] { database->Open(); });
+    EXPECT_EQ(message, QStringLiteral("Parameter SQLPASSTHRU MODE must be NOT SHARED, SHARED AUTOCOMMIT or SHARED "
+                                      "NOAUTOCOMMIT, not '%1'")
+                           .arg(QLatin1String(mode)));
+    EXPECT_FALSE(database->Connected());
+  }
+  for (const char* mode : {"NOT SHARED", " shared  autocommit ", "Shared NoAutoCommit", ""}) {
+    SCOPED_TRACE(mode);
+    database->Close();
+    database->Params() = Lines() << QStringLiteral("SQLPASSTHRU MODE=") + QLatin1String(mode);
+    database->Open();
+    EXPECT_TRUE(database->Connected());
+  }
+}
+
+// Close from another thread while a statement runs: it is cancelled and
+// waited for, then the connection goes.
+TEST_F(MemoryDb, CloseFromAnotherThreadStopsTheRunningStatementFirst) {
+  auto endless = Sql("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 300000000) "
+                     "SELECT COUNT(*) FROM c");
+  database->Open();
+  auto running = std::async(std::launch::async, [&] { return ErrorOf([&] { endless->Open(); }); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto started = std::chrono::steady_clock::now();
+  database->Close();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  ASSERT_EQ(running.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_NE(running.get(), "<no error>");
+  EXPECT_FALSE(database->Connected());
+  EXPECT_FALSE(endless->Active());
+  EXPECT_EQ(Scalar("select 5 from dual").toInt(), 5);
 }
 
 TEST_F(MemoryDb, ParameterValuesSurviveAChangeOfTextWhileTheirNameStays) {

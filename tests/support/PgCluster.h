@@ -30,6 +30,8 @@ namespace pgtest {
 // Found at configure (tests/support/CMakeLists.txt).
 inline const char* kBin = PG_BIN;
 inline const char* kDriver = PSQLODBC_DRIVER;
+// The name the cluster's odbcinst.ini registers it under.
+inline const char* kDriverName = "ZovekPg";
 
 // A port nobody listens on now.
 inline int FreePort() {
@@ -105,10 +107,10 @@ class Cluster {
     Start();
   }
 
-  // A connection string through psqlODBC to the cluster's database.
+  // A connection string through psqlODBC, registered as kDriverName, to the cluster's database.
   QString ConnectionString(const QString& extra = {}) const {
     return QStringLiteral("DRIVER={%1};Servername=127.0.0.1;Port=%2;Database=postgres;Username=zovek%3")
-        .arg(QLatin1String(kDriver))
+        .arg(QLatin1String(kDriverName))
         .arg(port_)
         .arg(extra.isEmpty() ? QString() : QLatin1Char(';') + extra);
   }
@@ -136,10 +138,10 @@ class Cluster {
   void WriteOdbcIni() {
     QFile inst(dir_ + QStringLiteral("/odbcinst.ini"));
     inst.open(QIODevice::WriteOnly);
-    inst.write(QStringLiteral("[ZovekPg]\nDriver=%1\n").arg(QLatin1String(kDriver)).toUtf8());
+    inst.write(QStringLiteral("[%1]\nDriver=%2\n").arg(QLatin1String(kDriverName), QLatin1String(kDriver)).toUtf8());
     QFile ini(dir_ + QStringLiteral("/odbc.ini"));
     ini.open(QIODevice::WriteOnly);
-    const QString common = QStringLiteral("Driver=ZovekPg\nServername=127.0.0.1\nPort=%1\nDatabase=postgres\nUsername=zovek\n").arg(port_);
+    const QString common = QStringLiteral("Driver=%2\nServername=127.0.0.1\nPort=%1\nDatabase=postgres\nUsername=zovek\n").arg(port_).arg(QLatin1String(kDriverName));
     // zovek_pg reads a result whole at once; zovek_pg_cursor in steps of 100 rows.
     ini.write((QStringLiteral("[zovek_pg]\n") + common + QStringLiteral("\n[zovek_pg_cursor]\n") + common +
                QStringLiteral("UseDeclareFetch=1\nFetch=100\n"))

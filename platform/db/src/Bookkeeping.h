@@ -5,9 +5,38 @@
 
 #include "db/Db.h"
 
+#include "platform/db/src/RowStore.h"
+
+#include <atomic>
 #include <memory>
 
 namespace db {
+
+// The statements a database runs now, so that a Close from another thread
+// can stop them and wait for them before it disconnects.
+struct Activity {
+  std::atomic<int> busy{0};         // calls into the driver under way
+  std::atomic<bool> closing{false};  // a Close waits: no new call starts
+};
+
+// Held around every call into the driver; refuses to start while the
+// database closes. The caller keeps the activity alive (no count of
+// references per row fetched).
+class BusyGuard {
+ public:
+  BusyGuard(Activity* a, const QString& database) : a_(a) {
+    if (a_ && (++a_->busy, a_->closing.load())) Refuse(database);
+  }
+  ~BusyGuard() {
+    if (a_) --a_->busy;
+  }
+  BusyGuard(const BusyGuard&) = delete;
+  BusyGuard& operator=(const BusyGuard&) = delete;
+
+ private:
+  [[noreturn]] void Refuse(const QString& database);
+  Activity* a_;
+};
 
 struct Bookkeeping {
   // Every statement that reaches a driver; hooks see it with any role password masked.
@@ -29,6 +58,17 @@ struct Bookkeeping {
 
   // The database is going away or closing its datasets.
   static void DatabaseGone(Query& q);
+
+  // Field's reads of its query's current row: the cell of column c (a null
+  // one when there is no current row), and its value typed as the field is.
+  // A failed fetch raises its error.
+  static RowStore::Value CurrentCell(const Query& q, int column);
+  static QVariant CurrentValue(const Query& q, int column);
+
+  static std::shared_ptr<Activity> ActivityOf(const Database& db);
+
+  // The driver's connection of a database, own or adopted (null when disconnected).
+  static DriverConnection* ConnectionOf(const Database& db);
 };
 
 }  // namespace db

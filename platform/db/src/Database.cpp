@@ -5,6 +5,8 @@
 #include "platform/db/src/ParamLines.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace db {
 
@@ -17,6 +19,19 @@ struct Database::Impl {
   std::unique_ptr<DriverConnection> own;
   DriverConnection* adopted = nullptr;
   std::vector<Query*> queries;
+  // The connection let go (an adopted one whose owner closed it) had lost
+  // work not committed: the next connection is told.
+  bool lostWork = false;
+  std::shared_ptr<Activity> activity = std::make_shared<Activity>();
+
+  // Stops what runs through this database on another thread and waits for
+  // it to end: the connection must not go while the driver is inside it.
+  void quiesce(DriverConnection* conn) {
+    while (activity->busy > 0) {
+      if (conn) conn->Cancel();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
 
   Session& session() const { return Engine::Instance().OpenSession(sessionName); }
 };
@@ -76,7 +91,9 @@ void Database::Open() {
   if (Connected()) return;
   // A lost connection ends here with its cursors; its work not committed is
   // remembered for the new one.
-  const bool lostWork = d->own && d->own->LostWork();
+  // The lost state is the transaction's: whichever database ran the work on
+  // the connection, its own or an adopted one, the replacement refuses COMMIT.
+  const bool lostWork = d->lostWork || (d->own && d->own->LostWork()) || (d->adopted && d->adopted->LostWork());
   if (d->own || d->adopted) Close();
   if (d->driver.isEmpty()) throw Error(QStringLiteral("Database '%1' has no driver name").arg(d->name));
   std::shared_ptr<Driver> driver = FindDriver(d->driver);
@@ -91,12 +108,28 @@ void Database::Open() {
     lines << line;
   }
   d->own = driver->Connect(lines);
+  d->lostWork = false;
   if (lostWork) d->own->InheritLostWork();
   Bookkeeping::AddHandle(d->session(), d->own.get());
   if (AfterConnect) AfterConnect(*this);  // a failure leaves the new connection open
 }
 
+void BusyGuard::Refuse(const QString& database) {
+  --a_->busy;
+  a_ = nullptr;
+  throw Error(QStringLiteral("Database '%1' is closing").arg(database));
+}
+
+std::shared_ptr<Activity> Bookkeeping::ActivityOf(const Database& db) { return db.d->activity; }
+
 void Database::Close() {
+  // A statement running on another thread is cancelled and waited for first.
+  struct Closing {
+    Activity& a;
+    ~Closing() { a.closing = false; }
+  } closing{*d->activity};
+  d->activity->closing = true;
+  d->quiesce(Bookkeeping::ConnectionOf(*this));
   CloseDataSets();
   if (d->own) {
     std::unique_ptr<DriverConnection> conn = std::move(d->own);
@@ -128,15 +161,24 @@ void Database::SetHandle(Handle h) {
 void Bookkeeping::HandleGone(Database& db, Handle h) {
   Database::Impl* d = db.d.get();
   if (d->adopted && d->adopted == h) {
+    if (d->adopted->LostWork()) d->lostWork = true;
+    d->activity->closing = true;
+    d->quiesce(d->adopted);
+    d->activity->closing = false;
     db.CloseDataSets();
     d->adopted = nullptr;
   }
 }
 
-DriverConnection* Database::Connection() const { return d->own ? d->own.get() : d->adopted; }
+DriverConnection* Bookkeeping::ConnectionOf(const Database& db) {
+  const Database::Impl* d = db.d.get();
+  return d->own ? d->own.get() : d->adopted;
+}
+
+DriverConnection* ConnectionOf(const Database& db) { return Bookkeeping::ConnectionOf(db); }
 
 void Database::Cancel() {
-  if (DriverConnection* c = Connection()) c->Cancel();
+  if (DriverConnection* c = Bookkeeping::ConnectionOf(*this)) c->Cancel();
 }
 
 void Bookkeeping::AttachQuery(Database& db, Query* q) {

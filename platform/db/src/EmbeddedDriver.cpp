@@ -317,12 +317,18 @@ class Connection : public DriverConnection, public RoutineContext {
     }
   }
 
+  // The server's message, without a secret of the statement it may quote.
+  QString serverMessage(const QString& original) const {
+    return sql::MaskValues(QString::fromUtf8(sqlite3_errmsg(db_)), sql::SecretsOf(original));
+  }
+
   sqlite3_stmt* prepare(const QString& text, const QString& original) {
     sqlite3_stmt* st = nullptr;
     const QByteArray utf8 = text.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK)
-      fail(db_, QStringLiteral("Statement failed [%1]").arg(shortSql(original)));
+      throw Error(QStringLiteral("Statement failed [%1]: %2")
+                      .arg(shortSql(original), serverMessage(original)));
     if (!st) throw Error(QStringLiteral("Empty statement"));
     return st;
   }
@@ -340,7 +346,7 @@ class Connection : public DriverConnection, public RoutineContext {
     bind(st, params);
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-      const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+      const QString msg = serverMessage(original);
       sqlite3_finalize(st);
       throw Error(QStringLiteral("%1 [%2]").arg(msg, shortSql(original)));
     }
@@ -455,7 +461,7 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
       for (const QString& s : schemas) {
         const QString file = QDir(serverName).filePath(s.toLower() + ".db");
         if (!QFileInfo(file).isFile())
-          throw Error(QStringLiteral("Schema file '%1' of schema %2 is missing").arg(file, s));
+          throw Error(QStringLiteral("Schema file '%1' of schema %2 is missing").arg(odbc::MaskedConnectionString(file), s));
         attach(db, file, s);
       }
     }

@@ -1,18 +1,37 @@
 #include "db/Db.h"
 
+#include "platform/db/src/Bookkeeping.h"
 #include "platform/db/src/RowStore.h"
 
 #include <QLocale>
 
+#include <charconv>
+
 namespace db {
 
-bool Field::IsNull() const { return query_->CurrentIsNull(index_); }
-QVariant Field::Value() const { return query_->CurrentValue(index_); }
+bool Field::IsNull() const { return Bookkeeping::CurrentCell(*query_, index_).kind == Cursor::Kind::Null; }
+QVariant Field::Value() const { return Bookkeeping::CurrentValue(*query_, index_); }
 
 QString Field::AsString() const {
-  if (type_ == FieldType::Text) return query_->CurrentText(index_);
-  // A whole NUMBER is written exactly, up to 2^63-1, on both roads.
-  if (type_ == FieldType::Float && query_->CurrentIsInteger(index_)) return QString::number(query_->CurrentInteger(index_));
+  if (type_ == FieldType::Text) {
+    const RowStore::Value v = Bookkeeping::CurrentCell(*query_, index_);
+    switch (v.kind) {
+      case Cursor::Kind::Text: return QString::fromUtf8(v.p, v.length);
+      case Cursor::Kind::Null: return QString("");
+      default: return RowStore::AsVariant(v, FieldType::Text).toString();
+    }
+  }
+  if (type_ == FieldType::Float) {
+    const RowStore::Value v = Bookkeeping::CurrentCell(*query_, index_);
+    // A whole NUMBER is written exactly, up to 2^63-1, on both roads.
+    if (v.kind == Cursor::Kind::Integer) return QString::number(v.i);
+    // One no double holds is kept as the server wrote it, whole; the point is the locale's.
+    if (v.kind == Cursor::Kind::Text) {
+      QString s = QString::fromUtf8(v.p, v.length);
+      s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+      return s;
+    }
+  }
   const QVariant v = Value();
   if (v.isNull()) return QString("");
   if (v.typeId() == QMetaType::QDateTime) {
@@ -32,8 +51,12 @@ QString Field::AsString() const {
 }
 
 double Field::AsFloat() const {
-  if (type_ == FieldType::Float || type_ == FieldType::Integer) return query_->CurrentFloat(index_);
-  if (double days = 0; type_ == FieldType::DateTime && query_->CurrentDayNumber(index_, days)) return days;
+  if (type_ == FieldType::Float || type_ == FieldType::Integer)
+    return RowStore::AsFloat(Bookkeeping::CurrentCell(*query_, index_));
+  if (type_ == FieldType::DateTime) {
+    const RowStore::Value cell = Bookkeeping::CurrentCell(*query_, index_);
+    if (double days = 0; cell.kind == Cursor::Kind::Text && IsoDayNumber(cell.p, int(cell.length), days)) return days;
+  }
   const QVariant v = Value();
   if (v.typeId() == QMetaType::QDateTime) {
     // Days since 1899-12-30, as the platform's date-time numbers count.
@@ -46,7 +69,28 @@ double Field::AsFloat() const {
 }
 
 qint64 Field::AsInteger() const {
-  if (type_ == FieldType::Float || type_ == FieldType::Integer) return query_->CurrentInteger(index_);
+  if (type_ == FieldType::Float || type_ == FieldType::Integer) {
+    const RowStore::Value v = Bookkeeping::CurrentCell(*query_, index_);
+    switch (v.kind) {
+      case Cursor::Kind::Integer: return v.i;
+      case Cursor::Kind::Float:
+        // Cut toward zero, as ever; beyond 64 bits there is no such integer.
+        if (v.f >= -9223372036854775808.0 && v.f < 9223372036854775808.0) return qint64(v.f);
+        break;
+      case Cursor::Kind::Text: {
+        // A number kept as text: its whole part, when that fits.
+        qint64 i = 0;
+        const auto r = std::from_chars(v.p, v.p + v.length, i);
+        if (r.ec == std::errc() && (r.ptr == v.p + v.length || *r.ptr == '.')) return i;
+        if (r.ec != std::errc::result_out_of_range) return RowStore::AsInt(v);
+        break;
+      }
+      default: return 0;
+    }
+    throw Error(QStringLiteral("Field '%1' holds %2, beyond the range of a 64-bit integer")
+                    .arg(name_, v.kind == Cursor::Kind::Text ? QString::fromUtf8(v.p, v.length)
+                                                             : QString::number(v.f, 'g', 17)));
+  }
   const QVariant v = Value();
   if (v.typeId() == QMetaType::Double) return qint64(v.toDouble());
   return v.toLongLong();

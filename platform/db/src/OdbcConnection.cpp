@@ -136,23 +136,49 @@ void Utf16ToUtf8(const char16_t* p, size_t n, std::string& out) {
   out.resize(size_t(o - out.data()));
 }
 
-// A number as the driver wrote it: a whole number that fits 64 bits stays
-// exact, anything else is a double. Read in the C form whatever the locale.
-bool ParseNumber(const char* s, size_t n, qint64& i, double& f) {
+// A number as the driver wrote it, read in the C form whatever the locale:
+// a whole number that fits 64 bits stays exact (Integer); one a double holds
+// (15 significant digits or fewer) is a Float; any other, a whole number
+// beyond 64 bits or one with more digits, keeps its text whole (Text; n is
+// cut to it, a whole number's zero fraction dropped), as Oracle's NUMBER
+// reaches 1e125 with 38 digits.
+Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f) {
   while (n && s[n - 1] == ' ') --n;
   while (n && *s == ' ') ++s, --n;
   const char* end = s + n;
-  auto r = std::from_chars(s, end, i);
-  if (r.ec == std::errc() && r.ptr == end) return true;
   // "120.000" from a NUMERIC(p,s) is still a whole number.
-  if (r.ec == std::errc() && r.ptr < end && *r.ptr == '.') {
-    const char* k = r.ptr + 1;
-    while (k < end && *k == '0') ++k;
-    if (k == end) return true;
+  auto wholeFrom = [end](const char* p) {
+    if (p == end) return true;
+    if (*p != '.') return false;
+    for (++p; p < end; ++p)
+      if (*p != '0') return false;
+    return true;
+  };
+  const auto r = std::from_chars(s, end, i);
+  if (r.ec == std::errc() && wholeFrom(r.ptr)) return Cursor::Kind::Integer;
+  if (r.ec == std::errc::result_out_of_range && wholeFrom(r.ptr)) {
+    n = size_t(r.ptr - s);
+    return Cursor::Kind::Text;
+  }
+  int digits = 0, zeros = 0;
+  bool significant = false;
+  const char* p = s;
+  for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (*p != '0') significant = true, digits += zeros + 1, zeros = 0;
+    else if (significant) ++zeros;
+  }
+  if (digits > 15) {
+    if (p == end) {
+      // Zeros closing a fraction say nothing.
+      while (n > 1 && s[n - 1] == '0' && std::memchr(s, '.', n)) --n;
+      if (n > 1 && s[n - 1] == '.') --n;
+    }
+    return Cursor::Kind::Text;
   }
   f = 0;
   std::from_chars(s, end, f);
-  return false;
+  return Cursor::Kind::Float;
 }
 
 // Dates travel as ISO text, as on the embedded road; a fraction only when
@@ -265,7 +291,9 @@ struct Link {
   // The error of a failed statement call, saying what timed out when a timeout ended it.
   Error Failure(SQLHSTMT stmt, const QString& what, const QString& sql,
                 std::chrono::steady_clock::time_point started) {
-    const Diagnosis d = Diagnose(SQL_HANDLE_STMT, stmt);
+    Diagnosis d = Diagnose(SQL_HANDLE_STMT, stmt);
+    // A server's message may quote the statement's secret back.
+    d.message = sql::MaskValues(d.message, sql::SecretsOf(sql));
     Check(d);
     const auto elapsed = std::chrono::steady_clock::now() - started;
     const bool timedOut =
@@ -308,7 +336,8 @@ FieldType TypeOf(SQLSMALLINT sqlType) {
 // Text columns up to this many characters are fetched into bound buffers;
 // longer or unbounded ones are read in pieces, a row at a time.
 constexpr SQLULEN kBoundTextLimit = 4000;
-// Room for a number as text: Oracle's 38 digits, sign, point and exponent.
+// Room for a number as text: Oracle's 38 digits, sign, point and exponent;
+// a longer one (a NUMBER near 1e125) is read whole from its row.
 constexpr SQLLEN kNumberRoom = 64;
 
 // --------------------------------------------------------------- cursor --
@@ -482,8 +511,15 @@ class OdbcCursor : public Cursor, public RowSource {
         memcpy(&c.i, p, sizeof c.i);
         return c;
       case SQL_C_CHAR: {
-        const size_t n = ind == SQL_NO_TOTAL || ind >= col.width ? size_t(col.width - 1) : size_t(ind);
-        c.kind = ParseNumber(p, n, c.i, c.f) ? Kind::Integer : Kind::Float;
+        // A number longer than its room is read whole, never cut.
+        if (ind == SQL_NO_TOTAL || ind >= col.width) {
+          c = Spilled(i);
+          if (c.kind == Kind::Null) return c;
+        } else {
+          c.p = p;
+          c.n = size_t(ind);
+        }
+        c.kind = ParseNumber(c.p, c.n, c.i, c.f);
         return c;
       }
       case SQL_C_TYPE_TIMESTAMP: {
@@ -539,7 +575,7 @@ class OdbcCursor : public Cursor, public RowSource {
     cell.null = true;
     cell.bytes.clear();
     const bool wide = c.cType == SQL_C_WCHAR;
-    const SQLLEN terminator = wide ? SQLLEN(sizeof(SQLWCHAR)) : 0;
+    const SQLLEN terminator = wide ? SQLLEN(sizeof(SQLWCHAR)) : c.cType == SQL_C_CHAR ? 1 : 0;
     char buffer[8192 + sizeof(SQLWCHAR)];
     const SQLLEN room = SQLLEN(sizeof buffer) - terminator;
     std::string raw;
@@ -602,6 +638,9 @@ FieldType TypeFromValue(const QVariant& v) {
   }
 }
 
+// Parameter numbers are SQLUSMALLINT.
+constexpr qsizetype kMaxParameters = 65535;
+
 class OdbcConnection : public DriverConnection {
  public:
   explicit OdbcConnection(std::shared_ptr<Link> link) : link_(std::move(link)) {}
@@ -616,7 +655,11 @@ class OdbcConnection : public DriverConnection {
       EndTransaction(end, sql);
       return nullptr;
     }
-    pending_ = true;
+    // Statements that reach the server whole may commit too; after a loss that is refused like a COMMIT.
+    if (lost_ && CommitsWithin(tokens)) {
+      EndTransaction(SQL_COMMIT, sql);
+      return nullptr;
+    }
     // The text goes to the server as written; only parameters become markers.
     QString text;
     QStringList markers;
@@ -628,6 +671,13 @@ class OdbcConnection : public DriverConnection {
         text += t.text;
       }
     }
+    // ODBC numbers parameters in 16 bits; a driver given more goes astray.
+    if (markers.size() > kMaxParameters)
+      throw Error(QStringLiteral("Statement has %1 parameter markers; ODBC numbers at most %2 [%3]")
+                      .arg(markers.size())
+                      .arg(kMaxParameters)
+                      .arg(ShortSql(sql)));
+    pending_ = true;
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, link_->dbc, &stmt))) {
       const Diagnosis d = Diagnose(SQL_HANDLE_DBC, link_->dbc);
@@ -645,6 +695,15 @@ class OdbcConnection : public DriverConnection {
     if (link_->queryTimeout > 0)
       SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(link_->queryTimeout)), 0);
     std::vector<Bound> values(size_t(markers.size()));
+    // Drivers grow their parameter records one at a time as they are bound
+    // (psqlODBC copies them each time): many markers get their room at once.
+    if (markers.size() > 64) {
+      for (SQLINTEGER which : {SQL_ATTR_APP_PARAM_DESC, SQL_ATTR_IMP_PARAM_DESC}) {
+        SQLHDESC desc = SQL_NULL_HDESC;
+        if (SQL_SUCCEEDED(SQLGetStmtAttr(stmt, which, &desc, 0, nullptr)) && desc != SQL_NULL_HDESC)
+          SQLSetDescField(desc, 0, SQL_DESC_COUNT, reinterpret_cast<SQLPOINTER>(SQLLEN(markers.size())), 0);
+      }
+    }
     for (int m = 0; m < markers.size(); ++m) {
       const BoundParam* p = nullptr;
       for (const BoundParam& candidate : params)
@@ -698,17 +757,32 @@ class OdbcConnection : public DriverConnection {
     pending_ = false;
   }
 
-  // SQL_COMMIT or SQL_ROLLBACK for a statement that is only COMMIT or ROLLBACK [WORK] [;], else -1.
+  // SQL_COMMIT for any COMMIT (COMMIT, COMMIT WORK, COMMIT TRANSACTION,
+  // Oracle's COMMIT WORK WRITE ... and COMMIT COMMENT ...), SQL_ROLLBACK for
+  // ROLLBACK [WORK | TRANSACTION] [;]; else -1. ROLLBACK TO a savepoint ends
+  // nothing and goes to the server.
   static int EndsTransaction(const std::vector<sql::Token>& tokens) {
     std::vector<const sql::Token*> words;
     for (const sql::Token& t : tokens)
       if (t.kind != sql::Tok::Space && t.kind != sql::Tok::Comment) words.push_back(&t);
-    if (words.empty() || (!words[0]->Is("COMMIT") && !words[0]->Is("ROLLBACK"))) return -1;
+    if (words.empty()) return -1;
+    if (words[0]->Is("COMMIT")) return SQL_COMMIT;
+    if (!words[0]->Is("ROLLBACK")) return -1;
     size_t k = 1;
-    if (k < words.size() && words[k]->Is("WORK")) ++k;
+    if (k < words.size() && (words[k]->Is("WORK") || words[k]->Is("TRANSACTION"))) ++k;
     if (k < words.size() && words[k]->text == QLatin1String(";")) ++k;
-    if (k != words.size()) return -1;
-    return words[0]->Is("COMMIT") ? SQL_COMMIT : SQL_ROLLBACK;
+    return k == words.size() ? SQL_ROLLBACK : -1;
+  }
+
+  // A COMMIT that starts any statement of a text that holds several.
+  static bool CommitsWithin(const std::vector<sql::Token>& tokens) {
+    bool start = true;
+    for (const sql::Token& t : tokens) {
+      if (t.kind == sql::Tok::Space || t.kind == sql::Tok::Comment) continue;
+      if (start && t.Is("COMMIT")) return true;
+      start = t.kind == sql::Tok::Symbol && t.text == QLatin1String(";");
+    }
+    return false;
   }
 
   static bool Bind(SQLHSTMT stmt, SQLUSMALLINT n, const BoundParam* p, Bound& b) {
@@ -786,16 +860,53 @@ constexpr int kDefaultQueryTimeout = 600;
 // Rows per fetch when ROWSET SIZE is not set.
 constexpr int kDefaultRowset = 256;
 
-// The value of PWD in a connection string, without braces.
-QString PasswordOf(const QString& connection) {
-  for (const Attribute& a : Attributes(connection))
-    if (a.hasValue && (a.key.trimmed().compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
-                       a.key.trimmed().compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0)) {
-      QString v = a.value.trimmed();
-      if (v.startsWith(QLatin1Char('{')) && v.endsWith(QLatin1Char('}'))) v = v.mid(1, v.size() - 2).replace("}}", "}");
-      return v;
+// An attribute's value without its braces.
+QString Unbraced(const QString& value) {
+  QString v = value.trimmed();
+  if (v.size() >= 2 && v.startsWith(QLatin1Char('{')) && v.endsWith(QLatin1Char('}')))
+    v = v.mid(1, v.size() - 2).replace(QLatin1String("}}"), QLatin1String("}"));
+  return v.trimmed();
+}
+
+// The drivers registered in odbcinst.ini, by name.
+QStringList RegisteredDrivers(SQLHENV env) {
+  QStringList names;
+  SQLUSMALLINT direction = SQL_FETCH_FIRST;
+  for (;;) {
+    SQLWCHAR name[512];
+    SQLWCHAR attributes[4096];
+    SQLSMALLINT nameLength = 0, attributesLength = 0;
+    const SQLRETURN rc = SQLDriversW(env, direction, name, SQLSMALLINT(std::size(name)), &nameLength, attributes,
+                                     SQLSMALLINT(std::size(attributes)), &attributesLength);
+    if (!SQL_SUCCEEDED(rc)) break;
+    names << FromW(name, std::min<qsizetype>(nameLength, qsizetype(std::size(name)) - 1));
+    direction = SQL_FETCH_NEXT;
+  }
+  return names;
+}
+
+// A connection string loads only drivers the ODBC configuration registers:
+// DRIVER= names one registered in odbcinst.ini, FILEDSN= a file data source
+// of the configuration's own folder. A path would load any library or read
+// any file the process can reach, whoever wrote the parameter lines.
+void RequireRegisteredDriver(SQLHENV env, const std::vector<Attribute>& attrs) {
+  for (const Attribute& a : attrs) {
+    if (!a.hasValue) continue;
+    const QString key = a.key.trimmed();
+    const QString value = Unbraced(a.value);
+    if (key.compare(QLatin1String("DRIVER"), Qt::CaseInsensitive) == 0) {
+      if (value.contains(QLatin1Char('/')) || value.contains(QLatin1Char('\\')))
+        throw Error(QStringLiteral("DRIVER '%1' is a file path: name an ODBC driver registered in odbcinst.ini")
+                        .arg(sql::MaskKeyedSecrets(value)));
+      if (!RegisteredDrivers(env).contains(value, Qt::CaseInsensitive))
+        throw Error(QStringLiteral("DRIVER '%1' is not an ODBC driver registered in odbcinst.ini")
+                        .arg(sql::MaskKeyedSecrets(value)));
+    } else if (key.compare(QLatin1String("FILEDSN"), Qt::CaseInsensitive) == 0) {
+      if (value.contains(QLatin1Char('/')) || value.contains(QLatin1Char('\\')) || value.isEmpty())
+        throw Error(QStringLiteral("FILEDSN '%1' is a file path: name a file data source of the ODBC configuration")
+                        .arg(sql::MaskKeyedSecrets(value)));
     }
-  return {};
+  }
 }
 
 // A setting in whole numbers; empty for the default.
@@ -820,26 +931,7 @@ bool IsDataSource(const QString& serverName) {
   return HasKey(Attributes(s), {"DSN", "DRIVER", "FILEDSN"});
 }
 
-QString MaskedConnectionString(const QString& connection) {
-  QStringList parts;
-  bool inSecret = false;  // an unbraced password runs on past a ';' until the next KEY=
-  for (const Attribute& a : Attributes(connection)) {
-    const QString key = a.key.trimmed();
-    if (!a.hasValue) {
-      if (!inSecret) parts << a.key;
-      continue;
-    }
-    inSecret = false;
-    if (key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
-        key.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0) {
-      parts << a.key + QStringLiteral("=***");
-      inSecret = !a.value.trimmed().startsWith(QLatin1Char('{'));
-    } else {
-      parts << a.key + QLatin1Char('=') + a.value;
-    }
-  }
-  return parts.join(QLatin1Char(';'));
-}
+QString MaskedConnectionString(const QString& connection) { return sql::MaskKeyedSecrets(connection); }
 
 bool LooksLikeConnectionString(const QString& serverName) {
   return serverName.contains(QLatin1Char('=')) && serverName.contains(QLatin1Char(';'));
@@ -871,6 +963,7 @@ std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &link->env)))
     throw Error(QStringLiteral("Cannot start the ODBC driver manager"));
   SQLSetEnvAttr(link->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  RequireRegisteredDriver(link->env, attrs);
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, link->env, &link->dbc)))
     throw Error(QStringLiteral("Cannot allocate an ODBC connection: ") + Diagnostics(SQL_HANDLE_ENV, link->env));
   if (loginTimeout > 0)
@@ -888,9 +981,9 @@ std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
     // Drivers word a login timeout their own way; the clock says it too.
     const bool timedOut = d.TimedOut() || (loginTimeout > 0 && std::chrono::steady_clock::now() - started >=
                                                                    std::chrono::milliseconds(loginTimeout * 1000 - 200));
-    QString message = d.message;
-    for (const QString& secret : {password, PasswordOf(server)})
-      if (secret.size() >= 3) message.replace(secret, QLatin1String("***"));
+    QStringList secrets{password};
+    sql::MaskKeyedSecrets(server, &secrets);
+    const QString message = sql::MaskKeyedSecrets(sql::MaskValues(d.message, secrets));
     if (timedOut)
       throw Error(QStringLiteral("Login timed out after %1 s (LOGIN TIMEOUT) connecting to the ODBC data source '%2': %3")
                       .arg(loginTimeout)

@@ -29,8 +29,8 @@ bool LooksLikeConnectionString(const QString& serverName);
 // the number of rows each fetch brings (256 when not set).
 std::unique_ptr<DriverConnection> Connect(const QStringList& params);
 
-// The connection string with the values of PWD and PASSWORD replaced by
-// "***", any case, braced or not; an unbraced one with a ';' in it whole.
+// The connection string with the value of every key that holds PWD or
+// PASSWORD replaced by "***" (sql::MaskKeyedSecrets).
 QString MaskedConnectionString(const QString& connection);
 
 }  // namespace db::odbc

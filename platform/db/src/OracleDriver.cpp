@@ -13,6 +13,14 @@ namespace {
 class OracleDriver : public Driver {
  public:
   std::unique_ptr<DriverConnection> Connect(const QStringList& params) override {
+    // A mistyped mode would silently mean autocommit: refused on either road.
+    bool found = false;
+    const QString mode = params::Value(params, u"SQLPASSTHRU MODE", &found).simplified().toUpper();
+    if (found && !mode.isEmpty() && mode != QLatin1String("NOT SHARED") && mode != QLatin1String("SHARED AUTOCOMMIT") &&
+        mode != QLatin1String("SHARED NOAUTOCOMMIT"))
+      throw Error(QStringLiteral("Parameter SQLPASSTHRU MODE must be NOT SHARED, SHARED AUTOCOMMIT or SHARED "
+                                 "NOAUTOCOMMIT, not '%1'")
+                      .arg(params::Value(params, u"SQLPASSTHRU MODE").trimmed()));
     const QString server = params::Value(params, u"SERVER NAME").trimmed();
     if (odbc::IsDataSource(server)) return odbc::Connect(params);
     if (odbc::LooksLikeConnectionString(server) && !QFileInfo(server).isDir())

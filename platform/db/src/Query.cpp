@@ -23,6 +23,7 @@ struct Query::Impl {
   std::vector<std::unique_ptr<Param>> params;
 
   Database* db = nullptr;  // set while active
+  std::shared_ptr<Activity> activity;  // the database's, while active
   std::unique_ptr<Cursor> cursor;
   const RowSource* source = nullptr;  // the cursor's own row filling, when it has one
   std::vector<std::unique_ptr<Field>> fields;
@@ -44,8 +45,12 @@ struct Query::Impl {
   }
   bool fetchTo(int row) {
     check();
+    if (rows.Rows() > row || done) return row < rows.Rows();
+    BusyGuard busy(activity.get(), databaseName);
     try {
       while (rows.Rows() <= row && !done) {
+        // A Close from another thread ends a fetch the server no longer takes part in.
+        if (activity && activity->closing) throw Error(QStringLiteral("Database '%1' was closed").arg(databaseName));
         if (cursor->Next()) {
           if (source) source->AppendRow(rows);
           else rows.Append(*cursor);
@@ -152,8 +157,7 @@ Database& resolve(const QString& sessionName, const QString& databaseName) {
 }  // namespace
 
 static std::unique_ptr<Cursor> run(Database& db, const QString& text, const std::vector<std::unique_ptr<Param>>& ps) {
-  if (!db.Connected()) db.Open();  // runs AfterConnect
-  DriverConnection* conn = db.Connection();
+  DriverConnection* conn = Bookkeeping::ConnectionOf(db);
   if (!conn) throw Error(QStringLiteral("Database '%1' is not connected").arg(db.DatabaseName()));
   std::vector<BoundParam> bound;
   bound.reserve(ps.size());
@@ -165,52 +169,62 @@ static std::unique_ptr<Cursor> run(Database& db, const QString& text, const std:
 void Query::Open() {
   if (d->active) return;
   Database& db = resolve(d->sessionName, d->databaseName);
-  std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
-  if (!c) throw Error(QStringLiteral("Statement returned no result set"));
-  const int n = c->ColumnCount();
-  QStringList names;
-  std::vector<FieldType> types;
-  for (int i = 0; i < n; ++i) {
-    names << c->ColumnName(i);
-    types.push_back(c->ColumnType(i));
-  }
-  d->cursor = std::move(c);
-  d->source = dynamic_cast<const RowSource*>(d->cursor.get());
-  d->done = false;
-  d->failed.reset();
-  d->rows.Reset(n);
-  try {
-    d->fetchTo(kPrefetch - 1);
-  } catch (...) {
-    // Not open: nothing of the statement may outlive the failure.
-    d->failed.reset();
-    d->rows.Reset(0);
-    throw;
-  }
-  d->fields.clear();
-  for (int i = 0; i < n; ++i) {
-    FieldType t = types[size_t(i)];
-    // Typed by the first value when the driver cannot say. A computed number
-    // is a Float whatever its first value, as Oracle's NUMBER is: a first 120
-    // must not make 34.5 an integer.
-    for (int r = 0; r < d->rows.Rows() && t == FieldType::Unknown; ++r) {
-      switch (d->rows.KindAt(r, i)) {
-        case Cursor::Kind::Integer:
-        case Cursor::Kind::Float: t = FieldType::Float; break;
-        case Cursor::Kind::Blob: t = FieldType::Blob; break;
-        case Cursor::Kind::Text: t = FieldType::Text; break;
-        default: break;
-      }
+  if (!db.Connected()) db.Open();  // runs AfterConnect
+  {
+    // Until the query is open or has failed, a Close elsewhere waits.
+    const std::shared_ptr<Activity> activity = Bookkeeping::ActivityOf(db);
+    BusyGuard busy(activity.get(), d->databaseName);
+    std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
+    if (!c) throw Error(QStringLiteral("Statement returned no result set"));
+    const int n = c->ColumnCount();
+    QStringList names;
+    std::vector<FieldType> types;
+    for (int i = 0; i < n; ++i) {
+      names << c->ColumnName(i);
+      types.push_back(c->ColumnType(i));
     }
-    if (t == FieldType::Unknown) t = FieldType::Text;
-    d->fields.push_back(std::make_unique<Field>(this, i, names[i], t));
+    d->cursor = std::move(c);
+    d->source = dynamic_cast<const RowSource*>(d->cursor.get());
+    d->done = false;
+    d->failed.reset();
+    d->rows.Reset(n);
+    d->activity = activity;
+    try {
+      d->fetchTo(kPrefetch - 1);
+    } catch (...) {
+      // Not open: nothing of the statement may outlive the failure.
+      d->failed.reset();
+      d->rows.Reset(0);
+      d->source = nullptr;
+      d->cursor.reset();
+      d->activity.reset();
+      throw;
+    }
+    d->fields.clear();
+    for (int i = 0; i < n; ++i) {
+      FieldType t = types[size_t(i)];
+      // Typed by the first value when the driver cannot say. A computed number
+      // is a Float whatever its first value, as Oracle's NUMBER is: a first 120
+      // must not make 34.5 an integer.
+      for (int r = 0; r < d->rows.Rows() && t == FieldType::Unknown; ++r) {
+        switch (d->rows.KindAt(r, i)) {
+          case Cursor::Kind::Integer:
+          case Cursor::Kind::Float: t = FieldType::Float; break;
+          case Cursor::Kind::Blob: t = FieldType::Blob; break;
+          case Cursor::Kind::Text: t = FieldType::Text; break;
+          default: break;
+        }
+      }
+      if (t == FieldType::Unknown) t = FieldType::Text;
+      d->fields.push_back(std::make_unique<Field>(this, i, names[i], t));
+    }
+    d->db = &db;
+    Bookkeeping::AttachQuery(db, this);
+    d->active = true;
+    d->cur = d->rows.Rows() > 0 ? 0 : -1;
+    d->bof = true;
+    d->eof = d->cur < 0;
   }
-  d->db = &db;
-  Bookkeeping::AttachQuery(db, this);
-  d->active = true;
-  d->cur = d->rows.Rows() > 0 ? 0 : -1;
-  d->bof = true;
-  d->eof = d->cur < 0;
   if (AfterOpen) AfterOpen(*this);
   d->notify(*this, Event::Opened);
 }
@@ -218,8 +232,11 @@ void Query::Open() {
 void Query::ExecSQL() {
   Close();
   Database& db = resolve(d->sessionName, d->databaseName);
+  if (!db.Connected()) db.Open();  // runs AfterConnect
+  const std::shared_ptr<Activity> activity = Bookkeeping::ActivityOf(db);
+  BusyGuard busy(activity.get(), d->databaseName);
   std::unique_ptr<Cursor> c = run(db, SQLText(), d->params);
-  (void)c;  // rows of a select run this way are discarded
+  c.reset();  // rows of a select run this way are discarded, while the guard holds
 }
 
 void Query::Cancel() {
@@ -236,6 +253,7 @@ void Query::Close() {
   if (!d->active) return;
   d->source = nullptr;
   d->cursor.reset();
+  d->activity.reset();
   d->failed.reset();
   d->fields.clear();
   d->rows.Reset(0);
@@ -329,35 +347,18 @@ void Query::SetRecNo(int recNo) {
   d->notify(*this, Event::Scrolled);
 }
 
-QVariant Query::CurrentValue(int column) const {
+QVariant Bookkeeping::CurrentValue(const Query& q, int column) {
+  const Query::Impl* d = q.d.get();
   if (!d->active || d->cur < 0 || column < 0 || column >= int(d->fields.size())) return {};
   d->check();
   return d->rows.ValueAt(d->cur, column, d->fields[size_t(column)]->DataType());
 }
 
-namespace {
-const RowStore::Value kNull;
-}
-
-#define DB_CURRENT_CELL(column)                                                                       \
-  (!d->active || d->cur < 0 || (column) < 0 || (column) >= int(d->fields.size()) ? kNull             \
-                                                                               : (d->check(), d->rows.At(d->cur, column)))
-
-bool Query::CurrentIsNull(int column) const { return DB_CURRENT_CELL(column).kind == Cursor::Kind::Null; }
-bool Query::CurrentDayNumber(int column, double& days) const {
-  const RowStore::Value v = DB_CURRENT_CELL(column);
-  return v.kind == Cursor::Kind::Text && IsoDayNumber(v.p, int(v.length), days);
-}
-bool Query::CurrentIsInteger(int column) const { return DB_CURRENT_CELL(column).kind == Cursor::Kind::Integer; }
-double Query::CurrentFloat(int column) const { return RowStore::AsFloat(DB_CURRENT_CELL(column)); }
-qint64 Query::CurrentInteger(int column) const { return RowStore::AsInt(DB_CURRENT_CELL(column)); }
-QString Query::CurrentText(int column) const {
-  const RowStore::Value v = DB_CURRENT_CELL(column);
-  switch (v.kind) {
-    case Cursor::Kind::Text: return QString::fromUtf8(v.p, v.length);
-    case Cursor::Kind::Null: return QString("");
-    default: return RowStore::AsVariant(v, FieldType::Text).toString();
-  }
+RowStore::Value Bookkeeping::CurrentCell(const Query& q, int column) {
+  const Query::Impl* d = q.d.get();
+  if (!d->active || d->cur < 0 || column < 0 || column >= int(d->fields.size())) return {};
+  d->check();
+  return d->rows.At(d->cur, column);
 }
 
 QVariant Query::ValueAt(int row, int column) const {

@@ -1,9 +1,93 @@
 #include "db/Settings.h"
 
+#include "db/Db.h"
+
 #include <QDir>
-#include <QSettings>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <mutex>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace db {
+
+namespace {
+
+// A settings file holds a few lines; anything past this is not one.
+constexpr qint64 kSettingsFileLimit = 1024 * 1024;
+
+// The file's "KEY=value" lines in order, read once per file: a value is the
+// text after the first '=' as written (blanks around it trimmed), never
+// decoded, so ',' ';' '"' and "@Variant(" are a password's own characters.
+struct SettingsFile {
+  QString path;
+  QDateTime modified;
+  qint64 size = -1;
+  QString error;  // why the file was refused; empty when it was read or is absent
+  std::vector<std::pair<QString, QString>> entries;
+};
+
+SettingsFile ReadSettingsFile(const QString& path) {
+  SettingsFile out;
+  out.path = path;
+  const QFileInfo info(path);
+  out.modified = info.lastModified();
+  out.size = info.exists() ? info.size() : -1;
+  QFile f(path);
+  if (!f.exists()) return out;
+  if (!f.open(QIODevice::ReadOnly)) {
+    out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, f.errorString());
+    return out;
+  }
+  if (f.size() > kSettingsFileLimit) {
+    out.error = QStringLiteral("The settings file '%1' is larger than %2 bytes: not read")
+                    .arg(path)
+                    .arg(kSettingsFileLimit);
+    return out;
+  }
+  // One byte past the limit tells a file that grew while it was read (or a device).
+  const QByteArray bytes = f.read(kSettingsFileLimit + 1);
+  if (bytes.size() > kSettingsFileLimit) {
+    out.error = QStringLiteral("The settings file '%1' is larger than %2 bytes: not read")
+                    .arg(path)
+                    .arg(kSettingsFileLimit);
+    return out;
+  }
+  for (QByteArray line : bytes.split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    const QString text = QString::fromUtf8(line);
+    const QString bare = text.trimmed();
+    if (bare.isEmpty() || bare.startsWith(QLatin1Char(';')) || bare.startsWith(QLatin1Char('#')) ||
+        bare.startsWith(QLatin1Char('[')))
+      continue;
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq <= 0) continue;
+    out.entries.emplace_back(text.left(eq).trimmed(), text.mid(eq + 1).trimmed());
+  }
+  return out;
+}
+
+// The file named now, read again only when ZOVEK_CONFIG names another or
+// the file changed; looked up under the lock, as another thread may replace it.
+template <typename Lookup>
+auto WithCurrentFile(const QString& path, Lookup lookup) {
+  static std::mutex lock;
+  static SettingsFile* cached = nullptr;
+  std::lock_guard g(lock);
+  const QFileInfo info(path);
+  const qint64 size = info.exists() ? info.size() : -1;
+  if (!cached || cached->path != path || cached->size != size || cached->modified != info.lastModified()) {
+    auto* next = new SettingsFile(ReadSettingsFile(path));
+    delete cached;
+    cached = next;
+  }
+  return lookup(*cached);
+}
+
+}  // namespace
 
 QString SettingVariable(const QString& key) {
   QString v = key.trimmed().toUpper();
@@ -17,9 +101,8 @@ QString Setting(const QString& key, bool* found) {
     if (found) *found = true;
     return qEnvironmentVariable(var.constData());
   }
-  QString file = qEnvironmentVariable("ZOVEK_CONFIG");
-  if (file.isEmpty()) file = QDir::homePath() + QStringLiteral("/.config/zovek/zovek.ini");
-  QSettings ini(file, QSettings::IniFormat);
+  QString path = qEnvironmentVariable("ZOVEK_CONFIG");
+  if (path.isEmpty()) path = QDir::homePath() + QStringLiteral("/.config/zovek/zovek.ini");
   // The file may spell the key as written, with underscores, or in the variable's form.
   QString plain = key.trimmed();
   if (plain.toUpper().startsWith(QLatin1String("ZOVEK_"))) plain = plain.mid(6);
@@ -27,16 +110,17 @@ QString Setting(const QString& key, bool* found) {
   under.replace(' ', '_');
   QString spaced = plain;
   spaced.replace('_', ' ');
-  for (const QString& k : ini.allKeys()) {
-    const QString bare = k.section('/', -1);
-    if (bare.compare(spaced, Qt::CaseInsensitive) == 0 || bare.compare(under, Qt::CaseInsensitive) == 0 ||
-        bare.compare(QString::fromUtf8(var), Qt::CaseInsensitive) == 0) {
-      if (found) *found = true;
-      return ini.value(k).toString();
-    }
-  }
-  if (found) *found = false;
-  return {};
+  const QString variable = QString::fromUtf8(var);
+  const auto [error, hit, value] = WithCurrentFile(path, [&](const SettingsFile& file) {
+    for (const auto& [k, v] : file.entries)
+      if (k.compare(spaced, Qt::CaseInsensitive) == 0 || k.compare(under, Qt::CaseInsensitive) == 0 ||
+          k.compare(variable, Qt::CaseInsensitive) == 0)
+        return std::tuple(file.error, true, v);
+    return std::tuple(file.error, false, QString());
+  });
+  if (!error.isEmpty()) throw Error(error);
+  if (found) *found = hit;
+  return value;
 }
 
 }  // namespace db

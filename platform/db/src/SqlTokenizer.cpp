@@ -79,34 +79,179 @@ QStringList ParamNames(const QString& sql) {
   return names;
 }
 
-QString RedactSecrets(const QString& sql) {
-  if (!sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive)) return sql;
-  const std::vector<Token> toks = Tokenize(sql);
-  QString out;
-  int stage = 0;  // 1 after IDENTIFIED, 2 after BY: the rest up to ';' is the secret
-  for (const Token& t : toks) {
+namespace {
+
+bool HoldsSecretWord(const QString& sql) {
+  return sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive) ||
+         sql.contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive);
+}
+
+// Walks the statement, giving each token and whether it is (part of) a secret.
+template <typename Visit>
+void WalkSecrets(const QString& sql, Visit visit) {
+  // 1 after IDENTIFIED, 2 after BY, 3 the rest up to ';' is the secret;
+  // 4 after PASSWORD, 5 after PASSWORD =.
+  int stage = 0;
+  for (const Token& t : Tokenize(sql)) {
     if (stage == 3) {
-      if (t.kind == Tok::Symbol && t.text == ";") {
+      if (t.kind == Tok::Symbol && t.text == QLatin1String(";")) {
         stage = 0;
-        out += t.text;
+        visit(t, false);
+      } else {
+        visit(t, true);
       }
       continue;
     }
     if (t.kind == Tok::Space || t.kind == Tok::Comment) {
-      out += t.text;
+      visit(t, false);
       continue;
     }
     if (stage == 2 && t.kind != Tok::Param) {
-      out += QStringLiteral("***");
+      visit(t, true);
       stage = 3;
       continue;
     }
-    if (t.Is("IDENTIFIED")) stage = 1;
+    if ((stage == 4 || stage == 5) &&
+        (t.kind == Tok::String || t.kind == Tok::Quoted || t.kind == Tok::Number)) {
+      visit(t, true);
+      stage = 0;
+      continue;
+    }
+    if (stage == 4 && t.kind == Tok::Symbol && t.text == QLatin1String("=")) stage = 5;
+    else if (t.Is("IDENTIFIED")) stage = 1;
     else if (stage == 1 && t.Is("BY")) stage = 2;
+    else if (t.Is("PASSWORD")) stage = 4;
     else stage = 0;
-    out += t.text;
+    visit(t, false);
+  }
+}
+
+}  // namespace
+
+QString RedactSecrets(const QString& sql) {
+  if (!HoldsSecretWord(sql)) return sql;
+  QString out;
+  bool inSecret = false;
+  WalkSecrets(sql, [&](const Token& t, bool secret) {
+    if (!secret) out += t.text;
+    else if (!inSecret) out += QStringLiteral("***");
+    inSecret = secret;
+  });
+  return out;
+}
+
+QStringList SecretsOf(const QString& sql) {
+  QStringList out;
+  if (!HoldsSecretWord(sql)) return out;
+  WalkSecrets(sql, [&](const Token& t, bool secret) {
+    if (!secret || t.kind == Tok::Space || t.kind == Tok::Comment) return;
+    out << t.text;
+    if ((t.kind == Tok::String || t.kind == Tok::Quoted) && t.text.size() >= 2) {
+      const QChar q = t.text[0];
+      QString inner = t.text.mid(1, t.text.size() - 2);
+      inner.replace(QString(2, q), QString(q));
+      if (!inner.isEmpty()) out << inner;
+    }
+  });
+  return out;
+}
+
+namespace {
+bool WordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+}  // namespace
+
+QString MaskKeyedSecrets(const QString& s, QStringList* values) {
+  QString out;
+  const qsizetype n = s.size();
+  int depth = 0;  // braces open around the current position
+  qsizetype i = 0;
+  while (i < n) {
+    const QChar c = s[i];
+    if (!WordChar(c)) {
+      if (c == QLatin1Char('{')) ++depth;
+      else if (c == QLatin1Char('}') && depth > 0) --depth;
+      out += c;
+      ++i;
+      continue;
+    }
+    qsizetype j = i;
+    while (j < n && WordChar(s[j])) ++j;
+    const QStringView word = QStringView(s).mid(i, j - i);
+    qsizetype k = j;
+    while (k < n && s[k] == QLatin1Char(' ')) ++k;
+    const bool secretKey = k < n && s[k] == QLatin1Char('=') &&
+                           (word.contains(QLatin1String("PWD"), Qt::CaseInsensitive) ||
+                            word.contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive));
+    if (!secretKey) {
+      out += word;
+      i = j;
+      continue;
+    }
+    out += QStringView(s).mid(i, k + 1 - i);  // the key as written and its '='
+    qsizetype v = k + 1;
+    while (v < n && s[v] == QLatin1Char(' ')) ++v;
+    qsizetype end = v;
+    if (v < n && s[v] == QLatin1Char('{')) {
+      // Braced: up to the '}' that closes it ("}}" stands for a brace).
+      end = v + 1;
+      while (end < n) {
+        if (s[end] == QLatin1Char('}')) {
+          if (end + 1 < n && s[end + 1] == QLatin1Char('}')) {
+            end += 2;
+            continue;
+          }
+          ++end;
+          break;
+        }
+        ++end;
+      }
+    } else {
+      auto stop = [&](qsizetype at) {
+        return s[at] == QLatin1Char(';') || (depth > 0 && s[at] == QLatin1Char('}'));
+      };
+      while (end < n && !stop(end)) ++end;
+      // A ';' may be the password's own: what follows up to the next key goes with it.
+      while (end < n && s[end] == QLatin1Char(';')) {
+        qsizetype next = end + 1;
+        while (next < n && !stop(next)) ++next;
+        const QStringView segment = QStringView(s).mid(end + 1, next - end - 1);
+        if (segment.contains(QLatin1Char('=')) || segment.trimmed().isEmpty()) break;
+        end = next;
+      }
+    }
+    if (values && end > v) {
+      const QString value = s.mid(v, end - v);
+      *values << value;
+      if (value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}')) && value.size() > 2)
+        *values << value.mid(1, value.size() - 2).replace(QLatin1String("}}"), QLatin1String("}"));
+    }
+    out += QStringLiteral("***");
+    i = end;
   }
   return out;
+}
+
+QString MaskValues(QString text, const QStringList& secrets) {
+  for (const QString& secret : secrets) {
+    if (secret.isEmpty()) continue;
+    if (secret.size() >= 3) {
+      text.replace(secret, QStringLiteral("***"));
+      continue;
+    }
+    qsizetype at = 0;
+    while ((at = text.indexOf(secret, at)) >= 0) {
+      const qsizetype after = at + secret.size();
+      const bool alone = (at == 0 || !text[at - 1].isLetterOrNumber()) &&
+                         (after >= text.size() || !text[after].isLetterOrNumber());
+      if (alone) {
+        text.replace(at, secret.size(), QStringLiteral("***"));
+        at += 3;
+      } else {
+        at = after;
+      }
+    }
+  }
+  return text;
 }
 
 }  // namespace db::sql

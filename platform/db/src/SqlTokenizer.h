@@ -23,7 +23,24 @@ std::vector<Token> Tokenize(const QString& sql);
 // Parameter names in order of first occurrence, one per name whatever its case.
 QStringList ParamNames(const QString& sql);
 
-// The text with the secret of "IDENTIFIED BY <secret>" replaced by "***".
+// The text with the secret of "IDENTIFIED BY <secret>" (up to the next ';')
+// and the literal after PASSWORD (PASSWORD 'x', PASSWORD = 'x') replaced by "***".
 QString RedactSecrets(const QString& sql);
+// The secrets RedactSecrets hides, as written (quotes included) and unquoted,
+// so that a server's message echoing one can be masked too.
+QStringList SecretsOf(const QString& sql);
+
+// Text with "KEY=value" pairs (connection strings, folder names, messages):
+// the value of every key whose name holds PWD or PASSWORD, any case, replaced
+// by "***", whatever separates the pair from the rest (';', a blank, a
+// brace) and at any depth of braces. A braced value goes whole; an unbraced
+// one up to the next ';' or closing brace, and on past a ';' as long as what
+// follows names no other key.
+// values, when given, gets each value masked, as written and without braces.
+QString MaskKeyedSecrets(const QString& text, QStringList* values = nullptr);
+
+// text with every occurrence of each secret replaced by "***"; a secret of
+// one or two characters only where it stands alone, not inside a word.
+QString MaskValues(QString text, const QStringList& secrets);
 
 }  // namespace db::sql

@@ -7,6 +7,8 @@
 // One shared library used by the host and the plug-in alike, so both see the
 // same engine, the same session "Default" and the same handles.
 
+#include "db/Export.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -21,7 +23,7 @@
 namespace db {
 
 // Every failure of the engine, a driver or the server.
-class Error : public std::runtime_error {
+class DB_API Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
   explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -33,14 +35,13 @@ enum class FieldType { Unknown, Float, Integer, DateTime, Text, Blob };
 class Session;
 class Database;
 class Query;
-class DriverConnection;  // db/Driver.h
-struct Bookkeeping;      // the engine's own
+struct Bookkeeping;  // the engine's own
 
 // Opaque connection handle; may cross the plug-in boundary as a void*.
 using Handle = void*;
 
 // ---------------------------------------------------------------- engine --
-class Engine {
+class DB_API Engine {
  public:
   static Engine& Instance();
 
@@ -62,7 +63,7 @@ class Engine {
 };
 
 // --------------------------------------------------------------- session --
-class Session {
+class DB_API Session {
  public:
   QString Name() const;
   Database* FindDatabase(const QString& name) const;  // case-insensitive
@@ -77,7 +78,7 @@ class Session {
 };
 
 // ----------------------------------------------------------- parameters --
-class Param {
+class DB_API Param {
  public:
   QString Name() const { return name_; }
   FieldType DataType() const { return type_; }
@@ -100,7 +101,7 @@ class Param {
 };
 
 // ---------------------------------------------------------------- fields --
-class Field {
+class DB_API Field {
  public:
   QString FieldName() const { return name_; }
   QString DisplayLabel() const { return label_.isEmpty() ? name_ : label_; }
@@ -134,7 +135,7 @@ class Field {
 };
 
 // -------------------------------------------------------------- database --
-class Database {
+class DB_API Database {
  public:
   Database();
   ~Database();  // disconnects; an adopted handle is only let go
@@ -163,7 +164,10 @@ class Database {
 
   bool Connected() const;
   void Open();           // connects with Params through the driver
-  void Close();          // closes its datasets, then disconnects or lets the handle go
+  // Closes its datasets, then disconnects or lets the handle go. Safe from
+  // any thread: a statement running through the database elsewhere is
+  // cancelled and waited for first (it raises an Error there).
+  void Close();
   // Interrupts the statement that runs on the connection now (its open or a
   // fetch raises an Error); nothing when none runs. Safe from any thread
   // while the connection stays open.
@@ -175,10 +179,6 @@ class Database {
   // Raises "Database handle owned by a different session" otherwise.
   void SetHandle(Handle h);
 
-  // The driver's connection, own or adopted (null when disconnected), for
-  // driver-level tools (db/Driver.h, db/Embedded.h).
-  DriverConnection* Connection() const;
-
  private:
   friend struct Bookkeeping;
   struct Impl;
@@ -186,7 +186,7 @@ class Database {
 };
 
 // ----------------------------------------------------------------- query --
-class Query {
+class DB_API Query {
  public:
   Query();
   ~Query();
@@ -238,17 +238,6 @@ class Query {
   int RecNo() const;         // 1-based; 0 when empty
   void SetRecNo(int recNo);  // moves to that row
 
-  // Current row's value of column i (used by Field).
-  QVariant CurrentValue(int column) const;
-  // The same without a QVariant, for fast typed reads (used by Field).
-  bool CurrentIsNull(int column) const;
-  bool CurrentIsInteger(int column) const;  // a whole number, held exactly
-  // A date's day number (days since 1899-12-30 and the fraction of its day)
-  // straight from its text; false when the value is no date.
-  bool CurrentDayNumber(int column, double& days) const;
-  double CurrentFloat(int column) const;
-  qint64 CurrentInteger(int column) const;
-  QString CurrentText(int column) const;
   // Row r (0-based) of column c, without moving (for grids and reports).
   QVariant ValueAt(int row, int column) const;
 

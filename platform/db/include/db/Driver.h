@@ -5,6 +5,8 @@
 // through Database and Query; this header is for drivers and the server's
 // own tools.
 
+#include "db/Export.h"
+
 #include "db/Db.h"
 
 #include <QByteArray>
@@ -18,7 +20,7 @@
 namespace db {
 
 // Driver-side cursor over a result.
-class Cursor {
+class DB_API Cursor {
  public:
   virtual ~Cursor() = default;
   virtual int ColumnCount() const = 0;
@@ -43,7 +45,7 @@ struct BoundParam {
   QVariant value;
 };
 
-class DriverConnection {
+class DB_API DriverConnection {
  public:
   virtual ~DriverConnection() = default;
   // Runs one statement; returns a cursor for statements that yield rows.
@@ -59,14 +61,18 @@ class DriverConnection {
   virtual void InheritLostWork() {}
 };
 
-class Driver {
+class DB_API Driver {
  public:
   virtual ~Driver() = default;
   // The lines are "NAME=value", as in Database::Params.
   virtual std::unique_ptr<DriverConnection> Connect(const QStringList& params) = 0;
 };
 
-void RegisterDriver(const QString& name, std::shared_ptr<Driver> driver);
-std::shared_ptr<Driver> FindDriver(const QString& name);  // case-insensitive
+DB_API void RegisterDriver(const QString& name, std::shared_ptr<Driver> driver);
+
+// The driver's connection behind a database, own or adopted (null when
+// disconnected), for driver-level tools (db/Embedded.h).
+DB_API DriverConnection* ConnectionOf(const Database& db);
+DB_API std::shared_ptr<Driver> FindDriver(const QString& name);  // case-insensitive
 
 }  // namespace db

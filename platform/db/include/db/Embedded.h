@@ -3,6 +3,8 @@
 // schema, standing in for the Oracle server. Its schemas and routines are not
 // the driver's own; the server installs them here.
 
+#include "db/Export.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,11 +23,11 @@ namespace db::embedded {
 // The schemas attached on every connection, in order: file <lower-case
 // name>.db each in a server folder. None until registered; registering again
 // replaces. Connections opened before a registration do not see it.
-void RegisterSchemas(const QStringList& schemas);
-QStringList Schemas();
+DB_API void RegisterSchemas(const QStringList& schemas);
+DB_API QStringList Schemas();
 
 // What a routine sees of the connection that calls it.
-class RoutineContext {
+class DB_API RoutineContext {
  public:
   virtual ~RoutineContext() = default;
   virtual QString SessionUser() const = 0;  // the USER NAME parameter, upper case
@@ -49,21 +51,21 @@ using Routine = std::function<QVariant(RoutineContext&, const QVariantList& args
 // Functions are called in expressions, with or without an argument list;
 // procedures are steps of a BEGIN ... END; block. Registering again replaces.
 // Connections opened before a registration do not see it.
-void RegisterFunction(const QString& qualifiedName, Routine routine);
-void RegisterProcedure(const QString& qualifiedName, Routine routine);
+DB_API void RegisterFunction(const QString& qualifiedName, Routine routine);
+DB_API void RegisterProcedure(const QString& qualifiedName, Routine routine);
 // SET ROLE <role> IDENTIFIED BY <password> asks check(password).
-void RegisterRole(const QString& role, std::function<bool(const QString& password)> check);
+DB_API void RegisterRole(const QString& role, std::function<bool(const QString& password)> check);
 
 // In-memory servers ("SERVER NAME=memory:<name>"): shared by every
 // connection of the process that names them; a server lives from its first
 // connection until DropMemoryServer, or while any connection is still open.
-void DropMemoryServer(const QString& name);
-bool MemoryServerExists(const QString& name);
+DB_API void DropMemoryServer(const QString& name);
+DB_API bool MemoryServerExists(const QString& name);
 
 // For the server's own tools (schema creation, bulk loading), outside the
 // engine's sessions and hooks: the SQLite handle behind a connection of this
 // driver (null for another driver's), and several plain SQLite statements.
-sqlite3* NativeHandle(DriverConnection* connection);
-void RunScript(DriverConnection* connection, const QString& sql);
+DB_API sqlite3* NativeHandle(DriverConnection* connection);
+DB_API void RunScript(DriverConnection* connection, const QString& sql);
 
 }  // namespace db::embedded

@@ -1,7 +1,12 @@
 #pragma once
 // Deployment settings (server, user, passwords): environment first, then the
-// INI file that ZOVEK_CONFIG names (default ~/.config/zovek/zovek.ini).
+// INI file that ZOVEK_CONFIG names (default ~/.config/zovek/zovek.ini), read
+// once: "KEY=value" lines in any section, the value as written after the
+// first '=' (blanks around it trimmed), nothing decoded. A file larger than
+// 1 MiB is refused: every lookup then raises db::Error saying so.
 // Values are secrets as often as not: callers never log or show them.
+
+#include "db/Export.h"
 
 #include <QString>
 
@@ -9,9 +14,9 @@ namespace db {
 
 // Key "SERVER NAME" reads ZOVEK_SERVER_NAME, then the file's key "SERVER NAME"
 // (or SERVER_NAME). Keys may also be given in the environment form.
-QString Setting(const QString& key, bool* found = nullptr);
+DB_API QString Setting(const QString& key, bool* found = nullptr);
 
 // The environment variable that stands for key: "ZOVEK_" + upper case, blanks as '_'.
-QString SettingVariable(const QString& key);
+DB_API QString SettingVariable(const QString& key);
 
 }  // namespace db

@@ -98,7 +98,7 @@ class QueryDataSource : public DataSource {
   void Next() override { q_.Next(); }
   int ColumnCount() const override { return q_.FieldCount(); }
   QString ColumnName(int i) const override { return q_.Fields(i).FieldName(); }
-  QVariant Value(int i) const override { return q_.CurrentValue(i); }
+  QVariant Value(int i) const override { return q_.Fields(i).Value(); }
   int RowCount() const override { return q_.RecordCount(); }
   QVariant ValueAt(int row, int i) const override { return q_.ValueAt(row, i); }
 
