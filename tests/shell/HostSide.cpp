@@ -22,9 +22,9 @@ HostSide::~HostSide() { db::Engine::Instance().RemoveStatementHook(hook_); }
 // The session rows are the host connection's own: written and counted on it,
 // outside the engine's statement hooks.
 void HostSide::WriteRows(const std::vector<SessionRow>& rows) const {
-  if (!database.Connection()) throw std::runtime_error("the host's database is not connected");
+  if (!db::ConnectionOf(database)) throw std::runtime_error("the host's database is not connected");
   for (const SessionRow& r : rows)
-    database.Connection()->Execute(
+    db::ConnectionOf(database)->Execute(
         QStringLiteral("insert into zovek.zovek_session (name, c_value, n_value) values (:name, :valor, :ordem)"),
         {{QStringLiteral("name"), db::FieldType::Unknown, r.name},
          {QStringLiteral("valor"), db::FieldType::Unknown, r.value},
@@ -32,9 +32,9 @@ void HostSide::WriteRows(const std::vector<SessionRow>& rows) const {
 }
 
 int HostSide::RowCount(const QString& nameLike) const {
-  if (!database.Connection()) throw std::runtime_error("the host's database is not connected");
+  if (!db::ConnectionOf(database)) throw std::runtime_error("the host's database is not connected");
   std::unique_ptr<db::Cursor> c =
-      database.Connection()->Execute(QStringLiteral("select count(*) from zovek.zovek_session where name like :p"),
+      db::ConnectionOf(database)->Execute(QStringLiteral("select count(*) from zovek.zovek_session where name like :p"),
                                      {{QStringLiteral("p"), db::FieldType::Unknown, nameLike}});
   return c && c->Next() ? c->Value(0).toInt() : -1;
 }

@@ -170,7 +170,7 @@ TEST_F(PluginTest, SessionRowsNamingADriverFileAreRefused) {
       {"memory:planta1", nullptr},
   };
   for (const Case& c : cases) {
-    host.database.Connection()->Execute("delete zovek.zovek_session where name like '%'", {});
+    db::ConnectionOf(host.database)->Execute("delete zovek.zovek_session where name like '%'", {});
     // Planted ahead of the host's own line: the first line of a name wins.
     host.WriteRows({{"*BDE*SERVER NAME", c.serverName, 0}, {"*BDE*SERVER NAME", "memory:host", 1},
                     {"*BDE*LANGUAGE", "2", 2}});
@@ -189,7 +189,7 @@ TEST_F(PluginTest, SessionRowsNamingADriverFileAreRefused) {
     }
   }
   // A password is never parsed nor shown, whatever it holds.
-  host.database.Connection()->Execute("delete zovek.zovek_session where name like '%'", {});
+  db::ConnectionOf(host.database)->Execute("delete zovek.zovek_session where name like '%'", {});
   host.WriteRows({{"*BDE*PASSWORD", "a;DRIVER=/b", 0}});
   plugin.DBSync(host.Handle());
   EXPECT_EQ(LibraryDatabase()->ParamValue("PASSWORD"), "a;DRIVER=/b");
