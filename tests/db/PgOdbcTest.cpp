@@ -380,7 +380,7 @@ TEST_F(Pg, NumbersBeyond64BitsReadWholeOrAreRefused) {
   const QString digits69 = QStringLiteral("123456789012345678901234567890123456789012345678901234567890123456789");
   const struct {
     QString expression;
-    QString text;  // AsString; empty: not checked
+    QString text;  // AsString
   } cases[] = {
       {"CAST(9223372036854775808 AS NUMERIC)", "9223372036854775808"},
       {"CAST(18446744073709551616 AS NUMERIC)", "18446744073709551616"},
@@ -398,7 +398,8 @@ TEST_F(Pg, NumbersBeyond64BitsReadWholeOrAreRefused) {
     const QString message = ErrorOf([&] { q->Fields(0).AsInteger(); });
     EXPECT_TRUE(message.startsWith("Field 'n' holds ")) << message.toStdString();
     EXPECT_TRUE(message.contains("beyond the range of a 64-bit integer")) << message.toStdString();
-    EXPECT_EQ(q->Fields(0).AsString(), c.text);
+    // A double is written by the locale, whose exponent may be a capital (pt_BR: 1E+30).
+    EXPECT_EQ(q->Fields(0).AsString().toLower(), c.text);
     const QByteArray whole = c.text.toLatin1();
     EXPECT_EQ(q->Fields(0).AsFloat(), std::strtod(whole.constData(), nullptr));
   }

@@ -4,6 +4,8 @@
 
 #include "server/Server.h"
 
+#include "tests/support/SmallDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -111,23 +113,6 @@ QStringList Hidden(const QString& folder) {
 
 // A full disk of 20 KiB: a tmpfs the test mounts (as root); where none can be
 // mounted, the host's writes fail through a file-size limit of the same size.
-class SmallDisk {
- public:
-  explicit SmallDisk(const QString& path) : path_(QFile::encodeName(path)) {
-    QDir().mkpath(path);
-    mounted_ = ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=20k,mode=0755") == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(path_.constData(), MNT_DETACH);
-  }
-  rlim_t Limit() const { return mounted_ ? RLIM_INFINITY : 20 * 1024; }
-  QString Reason() const { return mounted_ ? "No space left on device" : "File too large"; }
-
- private:
-  QByteArray path_;
-  bool mounted_ = false;
-};
-
 TEST_F(HostRun, WrongInputsEndAtOnceWithAMessageAndWriteNothing) {
   const QString empty = scratch.filePath("empty");
   const QString partial = scratch.filePath("partial");

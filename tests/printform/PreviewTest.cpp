@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include "tests/support/SmallDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -405,30 +407,6 @@ namespace {
 
 // A disk of 20 KiB: a tmpfs the test mounts (as root); where none can be
 // mounted, a file-size limit of the same size for this process.
-class SmallDisk {
- public:
-  explicit SmallDisk(const QString& path) : path_(QFile::encodeName(path)) {
-    QDir().mkpath(path);
-    mounted_ = ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=20k,mode=0755") == 0;
-    if (!mounted_) {
-      ::getrlimit(RLIMIT_FSIZE, &old_);
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit rl{20 * 1024, old_.rlim_max};
-      ::setrlimit(RLIMIT_FSIZE, &rl);
-    }
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(path_.constData(), MNT_DETACH);
-    else ::setrlimit(RLIMIT_FSIZE, &old_);
-  }
-  QString Reason() const { return QString::fromLocal8Bit(std::strerror(mounted_ ? ENOSPC : EFBIG)); }
-
- private:
-  QByteArray path_;
-  bool mounted_ = false;
-  rlimit old_{};
-};
-
 }  // namespace
 
 // The preview's Imprime and the form's, printing to a file the dialog names
@@ -440,7 +418,7 @@ TEST_F(PreviewForm, PrintToFileOnAFullDiskSaysSoAndKeepsTheOldFile) {
   rel = PageARow(80);  // well above 20 KiB as a PDF
   for (const char* road : {"preview", "form"}) {
     SCOPED_TRACE(road);
-    const SmallDisk disk(folder);
+    const SmallDisk disk(folder, SmallDisk::Fallback::ForThisProcess);
     const QString pdf = QDir(folder).filePath("r.pdf");
     {
       QFile old(pdf);
