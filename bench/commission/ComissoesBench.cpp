@@ -405,22 +405,29 @@ struct Resultado {
   bool ok = false;
 };
 
-// Runs one Visualiza in a process of its own.
-Resultado Filho(const QString& program, const QString& which) {
+// Runs one child road in a process of its own: its "result k=v ..." lines.
+std::vector<std::map<QByteArray, double>> ChildResults(const QString& program, const QString& which) {
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   p.start(program, {"--folder", g_folder, "--child", which});
-  Resultado r;
-  if (!p.waitForFinished(-1)) return r;
+  std::vector<std::map<QByteArray, double>> rows;
+  if (!p.waitForFinished(-1)) return rows;
   for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
     if (!l.startsWith("result ")) continue;
-    for (const QByteArray& kv : l.mid(7).split(' ')) {
-      const QList<QByteArray> x = kv.split('=');
-      if (x.size() != 2) continue;
-      if (x[0] == "ms") r.ms = x[1].toDouble();
-      if (x[0] == "pages") r.pages = x[1].toInt();
-      if (x[0] == "peak_MiB") r.peak = x[1].toDouble();
-    }
+    std::map<QByteArray, double>& v = rows.emplace_back();
+    for (const QByteArray& kv : l.mid(7).split(' '))
+      if (const QList<QByteArray> x = kv.split('='); x.size() == 2) v[x[0]] = x[1].toDouble();
+  }
+  return rows;
+}
+
+// Runs one Visualiza in a process of its own.
+Resultado Filho(const QString& program, const QString& which) {
+  Resultado r;
+  for (std::map<QByteArray, double>& v : ChildResults(program, which)) {
+    r.ms = v["ms"];
+    r.pages = int(v["pages"]);
+    r.peak = v["peak_MiB"];
     r.ok = true;
   }
   return r;
@@ -530,15 +537,8 @@ int main(int argc, char** argv) {
                   novo.peak / hoje.peak);
     }
     // Analytic, company 0, the year, to a PDF file.
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(self, {"--folder", g_folder, "--child", "pdf"});
-    p.waitForFinished(-1);
-    for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
-      if (!l.startsWith("result ")) continue;
-      std::map<QByteArray, double> v;
-      for (const QByteArray& kv : l.mid(7).split(' '))
-        if (const QList<QByteArray> x = kv.split('='); x.size() == 2) v[x[0]] = x[1].toDouble();
+    for (const std::map<QByteArray, double>& row : ChildResults(self, "pdf")) {
+      std::map<QByteArray, double> v = row;
       std::printf("\nVisualiza to PDF, analytic, company 0, the year (%s, %.0f pages):\n", v["ok"] ? "saved" : "FAILED",
                   v["pages"]);
       std::printf("  statements %.0f ms; from their return to page 1 on screen %.0f ms (goal <= 2000)\n",
@@ -550,15 +550,8 @@ int main(int argc, char** argv) {
                     v["road_ms"] / v["raw_ms"], v["after_statements_ms"] / v["raw_ms"]);
     }
     // The form's Imprime of the same report to a PDF file.
-    QProcess print;
-    print.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    print.start(self, {"--folder", g_folder, "--child", "imprime"});
-    print.waitForFinished(-1);
-    for (const QByteArray& l : print.readAllStandardOutput().split('\n')) {
-      if (!l.startsWith("result ")) continue;
-      std::map<QByteArray, double> v;
-      for (const QByteArray& kv : l.mid(7).split(' '))
-        if (const QList<QByteArray> x = kv.split('='); x.size() == 2) v[x[0]] = x[1].toDouble();
+    for (const std::map<QByteArray, double>& row : ChildResults(self, "imprime")) {
+      std::map<QByteArray, double> v = row;
       std::printf("\nImprime to a PDF file, analytic, company 0, the year (%s, %.0f pages):\n",
                   v["ok"] ? "saved" : "FAILED", v["pages"]);
       std::printf("  statements %.0f ms; whole road %.0f ms, of which after the statements %.0f ms;"
