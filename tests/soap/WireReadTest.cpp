@@ -21,6 +21,7 @@
 #include "tests/soap/ErrorOf.h"
 #include "tests/soap/LibXml.h"
 #include "tests/soap/TestContract.h"
+#include "tests/soap/WireFixture.h"
 
 // A namespace of its own: batched with the other wire tests, whose helpers
 // have the same names.
@@ -28,18 +29,7 @@ namespace wire_read {
 
 using namespace t;
 
-class WireRead : public LoadedUnits {
- protected:
-  void SetUp() override {
-    LoadedUnits::SetUp();
-    registerContract();
-  }
-};
-
-QByteArray judged(const QByteArray& xml) {
-  EXPECT_EQ(libxml::parseErrors(xml), "") << xml.constData();
-  return xml;
-}
+class WireRead : public WireFixture {};
 
 bool has(const std::string& error, const char* part) { return error.find(part) != std::string::npos; }
 

@@ -11,6 +11,7 @@
 #include "services/other/SiviraFullWebService.h"
 #include "tests/soap/ErrorOf.h"
 #include "tests/soap/TestContract.h"
+#include "tests/soap/WireFixture.h"
 #include "services/other/WSIntegracaoRavex.h"
 #include "services/other/WS_CEP.h"
 #include "platform/soap/src/XmlWriter.h"
@@ -26,20 +27,8 @@ namespace wsc = transport::Dominio::ObjetosDeValor::WebService::Carga;
 
 namespace {
 
-class Wire : public LoadedUnits {
- protected:
-  void SetUp() override {
-    LoadedUnits::SetUp();
-    registerContract();
-  }
-};
+class Wire : public WireFixture {};
 
-
-// Everything the serialiser writes must parse as XML with namespaces.
-QByteArray judged(const QByteArray& xml) {
-  EXPECT_EQ(libxml::parseErrors(xml), "") << xml.constData();
-  return xml;
-}
 QByteArray written(const soap::TRemotable& o, std::string_view name = {}) {
   return judged(soap::writeObject(o, name));
 }
