@@ -221,9 +221,21 @@ void BM_Query(benchmark::State& state, const QStringList& sql, const std::string
   }
 }
 
-// The user's Visualiza on the form: statement, every page, preview up and
-// closed. Today's road runs the reference statement and keeps the pages as
-// element lists, as the engine first did. Prints one result line.
+// The report form on the plug-in's own connection, as the host opens it;
+// FechaFormulario frees both again.
+TF_RComissoesCompra* AbreFormulario() {
+  DataModule_Library = new TDataModule_Library();
+  DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
+  ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
+  return ui::CreateForm<TF_RComissoesCompra>();
+}
+
+void FechaFormulario(TF_RComissoesCompra* f) {
+  delete f;
+  delete DataModule_Library;
+  DataModule_Library = nullptr;
+}
+
 // The form shown with company 0 over the bench's period in one layout.
 void Filtros(TF_RComissoesCompra* f, bool sintetico) {
   f->Show();
@@ -235,11 +247,11 @@ void Filtros(TF_RComissoesCompra* f, bool sintetico) {
   (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
 }
 
+// The user's Visualiza on the form: statement, every page, preview up and
+// closed. Today's road runs the reference statement and keeps the pages as
+// element lists, as the engine first did. Prints one result line.
 int Visualiza(bool sintetico, bool hoje) {
-  DataModule_Library = new TDataModule_Library();
-  DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
-  ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
-  auto* f = ui::CreateForm<TF_RComissoesCompra>();
+  TF_RComissoesCompra* f = AbreFormulario();
   if (hoje) {
     f->Q_Relatorio.SetSQL(consultas_comissoes::por_ramo::Relatorio());
     f->Q_Sintetico.SetSQL(consultas_comissoes::por_ramo::Sintetico());
@@ -266,9 +278,7 @@ int Visualiza(bool sintetico, bool hoje) {
   std::printf("result ms=%.0f pages=%d peak_MiB=%.1f status=%lld\n", s * 1000, pages, peakMiB(),
               static_cast<long long>(status.size()));
   std::fflush(stdout);
-  delete f;
-  delete DataModule_Library;
-  DataModule_Library = nullptr;
+  FechaFormulario(f);
   return 0;
 }
 
@@ -323,10 +333,7 @@ double RawPdf(const report::Document& doc, const QString& path) {
 // page 1 on screen, every page, the file), then the raw loop over the same
 // pages. Prints one result line.
 int VisualizaPdf() {
-  DataModule_Library = new TDataModule_Library();
-  DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
-  ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
-  auto* f = ui::CreateForm<TF_RComissoesCompra>();
+  TF_RComissoesCompra* f = AbreFormulario();
   Filtros(f, false);
   QTemporaryDir dir;
   using clock = std::chrono::steady_clock;
@@ -352,9 +359,7 @@ int VisualizaPdf() {
               ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(busy, page1), ms(t0, saved), ms(busy, saved),
               raw * 1000);
   std::fflush(stdout);
-  delete f;
-  delete DataModule_Library;
-  DataModule_Library = nullptr;
+  FechaFormulario(f);
   return 0;
 }
 
@@ -363,10 +368,7 @@ int VisualizaPdf() {
 // the file put in place), then the raw loop over the same pages. Prints one
 // result line.
 int ImprimePdf() {
-  DataModule_Library = new TDataModule_Library();
-  DataModule_Library->Database1.Params() = connectionParams() << "DEFAULT COMPANY=1";
-  ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
-  auto* f = ui::CreateForm<TF_RComissoesCompra>();
+  TF_RComissoesCompra* f = AbreFormulario();
   Filtros(f, false);
   QTemporaryDir dir;
   using clock = std::chrono::steady_clock;
@@ -393,9 +395,7 @@ int ImprimePdf() {
   std::printf("result ok=%d pages=%d statements_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f\n", ok ? 1 : 0,
               doc ? doc->PageCount() : 0, ms(t0, busy), ms(t0, done), ms(busy, done), raw * 1000);
   std::fflush(stdout);
-  delete f;
-  delete DataModule_Library;
-  DataModule_Library = nullptr;
+  FechaFormulario(f);
   return 0;
 }
 

@@ -44,21 +44,27 @@ class PaginasDemo : public ::testing::TestWithParam<bool> {
     database.Params() = srv.Params();
   }
   // Writes the report of the given road; returns its document.
-  std::shared_ptr<const report::Document> Imprime(bool sintetico, bool hoje, const QString& pdf) {
-    db::Query q;
+  // The year for every company and advisor, opened, and the layout over it.
+  void MontaAno(db::Query& q, report::Report& r, const QStringList& sql, bool sintetico) {
     q.SetDatabaseName("PaginasDemo");
-    q.SetSQL(sintetico ? (hoje ? cc::por_ramo::Sintetico() : cc::Sintetico())
-                       : (hoje ? cc::por_ramo::Relatorio() : cc::Relatorio()));
+    q.SetSQL(sql);
     q.ParamByName("empresa").SetAsFloat(0);
     q.ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     q.ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
     q.ParamByName("entidade").SetAsFloat(0);
     q.ParamByName("id_linha_producao").SetAsFloat(0);
     q.Open();
-    report::Report r;
     if (sintetico) layouts_comissoes::MontaReportSintetico(r);
     else layouts_comissoes::MontaRelatorio(r);
     r.SetDataPipeline(q);
+  }
+  std::shared_ptr<const report::Document> Imprime(bool sintetico, bool hoje, const QString& pdf) {
+    db::Query q;
+    report::Report r;
+    MontaAno(q, r,
+             sintetico ? (hoje ? cc::por_ramo::Sintetico() : cc::Sintetico())
+                       : (hoje ? cc::por_ramo::Relatorio() : cc::Relatorio()),
+             sintetico);
     r.SetPageStorage(hoje ? report::PageStorage::Elements : report::PageStorage::Compact);
     auto doc = r.Generate();
     report::Report::WritePdf(*doc, pdf);
@@ -91,18 +97,8 @@ TEST_P(PaginasDemo, AFiveDigitPageNumberShowsWholeBesideItsLabel) {
   const bool sintetico = GetParam();
   QTemporaryDir dir;
   db::Query q;
-  q.SetDatabaseName("PaginasDemo");
-  q.SetSQL(sintetico ? cc::Sintetico() : cc::Relatorio());
-  q.ParamByName("empresa").SetAsFloat(0);
-  q.ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-  q.ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
-  q.ParamByName("entidade").SetAsFloat(0);
-  q.ParamByName("id_linha_producao").SetAsFloat(0);
-  q.Open();
   report::Report r;
-  if (sintetico) layouts_comissoes::MontaReportSintetico(r);
-  else layouts_comissoes::MontaRelatorio(r);
-  r.SetDataPipeline(q);
+  MontaAno(q, r, sintetico ? cc::Sintetico() : cc::Relatorio(), sintetico);
   report::Item* numero = r.FindItem(sintetico ? "ppSystemVariable4" : "ppSystemVariable3");
   ASSERT_TRUE(numero);
   for (const QString& n : {QString("9999"), QString("17457")}) {

@@ -595,6 +595,18 @@ QPoint PointOfCaret(QLineEdit* e, int caret) {
   return {};
 }
 
+// Drops text at a point of the edit, as a drag from another window does.
+void DropAt(TNumEdit* edit, QPoint at, const QString& text) {
+  QMimeData mime;
+  mime.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);  // the source keeps its text
+}
+
 void Put(TNumEdit* edit, Road road, const QString& text) {
   switch (road) {
     case Road::CtrlV:
@@ -618,18 +630,9 @@ void Put(TNumEdit* edit, Road road, const QString& text) {
       menu->close();
       break;
     }
-    case Road::Drop: {
-      QMimeData mime;
-      mime.setText(text);
-      const QPoint at = PointOfCaret(edit, edit->cursorPosition());
-      QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(edit, &enter);
-      ASSERT_TRUE(enter.isAccepted());
-      QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(edit, &drop);
-      EXPECT_EQ(drop.dropAction(), Qt::CopyAction);  // the source keeps its text
+    case Road::Drop:
+      DropAt(edit, PointOfCaret(edit, edit->cursorPosition()), text);
       break;
-    }
     case Road::InputMethod: {
       QInputMethodEvent compose(QStringLiteral("x"), {});
       QApplication::sendEvent(edit, &compose);
@@ -697,21 +700,6 @@ TEST_F(NumEditFixture, ADropOnACodeFieldShowsTheValueTheFormReads) {
   EXPECT_FALSE(refused.isAccepted());
 }
 
-namespace {
-
-// Drops text at a point of the edit, as a drag from another window does.
-void DropAt(TNumEdit* edit, QPoint at, const QString& text) {
-  QMimeData mime;
-  mime.setText(text);
-  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(edit, &enter);
-  ASSERT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(edit, &drop);
-  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);  // the source keeps its text
-}
-
-}  // namespace
 
 TEST_F(NumEditFixture, ADropOnTheReportsCodeFieldGivesTheDroppedNumber) {
   // The report form's code fields, unfocused until the drop.

@@ -54,6 +54,27 @@ TEST(MainWindow, ReportFormsStayAboveIt) {
   plugin.Unload();
 }
 
+namespace {
+
+// The message boxes a start of the host asks for, answered with Ok; the host
+// must fail to start (status 1).
+std::vector<ui::MessageRequest> BoxesOfAFailedStart(const QString& folder, int language, bool windowed) {
+  std::vector<ui::MessageRequest> asked;
+  ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
+    asked.push_back(r);
+    return ui::MsgResult::Ok;
+  });
+  HostOptions o;
+  o.databaseFolder = folder;
+  o.pluginPath = FAKE_PLUGIN;
+  o.language = language;
+  EXPECT_EQ(RunHost(o, windowed), 1);
+  ui::Messages::SetResponder({});
+  return asked;
+}
+
+}  // namespace
+
 TEST(RunHost, AFailureAtStartIsShownInAMessageBoxWithAWindow) {
   QTemporaryDir dir;
   const QString demo = dir.filePath("demo");
@@ -78,29 +99,13 @@ TEST(RunHost, AFailureAtStartIsShownInAMessageBoxWithAWindow) {
       qunsetenv("ZOVEK_DEFAULT_COMPANY");
     else
       qputenv("ZOVEK_DEFAULT_COMPANY", c.company);
-    std::vector<ui::MessageRequest> asked;
-    ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
-      asked.push_back(r);
-      return ui::MsgResult::Ok;
-    });
-    HostOptions o;
-    o.databaseFolder = c.folder;
-    o.pluginPath = FAKE_PLUGIN;
-    o.language = 3;  // the box speaks the interface language
-    EXPECT_EQ(RunHost(o, /*windowed=*/true), 1);
-    ui::Messages::SetResponder({});
+    // The box speaks the interface language: English here.
+    const std::vector<ui::MessageRequest> asked = BoxesOfAFailedStart(c.folder, 3, /*windowed=*/true);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].kind, ui::MsgKind::Error);
     EXPECT_TRUE(asked[0].text.startsWith(c.says)) << asked[0].text.toStdString();
     // Without a window the same failure asks nobody.
-    asked.clear();
-    ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
-      asked.push_back(r);
-      return ui::MsgResult::Ok;
-    });
-    EXPECT_EQ(RunHost(o, /*windowed=*/false), 1);
-    ui::Messages::SetResponder({});
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(BoxesOfAFailedStart(c.folder, 3, /*windowed=*/false).empty());
   }
   qunsetenv("ZOVEK_DEFAULT_COMPANY");
   qunsetenv("ZOVEK_CONFIG");
@@ -137,17 +142,7 @@ TEST(RunHost, AStartFailureBoxSpeaksTheInterfaceLanguageOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE((c.folder + " " + QString::number(c.language)).toStdString());
-    std::vector<ui::MessageRequest> asked;
-    ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
-      asked.push_back(r);
-      return ui::MsgResult::Ok;
-    });
-    HostOptions o;
-    o.databaseFolder = c.folder;
-    o.pluginPath = FAKE_PLUGIN;
-    o.language = c.language;
-    EXPECT_EQ(RunHost(o, /*windowed=*/true), 1);
-    ui::Messages::SetResponder({});
+    const std::vector<ui::MessageRequest> asked = BoxesOfAFailedStart(c.folder, c.language, /*windowed=*/true);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, c.caption);
     EXPECT_TRUE(asked[0].text.startsWith(c.says)) << asked[0].text.toStdString();
