@@ -152,30 +152,27 @@ TEST_F(Formulario, CodesBeyondTheDatabasesCodesMatchNothingAndReachTheStatements
       {nullptr, -2147483649.0},
       {nullptr, 1e300},
   };
+  // The code typed and left with Tab, or brought by the lookup (F3).
+  auto entra = [&](auto* campo, QWidget* seguinte, const Caso& c) {
+    if (c.digitado) {
+      Digita(campo, c.digitado);
+      seguinte->setFocus(Qt::TabFocusReason);
+    } else {
+      respostaPesquisa = c.codigo;
+      campo->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(campo, Qt::Key_F3);
+    }
+  };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.codigo));
     ui::Messages::ClearLog();
-    if (c.digitado) {
-      Digita(f->edEmpresa, c.digitado);
-      f->Edit2->setFocus(Qt::TabFocusReason);
-    } else {
-      respostaPesquisa = c.codigo;
-      f->edEmpresa->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(f->edEmpresa, Qt::Key_F3);
-    }
+    entra(f->edEmpresa, f->Edit2, c);
     EXPECT_EQ(double(f->edEmpresa->Value()), c.codigo);
     EXPECT_EQ(f->lblEmpresa->text(), "");
     EXPECT_TRUE(Mensagens().isEmpty());
     EXPECT_EQ(f->Q_LinhaProducao.ParamByName("codigo_empresa").Value().toDouble(), c.codigo);
 
-    if (c.digitado) {
-      Digita(f->Edit2, c.digitado);
-      f->AdrockDateTimeEdit1->setFocus(Qt::TabFocusReason);
-    } else {
-      respostaPesquisa = c.codigo;
-      f->Edit2->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(f->Edit2, Qt::Key_F3);
-    }
+    entra(f->Edit2, f->AdrockDateTimeEdit1, c);
     EXPECT_EQ(Mensagens(), QStringList{"Assessor Inválido!"});
     EXPECT_EQ(f->lbassessor->text(), "");
     EXPECT_EQ(f->focusWidget(), f->Edit2);
