@@ -10,6 +10,7 @@
 #include <QTimeZone>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -272,6 +273,113 @@ TEST_F(Pg, DatesAreWallClockDaysInEveryZone) {
   }
   saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved);
   tzset();
+}
+
+// Every form a NUMERIC takes reads as the server's own text reads: the
+// usual ones are read by hand, the rest the long way, with one result.
+TEST_F(Pg, NumbersOfEveryFormReadAsTheirText) {
+  const char* literals[] = {"0", "-0.50", "0.05", "7", "-17", "120.000", "1248.75", "0.1", "-0.000001",
+                            "999999999999999", "99999999999999.9", "1234567890.12345", "1234567890.123456",
+                            "0.1234567890123456", "999999999999999999", "-999999999999999999.000",
+                            "123456789012345678.5", "1.0000000000000000000000001", "0.0000000000000000000000001",
+                            "3.14159265358979", "2.718281828459045", "0.30000000000000004"};
+  QStringList selects;
+  for (const char* l : literals)
+    selects << QStringLiteral("SELECT CAST('%1' AS NUMERIC) AS n, CAST(CAST('%1' AS NUMERIC) AS TEXT) AS t").arg(l);
+  // Blocks of 5: every value goes through the block road.
+  database->Params() = Lines() << "ROWSET SIZE=5";
+  auto q = Sql(selects.join(" UNION ALL "));
+  q->Open();
+  int rows = 0;
+  for (; !q->Eof(); q->Next(), ++rows) {
+    const QByteArray text = q->Fields(1).AsString().toLatin1();
+    SCOPED_TRACE(text.toStdString());
+    double expected = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), expected);
+    EXPECT_EQ(q->Fields(0).AsFloat(), expected);
+    // The whole part, exact even where a double is not.
+    const qsizetype point = text.contains('.') ? text.indexOf('.') : text.size();
+    EXPECT_EQ(q->Fields(0).AsInteger(), text.left(point).toLongLong());
+    // Written whole when whole, as a float when a double holds it, else as the server wrote it.
+    QByteArray fraction = text.mid(point + 1);
+    while (fraction.endsWith('0')) fraction.chop(1);
+    QByteArray digits = text.left(point) + fraction;
+    digits.replace("-", "");
+    while (digits.startsWith('0')) digits.remove(0, 1);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString written = fraction.isEmpty()  ? QString::fromLatin1(text.left(point))
+                            : digits.size() > 15 ? QString::fromLatin1(text.left(point) + '.' + fraction)
+                                                       .replace('.', QLocale().decimalPoint())
+                                                 : locale.toString(expected, 'g', 15);
+    EXPECT_EQ(q->Fields(0).AsString(), written);
+  }
+  EXPECT_EQ(rows, int(std::size(literals)));
+}
+
+// Dates from the calendar's first day to its last, its leap days and the
+// platform's day zero, read in blocks.
+TEST_F(Pg, DatesFromTheFirstYearToTheLastReadAsTheirParts) {
+  const struct {
+    const char* literal;
+    QDate day;
+    QTime time;
+  } cases[] = {
+      {"0001-01-01 00:00:00", QDate(1, 1, 1), QTime(0, 0)},
+      {"1582-10-15 12:00:00", QDate(1582, 10, 15), QTime(12, 0)},
+      {"1899-12-30 00:00:00", QDate(1899, 12, 30), QTime(0, 0)},
+      {"1899-12-29 23:59:59.999", QDate(1899, 12, 29), QTime(23, 59, 59, 999)},
+      {"1900-02-28 06:30:00", QDate(1900, 2, 28), QTime(6, 30)},
+      {"1900-03-01 00:00:00", QDate(1900, 3, 1), QTime(0, 0)},
+      {"2000-02-29 18:00:00.5", QDate(2000, 2, 29), QTime(18, 0, 0, 500)},
+      {"2026-12-31 23:59:59.123456", QDate(2026, 12, 31), QTime(23, 59, 59, 123)},
+      {"9999-12-31 23:59:59", QDate(9999, 12, 31), QTime(23, 59, 59)},
+  };
+  QStringList selects;
+  for (const auto& c : cases) selects << QStringLiteral("SELECT TIMESTAMP '%1' AS t").arg(QLatin1String(c.literal));
+  database->Params() = Lines() << "ROWSET SIZE=4";
+  auto q = Sql(selects.join(" UNION ALL "));
+  q->Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ASSERT_FALSE(q->Eof());
+    const QDateTime expected(c.day, c.time, Qt::UTC);
+    EXPECT_EQ(q->Fields(0).DataType(), db::FieldType::DateTime);
+    EXPECT_EQ(q->Fields(0).AsDateTime(), expected);
+    const double days = double(c.day.toJulianDay() - QDate(1899, 12, 30).toJulianDay()) +
+                        double(c.time.msecsSinceStartOfDay()) / 86400000.0;
+    EXPECT_EQ(q->Fields(0).AsFloat(), days);
+    EXPECT_EQ(q->Fields(0).AsString(), expected.toString(c.time == QTime(0, 0) ? "dd/MM/yyyy" : "dd/MM/yyyy HH:mm:ss"));
+    EXPECT_EQ(q->Fields(0).Value(), QVariant(expected));
+    q->Next();
+  }
+  EXPECT_TRUE(q->Eof());
+}
+
+// Text of every length around the widths read eight and four at a time,
+// with a letter beyond ASCII and one beyond 16 bits at each place.
+TEST_F(Pg, TextOfEveryLengthReadsWhole) {
+  Exec("CREATE TABLE words (n INTEGER, w VARCHAR(60))");
+  QStringList expected;
+  for (int n = 0; n < 20; ++n) {
+    expected << QString(n, 'a') << QString(n, 'a') + QStringLiteral("ç") + QString(20 - n, 'b')
+             << QString(n, 'x') + QString::fromUtf8("\xF0\x9F\x90\x84") + QString(n, 'y');
+  }
+  auto insert = Sql("INSERT INTO words VALUES (:n, :w)");
+  for (int i = 0; i < expected.size(); ++i) {
+    insert->ParamByName("n").SetAsInteger(i);
+    insert->ParamByName("w").SetAsString(expected[i]);
+    insert->ExecSQL();
+  }
+  auto q = Sql("SELECT w FROM words ORDER BY n");
+  q->Open();
+  for (const QString& w : expected) {
+    ASSERT_FALSE(q->Eof());
+    EXPECT_EQ(q->Fields(0).AsString(), w);
+    EXPECT_FALSE(q->Fields(0).AsString().isNull());
+    q->Next();
+  }
+  EXPECT_TRUE(q->Eof());
 }
 
 TEST_F(Pg, BlocksOfRowsReadLikeSingleRows) {

@@ -523,3 +523,34 @@ TEST_F(MemoryDb, CachedRowsKeepEveryValueAcrossBlocksAndChunks) {
   q->SetRecNo(9999);
   EXPECT_TRUE(q->FieldByName("b").IsNull());
 }
+
+// Results large enough to fill whole pieces of memory, opened side by side:
+// a piece a closed result gave back serves the next one and no other.
+TEST_F(MemoryDb, LargeResultsReuseNoPieceStillInUse) {
+  Script("create table zovek.wide(i integer, a integer, b integer, c integer, t varchar2(40));"
+         "with recursive c(x) as (select 1 union all select x + 1 from c where x < 120000) "
+         "insert into zovek.wide select x, x * 3, x * 5, x * 7, 'linha ' || x from c;");
+  auto open = [&](int factor) {
+    auto q = Sql(QStringLiteral("select i * %1, a * %1, b * %1, c * %1, t || ' x%1' from zovek.wide order by i")
+                     .arg(factor));
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 120000);
+    return q;
+  };
+  auto check = [](db::Query& q, int factor) {
+    for (int row = 0; row < 120000; row += 997) {
+      const qint64 x = row + 1;
+      ASSERT_EQ(q.ValueAt(row, 0).toLongLong(), x * factor) << row;
+      ASSERT_EQ(q.ValueAt(row, 3).toLongLong(), x * 7 * factor) << row;
+      ASSERT_EQ(q.ValueAt(row, 4).toString(), QStringLiteral("linha %1 x%2").arg(x).arg(factor)) << row;
+    }
+  };
+  auto first = open(1);
+  auto second = open(2);
+  first.reset();
+  auto third = open(3);
+  auto fourth = open(4);
+  check(*second, 2);
+  check(*third, 3);
+  check(*fourth, 4);
+}

@@ -62,7 +62,7 @@ struct Bookkeeping {
   // Field's reads of its query's current row: the cell of column c (a null
   // one when there is no current row), and its value typed as the field is.
   // A failed fetch raises its error.
-  static RowStore::Value CurrentCell(const Query& q, int column);
+  static inline RowStore::Value CurrentCell(const Query& q, int column);  // in QueryImpl.h
   static QVariant CurrentValue(const Query& q, int column);
 
   static std::shared_ptr<Activity> ActivityOf(const Database& db);

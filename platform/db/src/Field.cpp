@@ -1,13 +1,49 @@
 #include "db/Db.h"
 
 #include "platform/db/src/Bookkeeping.h"
+#include "platform/db/src/QueryImpl.h"
 #include "platform/db/src/RowStore.h"
 
 #include <QLocale>
 
 #include <charconv>
+#include <cstring>
 
 namespace db {
+
+namespace {
+
+// Text as stored, UTF-8; plain ASCII, the usual text, widens without the decoder.
+QString TextOf(const char* p, quint32 n) {
+  quint64 high = 0;
+  quint32 i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quint64 w;
+    memcpy(&w, p + i, 8);
+    high |= w;
+  }
+  for (; i < n; ++i) high |= quint8(p[i]);
+  if (n == 0 || (high & 0x8080808080808080ull)) return QString::fromUtf8(p, n);
+  return QString::fromLatin1(p, n);
+}
+
+// The rare roads of AsInteger, kept apart so that the usual one stays short.
+[[gnu::noinline]] qint64 IntegerOfText(const QString& name, const RowStore::Value& v) {
+  // A number kept as text: its whole part, when that fits.
+  qint64 i = 0;
+  const auto r = std::from_chars(v.p, v.p + v.length, i);
+  if (r.ec == std::errc() && (r.ptr == v.p + v.length || *r.ptr == '.')) return i;
+  if (r.ec != std::errc::result_out_of_range) return RowStore::AsInt(v);
+  throw Error(QStringLiteral("Field '%1' holds %2, beyond the range of a 64-bit integer")
+                  .arg(name, QString::fromUtf8(v.p, v.length)));
+}
+
+[[gnu::noinline, noreturn]] void FloatBeyondInteger(const QString& name, double f) {
+  throw Error(QStringLiteral("Field '%1' holds %2, beyond the range of a 64-bit integer")
+                  .arg(name, QString::number(f, 'g', 17)));
+}
+
+}  // namespace
 
 bool Field::IsNull() const { return Bookkeeping::CurrentCell(*query_, index_).kind == Cursor::Kind::Null; }
 QVariant Field::Value() const { return Bookkeeping::CurrentValue(*query_, index_); }
@@ -16,7 +52,7 @@ QString Field::AsString() const {
   if (type_ == FieldType::Text) {
     const RowStore::Value v = Bookkeeping::CurrentCell(*query_, index_);
     switch (v.kind) {
-      case Cursor::Kind::Text: return QString::fromUtf8(v.p, v.length);
+      case Cursor::Kind::Text: return TextOf(v.p, v.length);
       case Cursor::Kind::Null: return QString("");
       default: return RowStore::AsVariant(v, FieldType::Text).toString();
     }
@@ -55,6 +91,7 @@ double Field::AsFloat() const {
     return RowStore::AsFloat(Bookkeeping::CurrentCell(*query_, index_));
   if (type_ == FieldType::DateTime) {
     const RowStore::Value cell = Bookkeeping::CurrentCell(*query_, index_);
+    if (cell.kind == Cursor::Kind::DateTime) return WallClockDays(cell.i);
     if (double days = 0; cell.kind == Cursor::Kind::Text && IsoDayNumber(cell.p, int(cell.length), days)) return days;
   }
   const QVariant v = Value();
@@ -76,20 +113,10 @@ qint64 Field::AsInteger() const {
       case Cursor::Kind::Float:
         // Cut toward zero, as ever; beyond 64 bits there is no such integer.
         if (v.f >= -9223372036854775808.0 && v.f < 9223372036854775808.0) return qint64(v.f);
-        break;
-      case Cursor::Kind::Text: {
-        // A number kept as text: its whole part, when that fits.
-        qint64 i = 0;
-        const auto r = std::from_chars(v.p, v.p + v.length, i);
-        if (r.ec == std::errc() && (r.ptr == v.p + v.length || *r.ptr == '.')) return i;
-        if (r.ec != std::errc::result_out_of_range) return RowStore::AsInt(v);
-        break;
-      }
+        FloatBeyondInteger(name_, v.f);
+      case Cursor::Kind::Text: return IntegerOfText(name_, v);
       default: return 0;
     }
-    throw Error(QStringLiteral("Field '%1' holds %2, beyond the range of a 64-bit integer")
-                    .arg(name_, v.kind == Cursor::Kind::Text ? QString::fromUtf8(v.p, v.length)
-                                                             : QString::number(v.f, 'g', 17)));
   }
   const QVariant v = Value();
   if (v.typeId() == QMetaType::Double) return qint64(v.toDouble());

@@ -109,31 +109,7 @@ QString ShortSql(const QString& sql) {
 // UTF-16 to UTF-8 into out, which grows as needed; a lone surrogate becomes U+FFFD.
 void Utf16ToUtf8(const char16_t* p, size_t n, std::string& out) {
   out.resize(n * 3);
-  char* o = out.data();
-  for (size_t i = 0; i < n; ++i) {
-    char32_t c = p[i];
-    if (c < 0x80) {
-      *o++ = char(c);
-      continue;
-    }
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[++i] - 0xDC00);
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
-    if (c < 0x800) {
-      *o++ = char(0xC0 | (c >> 6));
-    } else if (c < 0x10000) {
-      *o++ = char(0xE0 | (c >> 12));
-      *o++ = char(0x80 | ((c >> 6) & 0x3F));
-    } else {
-      *o++ = char(0xF0 | (c >> 18));
-      *o++ = char(0x80 | ((c >> 12) & 0x3F));
-      *o++ = char(0x80 | ((c >> 6) & 0x3F));
-    }
-    if (c >= 0x80) *o++ = char(0x80 | (c & 0x3F));
-  }
-  out.resize(size_t(o - out.data()));
+  out.resize(db::Utf16ToUtf8(p, n, out.data()));
 }
 
 // A number as the driver wrote it, read in the C form whatever the locale:
@@ -142,10 +118,57 @@ void Utf16ToUtf8(const char16_t* p, size_t n, std::string& out) {
 // beyond 64 bits or one with more digits, keeps its text whole (Text; n is
 // cut to it, a whole number's zero fraction dropped), as Oracle's NUMBER
 // reaches 1e125 with 38 digits.
+// The usual forms ("-17", "120.000", "1234.56") in one pass, as the long
+// way reads them: a whole number of up to 18 digits, or a fraction of up to
+// 15 significant digits, whose value m / 10^k a double division rounds
+// exactly as the text reads. False for any other form.
+bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind, qint64& i, double& f) {
+  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* p = s;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  const char* wholeStart = p;
+  quint64 whole = 0;
+  int leading = 0;  // zeros before the whole part's first other digit
+  for (; p < end && unsigned(*p - '0') < 10; ++p) {
+    if (whole == 0 && *p == '0') ++leading;
+    whole = whole * 10 + unsigned(*p - '0');
+  }
+  const int wholeDigits = int(p - wholeStart);
+  if (wholeDigits == 0 || wholeDigits > 18) return false;
+  // The fraction up to its last digit that is not 0: m holds every digit
+  // read up to there, k how many of them are the fraction's.
+  quint64 m = whole, at = whole;
+  int k = 0, kept = 0, zeros = 0;
+  if (p < end) {
+    if (*p != '.') return false;
+    for (++p; p < end && unsigned(*p - '0') < 10 && k < 23; ++p) {
+      m = m * 10 + unsigned(*p - '0');
+      ++k;
+      if (*p != '0') at = m, kept = k;
+      else if (at == 0) ++zeros;
+    }
+    if (p != end) return false;
+  }
+  if (kept == 0) {
+    kind = Cursor::Kind::Integer;
+    i = negative ? -qint64(whole) : qint64(whole);
+    return true;
+  }
+  const int significant = whole ? wholeDigits - leading + kept : kept - zeros;
+  if (significant > 15) return false;
+  f = double(at) / kTens[kept];
+  if (negative) f = -f;
+  kind = Cursor::Kind::Float;
+  return true;
+}
+
 Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f) {
   while (n && s[n - 1] == ' ') --n;
   while (n && *s == ' ') ++s, --n;
   const char* end = s + n;
+  if (Cursor::Kind kind; ParsePlainNumber(s, end, kind, i, f)) return kind;
   // "120.000" from a NUMERIC(p,s) is still a whole number.
   auto wholeFrom = [end](const char* p) {
     if (p == end) return true;
@@ -399,6 +422,19 @@ class OdbcCursor : public Cursor, public RowSource {
       if (!SQL_SUCCEEDED(SQLBindCol(stmt_, SQLUSMALLINT(i + 1), col.cType, col.data.data(), col.width, col.ind.data())))
         Fail(QStringLiteral("Cannot bind result column %1: ").arg(i + 1));
     }
+    for (const Column& col : columns_) {
+      Slot slot{Take::Other, col.width, col.data.data(), col.ind.data()};
+      if (!col.piecewise) {
+        switch (col.cType) {
+          case SQL_C_SBIGINT: slot.take = Take::Whole; break;
+          case SQL_C_WCHAR: slot.take = Take::Wide; break;
+          case SQL_C_CHAR: slot.take = Take::Number; break;
+          case SQL_C_TYPE_TIMESTAMP: slot.take = Take::Moment; break;
+          default: break;
+        }
+      }
+      slots_.push_back(slot);
+    }
   }
   ~OdbcCursor() override {
     link_->Untrack(stmt_);
@@ -438,6 +474,10 @@ class OdbcCursor : public Cursor, public RowSource {
       case Kind::Float: return QVariant(c.f);
       case Kind::Text: return QVariant(QString::fromUtf8(c.p, qsizetype(c.n)));
       case Kind::Blob: return QVariant(QByteArray(c.p, qsizetype(c.n)));
+      case Kind::DateTime: {
+        char b[24];
+        return QVariant(QString::fromLatin1(b, WallClockText(c.i, b)));
+      }
       default: return QVariant();
     }
   }
@@ -448,25 +488,84 @@ class OdbcCursor : public Cursor, public RowSource {
   }
   double FloatValue(int i) const override {
     const Cell c = CellOf(size_t(i));
-    return c.kind == Kind::Integer ? double(c.i) : c.f;
+    return c.kind == Kind::Integer ? double(c.i) : c.kind == Kind::DateTime ? WallClockDays(c.i) : c.f;
   }
   QByteArray BytesValue(int i) const override {
     const Cell c = CellOf(size_t(i));
+    if (c.kind == Kind::DateTime) {
+      char b[24];
+      return QByteArray(b, WallClockText(c.i, b));
+    }
     return QByteArray(c.p, qsizetype(c.n));
   }
 
   void AppendRow(RowStore& store) const override {
     RowStore::Row row = store.NewRow();
-    for (size_t i = 0; i < columns_.size(); ++i) {
-      const Cell c = CellOf(i);
+    const size_t at = size_t(at_);
+    const Slot* bound = slots_.data();
+    for (size_t i = 0, n = slots_.size(); i < n; ++i) {
+      const Slot& c = bound[i];
       const int k = int(i);
-      switch (c.kind) {
+      // The usual values go straight into the row; a long one, one longer
+      // than its column, or a moment no calendar holds, as CellOf reads it.
+      if (c.take != Take::Other) {
+        const SQLLEN ind = c.ind[at];
+        if (ind == SQL_NULL_DATA) {
+          row.SetNull(k);
+          continue;
+        }
+        const char* p = c.data + size_t(c.width) * at;
+        switch (c.take) {
+          case Take::Whole: {
+            qint64 v;
+            memcpy(&v, p, sizeof v);
+            row.SetInt(k, v);
+            continue;
+          }
+          case Take::Wide:
+            if (ind == SQL_NO_TOTAL || ind > c.width - SQLLEN(sizeof(SQLWCHAR))) break;
+            row.SetUtf16(k, reinterpret_cast<const char16_t*>(p), size_t(ind) / sizeof(SQLWCHAR));
+            continue;
+          case Take::Number: {
+            if (ind == SQL_NO_TOTAL || ind >= c.width) break;
+            const char* text = p;
+            size_t length = size_t(ind);
+            qint64 iv = 0;
+            double fv = 0;
+            switch (ParseNumber(text, length, iv, fv)) {
+              case Kind::Integer: row.SetInt(k, iv); break;
+              case Kind::Float: row.SetFloat(k, fv); break;
+              default: row.SetBytes(k, Kind::Text, text, int(length));
+            }
+            continue;
+          }
+          case Take::Moment: {
+            SQL_TIMESTAMP_STRUCT ts;
+            memcpy(&ts, p, sizeof ts);
+            qint64 ms;
+            if (!WallClockMs(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000), ms))
+              break;
+            row.SetDateTime(k, ms);
+            continue;
+          }
+          default: break;
+        }
+      }
+      const Cell c2 = CellOf(i);
+      switch (c2.kind) {
         case Kind::Null: row.SetNull(k); break;
-        case Kind::Integer: row.SetInt(k, c.i); break;
-        case Kind::Float: row.SetFloat(k, c.f); break;
-        default: row.SetBytes(k, c.kind, c.p, int(c.n));
+        case Kind::Integer: row.SetInt(k, c2.i); break;
+        case Kind::Float: row.SetFloat(k, c2.f); break;
+        case Kind::DateTime: row.SetDateTime(k, c2.i); break;
+        default: row.SetBytes(k, c2.kind, c2.p, int(c2.n));
       }
     }
+  }
+
+  bool NextAtHand() override {
+    if (finished_ || at_ + 1 >= SQLLEN(fetched_)) return false;
+    ++at_;
+    return true;
   }
 
  private:
@@ -476,6 +575,14 @@ class OdbcCursor : public Cursor, public RowSource {
     bool piecewise = false;  // read with SQLGetData, a row at a time
     std::vector<char> data;
     std::vector<SQLLEN> ind;
+  };
+  // How AppendRow takes a column's value from its bound buffer.
+  enum class Take : quint8 { Whole, Wide, Number, Moment, Other };
+  struct Slot {
+    Take take;
+    SQLLEN width;
+    const char* data;
+    const SQLLEN* ind;
   };
   // A long value read in pieces, kept until the next row.
   struct LongCell {
@@ -525,6 +632,11 @@ class OdbcCursor : public Cursor, public RowSource {
       case SQL_C_TYPE_TIMESTAMP: {
         SQL_TIMESTAMP_STRUCT ts;
         memcpy(&ts, p, sizeof ts);
+        if (WallClockMs(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000), c.i)) {
+          c.kind = Kind::DateTime;
+          return c;
+        }
+        // A moment no calendar holds is kept as the text of its parts.
         std::string& s = scratch_[i];
         TimestampText(ts, s);
         c.kind = Kind::Text;
@@ -607,6 +719,7 @@ class OdbcCursor : public Cursor, public RowSource {
   QStringList names_;
   std::vector<FieldType> types_;
   std::vector<Column> columns_;
+  std::vector<Slot> slots_;  // the columns' buffers, as AppendRow reads them
   std::vector<LongCell> cells_;
   mutable std::vector<std::string> scratch_;  // text of the current row's converted values
   int rows_ = 1;

@@ -2,6 +2,7 @@
 #include "db/Driver.h"
 
 #include "platform/db/src/Bookkeeping.h"
+#include "platform/db/src/QueryImpl.h"
 #include "platform/db/src/RowStore.h"
 #include "platform/db/src/SqlTokenizer.h"
 
@@ -16,65 +17,37 @@ namespace {
 constexpr int kPrefetch = 128;
 }  // namespace
 
-struct Query::Impl {
-  QString databaseName;
-  QString sessionName = QStringLiteral("Default");
-  QStringList lines;
-  std::vector<std::unique_ptr<Param>> params;
-
-  Database* db = nullptr;  // set while active
-  std::shared_ptr<Activity> activity;  // the database's, while active
-  std::unique_ptr<Cursor> cursor;
-  const RowSource* source = nullptr;  // the cursor's own row filling, when it has one
-  std::vector<std::unique_ptr<Field>> fields;
-  RowStore rows;
-  bool active = false;
-  bool done = false;  // the cursor has given its last row
-  // A failed fetch: the rows held are only part of the result, so every
-  // later read raises this until the query is closed.
-  std::optional<Error> failed;
-  int cur = -1;
-  bool eof = true;
-  bool bof = true;
-
-  std::map<int, Listener> listeners;
-  int nextListener = 1;
-
-  void check() const {
-    if (failed) throw *failed;
-  }
-  bool fetchTo(int row) {
-    check();
-    if (rows.Rows() > row || done) return row < rows.Rows();
-    BusyGuard busy(activity.get(), databaseName);
-    try {
-      while (rows.Rows() <= row && !done) {
-        // A Close from another thread ends a fetch the server no longer takes part in.
-        if (activity && activity->closing) throw Error(QStringLiteral("Database '%1' was closed").arg(databaseName));
-        if (cursor->Next()) {
-          if (source) source->AppendRow(rows);
-          else rows.Append(*cursor);
+bool Query::Impl::fetchTo(int row) {
+  check();
+  if (rows.Rows() > row || done) return row < rows.Rows();
+  BusyGuard busy(activity.get(), databaseName);
+  try {
+    while (rows.Rows() <= row && !done) {
+      // A Close from another thread ends a fetch the server no longer takes part in.
+      if (activity && activity->closing) throw Error(QStringLiteral("Database '%1' was closed").arg(databaseName));
+      if (cursor->Next()) {
+        if (source) {
+          source->AppendRow(rows);
+          // The rest of the driver's block comes along, without a call into it.
+          while (source->NextAtHand()) source->AppendRow(rows);
         } else {
-          done = true;
-          source = nullptr;
-          cursor.reset();
+          rows.Append(*cursor);
         }
+      } else {
+        done = true;
+        source = nullptr;
+        cursor.reset();
       }
-    } catch (const Error& e) {
-      failed = e;
-      done = true;
-      source = nullptr;
-      cursor.reset();  // the driver's statement ends with the failure
-      throw;
     }
-    return row < rows.Rows();
+  } catch (const Error& e) {
+    failed = e;
+    done = true;
+    source = nullptr;
+    cursor.reset();  // the driver's statement ends with the failure
+    throw;
   }
-  void fetchAll() { fetchTo(INT_MAX - 1); }
-  void notify(Query& q, Event e) {
-    if (listeners.empty()) return;
-    for (auto& [id, l] : std::map<int, Listener>(listeners)) l(q, e);  // a listener may unsubscribe
-  }
-};
+  return row < rows.Rows();
+}
 
 Query::Query() : d(new Impl) {}
 
@@ -184,7 +157,7 @@ void Query::Open() {
       types.push_back(c->ColumnType(i));
     }
     d->cursor = std::move(c);
-    d->source = dynamic_cast<const RowSource*>(d->cursor.get());
+    d->source = dynamic_cast<RowSource*>(d->cursor.get());
     d->done = false;
     d->failed.reset();
     d->rows.Reset(n);
@@ -212,6 +185,7 @@ void Query::Open() {
           case Cursor::Kind::Float: t = FieldType::Float; break;
           case Cursor::Kind::Blob: t = FieldType::Blob; break;
           case Cursor::Kind::Text: t = FieldType::Text; break;
+          case Cursor::Kind::DateTime: t = FieldType::DateTime; break;
           default: break;
         }
       }
@@ -352,13 +326,6 @@ QVariant Bookkeeping::CurrentValue(const Query& q, int column) {
   if (!d->active || d->cur < 0 || column < 0 || column >= int(d->fields.size())) return {};
   d->check();
   return d->rows.ValueAt(d->cur, column, d->fields[size_t(column)]->DataType());
-}
-
-RowStore::Value Bookkeeping::CurrentCell(const Query& q, int column) {
-  const Query::Impl* d = q.d.get();
-  if (!d->active || d->cur < 0 || column < 0 || column >= int(d->fields.size())) return {};
-  d->check();
-  return d->rows.At(d->cur, column);
 }
 
 QVariant Query::ValueAt(int row, int column) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Fetched rows kept compactly: an 8-byte slot and a 1-byte kind per value,
 // in blocks of rows; text and blob bytes (length first) in large chunks.
-// Nothing moves once stored, nothing becomes a Qt type until read.
+// Nothing moves once stored, nothing becomes a Qt type until read. A date
+// the driver hands over in parts is kept as its milliseconds, not as text.
 
 #include "db/Driver.h"
 
@@ -29,9 +30,16 @@ class RowStore {
     void SetNull(int c) { kinds_[c] = quint8(Kind::Null); }
     void SetInt(int c, qint64 v) { kinds_[c] = quint8(Kind::Integer); memcpy(cells_ + c, &v, 8); }
     void SetFloat(int c, double v) { kinds_[c] = quint8(Kind::Float); memcpy(cells_ + c, &v, 8); }
+    void SetDateTime(int c, qint64 ms) { kinds_[c] = quint8(Kind::DateTime); memcpy(cells_ + c, &ms, 8); }
     void SetBytes(int c, Kind k, const char* data, int length) {
       kinds_[c] = quint8(k);
       const char* p = store_->Keep(data, length);
+      memcpy(cells_ + c, &p, sizeof p);
+    }
+    // Text that arrives as UTF-16, kept as UTF-8 without a copy between.
+    void SetUtf16(int c, const char16_t* data, size_t units) {
+      kinds_[c] = quint8(Kind::Text);
+      const char* p = store_->KeepUtf16(data, units);
       memcpy(cells_ + c, &p, sizeof p);
     }
 
@@ -51,7 +59,18 @@ class RowStore {
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
 
-  Row NewRow();
+  Row NewRow() {
+    // Most rows go where the last one went; a full block takes the long way.
+    const size_t inBlock = size_t(rows_) & mask_;
+    if (inBlock == 0 || inBlock >= blocks_.back().capacity) return NewRowInNewBlock();
+    ++rows_;
+    Row r;
+    r.store_ = this;
+    const size_t at = inBlock * size_t(columns_);
+    r.cells_ = blocks_.back().cells + at;
+    r.kinds_ = blocks_.back().kinds + at;
+    return r;
+  }
   void Append(const Cursor& c);  // copies the cursor's current row
 
   Value At(int row, int col) const {
@@ -60,7 +79,8 @@ class RowStore {
     Value v;
     v.kind = Kind(b.kinds[at]);
     switch (v.kind) {
-      case Kind::Integer: memcpy(&v.i, b.cells + at, 8); break;
+      case Kind::Integer:
+      case Kind::DateTime: memcpy(&v.i, b.cells + at, 8); break;
       case Kind::Float: memcpy(&v.f, b.cells + at, 8); break;
       case Kind::Text:
       case Kind::Blob: {
@@ -88,7 +108,21 @@ class RowStore {
     quint8* kinds = nullptr;
     size_t capacity = 0;  // rows
   };
+  size_t BlockBytes(size_t rows) const;
   const char* Keep(const char* data, int length);
+  const char* KeepUtf16(const char16_t* data, size_t units);
+  // n bytes in the chunks, or memory of its own for a large value.
+  char* Room(size_t n) {
+    if (current_ && chunkUsed_ + n <= chunkSize_ && n <= kOwnMemory) {
+      char* dst = current_ + chunkUsed_;
+      chunkUsed_ += n;
+      return dst;
+    }
+    return RoomInNewChunk(n);
+  }
+  char* RoomInNewChunk(size_t n);
+  Row NewRowInNewBlock();
+  static constexpr size_t kOwnMemory = size_t(512) << 10;  // above it, a value gets memory of its own
   Block NewBlock(size_t rows);
 
   int columns_ = 0;
@@ -96,7 +130,7 @@ class RowStore {
   int shift_ = 0;
   size_t mask_ = 0;
   std::vector<Block> blocks_;
-  std::vector<void*> chunks_;
+  std::vector<std::pair<void*, size_t>> chunks_;  // and their sizes
   size_t chunkUsed_ = 0;
   size_t chunkSize_ = 0;
   char* current_ = nullptr;
@@ -107,6 +141,9 @@ class RowSource {
  public:
   virtual ~RowSource() = default;
   virtual void AppendRow(RowStore& store) const = 0;
+  // Moves to the next row when the driver has already handed it over, so
+  // that nothing can fail; false otherwise.
+  virtual bool NextAtHand() { return false; }
 };
 
 // "YYYY-MM-DD HH:MM:SS[.fff]" or "YYYY-MM-DD" (also with a 'T'), as a
@@ -115,5 +152,39 @@ QDateTime ParseIsoDateTime(const char* s, int len);
 QString FormatIsoDateTime(const QDateTime& dt);
 // The same text as the platform's day number, without a QDateTime.
 bool IsoDayNumber(const char* s, int len, double& days);
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's civil
+// calendar): no QDate per row.
+inline qint64 DaysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const qint64 era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = unsigned(y - era * 400);
+  const unsigned doy = (153 * unsigned(m + (m > 2 ? -3 : 9)) + 2) / 5 + unsigned(d) - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + qint64(doe) - 719468;
+}
+
+// A wall clock as milliseconds since 1899-12-30 00:00 (the platform's day
+// zero); false when the parts name no such moment (years 1 to 9999).
+inline bool WallClockMs(int year, int month, int day, int hour, int minute, int second, int ms, qint64& out) {
+  static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  if (day > kMonthDays[month - 1] + (month == 2 && leap)) return false;
+  if (unsigned(hour) > 23 || unsigned(minute) > 59 || unsigned(second) > 59 || unsigned(ms) > 999) return false;
+  const qint64 days = DaysFromCivil(year, month, day) + 25569;  // 1899-12-30 to 1970-01-01
+  out = days * 86400000 + ((qint64(hour) * 60 + minute) * 60 + second) * 1000 + ms;
+  return true;
+}
+// The same moment as a zone-free QDateTime (Qt::UTC), as the platform's day
+// number, and as "YYYY-MM-DD HH:MM:SS[.fff]" (the fraction only when there
+// is one) into out, which holds 24 bytes; returns the length.
+QDateTime WallClockDateTime(qint64 ms);
+double WallClockDays(qint64 ms);
+int WallClockText(qint64 ms, char* out);
+
+// UTF-16 to UTF-8 into out, which holds 3 bytes a unit; a lone surrogate
+// becomes U+FFFD. Returns the bytes written.
+size_t Utf16ToUtf8(const char16_t* p, size_t n, char* out);
 
 }  // namespace db

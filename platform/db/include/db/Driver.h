@@ -31,7 +31,9 @@ class DB_API Cursor {
 
   // Reads of the current row without a QVariant, for fast fetching. The
   // defaults go through Value(); drivers override them.
-  enum class Kind { Null, Integer, Float, Text, Blob };
+  // A DateTime is a zone-free wall clock that IntValue gives as milliseconds
+  // since 1899-12-30 00:00, the platform's day zero.
+  enum class Kind { Null, Integer, Float, Text, Blob, DateTime };
   virtual Kind ValueKind(int i) const;
   virtual qint64 IntValue(int i) const { return Value(i).toLongLong(); }
   virtual double FloatValue(int i) const { return Value(i).toDouble(); }
