@@ -28,14 +28,14 @@ QString TextOf(const char* p, quint32 n) {
 }
 
 // The rare roads of AsInteger, kept apart so that the usual one stays short.
-[[gnu::noinline]] qint64 IntegerOfText(const QString& name, const RowStore::Value& v) {
+[[gnu::noinline]] qint64 IntegerOfText(const QString& name, const char* p, quint32 length) {
   // A number kept as text: its whole part, when that fits.
   qint64 i = 0;
-  const auto r = std::from_chars(v.p, v.p + v.length, i);
-  if (r.ec == std::errc() && (r.ptr == v.p + v.length || *r.ptr == '.')) return i;
-  if (r.ec != std::errc::result_out_of_range) return RowStore::AsInt(v);
+  const auto r = std::from_chars(p, p + length, i);
+  if (r.ec == std::errc() && (r.ptr == p + length || *r.ptr == '.')) return i;
+  if (r.ec != std::errc::result_out_of_range) return QByteArray::fromRawData(p, length).trimmed().toLongLong();
   throw Error(QStringLiteral("Field '%1' holds %2, beyond the range of a 64-bit integer")
-                  .arg(name, QString::fromUtf8(v.p, v.length)));
+                  .arg(name, QString::fromUtf8(p, length)));
 }
 
 [[gnu::noinline, noreturn]] void FloatBeyondInteger(const QString& name, double f) {
@@ -114,7 +114,7 @@ qint64 Field::AsInteger() const {
         // Cut toward zero, as ever; beyond 64 bits there is no such integer.
         if (v.f >= -9223372036854775808.0 && v.f < 9223372036854775808.0) return qint64(v.f);
         FloatBeyondInteger(name_, v.f);
-      case Cursor::Kind::Text: return IntegerOfText(name_, v);
+      case Cursor::Kind::Text: return IntegerOfText(name_, v.p, v.length);
       default: return 0;
     }
   }

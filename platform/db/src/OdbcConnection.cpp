@@ -122,32 +122,28 @@ void Utf16ToUtf8(const char16_t* p, size_t n, std::string& out) {
 // way reads them: a whole number of up to 18 digits, or a fraction of up to
 // 15 significant digits, whose value m / 10^k a double division rounds
 // exactly as the text reads. False for any other form.
-bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind, qint64& i, double& f) {
-  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind, qint64& i, double& f) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
   const char* p = s;
   const bool negative = p < end && *p == '-';
   if (negative) ++p;
   const char* wholeStart = p;
-  quint64 whole = 0;
-  int leading = 0;  // zeros before the whole part's first other digit
-  for (; p < end && unsigned(*p - '0') < 10; ++p) {
-    if (whole == 0 && *p == '0') ++leading;
-    whole = whole * 10 + unsigned(*p - '0');
-  }
-  const int wholeDigits = int(p - wholeStart);
+  quint64 m = 0;
+  for (; p < end && unsigned(*p - '0') < 10; ++p) m = m * 10 + unsigned(*p - '0');
+  const ptrdiff_t wholeDigits = p - wholeStart;
   if (wholeDigits == 0 || wholeDigits > 18) return false;
-  // The fraction up to its last digit that is not 0: m holds every digit
-  // read up to there, k how many of them are the fraction's.
-  quint64 m = whole, at = whole;
-  int k = 0, kept = 0, zeros = 0;
+  const quint64 whole = m;
+  // m takes the fraction's digits too; at is m at its last digit that is not
+  // 0, kept how many fraction digits that is.
+  quint64 at = m;
+  ptrdiff_t kept = 0;
   if (p < end) {
     if (*p != '.') return false;
-    for (++p; p < end && unsigned(*p - '0') < 10 && k < 23; ++p) {
+    const char* fraction = ++p;
+    for (; p < end && unsigned(*p - '0') < 10; ++p) {
       m = m * 10 + unsigned(*p - '0');
-      ++k;
-      if (*p != '0') at = m, kept = k;
-      else if (at == 0) ++zeros;
+      if (*p != '0') at = m, kept = p + 1 - fraction;
     }
     if (p != end) return false;
   }
@@ -156,8 +152,9 @@ bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind, qint64
     i = negative ? -qint64(whole) : qint64(whole);
     return true;
   }
-  const int significant = whole ? wholeDigits - leading + kept : kept - zeros;
-  if (significant > 15) return false;
+  // Up to 19 digits m cannot overflow; at then has as many digits as the
+  // number has significant ones.
+  if (wholeDigits + kept > 19 || at >= 1000000000000000ull) return false;
   f = double(at) / kTens[kept];
   if (negative) f = -f;
   kind = Cursor::Kind::Float;
@@ -532,7 +529,9 @@ class OdbcCursor : public Cursor, public RowSource {
             size_t length = size_t(ind);
             qint64 iv = 0;
             double fv = 0;
-            switch (ParseNumber(text, length, iv, fv)) {
+            Kind kind;
+            if (!ParsePlainNumber(text, text + length, kind, iv, fv)) kind = ParseNumber(text, length, iv, fv);
+            switch (kind) {
               case Kind::Integer: row.SetInt(k, iv); break;
               case Kind::Float: row.SetFloat(k, fv); break;
               default: row.SetBytes(k, Kind::Text, text, int(length));

@@ -22,9 +22,15 @@ constexpr size_t kHuge = size_t(2) << 20;
 // Freed 2 MB pieces wait here for the next result, up to 64 MB: fresh pages
 // cost more than anything done with a row (a page fault, and on a virtual
 // machine the host's as well), and a report runs its statements again.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kKeptPieces = 0;  // the sanitizer sees every piece freed and every late use of one
+#else
+constexpr size_t kKeptPieces = 32;
+#endif
+
 class Pieces {
  public:
-  static constexpr size_t kKept = 32;
+  static constexpr size_t kKept = kKeptPieces;
   constexpr Pieces() = default;
   // Runs after every store made once the library was loaded is gone, or at
   // its unload; a store that outlives it frees its pieces itself.
@@ -215,14 +221,8 @@ qint64 RowStore::AsInt(const Value& v) {
   }
 }
 
-double RowStore::AsFloat(const Value& v) {
-  switch (v.kind) {
-    case Kind::Integer: return double(v.i);
-    case Kind::Float: return v.f;
-    case Kind::DateTime: return WallClockDays(v.i);
-    case Kind::Text: return QByteArray::fromRawData(v.p, v.length).trimmed().toDouble();
-    default: return 0;
-  }
+double RowStore::TextAsFloat(const char* p, quint32 length) {
+  return QByteArray::fromRawData(p, length).trimmed().toDouble();
 }
 
 QByteArray RowStore::BytesAt(int row, int col) const {
@@ -372,13 +372,6 @@ void SplitDays(qint64 ms, qint64& days, qint64& ofDay) {
 }
 
 }  // namespace
-
-double WallClockDays(qint64 ms) {
-  // As a date read from its text counts: whole days, then the day's fraction.
-  qint64 days, ofDay;
-  SplitDays(ms, days, ofDay);
-  return double(days) + double(ofDay) / 86400000.0;
-}
 
 QDateTime WallClockDateTime(qint64 ms) {
   qint64 days, ofDay;

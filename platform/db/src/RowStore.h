@@ -11,6 +11,14 @@
 
 namespace db {
 
+// A wall clock kept as milliseconds since 1899-12-30 00:00 as the platform's
+// day number: whole days, then the day's fraction, as one read from its text.
+inline double WallClockDays(qint64 ms) {
+  qint64 days = ms / 86400000, ofDay = ms % 86400000;
+  if (ofDay < 0) ofDay += 86400000, --days;
+  return double(days) + double(ofDay) / 86400000.0;
+}
+
 class RowStore {
  public:
   using Kind = Cursor::Kind;
@@ -96,7 +104,16 @@ class RowStore {
   }
   Kind KindAt(int row, int col) const { return At(row, col).kind; }
   static qint64 AsInt(const Value& v);
-  static double AsFloat(const Value& v);
+  static double AsFloat(const Value& v) {
+    switch (v.kind) {
+      case Kind::Integer: return double(v.i);
+      case Kind::Float: return v.f;
+      case Kind::DateTime: return WallClockDays(v.i);
+      case Kind::Text: return TextAsFloat(v.p, v.length);
+      default: return 0;
+    }
+  }
+  static double TextAsFloat(const char* p, quint32 length);
   QByteArray BytesAt(int row, int col) const;  // text as UTF-8, or blob; no copy
   static QVariant AsVariant(const Value& v, FieldType type);
   QVariant ValueAt(int row, int col, FieldType type) const { return AsVariant(At(row, col), type); }
@@ -180,7 +197,6 @@ inline bool WallClockMs(int year, int month, int day, int hour, int minute, int 
 // number, and as "YYYY-MM-DD HH:MM:SS[.fff]" (the fraction only when there
 // is one) into out, which holds 24 bytes; returns the length.
 QDateTime WallClockDateTime(qint64 ms);
-double WallClockDays(qint64 ms);
 int WallClockText(qint64 ms, char* out);
 
 // UTF-16 to UTF-8 into out, which holds 3 bytes a unit; a lone surrogate
