@@ -4,7 +4,8 @@
 // both through psqlODBC on the same table of a private PostgreSQL cluster.
 //   db_bench [--scale F | --folder <existing server folder>] [--odbc-rows N] [--odbc-rounds R]
 //   (default scale 300: about a million priced lines; 1,000,000 ODBC rows,
-//   0 leaves the ODBC cases out; 5 rounds of raw and Query taking turns)
+//   0 leaves the ODBC cases out; after a first pair of rounds on cold memory,
+//   reported apart, 9 rounds of raw and Query taking turns)
 
 #include "server/Server.h"
 
@@ -133,8 +134,10 @@ void BM_Query(benchmark::State& state) {
 // ------------------------------------------------------------- ODBC road --
 
 long g_odbcRows = 1000000;
-int g_odbcRounds = 5;  // raw and Query each, taking turns
+int g_odbcRounds = 9;  // raw and Query each, taking turns
+double g_coldRaw = 0, g_coldQuery = 0;  // the first pair, on memory neither road has used yet
 std::map<std::string, std::vector<double>> g_rounds;  // seconds of each round
+std::map<std::string, std::vector<double>> g_cpuRounds;  // the fetching thread's processor seconds
 pgtest::Cluster* g_cluster = nullptr;
 const char* kOdbcSql = "SELECT id, lote, quantidade, valor, descricao, data FROM fetch_rows";
 constexpr int kRowset = 256;  // the road's own default
@@ -168,6 +171,10 @@ void BM_OdbcInterleaved(benchmark::State& state) {
   d.Params() = QStringList{"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek"};
   d.Open();
   for (auto _ : state) {
+    g_coldRaw = RawOdbcOnce();
+    g_coldQuery = QueryOdbcOnce(d);
+    g_cpuRounds["raw odbc"].clear();
+    g_cpuRounds["BenchOdbc"].clear();
     for (int round = 0; round < g_odbcRounds; ++round) {
       g_rounds["raw odbc"].push_back(RawOdbcOnce());
       g_rounds["query odbc"].push_back(QueryOdbcOnce(d));
@@ -201,7 +208,6 @@ double ThreadSeconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
-std::map<std::string, std::vector<double>> g_cpuRounds;
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -361,6 +367,8 @@ int main(int argc, char** argv) {
                 ratios.size(), Median(ratios), Median(g_rounds["raw odbc"]) * 1000, Median(g_rounds["query odbc"]) * 1000);
     for (double r : ratios) std::printf(" %.2f", r);
     std::printf(")\n");
+    std::printf("  the first pair, before them, on fresh memory: %.2f (raw %.0f ms, Query %.0f ms)\n",
+                g_coldQuery / g_coldRaw, g_coldRaw * 1000, g_coldQuery * 1000);
     std::vector<double> cpu;
     for (size_t r = 0; r < g_cpuRounds["raw odbc"].size() && r < g_cpuRounds["BenchOdbc"].size(); ++r)
       cpu.push_back(g_cpuRounds["BenchOdbc"][r] / g_cpuRounds["raw odbc"][r]);

@@ -282,7 +282,9 @@ TEST_F(Pg, NumbersOfEveryFormReadAsTheirText) {
                             "999999999999999", "99999999999999.9", "1234567890.12345", "1234567890.123456",
                             "0.1234567890123456", "999999999999999999", "-999999999999999999.000",
                             "123456789012345678.5", "1.0000000000000000000000001", "0.0000000000000000000000001",
-                            "3.14159265358979", "2.718281828459045", "0.30000000000000004"};
+                            "3.14159265358979", "2.718281828459045", "0.30000000000000004",
+                            // Longer than the column's room: read whole from its row within the block.
+                            "123456789012345678901234567890123456789012345678901234567890123456.5", "-4.25"};
   QStringList selects;
   for (const char* l : literals)
     selects << QStringLiteral("SELECT CAST('%1' AS NUMERIC) AS n, CAST(CAST('%1' AS NUMERIC) AS TEXT) AS t").arg(l);
@@ -299,7 +301,7 @@ TEST_F(Pg, NumbersOfEveryFormReadAsTheirText) {
     EXPECT_EQ(q->Fields(0).AsFloat(), expected);
     // The whole part, exact even where a double is not.
     const qsizetype point = text.contains('.') ? text.indexOf('.') : text.size();
-    EXPECT_EQ(q->Fields(0).AsInteger(), text.left(point).toLongLong());
+    if (point <= 18) EXPECT_EQ(q->Fields(0).AsInteger(), text.left(point).toLongLong());
     // Written whole when whole, as a float when a double holds it, else as the server wrote it.
     QByteArray fraction = text.mid(point + 1);
     while (fraction.endsWith('0')) fraction.chop(1);

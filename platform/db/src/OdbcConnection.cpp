@@ -112,12 +112,6 @@ void Utf16ToUtf8(const char16_t* p, size_t n, std::string& out) {
   out.resize(db::Utf16ToUtf8(p, n, out.data()));
 }
 
-// A number as the driver wrote it, read in the C form whatever the locale:
-// a whole number that fits 64 bits stays exact (Integer); one a double holds
-// (15 significant digits or fewer) is a Float; any other, a whole number
-// beyond 64 bits or one with more digits, keeps its text whole (Text; n is
-// cut to it, a whole number's zero fraction dropped), as Oracle's NUMBER
-// reaches 1e125 with 38 digits.
 // The usual forms ("-17", "120.000", "1234.56") in one pass, as the long
 // way reads them: a whole number of up to 18 digits, or a fraction of up to
 // 15 significant digits, whose value m / 10^k a double division rounds
@@ -161,6 +155,12 @@ inline bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind,
   return true;
 }
 
+// A number as the driver wrote it, read in the C form whatever the locale:
+// a whole number that fits 64 bits stays exact (Integer); one a double holds
+// (15 significant digits or fewer) is a Float; any other, a whole number
+// beyond 64 bits or one with more digits, keeps its text whole (Text; n is
+// cut to it, a whole number's zero fraction dropped), as Oracle's NUMBER
+// reaches 1e125 with 38 digits.
 Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f) {
   while (n && s[n - 1] == ' ') --n;
   while (n && *s == ' ') ++s, --n;
@@ -498,73 +498,43 @@ class OdbcCursor : public Cursor, public RowSource {
 
   void AppendRow(RowStore& store) const override {
     RowStore::Row row = store.NewRow();
-    const size_t at = size_t(at_);
-    const Slot* bound = slots_.data();
-    for (size_t i = 0, n = slots_.size(); i < n; ++i) {
-      const Slot& c = bound[i];
-      const int k = int(i);
-      // The usual values go straight into the row; a long one, one longer
-      // than its column, or a moment no calendar holds, as CellOf reads it.
-      if (c.take != Take::Other) {
-        const SQLLEN ind = c.ind[at];
-        if (ind == SQL_NULL_DATA) {
-          row.SetNull(k);
-          continue;
-        }
-        const char* p = c.data + size_t(c.width) * at;
-        switch (c.take) {
-          case Take::Whole: {
-            qint64 v;
-            memcpy(&v, p, sizeof v);
-            row.SetInt(k, v);
-            continue;
-          }
-          case Take::Wide:
-            if (ind == SQL_NO_TOTAL || ind > c.width - SQLLEN(sizeof(SQLWCHAR))) break;
-            row.SetUtf16(k, reinterpret_cast<const char16_t*>(p), size_t(ind) / sizeof(SQLWCHAR));
-            continue;
-          case Take::Number: {
-            if (ind == SQL_NO_TOTAL || ind >= c.width) break;
-            const char* text = p;
-            size_t length = size_t(ind);
-            qint64 iv = 0;
-            double fv = 0;
-            Kind kind;
-            if (!ParsePlainNumber(text, text + length, kind, iv, fv)) kind = ParseNumber(text, length, iv, fv);
-            switch (kind) {
-              case Kind::Integer: row.SetInt(k, iv); break;
-              case Kind::Float: row.SetFloat(k, fv); break;
-              default: row.SetBytes(k, Kind::Text, text, int(length));
-            }
-            continue;
-          }
-          case Take::Moment: {
-            SQL_TIMESTAMP_STRUCT ts;
-            memcpy(&ts, p, sizeof ts);
-            qint64 ms;
-            if (!WallClockMs(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000), ms))
-              break;
-            row.SetDateTime(k, ms);
-            continue;
-          }
-          default: break;
-        }
-      }
-      const Cell c2 = CellOf(i);
-      switch (c2.kind) {
-        case Kind::Null: row.SetNull(k); break;
-        case Kind::Integer: row.SetInt(k, c2.i); break;
-        case Kind::Float: row.SetFloat(k, c2.f); break;
-        case Kind::DateTime: row.SetDateTime(k, c2.i); break;
-        default: row.SetBytes(k, c2.kind, c2.p, int(c2.n));
-      }
-    }
+    for (size_t i = 0; i < slots_.size(); ++i) PutCell(row, i);
   }
 
-  bool NextAtHand() override {
-    if (finished_ || at_ + 1 >= SQLLEN(fetched_)) return false;
-    ++at_;
-    return true;
+  // Column by column over the block: one kind of value at a time.
+  int AppendAtHand(RowStore& store) override {
+    const size_t first = size_t(at_);
+    const size_t count = finished_ ? 1 : std::max<size_t>(size_t(fetched_), first + 1) - first;
+    if (count == 1) {
+      AppendRow(store);
+      return 1;
+    }
+    store.Reserve(count);
+    rowsAtHand_.clear();
+    for (size_t r = 0; r < count; ++r) rowsAtHand_.push_back(store.NewRow());
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      const Slot& c = slots_[i];
+      const int k = int(i);
+      for (size_t r = 0; r < count; ++r) {
+        RowStore::Row& row = rowsAtHand_[r];
+        const size_t at = first + r;
+        const SQLLEN ind = c.ind[at];
+        if (c.take == Take::Whole) {
+          if (ind == SQL_NULL_DATA) {
+            row.SetNull(k);
+          } else {
+            qint64 v;
+            memcpy(&v, c.data + 8 * at, sizeof v);
+            row.SetInt(k, v);
+          }
+          continue;
+        }
+        at_ = SQLLEN(at);  // what CellOf reads
+        PutCell(row, i);
+      }
+    }
+    at_ = SQLLEN(first + count - 1);
+    return int(count);
   }
 
  private:
@@ -575,6 +545,68 @@ class OdbcCursor : public Cursor, public RowSource {
     std::vector<char> data;
     std::vector<SQLLEN> ind;
   };
+  // The value of column i on the current row into the row: the usual ones
+  // straight from the bound buffer; a long one, one longer than its column,
+  // or a moment no calendar holds, as CellOf reads it.
+  void PutCell(RowStore::Row& row, size_t i) const {
+    const Slot& c = slots_[i];
+    const int k = int(i);
+    const size_t at = size_t(at_);
+    if (c.take != Take::Other) {
+      const SQLLEN ind = c.ind[at];
+      if (ind == SQL_NULL_DATA) {
+        row.SetNull(k);
+        return;
+      }
+      const char* p = c.data + size_t(c.width) * at;
+      switch (c.take) {
+        case Take::Whole: {
+          qint64 v;
+          memcpy(&v, p, sizeof v);
+          row.SetInt(k, v);
+          return;
+        }
+        case Take::Wide:
+          if (ind == SQL_NO_TOTAL || ind > c.width - SQLLEN(sizeof(SQLWCHAR))) break;
+          row.SetUtf16(k, reinterpret_cast<const char16_t*>(p), size_t(ind) / sizeof(SQLWCHAR));
+          return;
+        case Take::Number: {
+          if (ind == SQL_NO_TOTAL || ind >= c.width) break;
+          const char* text = p;
+          size_t length = size_t(ind);
+          qint64 iv = 0;
+          double fv = 0;
+          Kind kind;
+          if (!ParsePlainNumber(text, text + length, kind, iv, fv)) kind = ParseNumber(text, length, iv, fv);
+          switch (kind) {
+            case Kind::Integer: row.SetInt(k, iv); break;
+            case Kind::Float: row.SetFloat(k, fv); break;
+            default: row.SetBytes(k, Kind::Text, text, int(length));
+          }
+          return;
+        }
+        case Take::Moment: {
+          SQL_TIMESTAMP_STRUCT ts;
+          memcpy(&ts, p, sizeof ts);
+          qint64 ms;
+          if (!WallClockMs(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000), ms))
+            break;
+          row.SetDateTime(k, ms);
+          return;
+        }
+        default: break;
+      }
+    }
+    const Cell cell = CellOf(i);
+    switch (cell.kind) {
+      case Kind::Null: row.SetNull(k); break;
+      case Kind::Integer: row.SetInt(k, cell.i); break;
+      case Kind::Float: row.SetFloat(k, cell.f); break;
+      case Kind::DateTime: row.SetDateTime(k, cell.i); break;
+      default: row.SetBytes(k, cell.kind, cell.p, int(cell.n));
+    }
+  }
+
   // How AppendRow takes a column's value from its bound buffer.
   enum class Take : quint8 { Whole, Wide, Number, Moment, Other };
   struct Slot {
@@ -719,6 +751,7 @@ class OdbcCursor : public Cursor, public RowSource {
   std::vector<FieldType> types_;
   std::vector<Column> columns_;
   std::vector<Slot> slots_;  // the columns' buffers, as AppendRow reads them
+  std::vector<RowStore::Row> rowsAtHand_;  // the rows AppendAtHand fills
   std::vector<LongCell> cells_;
   mutable std::vector<std::string> scratch_;  // text of the current row's converted values
   int rows_ = 1;

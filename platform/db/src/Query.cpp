@@ -26,13 +26,9 @@ bool Query::Impl::fetchTo(int row) {
       // A Close from another thread ends a fetch the server no longer takes part in.
       if (activity && activity->closing) throw Error(QStringLiteral("Database '%1' was closed").arg(databaseName));
       if (cursor->Next()) {
-        if (source) {
-          source->AppendRow(rows);
-          // The rest of the driver's block comes along, without a call into it.
-          while (source->NextAtHand()) source->AppendRow(rows);
-        } else {
-          rows.Append(*cursor);
-        }
+        // The rest of the driver's block comes along, without a call into it.
+        if (source) source->AppendAtHand(rows);
+        else rows.Append(*cursor);
       } else {
         done = true;
         source = nullptr;

@@ -156,6 +156,25 @@ RowStore::Row RowStore::NewRowInNewBlock() {
   return r;
 }
 
+void RowStore::Reserve(size_t more) {
+  // Only the first block moves as it grows: grown now, it holds the rows to come.
+  if (blocks_.size() > 1 || (!blocks_.empty() && blocks_[0].capacity > mask_)) return;
+  const size_t want = std::min(size_t(rows_) + more, mask_ + 1);
+  size_t cap = blocks_.empty() ? std::min<size_t>(64, mask_ + 1) : blocks_[0].capacity;
+  if (!blocks_.empty() && want <= cap) return;
+  while (cap < want) cap = std::min(cap * 2, mask_ + 1);
+  Block b = NewBlock(cap);
+  if (blocks_.empty()) {
+    blocks_.push_back(b);
+    return;
+  }
+  const size_t used = size_t(rows_) * size_t(columns_);
+  memcpy(b.cells, blocks_[0].cells, used * 8);
+  memcpy(b.kinds, blocks_[0].kinds, used);
+  release(blocks_[0].memory, BlockBytes(blocks_[0].capacity));
+  blocks_[0] = b;
+}
+
 char* RowStore::RoomInNewChunk(size_t n) {
   if (n > kOwnMemory) {  // a large value gets memory of its own
     char* dst = static_cast<char*>(allocate(n));

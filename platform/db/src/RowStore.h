@@ -80,6 +80,9 @@ class RowStore {
     return r;
   }
   void Append(const Cursor& c);  // copies the cursor's current row
+  // Room for more rows, so that the rows made by the next so many NewRow
+  // calls stay where they are while those after them are made.
+  void Reserve(size_t more);
 
   Value At(int row, int col) const {
     const Block& b = blocks_[size_t(row) >> shift_];
@@ -158,9 +161,12 @@ class RowSource {
  public:
   virtual ~RowSource() = default;
   virtual void AppendRow(RowStore& store) const = 0;
-  // Moves to the next row when the driver has already handed it over, so
-  // that nothing can fail; false otherwise.
-  virtual bool NextAtHand() { return false; }
+  // The current row and every later one the driver has already handed over
+  // (nothing of it can fail), the cursor left on the last; returns how many.
+  virtual int AppendAtHand(RowStore& store) {
+    AppendRow(store);
+    return 1;
+  }
 };
 
 // "YYYY-MM-DD HH:MM:SS[.fff]" or "YYYY-MM-DD" (also with a 'T'), as a
