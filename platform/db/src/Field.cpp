@@ -33,7 +33,13 @@ QString TextOf(const char* p, quint32 n) {
   qint64 i = 0;
   const auto r = std::from_chars(p, p + length, i);
   if (r.ec == std::errc() && (r.ptr == p + length || *r.ptr == '.')) return i;
-  if (r.ec != std::errc::result_out_of_range) return QByteArray::fromRawData(p, length).trimmed().toLongLong();
+  if (r.ec != std::errc::result_out_of_range) {
+    RowStore::Value v;
+    v.kind = Cursor::Kind::Text;
+    v.p = p;
+    v.length = length;
+    return RowStore::AsInt(v);
+  }
   throw Error(QStringLiteral("Field '%1' holds %2, beyond the range of a 64-bit integer")
                   .arg(name, QString::fromUtf8(p, length)));
 }

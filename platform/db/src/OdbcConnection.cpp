@@ -162,10 +162,12 @@ inline bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind,
 // cut to it, a whole number's zero fraction dropped), as Oracle's NUMBER
 // reaches 1e125 with 38 digits.
 Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f) {
+  if (Cursor::Kind kind; ParsePlainNumber(s, s + n, kind, i, f)) return kind;
+  const size_t untrimmed = n;
   while (n && s[n - 1] == ' ') --n;
   while (n && *s == ' ') ++s, --n;
   const char* end = s + n;
-  if (Cursor::Kind kind; ParsePlainNumber(s, end, kind, i, f)) return kind;
+  if (Cursor::Kind kind; n != untrimmed && ParsePlainNumber(s, end, kind, i, f)) return kind;
   // "120.000" from a NUMERIC(p,s) is still a whole number.
   auto wholeFrom = [end](const char* p) {
     if (p == end) return true;
@@ -204,28 +206,9 @@ Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f) {
 // Dates travel as ISO text, as on the embedded road; a fraction only when
 // there is one. Written by hand: this runs for every date of every row.
 void TimestampText(const SQL_TIMESTAMP_STRUCT& ts, std::string& out) {
-  char b[32];
-  auto put = [&b](int at, unsigned v, int width) {
-    for (int k = width - 1; k >= 0; --k, v /= 10) b[at + k] = char('0' + v % 10);
-  };
-  put(0, unsigned(ts.year) % 10000, 4);
-  b[4] = '-';
-  put(5, ts.month % 100, 2);
-  b[7] = '-';
-  put(8, ts.day % 100, 2);
-  b[10] = ' ';
-  put(11, ts.hour % 100, 2);
-  b[13] = ':';
-  put(14, ts.minute % 100, 2);
-  b[16] = ':';
-  put(17, ts.second % 100, 2);
-  size_t n = 19;
-  if (const unsigned ms = unsigned(ts.fraction / 1000000) % 1000) {
-    b[19] = '.';
-    put(20, ms, 3);
-    n = 23;
-  }
-  out.assign(b, n);
+  char b[24];
+  out.assign(b, size_t(IsoText(unsigned(ts.year), ts.month, ts.day, ts.hour, ts.minute, ts.second,
+                               unsigned(ts.fraction / 1000000), b)));
 }
 
 // The diagnostic records of a failed call, as the driver and the server wrote them.
@@ -513,24 +496,9 @@ class OdbcCursor : public Cursor, public RowSource {
     rowsAtHand_.clear();
     for (size_t r = 0; r < count; ++r) rowsAtHand_.push_back(store.NewRow());
     for (size_t i = 0; i < slots_.size(); ++i) {
-      const Slot& c = slots_[i];
-      const int k = int(i);
       for (size_t r = 0; r < count; ++r) {
-        RowStore::Row& row = rowsAtHand_[r];
-        const size_t at = first + r;
-        const SQLLEN ind = c.ind[at];
-        if (c.take == Take::Whole) {
-          if (ind == SQL_NULL_DATA) {
-            row.SetNull(k);
-          } else {
-            qint64 v;
-            memcpy(&v, c.data + 8 * at, sizeof v);
-            row.SetInt(k, v);
-          }
-          continue;
-        }
-        at_ = SQLLEN(at);  // what CellOf reads
-        PutCell(row, i);
+        at_ = SQLLEN(first + r);  // the row PutCell reads
+        PutCell(rowsAtHand_[r], i);
       }
     }
     at_ = SQLLEN(first + count - 1);
@@ -576,9 +544,7 @@ class OdbcCursor : public Cursor, public RowSource {
           size_t length = size_t(ind);
           qint64 iv = 0;
           double fv = 0;
-          Kind kind;
-          if (!ParsePlainNumber(text, text + length, kind, iv, fv)) kind = ParseNumber(text, length, iv, fv);
-          switch (kind) {
+          switch (ParseNumber(text, length, iv, fv)) {
             case Kind::Integer: row.SetInt(k, iv); break;
             case Kind::Float: row.SetFloat(k, fv); break;
             default: row.SetBytes(k, Kind::Text, text, int(length));

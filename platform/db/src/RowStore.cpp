@@ -128,42 +128,19 @@ RowStore::Block RowStore::NewBlock(size_t rows) {
   return b;
 }
 
-RowStore::Row RowStore::NewRowInNewBlock() {
+void RowStore::MakeRoomForRow() {
   const size_t inBlock = size_t(rows_) & mask_;
   if (inBlock == 0 && rows_ > 0) {
     blocks_.push_back(NewBlock(mask_ + 1));  // later blocks come whole
   } else if (blocks_.empty() || inBlock >= blocks_.back().capacity) {
     // The first block starts small and doubles, so a short result stays small.
-    const size_t cap =
-        blocks_.empty() ? std::min<size_t>(64, mask_ + 1) : std::min(blocks_.back().capacity * 2, mask_ + 1);
-    Block b = NewBlock(cap);
-    if (!blocks_.empty()) {
-      const size_t used = size_t(rows_) * size_t(columns_);
-      memcpy(b.cells, blocks_.back().cells, used * 8);
-      memcpy(b.kinds, blocks_.back().kinds, used);
-      release(blocks_.back().memory, BlockBytes(blocks_.back().capacity));
-      blocks_.back() = b;
-    } else {
-      blocks_.push_back(b);
-    }
+    GrowFirstBlock(blocks_.empty() ? std::min<size_t>(64, mask_ + 1)
+                                   : std::min(blocks_.back().capacity * 2, mask_ + 1));
   }
-  ++rows_;
-  Row r;
-  r.store_ = this;
-  const size_t at = inBlock * size_t(columns_);
-  r.cells_ = blocks_.back().cells + at;
-  r.kinds_ = blocks_.back().kinds + at;
-  return r;
 }
 
-void RowStore::Reserve(size_t more) {
-  // Only the first block moves as it grows: grown now, it holds the rows to come.
-  if (blocks_.size() > 1 || (!blocks_.empty() && blocks_[0].capacity > mask_)) return;
-  const size_t want = std::min(size_t(rows_) + more, mask_ + 1);
-  size_t cap = blocks_.empty() ? std::min<size_t>(64, mask_ + 1) : blocks_[0].capacity;
-  if (!blocks_.empty() && want <= cap) return;
-  while (cap < want) cap = std::min(cap * 2, mask_ + 1);
-  Block b = NewBlock(cap);
+void RowStore::GrowFirstBlock(size_t rows) {
+  const Block b = NewBlock(rows);
   if (blocks_.empty()) {
     blocks_.push_back(b);
     return;
@@ -173,6 +150,16 @@ void RowStore::Reserve(size_t more) {
   memcpy(b.kinds, blocks_[0].kinds, used);
   release(blocks_[0].memory, BlockBytes(blocks_[0].capacity));
   blocks_[0] = b;
+}
+
+void RowStore::Reserve(size_t more) {
+  // Only the first block moves as it grows: grown now, it holds the rows to come.
+  if (blocks_.size() > 1 || (!blocks_.empty() && blocks_[0].capacity > mask_)) return;
+  const size_t want = std::min(size_t(rows_) + more, mask_ + 1);
+  size_t cap = blocks_.empty() ? std::min<size_t>(64, mask_ + 1) : blocks_[0].capacity;
+  if (!blocks_.empty() && want <= cap) return;
+  while (cap < want) cap = std::min(cap * 2, mask_ + 1);
+  GrowFirstBlock(cap);
 }
 
 char* RowStore::RoomInNewChunk(size_t n) {
@@ -403,24 +390,30 @@ int WallClockText(qint64 ms, char* b) {
   SplitDays(ms, days, ofDay);
   int y, mo, d;
   CivilFromDays(days - kDayZero, y, mo, d);
+  const unsigned t = unsigned(ofDay);
+  return IsoText(unsigned(y), unsigned(mo), unsigned(d), t / 3600000, t / 60000 % 60, t / 1000 % 60, t % 1000, b);
+}
+
+// Written by hand: this runs for every date a driver hands over in parts.
+int IsoText(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second,
+            unsigned ms, char* b) {
   auto put = [b](int at, unsigned v, int width) {
     for (int k = width - 1; k >= 0; --k, v /= 10) b[at + k] = char('0' + v % 10);
   };
-  const unsigned t = unsigned(ofDay);
-  put(0, unsigned(y) % 10000, 4);
+  put(0, year % 10000, 4);
   b[4] = '-';
-  put(5, unsigned(mo), 2);
+  put(5, month % 100, 2);
   b[7] = '-';
-  put(8, unsigned(d), 2);
+  put(8, day % 100, 2);
   b[10] = ' ';
-  put(11, t / 3600000, 2);
+  put(11, hour % 100, 2);
   b[13] = ':';
-  put(14, t / 60000 % 60, 2);
+  put(14, minute % 100, 2);
   b[16] = ':';
-  put(17, t / 1000 % 60, 2);
-  if (t % 1000 == 0) return 19;
+  put(17, second % 100, 2);
+  if (ms % 1000 == 0) return 19;
   b[19] = '.';
-  put(20, t % 1000, 3);
+  put(20, ms % 1000, 3);
   return 23;
 }
 

@@ -70,7 +70,7 @@ class RowStore {
   Row NewRow() {
     // Most rows go where the last one went; a full block takes the long way.
     const size_t inBlock = size_t(rows_) & mask_;
-    if (inBlock == 0 || inBlock >= blocks_.back().capacity) return NewRowInNewBlock();
+    if (inBlock == 0 || inBlock >= blocks_.back().capacity) MakeRoomForRow();
     ++rows_;
     Row r;
     r.store_ = this;
@@ -141,7 +141,8 @@ class RowStore {
     return RoomInNewChunk(n);
   }
   char* RoomInNewChunk(size_t n);
-  Row NewRowInNewBlock();
+  void MakeRoomForRow();  // a new block, or the first one grown
+  void GrowFirstBlock(size_t rows);
   static constexpr size_t kOwnMemory = size_t(512) << 10;  // above it, a value gets memory of its own
   Block NewBlock(size_t rows);
 
@@ -204,6 +205,10 @@ inline bool WallClockMs(int year, int month, int day, int hour, int minute, int 
 // is one) into out, which holds 24 bytes; returns the length.
 QDateTime WallClockDateTime(qint64 ms);
 int WallClockText(qint64 ms, char* out);
+// "YYYY-MM-DD HH:MM:SS", and ".fff" when ms is not 0, from the parts as
+// they are (each cut to its width) into out, which holds 24 bytes.
+int IsoText(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second,
+            unsigned ms, char* out);
 
 // UTF-16 to UTF-8 into out, which holds 3 bytes a unit; a lone surrogate
 // becomes U+FFFD. Returns the bytes written.
