@@ -1,6 +1,6 @@
 #include "forms/C_Form5.h"
 
-#include "shell/core/UnidadeGlobais.h"
+#include "datamodule/UnidadeGlobais.h"
 #include "ui/KeyNavigation.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "reports/LayoutsComissoes.h"
 
 #include "forms/C_PesquisaGlobal5.h"
-#include "shell/core/UnidadeGlobais.h"
+#include "datamodule/UnidadeGlobais.h"
 
 #include "ui/Application.h"
 #include "ui/Fonts.h"

@@ -1,6 +1,6 @@
 #include "shell/ExibeRelatorioComissoes.h"
 
-#include "shell/core/UnidadeGlobais.h"
+#include "datamodule/UnidadeGlobais.h"
 #include "reports/U_RComissoesCompra.h"
 
 #include "ui/Form.h"

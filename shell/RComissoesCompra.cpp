@@ -1,9 +1,9 @@
 #include "shell/RComissoesCompra.h"
 
 #include "shell/MascaraPontoFlutuante.h"
-#include "shell/core/PastaExecutavel.h"
-#include "shell/core/U_Datamodule_Library.h"
-#include "shell/core/UnidadeGlobais.h"
+#include "datamodule/PastaExecutavel.h"
+#include "datamodule/U_Datamodule_Library.h"
+#include "datamodule/UnidadeGlobais.h"
 
 #include "ui/Application.h"
 #include "ui/Form.h"

@@ -1,6 +1,6 @@
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "shell/core/UnidadeGlobais.h"
+#include "datamodule/UnidadeGlobais.h"
 
 #include "report/Report.h"
 #include "ui/DataGrid.h"

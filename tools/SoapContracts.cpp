@@ -6,7 +6,7 @@
 // program share, so the listing is read in this process without any export
 // of the plug-in beyond its three.
 
-#include "shell/plugin/Exports.h"
+#include "plugin/Exports.h"
 
 #include "soap/ContractListing.h"
 

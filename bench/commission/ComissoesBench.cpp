@@ -12,7 +12,7 @@
 #include "platform/db/src/OracleTranslator.h"
 #include "reports/ConsultasComissoes.h"
 #include "tests/support/ConsultasPorRamo.h"
-#include "shell/core/U_Datamodule_Library.h"
+#include "datamodule/U_Datamodule_Library.h"
 #include "forms/U_Preview.h"
 #include "reports/U_RComissoesCompra.h"
 

@@ -20,7 +20,7 @@
 
 #include "tests/support/AllContract.h"
 #include "tests/support/ContractFill.h"
-#include "shell/plugin/Exports.h"
+#include "plugin/Exports.h"
 #include "services/transport/ICargas.h"
 #include "services/transport/WSCargas.h"
 #include "soap/Serializer.h"

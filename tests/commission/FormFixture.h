@@ -5,7 +5,7 @@
 
 #include "tests/commission/ComissoesFixture.h"
 
-#include "shell/core/U_Datamodule_Library.h"
+#include "datamodule/U_Datamodule_Library.h"
 #include "forms/U_Preview.h"
 #include "reports/U_RComissoesCompra.h"
 

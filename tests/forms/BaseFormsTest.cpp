@@ -1,7 +1,7 @@
 #include "forms/C_Consult_Form5.h"
 #include "forms/NumEdit.h"
 
-#include "shell/core/UnidadeGlobais.h"
+#include "datamodule/UnidadeGlobais.h"
 #include "ui/Messages.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/core/U_Datamodule_Library.h"
+#include "datamodule/U_Datamodule_Library.h"
 
 #include "ui/PrintDialog.h"
 #include "ui/QtTranslations.h"

@@ -1,7 +1,7 @@
 #include "forms/C_Print_Form5.h"
 #include "forms/NumEdit.h"
 #include "forms/U_Preview.h"
-#include "shell/core/U_Datamodule_Library.h"
+#include "datamodule/U_Datamodule_Library.h"
 
 #include "ui/Messages.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The real plug-in, loaded the way the host loads it.
 
-#include "shell/plugin/Exports.h"
+#include "plugin/Exports.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 
 #include "tests/shell/HostSide.h"
 
-#include "shell/core/U_Datamodule_Library.h"
-#include "shell/core/UnidadeGlobais.h"
+#include "datamodule/U_Datamodule_Library.h"
+#include "datamodule/UnidadeGlobais.h"
 #include "tests/support/WallClock.h"
 
 #include <gtest/gtest.h>

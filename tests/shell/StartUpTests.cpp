@@ -5,9 +5,9 @@
 #include "tests/shell/HostSide.h"
 
 #include "shell/MascaraPontoFlutuante.h"
-#include "shell/core/PastaExecutavel.h"
+#include "datamodule/PastaExecutavel.h"
 #include "shell/RComissoesCompra.h"
-#include "shell/core/U_Datamodule_Library.h"
+#include "datamodule/U_Datamodule_Library.h"
 
 #include "report/Report.h"
 #include "ui/Application.h"

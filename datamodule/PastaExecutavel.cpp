@@ -1,4 +1,4 @@
-#include "shell/core/PastaExecutavel.h"
+#include "datamodule/PastaExecutavel.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "shell/core/UnidadeGlobais.h"
+#include "datamodule/UnidadeGlobais.h"
 
 #include "db/Db.h"
 

@@ -1,6 +1,6 @@
-#include "shell/core/U_Datamodule_Library.h"
+#include "datamodule/U_Datamodule_Library.h"
 
-#include "shell/core/PastaExecutavel.h"
+#include "datamodule/PastaExecutavel.h"
 
 #include "db/Settings.h"
 #include "ui/Application.h"
