@@ -88,8 +88,6 @@ class TF_Print_Form5 : public ui::Form {
   // was). A file that the print to file cannot write is said in a message
   // box in the interface language, and the file that was there stays.
   void Imprime(report::Report& report);
-  // The message box of a file that could not be written.
-  static void MostraFalhaArquivo(const report::FileError& e);
 
   // Handlers bound by name in the original; virtual so descendants replace them.
   virtual void B_VisualizaClick(QObject* sender);

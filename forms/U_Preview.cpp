@@ -1,6 +1,6 @@
 #include "forms/U_Preview.h"
 
-#include "forms/C_Print_Form5.h"
+#include "forms/FalhaArquivo.h"
 
 #include "report/AtomicFile.h"
 #include "ui/Fonts.h"
@@ -377,7 +377,7 @@ void TF_Preview::B_ImprimeClick() {
   try {
     ppViewer1->Print();
   } catch (const report::FileError& e) {
-    TF_Print_Form5::MostraFalhaArquivo(e);
+    MostraFalhaArquivo(e);
   }
 }
 void TF_Preview::B_SairClick() { Close(); }
