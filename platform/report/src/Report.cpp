@@ -1,11 +1,8 @@
 #include "report/Report.h"
-#include "report/Viewer.h"
 
 #include "platform/report/src/Layout.h"
 
-#include <QDialog>
 #include <QHash>
-#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -153,40 +150,6 @@ std::shared_ptr<const Document> Report::Generate() {
   std::unique_ptr<Generation> g = StartGeneration();
   g->Step(-1);
   return last_;
-}
-
-void Report::PrintToDevices(Viewer& viewer) {
-  try {
-    viewer.Generate(StartGeneration());
-  } catch (...) {
-    viewer.SetDocument(nullptr);  // no progress left standing
-    throw;
-  }
-}
-
-void Report::Print() {
-  const QString dev = device_.trimmed();
-  if (dev.compare("PDFFile", Qt::CaseInsensitive) == 0) {
-    if (fileName_.isEmpty()) throw std::runtime_error("No output file name for the PDF device");
-    auto doc = Generate();
-    WritePdf(*doc, fileName_);
-  } else if (dev.compare("Printer", Qt::CaseInsensitive) == 0) {
-    auto doc = Generate();
-    PrintDocument(*doc, showPrintDialog_);
-  } else if (dev.compare("Screen", Qt::CaseInsensitive) == 0) {
-    QDialog dlg;
-    dlg.setWindowTitle(page_.documentName);
-    auto* lay = new QVBoxLayout(&dlg);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* viewer = new Viewer(&dlg);
-    lay->addWidget(viewer);
-    viewer->SetReport(this);
-    PrintToDevices(*viewer);
-    dlg.resize(900, 700);
-    dlg.exec();
-  } else {
-    throw std::runtime_error(("Unknown report device: " + device_).toStdString());
-  }
 }
 
 }  // namespace report
