@@ -5,8 +5,8 @@
 namespace other::ApisulLog::Modelo::Filtro::SMPPlanoViagem {
 
 #define AL_FiltroBuscaSMPPlanoViagem2(M) \
-  M(AnoSMP, int16_t, 1)    \
-  M(NumeroSMP, int32_t, 1)
+  M(AnoSMP, int16_t, soap::opt::Optional)    \
+  M(NumeroSMP, int32_t, soap::opt::Optional)
 SOAP_CLASS(FiltroBuscaSMPPlanoViagem2, soap::TRemotable, AL_FiltroBuscaSMPPlanoViagem2)
 SOAP_ELEMENT_CLASS(FiltroBuscaSMPPlanoViagem, FiltroBuscaSMPPlanoViagem2)
 

@@ -5,20 +5,20 @@
 namespace other::ApisulLog::Modelo::Retorno {
 
 #define AL_RetornoMensagem2(M) \
-  M(Codigo, int32_t, 1)   \
-  M(Mensagem, QString, 5)
+  M(Codigo, int32_t, soap::opt::Optional)   \
+  M(Mensagem, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(RetornoMensagem2, soap::TRemotable, AL_RetornoMensagem2)
 SOAP_ELEMENT_CLASS(RetornoMensagem, RetornoMensagem2)
 
 #define AL_RetornoModelo2(M) \
-  M(MensagensErro, ArrayOfRetornoMensagem, 5) \
-  M(TransacaoOk, bool, 1)
+  M(MensagensErro, ArrayOfRetornoMensagem, soap::opt::Optional | soap::opt::Nillable) \
+  M(TransacaoOk, bool, soap::opt::Optional)
 SOAP_CLASS(RetornoModelo2, soap::TRemotable, AL_RetornoModelo2)
 SOAP_ELEMENT_CLASS(RetornoModelo, RetornoModelo2)
 
 #define AL_RetornoMensagemModelo2(M) \
-  M(MensagensAviso, ArrayOfRetornoMensagem, 5)   \
-  M(MensagensSucesso, ArrayOfRetornoMensagem, 5)
+  M(MensagensAviso, ArrayOfRetornoMensagem, soap::opt::Optional | soap::opt::Nillable)   \
+  M(MensagensSucesso, ArrayOfRetornoMensagem, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(RetornoMensagemModelo2, RetornoModelo2, AL_RetornoMensagemModelo2)
 SOAP_ELEMENT_CLASS(RetornoMensagemModelo, RetornoMensagemModelo2)
 

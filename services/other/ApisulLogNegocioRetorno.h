@@ -6,8 +6,8 @@
 namespace other::ApisulLog::Negocio::Integracao::Modelo::Retorno {
 
 #define AL_RetornoInserePreSMP2(M) \
-  M(AnoSMP, int16_t, 1)    \
-  M(NumeroSMP, int32_t, 1)
+  M(AnoSMP, int16_t, soap::opt::Optional)    \
+  M(NumeroSMP, int32_t, soap::opt::Optional)
 SOAP_CLASS(RetornoInserePreSMP2, ::other::ApisulLog::Modelo::Retorno::RetornoMensagemModelo2, AL_RetornoInserePreSMP2)
 SOAP_ELEMENT_CLASS(RetornoInserePreSMP, RetornoInserePreSMP2)
 

@@ -66,446 +66,446 @@ SOAP_ARRAY(ArrayOfRetornoDevolucao2, RetornoDevolucao*)
 SOAP_ARRAY(ArrayOfRetornoDevolucao, RetornoDevolucao*)
 
 #define RVX_Viagem(M) \
-  M(Identificador, QString, 1)                 \
-  M(EstimativaInicio, soap::TXSDateTime*, 0)   \
-  M(EstimativaFim, soap::TXSDateTime*, 0)      \
-  M(IdCliente, int32_t, 4)                     \
-  M(IdEmbarcador, int32_t, 4)                  \
-  M(IdUnidade, int32_t, 4)                     \
-  M(CNPJUnidade, QString, 1)                   \
-  M(IdCooperativa, int32_t, 4)                 \
-  M(IdTransportadora, int32_t, 4)              \
-  M(CodigoOrigem, QString, 1)                  \
-  M(Origem, QString, 1)                        \
-  M(CodigoDestino, QString, 1)                 \
-  M(Destino, QString, 1)                       \
-  M(TemperaturaMinima, int32_t, 4)             \
-  M(TemperaturaMaxima, int32_t, 4)             \
-  M(Produto, QString, 1)                       \
-  M(Observacoes, QString, 1)                   \
-  M(Motorista, QString, 1)                     \
-  M(Placa, QString, 1)                         \
-  M(FoneMotorista, QString, 1)                 \
-  M(Tipo, QString, 1)                          \
-  M(Peso, soap::TXSDecimal*, 4)                \
-  M(Valor, soap::TXSDecimal*, 4)               \
-  M(Cubagem, soap::TXSDecimal*, 4)             \
-  M(ViagemPrioritaria, int32_t, 0)             \
-  M(Entregas, ArrayOfEntrega, 1)               \
-  M(NumeroOrdemCarregamento, QString, 1)       \
-  M(QtdCaixas, int32_t, 0)                     \
-  M(PossuiOrdemEspecial, bool, 0)              \
-  M(InicioCarregamento, soap::TXSDateTime*, 4) \
-  M(FimCarregamento, soap::TXSDateTime*, 4)    \
-  M(InicioPreFrio, soap::TXSDateTime*, 4)
+  M(Identificador, QString, soap::opt::Optional)                 \
+  M(EstimativaInicio, soap::TXSDateTime*, soap::opt::Required)   \
+  M(EstimativaFim, soap::TXSDateTime*, soap::opt::Required)      \
+  M(IdCliente, int32_t, soap::opt::Nillable)                     \
+  M(IdEmbarcador, int32_t, soap::opt::Nillable)                  \
+  M(IdUnidade, int32_t, soap::opt::Nillable)                     \
+  M(CNPJUnidade, QString, soap::opt::Optional)                   \
+  M(IdCooperativa, int32_t, soap::opt::Nillable)                 \
+  M(IdTransportadora, int32_t, soap::opt::Nillable)              \
+  M(CodigoOrigem, QString, soap::opt::Optional)                  \
+  M(Origem, QString, soap::opt::Optional)                        \
+  M(CodigoDestino, QString, soap::opt::Optional)                 \
+  M(Destino, QString, soap::opt::Optional)                       \
+  M(TemperaturaMinima, int32_t, soap::opt::Nillable)             \
+  M(TemperaturaMaxima, int32_t, soap::opt::Nillable)             \
+  M(Produto, QString, soap::opt::Optional)                       \
+  M(Observacoes, QString, soap::opt::Optional)                   \
+  M(Motorista, QString, soap::opt::Optional)                     \
+  M(Placa, QString, soap::opt::Optional)                         \
+  M(FoneMotorista, QString, soap::opt::Optional)                 \
+  M(Tipo, QString, soap::opt::Optional)                          \
+  M(Peso, soap::TXSDecimal*, soap::opt::Nillable)                \
+  M(Valor, soap::TXSDecimal*, soap::opt::Nillable)               \
+  M(Cubagem, soap::TXSDecimal*, soap::opt::Nillable)             \
+  M(ViagemPrioritaria, int32_t, soap::opt::Required)             \
+  M(Entregas, ArrayOfEntrega, soap::opt::Optional)               \
+  M(NumeroOrdemCarregamento, QString, soap::opt::Optional)       \
+  M(QtdCaixas, int32_t, soap::opt::Required)                     \
+  M(PossuiOrdemEspecial, bool, soap::opt::Required)              \
+  M(InicioCarregamento, soap::TXSDateTime*, soap::opt::Nillable) \
+  M(FimCarregamento, soap::TXSDateTime*, soap::opt::Nillable)    \
+  M(InicioPreFrio, soap::TXSDateTime*, soap::opt::Nillable)
 SOAP_CLASS(Viagem, soap::TRemotable, RVX_Viagem)
 
 #define RVX_Entrega(M) \
-  M(Sequencia, int16_t, 0)                   \
-  M(Codigo, QString, 1)                      \
-  M(Referencia, QString, 1)                  \
-  M(Latitude, soap::TXSDecimal*, 4)          \
-  M(Longitude, soap::TXSDecimal*, 4)         \
-  M(EstimativaInicio, soap::TXSDateTime*, 0) \
-  M(EstimativaFim, soap::TXSDateTime*, 0)    \
-  M(Peso, soap::TXSDecimal*, 4)              \
-  M(Cubagem, soap::TXSDecimal*, 4)           \
-  M(Valor, soap::TXSDecimal*, 4)             \
-  M(Endereco, QString, 1)                    \
-  M(Bairro, QString, 1)                      \
-  M(Cidade, QString, 1)                      \
-  M(TipoCliente, QString, 1)                 \
-  M(NotasFiscais, ArrayOfNotaFiscal, 1)      \
-  M(QtdCaixas, int32_t, 0)                   \
-  M(TempoEntrega, int32_t, 4)                \
-  M(IniRecebManha, QString, 1)               \
-  M(FimRecebManha, QString, 1)               \
-  M(IniRecebTarde, QString, 1)               \
-  M(FimRecebTarde, QString, 1)
+  M(Sequencia, int16_t, soap::opt::Required)                   \
+  M(Codigo, QString, soap::opt::Optional)                      \
+  M(Referencia, QString, soap::opt::Optional)                  \
+  M(Latitude, soap::TXSDecimal*, soap::opt::Nillable)          \
+  M(Longitude, soap::TXSDecimal*, soap::opt::Nillable)         \
+  M(EstimativaInicio, soap::TXSDateTime*, soap::opt::Required) \
+  M(EstimativaFim, soap::TXSDateTime*, soap::opt::Required)    \
+  M(Peso, soap::TXSDecimal*, soap::opt::Nillable)              \
+  M(Cubagem, soap::TXSDecimal*, soap::opt::Nillable)           \
+  M(Valor, soap::TXSDecimal*, soap::opt::Nillable)             \
+  M(Endereco, QString, soap::opt::Optional)                    \
+  M(Bairro, QString, soap::opt::Optional)                      \
+  M(Cidade, QString, soap::opt::Optional)                      \
+  M(TipoCliente, QString, soap::opt::Optional)                 \
+  M(NotasFiscais, ArrayOfNotaFiscal, soap::opt::Optional)      \
+  M(QtdCaixas, int32_t, soap::opt::Required)                   \
+  M(TempoEntrega, int32_t, soap::opt::Nillable)                \
+  M(IniRecebManha, QString, soap::opt::Optional)               \
+  M(FimRecebManha, QString, soap::opt::Optional)               \
+  M(IniRecebTarde, QString, soap::opt::Optional)               \
+  M(FimRecebTarde, QString, soap::opt::Optional)
 SOAP_CLASS(Entrega, soap::TRemotable, RVX_Entrega)
 
 #define RVX_NotaFiscal(M) \
-  M(Sequencia, int16_t, 0)                   \
-  M(Numero, QString, 1)                      \
-  M(Serie, int32_t, 4)                       \
-  M(TipoOperacao, QString, 1)                \
-  M(Referencia, QString, 1)                  \
-  M(EstimativaInicio, soap::TXSDateTime*, 0) \
-  M(EstimativaFim, soap::TXSDateTime*, 0)    \
-  M(Peso, soap::TXSDecimal*, 4)              \
-  M(PesoLiquido, soap::TXSDecimal*, 4)       \
-  M(Cubagem, soap::TXSDecimal*, 4)           \
-  M(Valor, soap::TXSDecimal*, 4)             \
-  M(Observacoes, QString, 1)                 \
-  M(CodigoVendedor, QString, 1)              \
-  M(CodigoPromotor, QString, 1)              \
-  M(CodigoSupervisor, QString, 1)            \
-  M(CodigoGerente, QString, 1)               \
-  M(IdVendedor, QString, 1)                  \
-  M(NomeVendedor, QString, 1)                \
-  M(FoneVendedor, QString, 1)                \
-  M(EmailVendedor, QString, 1)               \
-  M(NomeSupervisor, QString, 1)              \
-  M(FoneSupervisor, QString, 1)              \
-  M(EmailSupervisor, QString, 1)             \
-  M(IdPromotor, QString, 1)                  \
-  M(NomePromotor, QString, 1)                \
-  M(FonePromotor, QString, 1)                \
-  M(EmailPromotor, QString, 1)               \
-  M(IdGerente, QString, 1)                   \
-  M(NomeGerente, QString, 1)                 \
-  M(FoneGerente, QString, 1)                 \
-  M(EmailGerente, QString, 1)                \
-  M(Itens, ArrayOfItem, 1)                   \
-  M(DivisaoEmpresarial, int32_t, 4)          \
-  M(NumeroOrdem, QString, 1)                 \
-  M(QtdCaixas, int32_t, 0)                   \
-  M(OrdemEspecial, bool, 0)                  \
-  M(NumeroPedido, int32_t, 4)
+  M(Sequencia, int16_t, soap::opt::Required)                   \
+  M(Numero, QString, soap::opt::Optional)                      \
+  M(Serie, int32_t, soap::opt::Nillable)                       \
+  M(TipoOperacao, QString, soap::opt::Optional)                \
+  M(Referencia, QString, soap::opt::Optional)                  \
+  M(EstimativaInicio, soap::TXSDateTime*, soap::opt::Required) \
+  M(EstimativaFim, soap::TXSDateTime*, soap::opt::Required)    \
+  M(Peso, soap::TXSDecimal*, soap::opt::Nillable)              \
+  M(PesoLiquido, soap::TXSDecimal*, soap::opt::Nillable)       \
+  M(Cubagem, soap::TXSDecimal*, soap::opt::Nillable)           \
+  M(Valor, soap::TXSDecimal*, soap::opt::Nillable)             \
+  M(Observacoes, QString, soap::opt::Optional)                 \
+  M(CodigoVendedor, QString, soap::opt::Optional)              \
+  M(CodigoPromotor, QString, soap::opt::Optional)              \
+  M(CodigoSupervisor, QString, soap::opt::Optional)            \
+  M(CodigoGerente, QString, soap::opt::Optional)               \
+  M(IdVendedor, QString, soap::opt::Optional)                  \
+  M(NomeVendedor, QString, soap::opt::Optional)                \
+  M(FoneVendedor, QString, soap::opt::Optional)                \
+  M(EmailVendedor, QString, soap::opt::Optional)               \
+  M(NomeSupervisor, QString, soap::opt::Optional)              \
+  M(FoneSupervisor, QString, soap::opt::Optional)              \
+  M(EmailSupervisor, QString, soap::opt::Optional)             \
+  M(IdPromotor, QString, soap::opt::Optional)                  \
+  M(NomePromotor, QString, soap::opt::Optional)                \
+  M(FonePromotor, QString, soap::opt::Optional)                \
+  M(EmailPromotor, QString, soap::opt::Optional)               \
+  M(IdGerente, QString, soap::opt::Optional)                   \
+  M(NomeGerente, QString, soap::opt::Optional)                 \
+  M(FoneGerente, QString, soap::opt::Optional)                 \
+  M(EmailGerente, QString, soap::opt::Optional)                \
+  M(Itens, ArrayOfItem, soap::opt::Optional)                   \
+  M(DivisaoEmpresarial, int32_t, soap::opt::Nillable)          \
+  M(NumeroOrdem, QString, soap::opt::Optional)                 \
+  M(QtdCaixas, int32_t, soap::opt::Required)                   \
+  M(OrdemEspecial, bool, soap::opt::Required)                  \
+  M(NumeroPedido, int32_t, soap::opt::Nillable)
 SOAP_CLASS(NotaFiscal, soap::TRemotable, RVX_NotaFiscal)
 
 #define RVX_Item(M) \
-  M(Sequencia, uint8_t, 0)                     \
-  M(Codigo, QString, 1)                        \
-  M(Descricao, QString, 1)                     \
-  M(Unidade, QString, 1)                       \
-  M(Quantidade, soap::TXSDecimal*, 0)          \
-  M(ValorUnitario, soap::TXSDecimal*, 0)       \
-  M(PesoUnitario, soap::TXSDecimal*, 0)        \
-  M(PesoTotalBruto, soap::TXSDecimal*, 0)      \
-  M(PesoTotalLiquido, soap::TXSDecimal*, 0)    \
-  M(PesoLiquidoUnitario, soap::TXSDecimal*, 0) \
-  M(CubagemUnitaria, soap::TXSDecimal*, 0)     \
-  M(Lote, QString, 1)                          \
-  M(ValidoAte, soap::TXSDateTime*, 4)          \
-  M(FabricadoEm, soap::TXSDateTime*, 4)        \
-  M(DiasValidade, int32_t, 0)
+  M(Sequencia, uint8_t, soap::opt::Required)                     \
+  M(Codigo, QString, soap::opt::Optional)                        \
+  M(Descricao, QString, soap::opt::Optional)                     \
+  M(Unidade, QString, soap::opt::Optional)                       \
+  M(Quantidade, soap::TXSDecimal*, soap::opt::Required)          \
+  M(ValorUnitario, soap::TXSDecimal*, soap::opt::Required)       \
+  M(PesoUnitario, soap::TXSDecimal*, soap::opt::Required)        \
+  M(PesoTotalBruto, soap::TXSDecimal*, soap::opt::Required)      \
+  M(PesoTotalLiquido, soap::TXSDecimal*, soap::opt::Required)    \
+  M(PesoLiquidoUnitario, soap::TXSDecimal*, soap::opt::Required) \
+  M(CubagemUnitaria, soap::TXSDecimal*, soap::opt::Required)     \
+  M(Lote, QString, soap::opt::Optional)                          \
+  M(ValidoAte, soap::TXSDateTime*, soap::opt::Nillable)          \
+  M(FabricadoEm, soap::TXSDateTime*, soap::opt::Nillable)        \
+  M(DiasValidade, int32_t, soap::opt::Required)
 SOAP_CLASS(Item, soap::TRemotable, RVX_Item)
 
 #define RVX_ViagemPlanejada(M) \
-  M(Id, int32_t, 0)                         \
-  M(Identificador, QString, 1)              \
-  M(DataCriacao, soap::TXSDateTime*, 0)     \
-  M(DataEstimada, soap::TXSDateTime*, 0)    \
-  M(CodigoRota, QString, 1)                 \
-  M(IdVeiculo, int32_t, 0)                  \
-  M(PesoTotal, soap::TXSDecimal*, 0)        \
-  M(PesoLiquidoTotal, soap::TXSDecimal*, 0) \
-  M(CubagemTotal, soap::TXSDecimal*, 0)     \
-  M(ValorTotal, soap::TXSDecimal*, 0)       \
-  M(QtdCaixas, int32_t, 0)                  \
-  M(QtdEntregas, int32_t, 0)                \
-  M(DataConfirmacao, soap::TXSDateTime*, 4) \
-  M(Observacoes, QString, 1)                \
-  M(IdEmbarcador, int32_t, 4)               \
-  M(IdUnidade, int32_t, 4)                  \
-  M(IdCooperativa, int32_t, 4)              \
-  M(IdTransportadora, int32_t, 4)           \
-  M(Status, int32_t, 0)                     \
-  M(Placa, QString, 1)                      \
-  M(CNPJUnidade, QString, 1)                \
-  M(OrdemEmbarque, QString, 1)              \
-  M(Doca, QString, 1)                       \
-  M(Entregas, ArrayOfEntregaPlanejada, 1)
+  M(Id, int32_t, soap::opt::Required)                         \
+  M(Identificador, QString, soap::opt::Optional)              \
+  M(DataCriacao, soap::TXSDateTime*, soap::opt::Required)     \
+  M(DataEstimada, soap::TXSDateTime*, soap::opt::Required)    \
+  M(CodigoRota, QString, soap::opt::Optional)                 \
+  M(IdVeiculo, int32_t, soap::opt::Required)                  \
+  M(PesoTotal, soap::TXSDecimal*, soap::opt::Required)        \
+  M(PesoLiquidoTotal, soap::TXSDecimal*, soap::opt::Required) \
+  M(CubagemTotal, soap::TXSDecimal*, soap::opt::Required)     \
+  M(ValorTotal, soap::TXSDecimal*, soap::opt::Required)       \
+  M(QtdCaixas, int32_t, soap::opt::Required)                  \
+  M(QtdEntregas, int32_t, soap::opt::Required)                \
+  M(DataConfirmacao, soap::TXSDateTime*, soap::opt::Nillable) \
+  M(Observacoes, QString, soap::opt::Optional)                \
+  M(IdEmbarcador, int32_t, soap::opt::Nillable)               \
+  M(IdUnidade, int32_t, soap::opt::Nillable)                  \
+  M(IdCooperativa, int32_t, soap::opt::Nillable)              \
+  M(IdTransportadora, int32_t, soap::opt::Nillable)           \
+  M(Status, int32_t, soap::opt::Required)                     \
+  M(Placa, QString, soap::opt::Optional)                      \
+  M(CNPJUnidade, QString, soap::opt::Optional)                \
+  M(OrdemEmbarque, QString, soap::opt::Optional)              \
+  M(Doca, QString, soap::opt::Optional)                       \
+  M(Entregas, ArrayOfEntregaPlanejada, soap::opt::Optional)
 SOAP_CLASS(ViagemPlanejada, soap::TRemotable, RVX_ViagemPlanejada)
 
 #define RVX_EntregaPlanejada(M) \
-  M(Id, int32_t, 0)                          \
-  M(DataCriacao, soap::TXSDateTime*, 0)      \
-  M(CodigoCliente, QString, 1)               \
-  M(IdReferencia, int32_t, 0)                \
-  M(PesoTotal, soap::TXSDecimal*, 0)         \
-  M(PesoLiquidoTotal, soap::TXSDecimal*, 0)  \
-  M(CubagemTotal, soap::TXSDecimal*, 0)      \
-  M(ValorTotal, soap::TXSDecimal*, 0)        \
-  M(QtdCaixas, int32_t, 0)                   \
-  M(Sequencia, int32_t, 0)                   \
-  M(Observacoes, QString, 1)                 \
-  M(Status, int32_t, 0)                      \
-  M(EstimativaInicio, soap::TXSDateTime*, 0) \
-  M(EstimativaFim, soap::TXSDateTime*, 0)
+  M(Id, int32_t, soap::opt::Required)                          \
+  M(DataCriacao, soap::TXSDateTime*, soap::opt::Required)      \
+  M(CodigoCliente, QString, soap::opt::Optional)               \
+  M(IdReferencia, int32_t, soap::opt::Required)                \
+  M(PesoTotal, soap::TXSDecimal*, soap::opt::Required)         \
+  M(PesoLiquidoTotal, soap::TXSDecimal*, soap::opt::Required)  \
+  M(CubagemTotal, soap::TXSDecimal*, soap::opt::Required)      \
+  M(ValorTotal, soap::TXSDecimal*, soap::opt::Required)        \
+  M(QtdCaixas, int32_t, soap::opt::Required)                   \
+  M(Sequencia, int32_t, soap::opt::Required)                   \
+  M(Observacoes, QString, soap::opt::Optional)                 \
+  M(Status, int32_t, soap::opt::Required)                      \
+  M(EstimativaInicio, soap::TXSDateTime*, soap::opt::Required) \
+  M(EstimativaFim, soap::TXSDateTime*, soap::opt::Required)
 SOAP_CLASS(EntregaPlanejada, soap::TRemotable, RVX_EntregaPlanejada)
 
 #define RVX_RoteiroViagem(M) \
-  M(Identificador, QString, 1)                \
-  M(Placa, QString, 1)                        \
-  M(Coordenadas, ArrayOfCoordenadaRoteiro, 1) \
-  M(Observacoes, QString, 1)
+  M(Identificador, QString, soap::opt::Optional)                \
+  M(Placa, QString, soap::opt::Optional)                        \
+  M(Coordenadas, ArrayOfCoordenadaRoteiro, soap::opt::Optional) \
+  M(Observacoes, QString, soap::opt::Optional)
 SOAP_CLASS(RoteiroViagem, soap::TRemotable, RVX_RoteiroViagem)
 
 #define RVX_CoordenadaRoteiro(M) \
-  M(Latitude, soap::TXSDecimal*, 0)  \
-  M(Longitude, soap::TXSDecimal*, 0) \
-  M(Orderm, int32_t, 0)
+  M(Latitude, soap::TXSDecimal*, soap::opt::Required)  \
+  M(Longitude, soap::TXSDecimal*, soap::opt::Required) \
+  M(Orderm, int32_t, soap::opt::Required)
 SOAP_CLASS(CoordenadaRoteiro, soap::TRemotable, RVX_CoordenadaRoteiro)
 
 #define RVX_Pessoa(M) \
-  M(Cargo, QString, 1)   \
-  M(Celular, QString, 1) \
-  M(Codigo, QString, 1)  \
-  M(Email, QString, 1)   \
-  M(Fone, QString, 1)    \
-  M(Nome, QString, 1)
+  M(Cargo, QString, soap::opt::Optional)   \
+  M(Celular, QString, soap::opt::Optional) \
+  M(Codigo, QString, soap::opt::Optional)  \
+  M(Email, QString, soap::opt::Optional)   \
+  M(Fone, QString, soap::opt::Optional)    \
+  M(Nome, QString, soap::opt::Optional)
 SOAP_CLASS(Pessoa, soap::TRemotable, RVX_Pessoa)
 
 #define RVX_Motorista(M) \
-  M(Apelido, QString, 1)                               \
-  M(Nome, QString, 1)                                  \
-  M(Endereco, QString, 1)                              \
-  M(Complemento, QString, 1)                           \
-  M(Cep, QString, 1)                                   \
-  M(Cidade, QString, 1)                                \
-  M(Estado, QString, 1)                                \
-  M(RG, QString, 1)                                    \
-  M(CPF, QString, 1)                                   \
-  M(CNH, QString, 1)                                   \
-  M(Categoria, QString, 1)                             \
-  M(TelefoneCasa, QString, 1)                          \
-  M(Celular, QString, 1)                               \
-  M(Email, QString, 1)                                 \
-  M(DataAdmissao, soap::TXSDateTime*, 4)               \
-  M(DataDemissao, soap::TXSDateTime*, 4)               \
-  M(Ativo, bool, 0)                                    \
-  M(LicencaMotoristaVencimento, soap::TXSDateTime*, 4) \
-  M(DataLicenca, soap::TXSDateTime*, 4)                \
-  M(NomePai, QString, 1)                               \
-  M(NomeMae, QString, 1)                               \
-  M(TempoServico, int32_t, 0)                          \
-  M(DataValidadeCNH, soap::TXSDateTime*, 4)            \
-  M(TelefoneTrabalho, QString, 1)
+  M(Apelido, QString, soap::opt::Optional)                               \
+  M(Nome, QString, soap::opt::Optional)                                  \
+  M(Endereco, QString, soap::opt::Optional)                              \
+  M(Complemento, QString, soap::opt::Optional)                           \
+  M(Cep, QString, soap::opt::Optional)                                   \
+  M(Cidade, QString, soap::opt::Optional)                                \
+  M(Estado, QString, soap::opt::Optional)                                \
+  M(RG, QString, soap::opt::Optional)                                    \
+  M(CPF, QString, soap::opt::Optional)                                   \
+  M(CNH, QString, soap::opt::Optional)                                   \
+  M(Categoria, QString, soap::opt::Optional)                             \
+  M(TelefoneCasa, QString, soap::opt::Optional)                          \
+  M(Celular, QString, soap::opt::Optional)                               \
+  M(Email, QString, soap::opt::Optional)                                 \
+  M(DataAdmissao, soap::TXSDateTime*, soap::opt::Nillable)               \
+  M(DataDemissao, soap::TXSDateTime*, soap::opt::Nillable)               \
+  M(Ativo, bool, soap::opt::Required)                                    \
+  M(LicencaMotoristaVencimento, soap::TXSDateTime*, soap::opt::Nillable) \
+  M(DataLicenca, soap::TXSDateTime*, soap::opt::Nillable)                \
+  M(NomePai, QString, soap::opt::Optional)                               \
+  M(NomeMae, QString, soap::opt::Optional)                               \
+  M(TempoServico, int32_t, soap::opt::Required)                          \
+  M(DataValidadeCNH, soap::TXSDateTime*, soap::opt::Nillable)            \
+  M(TelefoneTrabalho, QString, soap::opt::Optional)
 SOAP_CLASS(Motorista, soap::TRemotable, RVX_Motorista)
 
 #define RVX_Cliente(M) \
-  M(Latitude, soap::TXSDecimal*, 0)  \
-  M(Longitude, soap::TXSDecimal*, 0) \
-  M(Nome, QString, 1)                \
-  M(Cidade, QString, 1)              \
-  M(Codigo, QString, 1)              \
-  M(Endereco, QString, 1)            \
-  M(Email, QString, 1)               \
-  M(Telefone, QString, 1)            \
-  M(Cep, QString, 1)                 \
-  M(Bairro, QString, 1)
+  M(Latitude, soap::TXSDecimal*, soap::opt::Required)  \
+  M(Longitude, soap::TXSDecimal*, soap::opt::Required) \
+  M(Nome, QString, soap::opt::Optional)                \
+  M(Cidade, QString, soap::opt::Optional)              \
+  M(Codigo, QString, soap::opt::Optional)              \
+  M(Endereco, QString, soap::opt::Optional)            \
+  M(Email, QString, soap::opt::Optional)               \
+  M(Telefone, QString, soap::opt::Optional)            \
+  M(Cep, QString, soap::opt::Optional)                 \
+  M(Bairro, QString, soap::opt::Optional)
 SOAP_CLASS(Cliente, soap::TRemotable, RVX_Cliente)
 
 #define RVX_Transportadora(M) \
-  M(Nome, QString, 1)         \
-  M(NomeFantasia, QString, 1) \
-  M(CNPJ, QString, 1)         \
-  M(Endereco, QString, 1)     \
-  M(Complemento, QString, 1)  \
-  M(CEP, QString, 1)          \
-  M(Cidade, QString, 1)       \
-  M(Estado, QString, 1)       \
-  M(Fone, QString, 1)         \
-  M(Fax, QString, 1)          \
-  M(Celular, QString, 1)      \
-  M(Fone2, QString, 1)        \
-  M(Email, QString, 1)        \
-  M(Skype, QString, 1)        \
-  M(Email2, QString, 1)       \
-  M(EmailsPanico, QString, 1) \
-  M(Observacoes, QString, 1)  \
-  M(Website, QString, 1)      \
-  M(Unidade, bool, 0)         \
-  M(Cooperativa, bool, 0)
+  M(Nome, QString, soap::opt::Optional)         \
+  M(NomeFantasia, QString, soap::opt::Optional) \
+  M(CNPJ, QString, soap::opt::Optional)         \
+  M(Endereco, QString, soap::opt::Optional)     \
+  M(Complemento, QString, soap::opt::Optional)  \
+  M(CEP, QString, soap::opt::Optional)          \
+  M(Cidade, QString, soap::opt::Optional)       \
+  M(Estado, QString, soap::opt::Optional)       \
+  M(Fone, QString, soap::opt::Optional)         \
+  M(Fax, QString, soap::opt::Optional)          \
+  M(Celular, QString, soap::opt::Optional)      \
+  M(Fone2, QString, soap::opt::Optional)        \
+  M(Email, QString, soap::opt::Optional)        \
+  M(Skype, QString, soap::opt::Optional)        \
+  M(Email2, QString, soap::opt::Optional)       \
+  M(EmailsPanico, QString, soap::opt::Optional) \
+  M(Observacoes, QString, soap::opt::Optional)  \
+  M(Website, QString, soap::opt::Optional)      \
+  M(Unidade, bool, soap::opt::Required)         \
+  M(Cooperativa, bool, soap::opt::Required)
 SOAP_CLASS(Transportadora, soap::TRemotable, RVX_Transportadora)
 
 #define RVX_Produto(M) \
-  M(Codigo, QString, 1)            \
-  M(Descricao, QString, 1)         \
-  M(Peso, soap::TXSDecimal*, 4)    \
-  M(Cubagem, soap::TXSDecimal*, 4) \
-  M(Valor, soap::TXSDecimal*, 4)   \
-  M(Unidade, QString, 1)           \
-  M(Status, int32_t, 0)
+  M(Codigo, QString, soap::opt::Optional)            \
+  M(Descricao, QString, soap::opt::Optional)         \
+  M(Peso, soap::TXSDecimal*, soap::opt::Nillable)    \
+  M(Cubagem, soap::TXSDecimal*, soap::opt::Nillable) \
+  M(Valor, soap::TXSDecimal*, soap::opt::Nillable)   \
+  M(Unidade, QString, soap::opt::Optional)           \
+  M(Status, int32_t, soap::opt::Required)
 SOAP_CLASS(Produto, soap::TRemotable, RVX_Produto)
 
 #define RVX_programacao(M) \
-  M(nrProgramacao, QString, 1)                        \
-  M(cdProduto, QString, 1)                            \
-  M(vlPeso, soap::TXSDecimal*, 4)                     \
-  M(cdTipoCarga, QString, 1)                          \
-  M(nrCGCCPFLocalCarregamento, QString, 1)            \
-  M(dtPrevIniCarreg, soap::TXSDateTime*, 0)           \
-  M(dtPrevFimCarreg, soap::TXSDateTime*, 0)           \
-  M(dtConfirmacao, soap::TXSDateTime*, 0)             \
-  M(destinatarios, ArrayOfDestinatarioProgramacao, 1)
+  M(nrProgramacao, QString, soap::opt::Optional)                        \
+  M(cdProduto, QString, soap::opt::Optional)                            \
+  M(vlPeso, soap::TXSDecimal*, soap::opt::Nillable)                     \
+  M(cdTipoCarga, QString, soap::opt::Optional)                          \
+  M(nrCGCCPFLocalCarregamento, QString, soap::opt::Optional)            \
+  M(dtPrevIniCarreg, soap::TXSDateTime*, soap::opt::Required)           \
+  M(dtPrevFimCarreg, soap::TXSDateTime*, soap::opt::Required)           \
+  M(dtConfirmacao, soap::TXSDateTime*, soap::opt::Required)             \
+  M(destinatarios, ArrayOfDestinatarioProgramacao, soap::opt::Optional)
 SOAP_CLASS(programacao, soap::TRemotable, RVX_programacao)
 
 #define RVX_DestinatarioProgramacao(M) \
-  M(nrCGCCPFLocalDescarga, QString, 1)           \
-  M(dsCliDestino, QString, 1)                    \
-  M(cdCidDestino, QString, 1)                    \
-  M(dtPrevChegada, soap::TXSDateTime*, 0)        \
-  M(cdProdutoDestinatario, QString, 1)           \
-  M(vlProdutoDestinatario, soap::TXSDecimal*, 4) \
-  M(nrControleProgramacao1, QString, 1)          \
-  M(Observacao, QString, 1)                      \
-  M(flTrocaNota, QString, 1)
+  M(nrCGCCPFLocalDescarga, QString, soap::opt::Optional)           \
+  M(dsCliDestino, QString, soap::opt::Optional)                    \
+  M(cdCidDestino, QString, soap::opt::Optional)                    \
+  M(dtPrevChegada, soap::TXSDateTime*, soap::opt::Required)        \
+  M(cdProdutoDestinatario, QString, soap::opt::Optional)           \
+  M(vlProdutoDestinatario, soap::TXSDecimal*, soap::opt::Nillable) \
+  M(nrControleProgramacao1, QString, soap::opt::Optional)          \
+  M(Observacao, QString, soap::opt::Optional)                      \
+  M(flTrocaNota, QString, soap::opt::Optional)
 SOAP_CLASS(DestinatarioProgramacao, soap::TRemotable, RVX_DestinatarioProgramacao)
 
 #define RVX_Retorno2(M) \
-  M(Id, int32_t, 0)            \
-  M(Mensagem, QString, 1)      \
-  M(Identificador, QString, 1)
+  M(Id, int32_t, soap::opt::Required)            \
+  M(Mensagem, QString, soap::opt::Optional)      \
+  M(Identificador, QString, soap::opt::Optional)
 SOAP_CLASS(Retorno2, soap::TRemotable, RVX_Retorno2)
 SOAP_ELEMENT_CLASS(Retorno, Retorno2)
 
 #define RVX_sgrAdicionarProgramacaoResult(M) \
-  M(ReturnID, int32_t, 0)             \
-  M(ReturnDescription, QString, 1)    \
-  M(ReturnDataset, ::other::sivirafull::ReturnDataset*, 1)
+  M(ReturnID, int32_t, soap::opt::Required)             \
+  M(ReturnDescription, QString, soap::opt::Optional)    \
+  M(ReturnDataset, ::other::sivirafull::ReturnDataset*, soap::opt::Optional)
 SOAP_CLASS(sgrAdicionarProgramacaoResult, soap::TRemotable, RVX_sgrAdicionarProgramacaoResult)
 
 #define RVX_sgrEditarProgramacaoResult(M) \
-  M(ReturnID, int32_t, 0)              \
-  M(ReturnDescription, QString, 1)     \
-  M(ReturnDataset, ::other::sivirafull::ReturnDataset2*, 1)
+  M(ReturnID, int32_t, soap::opt::Required)              \
+  M(ReturnDescription, QString, soap::opt::Optional)     \
+  M(ReturnDataset, ::other::sivirafull::ReturnDataset2*, soap::opt::Optional)
 SOAP_CLASS(sgrEditarProgramacaoResult, soap::TRemotable, RVX_sgrEditarProgramacaoResult)
 
 #define RVX_ReturnDataset(M) \
-  M(schema, soap::XmlDocument, 128)
+  M(schema, soap::XmlDocument, soap::opt::ElementRef)
 SOAP_CLASS(ReturnDataset, soap::TRemotable, RVX_ReturnDataset)
 // The same data set as a class of its own, held by the edit result.
 #define RVX_ReturnDataset2(M) \
-  M(schema, soap::XmlDocument, 128)
+  M(schema, soap::XmlDocument, soap::opt::ElementRef)
 SOAP_CLASS(ReturnDataset2, soap::TRemotable, RVX_ReturnDataset2)
 
 #define RVX_sgrCancelaProgramacaoResult2(M) \
-  M(Codigo, int32_t, 0)   \
-  M(Mensagem, QString, 1)
+  M(Codigo, int32_t, soap::opt::Required)   \
+  M(Mensagem, QString, soap::opt::Optional)
 SOAP_CLASS(sgrCancelaProgramacaoResult2, soap::TRemotable, RVX_sgrCancelaProgramacaoResult2)
 SOAP_ELEMENT_CLASS(sgrCancelaProgramacaoResult, sgrCancelaProgramacaoResult2)
 
 #define RVX_sgrRetornaReservasClienteResult2(M) \
-  M(sgrRetornaReservasCliente, ::other::sivirafull::sgrRetornaReservasCliente*, 1)
+  M(sgrRetornaReservasCliente, ::other::sivirafull::sgrRetornaReservasCliente*, soap::opt::Optional)
 SOAP_CLASS(sgrRetornaReservasClienteResult2, soap::TRemotable, RVX_sgrRetornaReservasClienteResult2)
 SOAP_ELEMENT_CLASS(sgrRetornaReservasClienteResult, sgrRetornaReservasClienteResult2)
 
 #define RVX_sgrRetornaReservasCliente(M) \
-  M(Table, ArrayOfTable1, 1)
+  M(Table, ArrayOfTable1, soap::opt::Optional)
 SOAP_CLASS(sgrRetornaReservasCliente, soap::TRemotable, RVX_sgrRetornaReservasCliente)
 
 #define RVX_Table1(M) \
-  M(CDMONIT, QString, 1)                  \
-  M(CDPROGRAMACAO, QString, 1)            \
-  M(NRPLACA, QString, 1)                  \
-  M(CARRETA1, QString, 1)                 \
-  M(NRCPFMOT, QString, 1)                 \
-  M(DSMOT, QString, 1)                    \
-  M(FLSITUACAO, QString, 1)               \
-  M(DSFLSITUACAO, QString, 1)             \
-  M(CDCIDORIG, QString, 1)                \
-  M(DSNOMECIDORIG, QString, 1)            \
-  M(CDCIDDEST, QString, 1)                \
-  M(DSNOMECIDDEST, QString, 1)            \
-  M(NRCONTROLEPROGRAMACAO1, QString, 1)   \
-  M(NRCONTROLEPROGRAMACAO2, QString, 1)   \
-  M(NRCONTROLEPROGRAMACAO3, QString, 1)   \
-  M(NRCONTROLEPROGRAMACAO4, QString, 1)   \
-  M(NRCONTROLEPROGRAMACAO6, QString, 1)   \
-  M(DTINCL, soap::TXSDateTime*, 0)        \
-  M(CARACTERISTICAVEICULO, QString, 1)    \
-  M(DSNOMEDESTINATARIO, QString, 1)       \
-  M(DTPREVORIG, soap::TXSDateTime*, 0)    \
-  M(DTPREVCHEGADA, soap::TXSDateTime*, 0) \
-  M(DTULTPOS, soap::TXSDateTime*, 0)      \
-  M(PROGRAMADORINCLUSAO, QString, 1)
+  M(CDMONIT, QString, soap::opt::Optional)                  \
+  M(CDPROGRAMACAO, QString, soap::opt::Optional)            \
+  M(NRPLACA, QString, soap::opt::Optional)                  \
+  M(CARRETA1, QString, soap::opt::Optional)                 \
+  M(NRCPFMOT, QString, soap::opt::Optional)                 \
+  M(DSMOT, QString, soap::opt::Optional)                    \
+  M(FLSITUACAO, QString, soap::opt::Optional)               \
+  M(DSFLSITUACAO, QString, soap::opt::Optional)             \
+  M(CDCIDORIG, QString, soap::opt::Optional)                \
+  M(DSNOMECIDORIG, QString, soap::opt::Optional)            \
+  M(CDCIDDEST, QString, soap::opt::Optional)                \
+  M(DSNOMECIDDEST, QString, soap::opt::Optional)            \
+  M(NRCONTROLEPROGRAMACAO1, QString, soap::opt::Optional)   \
+  M(NRCONTROLEPROGRAMACAO2, QString, soap::opt::Optional)   \
+  M(NRCONTROLEPROGRAMACAO3, QString, soap::opt::Optional)   \
+  M(NRCONTROLEPROGRAMACAO4, QString, soap::opt::Optional)   \
+  M(NRCONTROLEPROGRAMACAO6, QString, soap::opt::Optional)   \
+  M(DTINCL, soap::TXSDateTime*, soap::opt::Required)        \
+  M(CARACTERISTICAVEICULO, QString, soap::opt::Optional)    \
+  M(DSNOMEDESTINATARIO, QString, soap::opt::Optional)       \
+  M(DTPREVORIG, soap::TXSDateTime*, soap::opt::Required)    \
+  M(DTPREVCHEGADA, soap::TXSDateTime*, soap::opt::Required) \
+  M(DTULTPOS, soap::TXSDateTime*, soap::opt::Required)      \
+  M(PROGRAMADORINCLUSAO, QString, soap::opt::Optional)
 SOAP_CLASS(Table1, soap::TRemotable, RVX_Table1)
 
 #define RVX_StatusVeiculo2(M) \
-  M(Placa, QString, 1)        \
-  M(Status, QString, 1)       \
-  M(CodigoStatus, int32_t, 0)
+  M(Placa, QString, soap::opt::Optional)        \
+  M(Status, QString, soap::opt::Optional)       \
+  M(CodigoStatus, int32_t, soap::opt::Required)
 SOAP_CLASS(StatusVeiculo2, soap::TRemotable, RVX_StatusVeiculo2)
 SOAP_ELEMENT_CLASS(StatusVeiculo, StatusVeiculo2)
 
 #define RVX_Anomalia(M) \
-  M(TipoRetorno, int32_t, 0)                 \
-  M(SenhaControle, QString, 1)               \
-  M(CodigoMotivo, QString, 1)                \
-  M(Motivo, QString, 1)                      \
-  M(IdSetor, int32_t, 0)                     \
-  M(Setor, QString, 1)                       \
-  M(IdArea, int32_t, 0)                      \
-  M(Area, QString, 1)                        \
-  M(Observacao, QString, 1)                  \
-  M(IdUsuario, int32_t, 0)                   \
-  M(IdOperador, int32_t, 0)                  \
-  M(LoginUsuario, QString, 1)                \
-  M(Operador, QString, 1)                    \
-  M(NumeroViagem, QString, 1)                \
-  M(CNPJUnidade, QString, 1)                 \
-  M(NumeroNF, QString, 1)                    \
-  M(SerieNF, QString, 1)                     \
-  M(Placa, QString, 1)                       \
-  M(IdViagem, int32_t, 0)                    \
-  M(DevolucaoContabil, bool, 0)              \
-  M(ItensDevolvidos, ArrayOfItemAnomalia, 1)
+  M(TipoRetorno, int32_t, soap::opt::Required)                 \
+  M(SenhaControle, QString, soap::opt::Optional)               \
+  M(CodigoMotivo, QString, soap::opt::Optional)                \
+  M(Motivo, QString, soap::opt::Optional)                      \
+  M(IdSetor, int32_t, soap::opt::Required)                     \
+  M(Setor, QString, soap::opt::Optional)                       \
+  M(IdArea, int32_t, soap::opt::Required)                      \
+  M(Area, QString, soap::opt::Optional)                        \
+  M(Observacao, QString, soap::opt::Optional)                  \
+  M(IdUsuario, int32_t, soap::opt::Required)                   \
+  M(IdOperador, int32_t, soap::opt::Required)                  \
+  M(LoginUsuario, QString, soap::opt::Optional)                \
+  M(Operador, QString, soap::opt::Optional)                    \
+  M(NumeroViagem, QString, soap::opt::Optional)                \
+  M(CNPJUnidade, QString, soap::opt::Optional)                 \
+  M(NumeroNF, QString, soap::opt::Optional)                    \
+  M(SerieNF, QString, soap::opt::Optional)                     \
+  M(Placa, QString, soap::opt::Optional)                       \
+  M(IdViagem, int32_t, soap::opt::Required)                    \
+  M(DevolucaoContabil, bool, soap::opt::Required)              \
+  M(ItensDevolvidos, ArrayOfItemAnomalia, soap::opt::Optional)
 SOAP_CLASS(Anomalia, soap::TRemotable, RVX_Anomalia)
 
 #define RVX_ItemAnomalia(M) \
-  M(Codigo, QString, 1)                         \
-  M(QtdeDevolvida, soap::TXSDecimal*, 4)        \
-  M(PesoBrutoDevolvido, soap::TXSDecimal*, 4)   \
-  M(PesoLiquidoDevolvido, soap::TXSDecimal*, 4) \
-  M(NFDevolucao, QString, 1)                    \
-  M(SerieNFDevolucao, QString, 1)               \
-  M(CodigoMotivo, QString, 1)                   \
-  M(Motivo, QString, 1)                         \
-  M(IdSetor, int32_t, 0)                        \
-  M(Setor, QString, 1)                          \
-  M(IdArea, int32_t, 0)                         \
-  M(Area, QString, 1)
+  M(Codigo, QString, soap::opt::Optional)                         \
+  M(QtdeDevolvida, soap::TXSDecimal*, soap::opt::Nillable)        \
+  M(PesoBrutoDevolvido, soap::TXSDecimal*, soap::opt::Nillable)   \
+  M(PesoLiquidoDevolvido, soap::TXSDecimal*, soap::opt::Nillable) \
+  M(NFDevolucao, QString, soap::opt::Optional)                    \
+  M(SerieNFDevolucao, QString, soap::opt::Optional)               \
+  M(CodigoMotivo, QString, soap::opt::Optional)                   \
+  M(Motivo, QString, soap::opt::Optional)                         \
+  M(IdSetor, int32_t, soap::opt::Required)                        \
+  M(Setor, QString, soap::opt::Optional)                          \
+  M(IdArea, int32_t, soap::opt::Required)                         \
+  M(Area, QString, soap::opt::Optional)
 SOAP_CLASS(ItemAnomalia, soap::TRemotable, RVX_ItemAnomalia)
 
 #define RVX_RetornoDevolucao(M) \
-  M(TipoRetorno, int32_t, 0)                  \
-  M(SenhaControle, QString, 1)                \
-  M(CodigoMotivo, QString, 1)                 \
-  M(Motivo, QString, 1)                       \
-  M(NumeroViagem, QString, 1)                 \
-  M(CNPJUnidade, QString, 1)                  \
-  M(NumeroNF, QString, 1)                     \
-  M(Placa, QString, 1)                        \
-  M(IdViagem, int32_t, 0)                     \
-  M(ItensDevolvidos, ArrayOfItemDevolucao, 1)
+  M(TipoRetorno, int32_t, soap::opt::Required)                  \
+  M(SenhaControle, QString, soap::opt::Optional)                \
+  M(CodigoMotivo, QString, soap::opt::Optional)                 \
+  M(Motivo, QString, soap::opt::Optional)                       \
+  M(NumeroViagem, QString, soap::opt::Optional)                 \
+  M(CNPJUnidade, QString, soap::opt::Optional)                  \
+  M(NumeroNF, QString, soap::opt::Optional)                     \
+  M(Placa, QString, soap::opt::Optional)                        \
+  M(IdViagem, int32_t, soap::opt::Required)                     \
+  M(ItensDevolvidos, ArrayOfItemDevolucao, soap::opt::Optional)
 SOAP_CLASS(RetornoDevolucao, soap::TRemotable, RVX_RetornoDevolucao)
 
 #define RVX_ItemDevolucao(M) \
-  M(Codigo, QString, 1)                         \
-  M(QtdeDevolvida, soap::TXSDecimal*, 4)        \
-  M(ValorDevolvido, soap::TXSDecimal*, 4)       \
-  M(PesoBrutoDevolvido, soap::TXSDecimal*, 4)   \
-  M(PesoLiquidoDevolvido, soap::TXSDecimal*, 4) \
-  M(CubagemDevolida, soap::TXSDecimal*, 4)      \
-  M(NFDevolucao, QString, 1)                    \
-  M(SerieNFDevolucao, QString, 1)
+  M(Codigo, QString, soap::opt::Optional)                         \
+  M(QtdeDevolvida, soap::TXSDecimal*, soap::opt::Nillable)        \
+  M(ValorDevolvido, soap::TXSDecimal*, soap::opt::Nillable)       \
+  M(PesoBrutoDevolvido, soap::TXSDecimal*, soap::opt::Nillable)   \
+  M(PesoLiquidoDevolvido, soap::TXSDecimal*, soap::opt::Nillable) \
+  M(CubagemDevolida, soap::TXSDecimal*, soap::opt::Nillable)      \
+  M(NFDevolucao, QString, soap::opt::Optional)                    \
+  M(SerieNFDevolucao, QString, soap::opt::Optional)
 SOAP_CLASS(ItemDevolucao, soap::TRemotable, RVX_ItemDevolucao)
 
 #define RVX_NotaEntregue(M) \
-  M(Identificador, QString, 1)               \
-  M(IdViagem, int32_t, 0)                    \
-  M(Placa, QString, 1)                       \
-  M(NotaFiscal, QString, 1)                  \
-  M(Serie, int32_t, 0)                       \
-  M(InicioEntrega, soap::TXSDateTime*, 0)    \
-  M(ConclusaoEntrega, soap::TXSDateTime*, 0) \
-  M(EntregaManual, bool, 0)                  \
-  M(IdOperador, int32_t, 0)                  \
-  M(Operador, QString, 1)
+  M(Identificador, QString, soap::opt::Optional)               \
+  M(IdViagem, int32_t, soap::opt::Required)                    \
+  M(Placa, QString, soap::opt::Optional)                       \
+  M(NotaFiscal, QString, soap::opt::Optional)                  \
+  M(Serie, int32_t, soap::opt::Required)                       \
+  M(InicioEntrega, soap::TXSDateTime*, soap::opt::Required)    \
+  M(ConclusaoEntrega, soap::TXSDateTime*, soap::opt::Required) \
+  M(EntregaManual, bool, soap::opt::Required)                  \
+  M(IdOperador, int32_t, soap::opt::Required)                  \
+  M(Operador, QString, soap::opt::Optional)
 SOAP_CLASS(NotaEntregue, soap::TRemotable, RVX_NotaEntregue)
 
 #define RVX_Indicadores(M) \
-  M(TripId, int32_t, 0)                         \
-  M(EfetividadeNF, soap::TXSDecimal*, 0)        \
-  M(Devolucao, soap::TXSDecimal*, 0)            \
-  M(Reentrega, soap::TXSDecimal*, 0)            \
-  M(ViagensAprovadasFrio, soap::TXSDecimal*, 0) \
-  M(Homologacao, soap::TXSDecimal*, 0)          \
-  M(Largada, soap::TXSDecimal*, 0)              \
-  M(Motivo, QString, 1)
+  M(TripId, int32_t, soap::opt::Required)                         \
+  M(EfetividadeNF, soap::TXSDecimal*, soap::opt::Required)        \
+  M(Devolucao, soap::TXSDecimal*, soap::opt::Required)            \
+  M(Reentrega, soap::TXSDecimal*, soap::opt::Required)            \
+  M(ViagensAprovadasFrio, soap::TXSDecimal*, soap::opt::Required) \
+  M(Homologacao, soap::TXSDecimal*, soap::opt::Required)          \
+  M(Largada, soap::TXSDecimal*, soap::opt::Required)              \
+  M(Motivo, QString, soap::opt::Optional)
 SOAP_CLASS(Indicadores, soap::TRemotable, RVX_Indicadores)
 
 }  // namespace other::sivirafull

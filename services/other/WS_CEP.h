@@ -6,12 +6,12 @@
 namespace other {
 
 #define CepStruct_MEMBERS(M) \
-  M(cod_munic, QString, 0)   \
-  M(cep, QString, 0)         \
-  M(endereco, QString, 0)    \
-  M(uf, QString, 0)          \
-  M(nome_munic, QString, 0)  \
-  M(bairro, QString, 0)
+  M(cod_munic, QString, soap::opt::Required)   \
+  M(cep, QString, soap::opt::Required)         \
+  M(endereco, QString, soap::opt::Required)    \
+  M(uf, QString, soap::opt::Required)          \
+  M(nome_munic, QString, soap::opt::Required)  \
+  M(bairro, QString, soap::opt::Required)
 SOAP_CLASS(CepStruct, soap::TRemotable, CepStruct_MEMBERS)
 
 SOAP_ARRAY(CepStructArray, CepStruct*)

@@ -9,20 +9,20 @@
 namespace other {
 
 #define NFeStruct_MEMBERS(M)       \
-  M(chave, QString, 0)             \
-  M(situacao, QString, 0)          \
-  M(serie, QString, 0)             \
-  M(dtautorizacao, QString, 0)     \
-  M(dtemissao, QString, 0)         \
-  M(dtcancelamento, QString, 0)    \
-  M(docdestinatario, QString, 0)   \
-  M(nomedestinatario, QString, 0)  \
-  M(cnpj, QString, 0)              \
-  M(nnf, int32_t, 0)               \
-  M(codnf, int32_t, 0)             \
-  M(xmldestinatario, QString, 0)   \
-  M(eventos, int32_t, 0)           \
-  M(email, QString, 0)
+  M(chave, QString, soap::opt::Required)             \
+  M(situacao, QString, soap::opt::Required)          \
+  M(serie, QString, soap::opt::Required)             \
+  M(dtautorizacao, QString, soap::opt::Required)     \
+  M(dtemissao, QString, soap::opt::Required)         \
+  M(dtcancelamento, QString, soap::opt::Required)    \
+  M(docdestinatario, QString, soap::opt::Required)   \
+  M(nomedestinatario, QString, soap::opt::Required)  \
+  M(cnpj, QString, soap::opt::Required)              \
+  M(nnf, int32_t, soap::opt::Required)               \
+  M(codnf, int32_t, soap::opt::Required)             \
+  M(xmldestinatario, QString, soap::opt::Required)   \
+  M(eventos, int32_t, soap::opt::Required)           \
+  M(email, QString, soap::opt::Required)
 SOAP_CLASS(NFeStruct, soap::TRemotable, NFeStruct_MEMBERS)
 
 SOAP_ARRAY(NFeStructArray, NFeStruct*)

@@ -13,9 +13,9 @@ SOAP_CLASS_IMPL(requestTO, requestTO_MEMBERS, kPamCardNs, "requestTO")
 namespace ws_pamcard {
 
 constexpr soap::OpRow kRows[] = {
-    soap::op("execute", soap::type<responseTO>, "return", 9),
-    soap::in("arg0", soap::type<requestTO*>, soap::info(8)),
-    soap::result("return", soap::info(8).items("fields")),
+    soap::op("execute", soap::type<responseTO>, "return", soap::opt::Optional | soap::opt::Unqualified),
+    soap::in("arg0", soap::type<requestTO*>, soap::info(soap::opt::Unqualified)),
+    soap::result("return", soap::info(soap::opt::Unqualified).items("fields")),
 };
 
 int loadCount = 0;

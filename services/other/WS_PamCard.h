@@ -13,13 +13,13 @@ class fieldTO;
 SOAP_ARRAY(responseTO, fieldTO*)
 
 #define fieldTO_MEMBERS(M) \
-  M(key, QString, 9)       \
-  M(value, QString, 9)
+  M(key, QString, soap::opt::Optional | soap::opt::Unqualified)       \
+  M(value, QString, soap::opt::Optional | soap::opt::Unqualified)
 SOAP_CLASS(fieldTO, soap::TRemotable, fieldTO_MEMBERS)
 
 #define requestTO_MEMBERS(M) \
-  M(context, QString, 9)     \
-  M(fields, responseTO, 15)
+  M(context, QString, soap::opt::Optional | soap::opt::Unqualified)     \
+  M(fields, responseTO, soap::opt::Optional | soap::opt::Unbounded | soap::opt::Nillable | soap::opt::Unqualified)
 SOAP_CLASS(requestTO, soap::TRemotable, requestTO_MEMBERS)
 
 extern const soap::InterfaceInfo WSTransacional;

@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.WebService.Carga.Agrupamento.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/CargaAgrupamentoFwd.h"
@@ -11,38 +11,38 @@
 namespace transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento {
 
 #define CargaAgrupamento_Agrupador2(M) \
-  M(CodigoAgrupador, QString, 5) \
-  M(DataPrevisaoInicioViagem, QString, 5) \
-  M(Pedidos, ::transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento::ArrayOfPedidoAgrupamento, 5) \
-  M(Roteirizacao, ::transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento::ArrayOfRoteirizacao, 5) \
-  M(TipoViagem, QString, 5) \
-  M(Transportadora, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Empresa3*, 5) \
-  M(Veiculo, ::transport::Dominio::ObjetosDeValor::Embarcador::Frota::Veiculo4*, 5)
+  M(CodigoAgrupador, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataPrevisaoInicioViagem, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Pedidos, ::transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento::ArrayOfPedidoAgrupamento, soap::opt::Optional | soap::opt::Nillable) \
+  M(Roteirizacao, ::transport::Dominio::ObjetosDeValor::WebService::Carga::Agrupamento::ArrayOfRoteirizacao, soap::opt::Optional | soap::opt::Nillable) \
+  M(TipoViagem, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Transportadora, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Empresa3*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Veiculo, ::transport::Dominio::ObjetosDeValor::Embarcador::Frota::Veiculo4*, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(Agrupador2, ::soap::TRemotable, CargaAgrupamento_Agrupador2)
 SOAP_ELEMENT_CLASS(Agrupador, Agrupador2)
 
 #define CargaAgrupamento_PedidoAgrupamento2(M) \
-  M(DataCarregamento, QString, 5) \
-  M(DataPrevisaoEntrega, QString, 5) \
-  M(Expedidor, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(IDIntegracao, std::int32_t, 1) \
-  M(NotasFiscal, ::transport::Dominio::ObjetosDeValor::Embarcador::NFe::ArrayOfNotaFiscal2, 5) \
-  M(NumeroCarga, QString, 5) \
-  M(NumeroPedido, QString, 5) \
-  M(PedidoDeEncaixe, bool, 1) \
-  M(Recebedor, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(Reentrega, bool, 1)
+  M(DataCarregamento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataPrevisaoEntrega, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Expedidor, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(IDIntegracao, std::int32_t, soap::opt::Optional) \
+  M(NotasFiscal, ::transport::Dominio::ObjetosDeValor::Embarcador::NFe::ArrayOfNotaFiscal2, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCarga, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroPedido, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(PedidoDeEncaixe, bool, soap::opt::Optional) \
+  M(Recebedor, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Reentrega, bool, soap::opt::Optional)
 SOAP_CLASS(PedidoAgrupamento2, ::soap::TRemotable, CargaAgrupamento_PedidoAgrupamento2)
 SOAP_ELEMENT_CLASS(PedidoAgrupamento, PedidoAgrupamento2)
 
 #define CargaAgrupamento_Roteirizacao2(M) \
-  M(DataInicioDescarregamento, QString, 5) \
-  M(DataPrevisaoChegada, QString, 5) \
-  M(Destinatario, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(IdEntrega, QString, 5) \
-  M(JanelaDeRecebimento, QString, 5) \
-  M(Sequencia, std::int32_t, 1) \
-  M(TempoDescarregamentoMinutos, std::int32_t, 1)
+  M(DataInicioDescarregamento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataPrevisaoChegada, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Destinatario, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(IdEntrega, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(JanelaDeRecebimento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Sequencia, std::int32_t, soap::opt::Optional) \
+  M(TempoDescarregamentoMinutos, std::int32_t, soap::opt::Optional)
 SOAP_CLASS(Roteirizacao2, ::soap::TRemotable, CargaAgrupamento_Roteirizacao2)
 SOAP_ELEMENT_CLASS(Roteirizacao, Roteirizacao2)
 

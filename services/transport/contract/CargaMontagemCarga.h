@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/CargaMontagemCargaFwd.h"
@@ -8,8 +8,8 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Carga::MontagemCarga {
 
 #define CargaMontagemCarga_BlocoCarregamento3(M) \
-  M(Bloco, QString, 5) \
-  M(Codigo, std::int32_t, 1)
+  M(Bloco, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Codigo, std::int32_t, soap::opt::Optional)
 SOAP_CLASS(BlocoCarregamento3, ::soap::TRemotable, CargaMontagemCarga_BlocoCarregamento3)
 SOAP_ELEMENT_CLASS(BlocoCarregamento, BlocoCarregamento3)
 

@@ -11,58 +11,58 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::CTe {
 
 #define EmbarcadorCTeCTe_TokenCte2_MEMBERS(M) \
-  M(Token, QString, 5)
+  M(Token, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(TokenCte2, ::soap::TRemotable, EmbarcadorCTeCTe_TokenCte2_MEMBERS)
 SOAP_ELEMENT_CLASS(TokenCte, TokenCte2)
 
 #define EmbarcadorCTeCTe_DadosAverbacao2_MEMBERS(M) \
-  M(Adicional, ::soap::TXSDecimal*, 1) \
-  M(ApoliceSeguroAverbacao, ::transport::Dominio::ObjetosDeValor::Embarcador::CTe::ApoliceSeguro2*, 5) \
-  M(Averbacao, QString, 5) \
-  M(CTe, ::transport::Dominio::ObjetosDeValor::Embarcador::CTe::CTe3*, 5) \
-  M(ChaveCTe, QString, 5) \
-  M(ChaveNFe, QString, 5) \
-  M(CodigoIntegracao, std::int32_t, 1) \
-  M(CodigoRetorno, QString, 5) \
-  M(DataRetorno, ::soap::TXSDateTime*, 5) \
-  M(Desconto, ::soap::TXSDecimal*, 1) \
-  M(Forma, ::transport::Dominio::Enumeradores::FormaAverbacaoCTE, 1) \
-  M(IOF, ::soap::TXSDecimal*, 1) \
-  M(MensagemRetorno, QString, 5) \
-  M(NumeroCarga, QString, 5) \
-  M(NumeroOS, QString, 5) \
-  M(NummeroBooking, QString, 5) \
-  M(Percentual, ::soap::TXSDecimal*, 5) \
-  M(Protocolo, QString, 5) \
-  M(SeguradoraAverbacao, ::transport::Dominio::Enumeradores::IntegradoraAverbacao, 1) \
-  M(SituacaoFechamento, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::SituacaoAverbacaoFechamento, 1) \
-  M(Status, ::transport::Dominio::Enumeradores::StatusAverbacaoCTe, 1) \
-  M(Tipo, ::transport::Dominio::Enumeradores::TipoAverbacaoCTe, 1) \
-  M(tentativasIntegracao, std::int32_t, 1)
+  M(Adicional, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ApoliceSeguroAverbacao, ::transport::Dominio::ObjetosDeValor::Embarcador::CTe::ApoliceSeguro2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Averbacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CTe, ::transport::Dominio::ObjetosDeValor::Embarcador::CTe::CTe3*, soap::opt::Optional | soap::opt::Nillable) \
+  M(ChaveCTe, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ChaveNFe, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoIntegracao, std::int32_t, soap::opt::Optional) \
+  M(CodigoRetorno, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataRetorno, ::soap::TXSDateTime*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Desconto, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(Forma, ::transport::Dominio::Enumeradores::FormaAverbacaoCTE, soap::opt::Optional) \
+  M(IOF, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(MensagemRetorno, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCarga, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroOS, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NummeroBooking, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Percentual, ::soap::TXSDecimal*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Protocolo, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(SeguradoraAverbacao, ::transport::Dominio::Enumeradores::IntegradoraAverbacao, soap::opt::Optional) \
+  M(SituacaoFechamento, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::SituacaoAverbacaoFechamento, soap::opt::Optional) \
+  M(Status, ::transport::Dominio::Enumeradores::StatusAverbacaoCTe, soap::opt::Optional) \
+  M(Tipo, ::transport::Dominio::Enumeradores::TipoAverbacaoCTe, soap::opt::Optional) \
+  M(tentativasIntegracao, std::int32_t, soap::opt::Optional)
 SOAP_CLASS(DadosAverbacao2, ::soap::TRemotable, EmbarcadorCTeCTe_DadosAverbacao2_MEMBERS)
 SOAP_ELEMENT_CLASS(DadosAverbacao, DadosAverbacao2)
 
 #define EmbarcadorCTeCTe_ApoliceSeguro2_MEMBERS(M) \
-  M(DataUltimoAlerta, ::soap::TXSDateTime*, 5) \
-  M(Empresa, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Empresa3*, 5) \
-  M(FimVigencia, ::soap::TXSDateTime*, 1) \
-  M(GrupoPessoa, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::GrupoPessoa2*, 5) \
-  M(InicioVigencia, ::soap::TXSDateTime*, 1) \
-  M(NumeroApolice, QString, 5) \
-  M(NumeroAverbacao, QString, 5) \
-  M(Observacao, QString, 5) \
-  M(Pessoa, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(Responsavel, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::ResponsavelSeguro, 1) \
-  M(Seguradora, ::transport::Dominio::ObjetosDeValor::Embarcador::CTe::Seguradora2*, 5) \
-  M(SeguradoraAverbacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::SeguradoraAverbacao, 1) \
-  M(ValorLimiteApolice, ::soap::TXSDecimal*, 1)
+  M(DataUltimoAlerta, ::soap::TXSDateTime*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Empresa, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Empresa3*, soap::opt::Optional | soap::opt::Nillable) \
+  M(FimVigencia, ::soap::TXSDateTime*, soap::opt::Optional) \
+  M(GrupoPessoa, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::GrupoPessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(InicioVigencia, ::soap::TXSDateTime*, soap::opt::Optional) \
+  M(NumeroApolice, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroAverbacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Observacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Pessoa, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Responsavel, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::ResponsavelSeguro, soap::opt::Optional) \
+  M(Seguradora, ::transport::Dominio::ObjetosDeValor::Embarcador::CTe::Seguradora2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(SeguradoraAverbacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::SeguradoraAverbacao, soap::opt::Optional) \
+  M(ValorLimiteApolice, ::soap::TXSDecimal*, soap::opt::Optional)
 SOAP_CLASS(ApoliceSeguro2, ::soap::TRemotable, EmbarcadorCTeCTe_ApoliceSeguro2_MEMBERS)
 SOAP_ELEMENT_CLASS(ApoliceSeguro, ApoliceSeguro2)
 
 #define EmbarcadorCTeCTe_Seguradora2_MEMBERS(M) \
-  M(ClienteSeguradora, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(Nome, QString, 5) \
-  M(Observacao, QString, 5)
+  M(ClienteSeguradora, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Nome, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Observacao, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(Seguradora2, ::soap::TRemotable, EmbarcadorCTeCTe_Seguradora2_MEMBERS)
 SOAP_ELEMENT_CLASS(Seguradora, Seguradora2)
 

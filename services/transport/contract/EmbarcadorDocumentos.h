@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Documentos.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/EmbarcadorDocumentosFwd.h"
@@ -10,24 +10,24 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Documentos {
 
 #define EmbarcadorDocumentos_Documentacao2(M) \
-  M(CPFOperadorCarga, QString, 5) \
-  M(CargaIMO, bool, 1) \
-  M(DataGeracao, QString, 5) \
-  M(EmailOperadorCarga, QString, 5) \
-  M(EmailOperadorTrakingDocumentacao, QString, 5) \
-  M(NomeOperadorCarga, QString, 5) \
-  M(PortoDestino, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::Porto2*, 5) \
-  M(PortoOrigem, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::Porto2*, 5) \
-  M(Protocolo, std::int64_t, 1) \
-  M(SituacaoTrackingDocumentacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::SituacaoTrackingDocumentacao, 1) \
-  M(TipoIMO, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoIMO, 1) \
-  M(TipoTrackingDocumentacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoTrackingDocumentacao, 1) \
-  M(Viagem, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::Viagem2*, 5)
+  M(CPFOperadorCarga, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CargaIMO, bool, soap::opt::Optional) \
+  M(DataGeracao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(EmailOperadorCarga, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(EmailOperadorTrakingDocumentacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NomeOperadorCarga, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(PortoDestino, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::Porto2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(PortoOrigem, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::Porto2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Protocolo, std::int64_t, soap::opt::Optional) \
+  M(SituacaoTrackingDocumentacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::SituacaoTrackingDocumentacao, soap::opt::Optional) \
+  M(TipoIMO, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoIMO, soap::opt::Optional) \
+  M(TipoTrackingDocumentacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoTrackingDocumentacao, soap::opt::Optional) \
+  M(Viagem, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::Viagem2*, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(Documentacao2, ::soap::TRemotable, EmbarcadorDocumentos_Documentacao2)
 SOAP_ELEMENT_CLASS(Documentacao, Documentacao2)
 
 #define EmbarcadorDocumentos_Protocolos3(M) \
-  M(Protocolo, std::int64_t, 1)
+  M(Protocolo, std::int64_t, soap::opt::Optional)
 SOAP_CLASS(Protocolos3, ::soap::TRemotable, EmbarcadorDocumentos_Protocolos3)
 SOAP_ELEMENT_CLASS(Protocolos, Protocolos3)
 

@@ -6,9 +6,9 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Escrituracao {
 
 #define EmbarcadorEscrituracaoCTe_RetornoIntegracaoPagamento2_MEMBERS(M) \
-  M(MensagemRetorno, QString, 5) \
-  M(ProcessadoSucesso, bool, 1) \
-  M(ProtolocoIntegracao, std::int32_t, 1)
+  M(MensagemRetorno, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ProcessadoSucesso, bool, soap::opt::Optional) \
+  M(ProtolocoIntegracao, std::int32_t, soap::opt::Optional)
 SOAP_CLASS(RetornoIntegracaoPagamento2, ::soap::TRemotable, EmbarcadorEscrituracaoCTe_RetornoIntegracaoPagamento2_MEMBERS)
 SOAP_ELEMENT_CLASS(RetornoIntegracaoPagamento, RetornoIntegracaoPagamento2)
 

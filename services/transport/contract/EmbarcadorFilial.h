@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Filial.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/EmbarcadorFilialFwd.h"
@@ -10,13 +10,13 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Filial {
 
 #define EmbarcadorFilial_Filial4(M) \
-  M(Ativo, bool, 1) \
-  M(CNPJ, QString, 5) \
-  M(CodigoAtividade, std::int32_t, 1) \
-  M(CodigoIntegracao, QString, 5) \
-  M(Descricao, QString, 5) \
-  M(Endereco, ::transport::Dominio::ObjetosDeValor::Embarcador::Localidade::Endereco2*, 5) \
-  M(TipoFilial, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoFilial, 1)
+  M(Ativo, bool, soap::opt::Optional) \
+  M(CNPJ, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoAtividade, std::int32_t, soap::opt::Optional) \
+  M(CodigoIntegracao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Endereco, ::transport::Dominio::ObjetosDeValor::Embarcador::Localidade::Endereco2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(TipoFilial, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoFilial, soap::opt::Optional)
 SOAP_CLASS(Filial4, ::soap::TRemotable, EmbarcadorFilial_Filial4)
 SOAP_ELEMENT_CLASS(Filial2, Filial4)
 

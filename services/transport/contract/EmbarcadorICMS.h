@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.ICMS.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/EmbarcadorICMSFwd.h"
@@ -8,18 +8,18 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::ICMS {
 
 #define EmbarcadorICMS_ICMS2(M) \
-  M(Aliquota, ::soap::TXSDecimal*, 1) \
-  M(CST, QString, 5) \
-  M(ExibirNaDacte, bool, 1) \
-  M(IncluirICMSBC, bool, 1) \
-  M(ObservacaoCTe, QString, 5) \
-  M(PercentualInclusaoBC, ::soap::TXSDecimal*, 1) \
-  M(PercentualReducaoBC, ::soap::TXSDecimal*, 1) \
-  M(SimplesNacional, bool, 1) \
-  M(ValorBaseCalculoICMS, ::soap::TXSDecimal*, 1) \
-  M(ValorCreditoPresumido, ::soap::TXSDecimal*, 1) \
-  M(ValorICMS, ::soap::TXSDecimal*, 1) \
-  M(ValorTotalTributos, ::soap::TXSDecimal*, 1)
+  M(Aliquota, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(CST, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ExibirNaDacte, bool, soap::opt::Optional) \
+  M(IncluirICMSBC, bool, soap::opt::Optional) \
+  M(ObservacaoCTe, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(PercentualInclusaoBC, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(PercentualReducaoBC, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(SimplesNacional, bool, soap::opt::Optional) \
+  M(ValorBaseCalculoICMS, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorCreditoPresumido, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorICMS, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorTotalTributos, ::soap::TXSDecimal*, soap::opt::Optional)
 SOAP_CLASS(ICMS2, ::soap::TRemotable, EmbarcadorICMS_ICMS2)
 SOAP_ELEMENT_CLASS(ICMS, ICMS2)
 

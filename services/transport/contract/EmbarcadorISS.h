@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.ISS.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/EmbarcadorISSFwd.h"
@@ -8,12 +8,12 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::ISS {
 
 #define EmbarcadorISS_ISS2(M) \
-  M(Aliquota, ::soap::TXSDecimal*, 1) \
-  M(IncluirISSBaseCalculo, bool, 1) \
-  M(PercentualRetencao, ::soap::TXSDecimal*, 1) \
-  M(ValorBaseCalculoISS, ::soap::TXSDecimal*, 1) \
-  M(ValorISS, ::soap::TXSDecimal*, 1) \
-  M(ValorRetencaoISS, ::soap::TXSDecimal*, 1)
+  M(Aliquota, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(IncluirISSBaseCalculo, bool, soap::opt::Optional) \
+  M(PercentualRetencao, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorBaseCalculoISS, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorISS, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorRetencaoISS, ::soap::TXSDecimal*, soap::opt::Optional)
 SOAP_CLASS(ISS2, ::soap::TRemotable, EmbarcadorISS_ISS2)
 SOAP_ELEMENT_CLASS(ISS, ISS2)
 

@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Localidade.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/EmbarcadorLocalidadeFwd.h"
@@ -9,47 +9,47 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Localidade {
 
 #define EmbarcadorLocalidade_Endereco2(M) \
-  M(Bairro, QString, 5) \
-  M(CEP, QString, 5) \
-  M(CEPSemFormato, QString, 5) \
-  M(Cidade, ::transport::Dominio::ObjetosDeValor::Localidade2*, 5) \
-  M(CodigoIntegracao, QString, 5) \
-  M(CodigoTelefonicoPais, QString, 5) \
-  M(Complemento, QString, 5) \
-  M(DDDTelefone, QString, 5) \
-  M(DadosComplementares, ::transport::Dominio::ObjetosDeValor::Embarcador::Localidade::EnderecoDadosComplementares2*, 5) \
-  M(EnderecoConcatenado, QString, 5) \
-  M(InscricaoEstadual, QString, 5) \
-  M(Latitude, QString, 5) \
-  M(Logradouro, QString, 5) \
-  M(Longitude, QString, 5) \
-  M(Numero, QString, 5) \
-  M(Telefone, QString, 5) \
-  M(Telefone2, QString, 5) \
-  M(UF, QString, 5)
+  M(Bairro, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CEP, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CEPSemFormato, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Cidade, ::transport::Dominio::ObjetosDeValor::Localidade2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoIntegracao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoTelefonicoPais, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Complemento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DDDTelefone, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DadosComplementares, ::transport::Dominio::ObjetosDeValor::Embarcador::Localidade::EnderecoDadosComplementares2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(EnderecoConcatenado, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(InscricaoEstadual, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Latitude, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Logradouro, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Longitude, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Numero, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Telefone, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Telefone2, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(UF, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(Endereco2, ::soap::TRemotable, EmbarcadorLocalidade_Endereco2)
 SOAP_ELEMENT_CLASS(Endereco, Endereco2)
 
 #define EmbarcadorLocalidade_EnderecoDadosComplementares2(M) \
-  M(Bairro, QString, 5) \
-  M(Complemento, QString, 5) \
-  M(Endereco, QString, 5) \
-  M(NumeroLote, QString, 5)
+  M(Bairro, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Complemento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Endereco, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroLote, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(EnderecoDadosComplementares2, ::soap::TRemotable, EmbarcadorLocalidade_EnderecoDadosComplementares2)
 SOAP_ELEMENT_CLASS(EnderecoDadosComplementares, EnderecoDadosComplementares2)
 
 #define EmbarcadorLocalidade_Pais2(M) \
-  M(CodigoPais, std::int32_t, 1) \
-  M(NomePais, QString, 5) \
-  M(SiglaPais, QString, 5)
+  M(CodigoPais, std::int32_t, soap::opt::Optional) \
+  M(NomePais, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(SiglaPais, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(Pais2, ::soap::TRemotable, EmbarcadorLocalidade_Pais2)
 SOAP_ELEMENT_CLASS(Pais, Pais2)
 
 #define EmbarcadorLocalidade_Regiao2(M) \
-  M(CodigoIntegracao, QString, 5) \
-  M(CodigoIntegracaoLocalidadePolo, QString, 5) \
-  M(Descricao, QString, 5) \
-  M(IBGELocalidadePolo, std::int32_t, 1)
+  M(CodigoIntegracao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoIntegracaoLocalidadePolo, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(IBGELocalidadePolo, std::int32_t, soap::opt::Optional)
 SOAP_CLASS(Regiao2, ::soap::TRemotable, EmbarcadorLocalidade_Regiao2)
 SOAP_ELEMENT_CLASS(Regiao, Regiao2)
 

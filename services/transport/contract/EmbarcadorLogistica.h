@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Logistica.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/EmbarcadorLogisticaFwd.h"
@@ -10,20 +10,20 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Logistica {
 
 #define EmbarcadorLogistica_Fronteira2(M) \
-  M(CodigoFronteiraEmbarcador, QString, 5) \
-  M(CodigoIntegracao, QString, 5) \
-  M(Descricao, QString, 5) \
-  M(FronteiraOutroLado, ::transport::Dominio::ObjetosDeValor::Embarcador::Logistica::Fronteira2*, 5) \
-  M(Localidade, ::transport::Dominio::ObjetosDeValor::Localidade2*, 5)
+  M(CodigoFronteiraEmbarcador, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoIntegracao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(FronteiraOutroLado, ::transport::Dominio::ObjetosDeValor::Embarcador::Logistica::Fronteira2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Localidade, ::transport::Dominio::ObjetosDeValor::Localidade2*, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(Fronteira2, ::soap::TRemotable, EmbarcadorLogistica_Fronteira2)
 SOAP_ELEMENT_CLASS(Fronteira, Fronteira2)
 
 #define EmbarcadorLogistica_SubareaCliente2(M) \
-  M(Area, QString, 5) \
-  M(Codigo, std::int32_t, 1) \
-  M(CodigoCliente, double, 1) \
-  M(Descricao, QString, 5) \
-  M(TipoSubarea, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoTipoSubareaCliente, 1)
+  M(Area, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Codigo, std::int32_t, soap::opt::Optional) \
+  M(CodigoCliente, double, soap::opt::Optional) \
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(TipoSubarea, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoTipoSubareaCliente, soap::opt::Optional)
 SOAP_CLASS(SubareaCliente2, ::soap::TRemotable, EmbarcadorLogistica_SubareaCliente2)
 SOAP_ELEMENT_CLASS(SubareaCliente, SubareaCliente2)
 

@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Produtos.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/EmbarcadorProdutosFwd.h"
@@ -9,10 +9,10 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Produtos {
 
 #define EmbarcadorProdutos_EnderecoProduto2(M) \
-  M(CodigoIntegracao, QString, 5) \
-  M(Descricao, QString, 5) \
-  M(Filial, ::transport::Dominio::ObjetosDeValor::Embarcador::Filial::Filial4*, 5) \
-  M(NivelPrioridade, std::int32_t, 1)
+  M(CodigoIntegracao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Filial, ::transport::Dominio::ObjetosDeValor::Embarcador::Filial::Filial4*, soap::opt::Optional | soap::opt::Nillable) \
+  M(NivelPrioridade, std::int32_t, soap::opt::Optional)
 SOAP_CLASS(EnderecoProduto2, ::soap::TRemotable, EmbarcadorProdutos_EnderecoProduto2)
 SOAP_ELEMENT_CLASS(EnderecoProduto, EnderecoProduto2)
 

@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.Embarcador.Usuarios.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/EmbarcadorUsuariosFwd.h"
@@ -8,12 +8,12 @@
 namespace transport::Dominio::ObjetosDeValor::Embarcador::Usuarios {
 
 #define EmbarcadorUsuarios_PerfilAcesso2(M) \
-  M(CodigoIntegracao, QString, 5) \
-  M(Descricao, QString, 5) \
-  M(HorarioFinalAcesso, QString, 5) \
-  M(HorarioInicioAcesso, QString, 5) \
-  M(Protocolo, std::int32_t, 1) \
-  M(Situacao, QString, 5)
+  M(CodigoIntegracao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(HorarioFinalAcesso, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(HorarioInicioAcesso, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Protocolo, std::int32_t, soap::opt::Optional) \
+  M(Situacao, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(PerfilAcesso2, ::soap::TRemotable, EmbarcadorUsuarios_PerfilAcesso2)
 SOAP_ELEMENT_CLASS(PerfilAcesso, PerfilAcesso2)
 

@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.CTe.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/ObjetosDeValorCTeFwd.h"
@@ -8,8 +8,8 @@
 namespace transport::Dominio::ObjetosDeValor::CTe {
 
 #define ObjetosDeValorCTe_Observacao4(M) \
-  M(Descricao, QString, 5) \
-  M(Identificador, QString, 5)
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Identificador, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(Observacao4, ::soap::TRemotable, ObjetosDeValorCTe_Observacao4)
 SOAP_ELEMENT_CLASS(Observacao, Observacao4)
 

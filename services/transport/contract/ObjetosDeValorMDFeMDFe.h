@@ -6,8 +6,8 @@
 namespace transport::Dominio::ObjetosDeValor::MDFe {
 
 #define ObjetosDeValorMDFeMDFe_CIOT2_MEMBERS(M) \
-  M(CNPJCPFResponsavel, QString, 5) \
-  M(Numero, QString, 5)
+  M(CNPJCPFResponsavel, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Numero, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(CIOT2, ::soap::TRemotable, ObjetosDeValorMDFeMDFe_CIOT2_MEMBERS)
 SOAP_ELEMENT_CLASS(CIOT, CIOT2)
 

@@ -7,13 +7,13 @@
 namespace transport::Dominio::ObjetosDeValor::MDFe {
 
 #define ObjetosDeValorMDFeNFe_ValePedagio2_MEMBERS(M) \
-  M(CNPJFornecedor, QString, 5) \
-  M(CNPJResponsavel, QString, 5) \
-  M(CodigoAgendamentoPorto, QString, 5) \
-  M(NumeroComprovante, QString, 5) \
-  M(QuantidadeEixos, std::int32_t, 1) \
-  M(TipoCompra, ::transport::Dominio::Enumeradores::TipoCompraValePedagio, 5) \
-  M(ValorValePedagio, ::soap::TXSDecimal*, 1)
+  M(CNPJFornecedor, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CNPJResponsavel, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoAgendamentoPorto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroComprovante, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(QuantidadeEixos, std::int32_t, soap::opt::Optional) \
+  M(TipoCompra, ::transport::Dominio::Enumeradores::TipoCompraValePedagio, soap::opt::Optional | soap::opt::Nillable) \
+  M(ValorValePedagio, ::soap::TXSDecimal*, soap::opt::Optional)
 SOAP_CLASS(ValePedagio2, ::soap::TRemotable, ObjetosDeValorMDFeNFe_ValePedagio2_MEMBERS)
 SOAP_ELEMENT_CLASS(ValePedagio, ValePedagio2)
 

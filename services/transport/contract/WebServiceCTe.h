@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.WebService.CTe.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/WebServiceCTeFwd.h"
@@ -18,174 +18,174 @@
 namespace transport::Dominio::ObjetosDeValor::WebService::CTe {
 
 #define WebServiceCTe_CTe4(M) \
-  M(Afretamento, bool, 1) \
-  M(AliquotaCofins, ::soap::TXSDecimal*, 1) \
-  M(AliquotaISS, ::soap::TXSDecimal*, 1) \
-  M(AliquotaIcmsDestinatario, ::soap::TXSDecimal*, 1) \
-  M(AliquotaIcmsPobreza, ::soap::TXSDecimal*, 1) \
-  M(AliquotaIcmsRemetente, ::soap::TXSDecimal*, 1) \
-  M(AliquotaPis, ::soap::TXSDecimal*, 1) \
-  M(CFOP, std::int32_t, 1) \
-  M(CTeFaturadoExclusivamente, bool, 1) \
-  M(CentroResultado, ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil::CentroResultado4*, 5) \
-  M(CentroResultadoDestinatario, ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil::CentroResultado4*, 5) \
-  M(CentroResultadoEscrituracao, ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil::CentroResultado4*, 5) \
-  M(Chave, QString, 5) \
-  M(ChaveCTeVinculado, QString, 5) \
-  M(Containeres, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::ArrayOfContainer, 5) \
-  M(ContasContabeis, ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil::ArrayOfContaContabil, 5) \
-  M(DataAnulacao, QString, 5) \
-  M(DataAutorizacao, QString, 5) \
-  M(DataCancelamento, QString, 5) \
-  M(DataColeta, QString, 5) \
-  M(DataETA, QString, 5) \
-  M(DataEmbarque, QString, 5) \
-  M(DataEmissao, QString, 5) \
-  M(DataEmissaoBoleto, QString, 5) \
-  M(DataEmissaoFatura, QString, 5) \
-  M(DataEmissaoMDFeVinculado, QString, 5) \
-  M(DataEntrega, QString, 5) \
-  M(DataPreviaVencimento, QString, 5) \
-  M(DataPrevisaoEntrega, QString, 5) \
-  M(Destinatario, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(DocumentoGlobalizado, bool, 1) \
-  M(Documentos, ::transport::Dominio::ObjetosDeValor::WebService::CTe::ArrayOfDocumentosCTe, 5) \
-  M(DocumentosAnterior, ::transport::Dominio::ObjetosDeValor::WebService::CTe::ArrayOfCTeAnterior, 5) \
-  M(Expedidor, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(FlagDebitoIcms, bool, 1) \
-  M(FlagDebitoPisCofins, bool, 1) \
-  M(FlagIsendoContribuicoes, bool, 1) \
-  M(FlagIsentoIcms, bool, 1) \
-  M(FlagIsentoPisCofins, bool, 1) \
-  M(InticativoRetencaoIss, bool, 1) \
-  M(ItemServico, QString, 5) \
-  M(LocalidadeFimPrestacao, ::transport::Dominio::ObjetosDeValor::Localidade2*, 5) \
-  M(LocalidadeInicioPrestacao, ::transport::Dominio::ObjetosDeValor::Localidade2*, 5) \
-  M(Lotacao, bool, 1) \
-  M(MensagemRetornoSefaz, QString, 5) \
-  M(Modelo, QString, 5) \
-  M(MotivoCancelamento, QString, 5) \
-  M(Motoristas, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::ArrayOfMotorista2, 5) \
-  M(MunicipioColeta, QString, 5) \
-  M(MunicipioEntrega, QString, 5) \
-  M(MunicipioRemetente, QString, 5) \
-  M(NaturezaOperacao, QString, 5) \
-  M(NaturezaServico, QString, 5) \
-  M(Numero, std::int32_t, 1) \
-  M(NumeroBoleto, QString, 5) \
-  M(NumeroCEFEEDER, QString, 5) \
-  M(NumeroCEMercante, QString, 5) \
-  M(NumeroCTeAnulacao, QString, 5) \
-  M(NumeroCTeComplementar, QString, 5) \
-  M(NumeroCTeDuplicado, QString, 5) \
-  M(NumeroCTeOriginal, QString, 5) \
-  M(NumeroCTeSubstituto, QString, 5) \
-  M(NumeroCarga, QString, 5) \
-  M(NumeroControle, QString, 5) \
-  M(NumeroControleCTeAnulacao, QString, 5) \
-  M(NumeroControleCTeComplementar, QString, 5) \
-  M(NumeroControleCTeDuplicado, QString, 5) \
-  M(NumeroControleCTeOriginal, QString, 5) \
-  M(NumeroControleCTeSubstituto, QString, 5) \
-  M(NumeroMDFeVinculado, QString, 5) \
-  M(NumeroManifesto, QString, 5) \
-  M(NumeroManifestoFEEDER, QString, 5) \
-  M(NumeroManifestoTransbordo, QString, 5) \
-  M(NumeroNFSePrefeitura, QString, 5) \
-  M(NumeroProtocoloANTAQ, QString, 5) \
-  M(NumeroTitulo, std::int32_t, 1) \
-  M(ObservacoesContribuinte, ::transport::Dominio::ObjetosDeValor::CTe::ArrayOfObservacao2, 5) \
-  M(OcorreuSinistroAvaria, bool, 1) \
-  M(PDF, QString, 5) \
-  M(PDFBoleto, QString, 5) \
-  M(PercentualIcmsDestinatario, ::soap::TXSDecimal*, 1) \
-  M(PercentualIcmsRemetente, ::soap::TXSDecimal*, 1) \
-  M(Peso, ::soap::TXSDecimal*, 1) \
-  M(PesoCubado, ::soap::TXSDecimal*, 1) \
-  M(PesoFaturado, ::soap::TXSDecimal*, 1) \
-  M(PossuiCTeComplementar, bool, 1) \
-  M(PrazoPgtoCliente, QString, 5) \
-  M(PrazoPgtoSacado, QString, 5) \
-  M(ProdutoPredominante, QString, 5) \
-  M(Protocolo, std::int32_t, 1) \
-  M(ProtocoloAutorizacao, QString, 5) \
-  M(ProtocoloCancelamentoInutilizacao, QString, 5) \
-  M(ProtocoloCarga, std::int32_t, 1) \
-  M(ProtocolosDePedidos, ::transport::SerializationArrays::ArrayOfint, 5) \
-  M(Recebedor, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(Remetente, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(SFCSacado, QString, 5) \
-  M(Serie, std::int32_t, 1) \
-  M(SituacaoCTeSefaz, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::SituacaoCTeSefaz, 1) \
-  M(StatusMDFeVinculado, ::transport::Dominio::Enumeradores::StatusMDFe, 1) \
-  M(TipoCTE, ::transport::Dominio::Enumeradores::TipoCTE, 1) \
-  M(TipoDocumentoFiscal, QString, 5) \
-  M(TipoIcms, QString, 5) \
-  M(TipoModal, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoModal, 1) \
-  M(TipoOperacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::TipoOperacao2*, 5) \
-  M(TipoServico, ::transport::Dominio::Enumeradores::TipoServico, 1) \
-  M(TipoTomador, ::transport::Dominio::Enumeradores::TipoTomador, 1) \
-  M(Tomador, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, 5) \
-  M(TransportadoraEmitente, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Empresa3*, 5) \
-  M(ValorBaseIcms, ::soap::TXSDecimal*, 1) \
-  M(ValorBaseIcmsDestinatario, ::soap::TXSDecimal*, 1) \
-  M(ValorBaseIcmsPobreza, ::soap::TXSDecimal*, 1) \
-  M(ValorBaseIcmsRemetente, ::soap::TXSDecimal*, 1) \
-  M(ValorFrete, ::transport::Dominio::ObjetosDeValor::Embarcador::Frete::FreteValor2*, 5) \
-  M(ValorIcmsDestinatario, ::soap::TXSDecimal*, 1) \
-  M(ValorIcmsPobreza, ::soap::TXSDecimal*, 1) \
-  M(ValorIcmsReduzido, ::soap::TXSDecimal*, 1) \
-  M(ValorIcmsRemetente, ::soap::TXSDecimal*, 1) \
-  M(ValorIss, ::soap::TXSDecimal*, 1) \
-  M(ValorReducao, ::soap::TXSDecimal*, 1) \
-  M(ValorTaxaFeeder, ::soap::TXSDecimal*, 1) \
-  M(ValorTotalMercadoria, ::soap::TXSDecimal*, 1) \
-  M(Veiculo, ::transport::Dominio::ObjetosDeValor::Embarcador::Frota::Veiculo4*, 5) \
-  M(VersaoCTE, QString, 5) \
-  M(XML, QString, 5) \
-  M(XMLAutorizacao, QString, 5) \
-  M(XMLCancelamento, QString, 5)
+  M(Afretamento, bool, soap::opt::Optional) \
+  M(AliquotaCofins, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(AliquotaISS, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(AliquotaIcmsDestinatario, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(AliquotaIcmsPobreza, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(AliquotaIcmsRemetente, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(AliquotaPis, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(CFOP, std::int32_t, soap::opt::Optional) \
+  M(CTeFaturadoExclusivamente, bool, soap::opt::Optional) \
+  M(CentroResultado, ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil::CentroResultado4*, soap::opt::Optional | soap::opt::Nillable) \
+  M(CentroResultadoDestinatario, ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil::CentroResultado4*, soap::opt::Optional | soap::opt::Nillable) \
+  M(CentroResultadoEscrituracao, ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil::CentroResultado4*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Chave, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ChaveCTeVinculado, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Containeres, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::ArrayOfContainer, soap::opt::Optional | soap::opt::Nillable) \
+  M(ContasContabeis, ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil::ArrayOfContaContabil, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataAnulacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataAutorizacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataCancelamento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataColeta, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataETA, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataEmbarque, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataEmissao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataEmissaoBoleto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataEmissaoFatura, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataEmissaoMDFeVinculado, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataEntrega, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataPreviaVencimento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataPrevisaoEntrega, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Destinatario, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(DocumentoGlobalizado, bool, soap::opt::Optional) \
+  M(Documentos, ::transport::Dominio::ObjetosDeValor::WebService::CTe::ArrayOfDocumentosCTe, soap::opt::Optional | soap::opt::Nillable) \
+  M(DocumentosAnterior, ::transport::Dominio::ObjetosDeValor::WebService::CTe::ArrayOfCTeAnterior, soap::opt::Optional | soap::opt::Nillable) \
+  M(Expedidor, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(FlagDebitoIcms, bool, soap::opt::Optional) \
+  M(FlagDebitoPisCofins, bool, soap::opt::Optional) \
+  M(FlagIsendoContribuicoes, bool, soap::opt::Optional) \
+  M(FlagIsentoIcms, bool, soap::opt::Optional) \
+  M(FlagIsentoPisCofins, bool, soap::opt::Optional) \
+  M(InticativoRetencaoIss, bool, soap::opt::Optional) \
+  M(ItemServico, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(LocalidadeFimPrestacao, ::transport::Dominio::ObjetosDeValor::Localidade2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(LocalidadeInicioPrestacao, ::transport::Dominio::ObjetosDeValor::Localidade2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Lotacao, bool, soap::opt::Optional) \
+  M(MensagemRetornoSefaz, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Modelo, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(MotivoCancelamento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Motoristas, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::ArrayOfMotorista2, soap::opt::Optional | soap::opt::Nillable) \
+  M(MunicipioColeta, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(MunicipioEntrega, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(MunicipioRemetente, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NaturezaOperacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NaturezaServico, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Numero, std::int32_t, soap::opt::Optional) \
+  M(NumeroBoleto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCEFEEDER, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCEMercante, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCTeAnulacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCTeComplementar, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCTeDuplicado, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCTeOriginal, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCTeSubstituto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCarga, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroControle, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroControleCTeAnulacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroControleCTeComplementar, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroControleCTeDuplicado, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroControleCTeOriginal, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroControleCTeSubstituto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroMDFeVinculado, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroManifesto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroManifestoFEEDER, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroManifestoTransbordo, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroNFSePrefeitura, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroProtocoloANTAQ, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroTitulo, std::int32_t, soap::opt::Optional) \
+  M(ObservacoesContribuinte, ::transport::Dominio::ObjetosDeValor::CTe::ArrayOfObservacao2, soap::opt::Optional | soap::opt::Nillable) \
+  M(OcorreuSinistroAvaria, bool, soap::opt::Optional) \
+  M(PDF, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(PDFBoleto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(PercentualIcmsDestinatario, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(PercentualIcmsRemetente, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(Peso, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(PesoCubado, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(PesoFaturado, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(PossuiCTeComplementar, bool, soap::opt::Optional) \
+  M(PrazoPgtoCliente, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(PrazoPgtoSacado, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ProdutoPredominante, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Protocolo, std::int32_t, soap::opt::Optional) \
+  M(ProtocoloAutorizacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ProtocoloCancelamentoInutilizacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ProtocoloCarga, std::int32_t, soap::opt::Optional) \
+  M(ProtocolosDePedidos, ::transport::SerializationArrays::ArrayOfint, soap::opt::Optional | soap::opt::Nillable) \
+  M(Recebedor, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(Remetente, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(SFCSacado, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Serie, std::int32_t, soap::opt::Optional) \
+  M(SituacaoCTeSefaz, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::SituacaoCTeSefaz, soap::opt::Optional) \
+  M(StatusMDFeVinculado, ::transport::Dominio::Enumeradores::StatusMDFe, soap::opt::Optional) \
+  M(TipoCTE, ::transport::Dominio::Enumeradores::TipoCTE, soap::opt::Optional) \
+  M(TipoDocumentoFiscal, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(TipoIcms, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(TipoModal, ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoModal, soap::opt::Optional) \
+  M(TipoOperacao, ::transport::Dominio::ObjetosDeValor::Embarcador::Carga::TipoOperacao2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(TipoServico, ::transport::Dominio::Enumeradores::TipoServico, soap::opt::Optional) \
+  M(TipoTomador, ::transport::Dominio::Enumeradores::TipoTomador, soap::opt::Optional) \
+  M(Tomador, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Pessoa2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(TransportadoraEmitente, ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas::Empresa3*, soap::opt::Optional | soap::opt::Nillable) \
+  M(ValorBaseIcms, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorBaseIcmsDestinatario, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorBaseIcmsPobreza, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorBaseIcmsRemetente, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorFrete, ::transport::Dominio::ObjetosDeValor::Embarcador::Frete::FreteValor2*, soap::opt::Optional | soap::opt::Nillable) \
+  M(ValorIcmsDestinatario, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorIcmsPobreza, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorIcmsReduzido, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorIcmsRemetente, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorIss, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorReducao, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorTaxaFeeder, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorTotalMercadoria, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(Veiculo, ::transport::Dominio::ObjetosDeValor::Embarcador::Frota::Veiculo4*, soap::opt::Optional | soap::opt::Nillable) \
+  M(VersaoCTE, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(XML, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(XMLAutorizacao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(XMLCancelamento, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(CTe4, ::soap::TRemotable, WebServiceCTe_CTe4)
 SOAP_ELEMENT_CLASS(CTe, CTe4)
 
 #define WebServiceCTe_CTeAnterior2(M) \
-  M(CNPJCPF, QString, 5) \
-  M(ChaveCTe, QString, 5) \
-  M(DataHoraEmissao, QString, 5) \
-  M(IERG, QString, 5) \
-  M(Notas, ::transport::Dominio::ObjetosDeValor::WebService::CTe::ArrayOfCTeAnteriorNota, 5) \
-  M(Numero, std::int32_t, 1) \
-  M(PesoTotal, ::soap::TXSDecimal*, 1) \
-  M(Serie, QString, 5) \
-  M(TipoDocumento, QString, 5) \
-  M(ValorMercadoria, ::soap::TXSDecimal*, 1) \
-  M(ValorTotal, ::soap::TXSDecimal*, 1)
+  M(CNPJCPF, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ChaveCTe, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(DataHoraEmissao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(IERG, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Notas, ::transport::Dominio::ObjetosDeValor::WebService::CTe::ArrayOfCTeAnteriorNota, soap::opt::Optional | soap::opt::Nillable) \
+  M(Numero, std::int32_t, soap::opt::Optional) \
+  M(PesoTotal, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(Serie, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(TipoDocumento, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ValorMercadoria, ::soap::TXSDecimal*, soap::opt::Optional) \
+  M(ValorTotal, ::soap::TXSDecimal*, soap::opt::Optional)
 SOAP_CLASS(CTeAnterior2, ::soap::TRemotable, WebServiceCTe_CTeAnterior2)
 SOAP_ELEMENT_CLASS(CTeAnterior, CTeAnterior2)
 
 #define WebServiceCTe_CTeAnteriorNota2(M) \
-  M(ChaveNFe, QString, 5) \
-  M(CodigoProduto, QString, 5) \
-  M(NCMPredominante, QString, 5) \
-  M(Numero, QString, 5) \
-  M(PINSuframa, QString, 5) \
-  M(ReferenciaEDI, QString, 5) \
-  M(Serie, QString, 5)
+  M(ChaveNFe, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoProduto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NCMPredominante, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Numero, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(PINSuframa, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(ReferenciaEDI, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Serie, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(CTeAnteriorNota2, ::soap::TRemotable, WebServiceCTe_CTeAnteriorNota2)
 SOAP_ELEMENT_CLASS(CTeAnteriorNota, CTeAnteriorNota2)
 
 #define WebServiceCTe_DocumentosCTe2(M) \
-  M(ChaveNFe, QString, 5) \
-  M(CodigoProduto, QString, 5) \
-  M(Descricao, QString, 5) \
-  M(NCMPredominante, QString, 5) \
-  M(Numero, QString, 5) \
-  M(NumeroCanhoto, QString, 5) \
-  M(NumeroControleCliente, QString, 5) \
-  M(NumeroReferenciaEDI, QString, 5) \
-  M(PINSuframa, QString, 5) \
-  M(Serie, QString, 5) \
-  M(XML, QString, 5)
+  M(ChaveNFe, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoProduto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NCMPredominante, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Numero, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCanhoto, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroControleCliente, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroReferenciaEDI, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(PINSuframa, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Serie, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(XML, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(DocumentosCTe2, ::soap::TRemotable, WebServiceCTe_DocumentosCTe2)
 SOAP_ELEMENT_CLASS(DocumentosCTe, DocumentosCTe2)
 

@@ -1,6 +1,6 @@
 #pragma once
 // Data-contract classes of the namespace Dominio.ObjetosDeValor.WebService.GestaoPatio.
-// Members in wire order: name, declared type, XML options (1 optional, 4 nillable).
+// Members in wire order: name, declared type, XML options (soap::opt).
 #include <span>
 
 #include "services/transport/contract/WebServiceGestaoPatioFwd.h"
@@ -8,9 +8,9 @@
 namespace transport::Dominio::ObjetosDeValor::WebService::GestaoPatio {
 
 #define WebServiceGestaoPatio_AtualizacaoStatusEtapa2(M) \
-  M(Data, QString, 5) \
-  M(Hora, QString, 5) \
-  M(Status, QString, 5)
+  M(Data, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Hora, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Status, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(AtualizacaoStatusEtapa2, ::soap::TRemotable, WebServiceGestaoPatio_AtualizacaoStatusEtapa2)
 SOAP_ELEMENT_CLASS(AtualizacaoStatusEtapa, AtualizacaoStatusEtapa2)
 

@@ -6,12 +6,12 @@
 namespace transport::Dominio::ObjetosDeValor::WebService::NFe {
 
 #define WebServiceNFeNFe_DadosNotaFiscal2_MEMBERS(M) \
-  M(Chave, QString, 5) \
-  M(CodigoIntegracaoDestinatario, QString, 5) \
-  M(CodigoIntegracaoEmitente, QString, 5) \
-  M(Numero, std::int32_t, 1) \
-  M(NumeroCarga, QString, 5) \
-  M(Serie, QString, 5)
+  M(Chave, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoIntegracaoDestinatario, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoIntegracaoEmitente, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Numero, std::int32_t, soap::opt::Optional) \
+  M(NumeroCarga, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Serie, QString, soap::opt::Optional | soap::opt::Nillable)
 SOAP_CLASS(DadosNotaFiscal2, ::soap::TRemotable, WebServiceNFeNFe_DadosNotaFiscal2_MEMBERS)
 SOAP_ELEMENT_CLASS(DadosNotaFiscal, DadosNotaFiscal2)
 

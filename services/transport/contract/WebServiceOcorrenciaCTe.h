@@ -6,21 +6,21 @@
 namespace transport::Dominio::ObjetosDeValor::WebService::Ocorrencia {
 
 #define WebServiceOcorrenciaCTe_Ocorrencia2_MEMBERS(M) \
-  M(CPFResponsavel, QString, 5) \
-  M(CodigoIntegracao, QString, 5) \
-  M(Descricao, QString, 5) \
-  M(NomeResponsavel, QString, 5) \
-  M(NumeroCargaEmbarcador, QString, 5) \
-  M(NumeroOcorrencia, std::int32_t, 1) \
-  M(Pedidos, ::transport::Dominio::ObjetosDeValor::WebService::Ocorrencia::ArrayOfPedido, 5) \
-  M(Protocolo, std::int32_t, 1) \
-  M(ProtocoloCarga, std::int32_t, 1)
+  M(CPFResponsavel, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(CodigoIntegracao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Descricao, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NomeResponsavel, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroCargaEmbarcador, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(NumeroOcorrencia, std::int32_t, soap::opt::Optional) \
+  M(Pedidos, ::transport::Dominio::ObjetosDeValor::WebService::Ocorrencia::ArrayOfPedido, soap::opt::Optional | soap::opt::Nillable) \
+  M(Protocolo, std::int32_t, soap::opt::Optional) \
+  M(ProtocoloCarga, std::int32_t, soap::opt::Optional)
 SOAP_CLASS(Ocorrencia2, ::soap::TRemotable, WebServiceOcorrenciaCTe_Ocorrencia2_MEMBERS)
 SOAP_ELEMENT_CLASS(Ocorrencia, Ocorrencia2)
 
 #define WebServiceOcorrenciaCTe_Pedido2_MEMBERS(M) \
-  M(NumeroEmbarcador, QString, 5) \
-  M(Protocolo, std::int32_t, 1)
+  M(NumeroEmbarcador, QString, soap::opt::Optional | soap::opt::Nillable) \
+  M(Protocolo, std::int32_t, soap::opt::Optional)
 SOAP_CLASS(Pedido2, ::soap::TRemotable, WebServiceOcorrenciaCTe_Pedido2_MEMBERS)
 SOAP_ELEMENT_CLASS(Pedido, Pedido2)
 

@@ -4,7 +4,7 @@
 // the registration records.
 //
 //   // header
-//   #define fieldTO_MEMBERS(M) M(key, QString, 9) M(value, QString, 9)
+//   #define fieldTO_MEMBERS(M) M(key, QString, soap::opt::Optional) M(value, QString, soap::opt::Optional)
 //   SOAP_CLASS(fieldTO, soap::TRemotable, fieldTO_MEMBERS)
 //   // source
 //   SOAP_CLASS_IMPL(fieldTO, fieldTO_MEMBERS, kNs, "fieldTO")
@@ -13,8 +13,9 @@
 // float, QByteArray (base64Binary), QVariant (anyType), soap::XmlDocument,
 // soap::TXSDateTime*, soap::TXSDecimal*, X* for an owned object of class X
 // (X may be declared ahead), an array type (SOAP_ARRAY) or an enumeration
-// (SOAP_ENUM). A member has a set-flag exactly when its options include 1, and
-// `name_Nil()` / `set_name_Nil()` where it can be nil without a null (below).
+// (SOAP_ENUM). A member has a set-flag exactly when its options include
+// soap::opt::Optional, and `name_Nil()` / `set_name_Nil()` where it can be nil
+// without a null (below).
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -299,7 +300,7 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
 #define SOAP_DETAIL_FIELD(name, T, opts)                                                   \
   static_assert(::soap::validOptions<T>(opts), "bad XML options for member " #name);     \
   ::soap::Storage<T> F##name{};                                                          \
-  [[no_unique_address]] ::soap::SetFlag<(((opts) & 1) != 0), ::soap::hasNilFlag<T>(opts)> F##name##_Specified;
+  [[no_unique_address]] ::soap::SetFlag<(((opts) & ::soap::opt::Optional) != 0), ::soap::hasNilFlag<T>(opts)> F##name##_Specified;
 
 #define SOAP_DETAIL_ACCESS(name, T, opts)                                                  \
   decltype(auto) name() const { return ::soap::get(F##name); }                           \

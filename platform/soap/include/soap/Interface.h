@@ -5,9 +5,9 @@
 // method and parameter records that its unit registers.
 //
 //   const soap::OpRow kRows[] = {
-//     soap::op("execute", soap::type<responseTO>, "return", 9),
-//     soap::in("arg0", soap::type<requestTO*>, soap::info(8)),
-//     soap::result("return", soap::info(8).items("fields")),
+//     soap::op("execute", soap::type<responseTO>, "return", soap::opt::Optional | soap::opt::Unqualified),
+//     soap::in("arg0", soap::type<requestTO*>, soap::info(soap::opt::Unqualified)),
+//     soap::result("return", soap::info(soap::opt::Unqualified).items("fields")),
 //   };
 //   const soap::InterfaceInfo WSTransacional{"WSTransacional", "{A6A8...}", kRows};
 #include <cstdint>

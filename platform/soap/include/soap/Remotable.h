@@ -11,8 +11,9 @@ enum class Kind : std::uint8_t {
   Complex, Array, Enumeration
 };
 
-// XML options of a member (bit set).
+// XML options of a member, parameter or result (bit set); Required is none of them.
 namespace opt {
+inline constexpr std::uint8_t Required = 0;
 inline constexpr std::uint8_t Optional = 1;
 inline constexpr std::uint8_t Unbounded = 2;
 inline constexpr std::uint8_t Nillable = 4;

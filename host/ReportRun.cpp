@@ -1,0 +1,246 @@
+// The steps of one headless report run (ReportRun): each one logs what it
+// did and returns false, having said why, when the run cannot go on.
+
+#include "host/ReportRun.h"
+
+#include "host/PluginLibrary.h"
+#include "host/ReportDriver.h"
+
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <exception>
+
+namespace {
+
+// What a window says: its labels' and text boxes' texts.
+QString WindowText(QWidget* w) {
+  QStringList texts;
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    QString t;
+    if (auto* label = qobject_cast<QLabel*>(c)) t = label->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(c)) t = plain->toPlainText();
+    else if (auto* rich = qobject_cast<QTextEdit*>(c)) t = rich->toPlainText();
+    t = t.simplified();
+    if (!t.isEmpty() && c->isVisibleTo(w)) texts << t;
+  }
+  return texts.join(QStringLiteral(" | "));
+}
+
+void focus(QWidget* w) {
+  if (!w) return;
+  w->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+ReportRun::ReportRun(PluginLibrary& plugin, const ReportOptions& options, QStringList& log)
+    : plugin_(plugin), o_(options), log_(log), out_(options.saida, options.databaseFolder) {}
+
+ReportRun::~ReportRun() {
+  if (answering_) ui::Messages::SetResponder({});
+}
+
+bool ReportRun::Go() {
+  if (const QString why = out_.Refusal(); !why.isEmpty()) {
+    log_ << why;
+    return false;
+  }
+  AnswerMessages();
+  if (!OpenForm() || !FillForm()) return false;
+  QString why;
+  temp_ = out_.Begin(why);
+  if (temp_.isEmpty()) {
+    log_ << why;
+    return false;
+  }
+  Preview();
+  return PutInPlace();
+}
+
+void ReportRun::AnswerMessages() {
+  // Nobody can answer a message box here: each is noted once, answered with
+  // Ok (a question with No), and ends the run.
+  ui::Messages::SetResponder([this](const ui::MessageRequest& r) {
+    messages_.push_back(r);
+    switch (r.buttons) {
+      case ui::MsgButtons::Ok: return ui::MsgResult::Ok;
+      case ui::MsgButtons::OkCancel: return ui::MsgResult::Cancel;
+      case ui::MsgButtons::YesNo: case ui::MsgButtons::YesNoCancel: return ui::MsgResult::No;
+    }
+    return ui::MsgResult::Ok;
+  });
+  answering_ = true;
+}
+
+void ReportRun::NoteMessages() {
+  for (; shown_ < messages_.size(); ++shown_)
+    log_ << QStringLiteral("[%1] %2").arg(messages_[shown_].caption, messages_[shown_].text.trimmed());
+}
+
+bool ReportRun::OpenForm() {
+  plugin_.Ex_F_RComissoesCompra(false);
+  QApplication::processEvents();
+  form_ = ReportDriver::TopLevel(QStringLiteral("F_RComissoesCompra"));
+  if (!form_) {
+    NoteMessages();
+    log_ << QStringLiteral("The report form F_RComissoesCompra did not appear");
+    return false;
+  }
+  log_ << QStringLiteral("Opened the report form modelessly");
+  form_->activateWindow();
+  QApplication::setActiveWindow(form_);
+  return true;
+}
+
+bool ReportRun::MoveTo(QWidget* w) {
+  const size_t before = messages_.size();
+  focus(w);
+  if (messages_.size() == before) return true;
+  NoteMessages();
+  if (last_)
+    log_ << QStringLiteral("The report form refused %1 = %2").arg(QLatin1String(last_->control), last_->value.toString());
+  return false;
+}
+
+QString ReportRun::LineChoices(QObject* control, const QVariant& value) const {
+  auto* combo = qobject_cast<QComboBox*>(control);
+  if (!combo) return {};
+  // Say which lines there are, so the user can pick one.
+  QStringList lines;
+  for (int i = 0; i < combo->count(); ++i)
+    lines << QStringLiteral("%1 (%2)").arg(combo->itemData(i).toString(), combo->itemText(i));
+  const QString company = o_.empresa ? QString::number(*o_.empresa, 'g', 15) : QStringLiteral("?");
+  return lines.isEmpty() ? QStringLiteral(": company %1 has no production lines; use --linha 0").arg(company)
+                         : QStringLiteral(": company %1 has no production line %2; its lines are %3")
+                               .arg(company, value.toString(), lines.join(QStringLiteral(", ")));
+}
+
+bool ReportRun::FillForm() {
+  // In tab order, so each field's exit handler runs as the user's would.
+  if (o_.empresa) steps_.push_back({"edEmpresa", *o_.empresa});
+  if (o_.assessor) steps_.push_back({"Edit2", *o_.assessor});
+  if (o_.dataInicial) steps_.push_back({"AdrockDateTimeEdit1", *o_.dataInicial});
+  if (o_.dataFinal) steps_.push_back({"AdrockDateTimeEdit2", *o_.dataFinal});
+  if (o_.linha) steps_.push_back({"DBLookupComboBox2", *o_.linha});
+  if (o_.layout) steps_.push_back({"RdgTipo", *o_.layout});
+
+  visualiza_ = form_->findChild<QObject*>(QStringLiteral("B_Visualiza"));
+  if (!visualiza_) {
+    log_ << QStringLiteral("The report form has no B_Visualiza");
+    return false;
+  }
+  for (const Step& s : steps_) {
+    auto* control = form_->findChild<QWidget*>(QLatin1String(s.control));
+    if (!control) {
+      log_ << QStringLiteral("The report form has no control %1").arg(QLatin1String(s.control));
+      return false;
+    }
+    if (!MoveTo(control)) return false;
+    if (!ReportDriver::SetControlValue(control, s.value)) {
+      const QString why = QLatin1String(s.control) == "DBLookupComboBox2" ? LineChoices(control, s.value) : QString();
+      NoteMessages();
+      log_ << QStringLiteral("Cannot set %1 to %2%3").arg(QLatin1String(s.control), s.value.toString(), why);
+      return false;
+    }
+    log_ << QStringLiteral("%1 := %2").arg(QLatin1String(s.control), s.value.toString());
+    last_ = &s;
+  }
+  if (auto* button = qobject_cast<QWidget*>(visualiza_); button && !MoveTo(button)) return false;
+  return true;
+}
+
+bool ReportRun::ServePreview() {
+  QWidget* preview = ReportDriver::TopLevel(QStringLiteral("F_Preview"));
+  if (!preview) return false;
+  // A failure while saving is the host's to report, not the error
+  // dialog's: it is a file that failed, not the database.
+  ui::Application& app = ui::Application::Instance();
+  const ui::Application::ExceptionHandler previous = app.OnException();
+  app.SetOnException([this](QObject*, std::exception_ptr e) { failure_ = ui::ExceptionMessage(e); });
+  try {
+    bool ok = false;
+    if (!QMetaObject::invokeMethod(preview, "SaveAsPdf", Qt::DirectConnection, Q_RETURN_ARG(bool, ok),
+                                   Q_ARG(QString, temp_)))
+      failure_ = QStringLiteral("The preview F_Preview has no SaveAsPdf(QString)");
+    saved_ = ok && failure_.isEmpty();
+  } catch (const std::exception& e) {
+    failure_ = QString::fromUtf8(e.what());
+  } catch (...) {
+    failure_ = QStringLiteral("unknown failure while saving the preview");
+  }
+  app.SetOnException(previous);
+  preview->close();
+  return true;
+}
+
+void ReportRun::CloseUnexpectedWindow() {
+  // Nobody can answer a window here: one that the drive did not ask for (the
+  // error dialog of a failure) is read, noted and closed, never waited on.
+  QWidget* w = QApplication::activeModalWidget();
+  if (!w || w->objectName() == QLatin1String("F_Preview")) return;
+  unexpected_ << QStringLiteral("[%1] %2").arg(w->windowTitle(), WindowText(w));
+  if (auto* dialog = qobject_cast<QDialog*>(w))
+    dialog->reject();
+  else
+    w->close();
+}
+
+void ReportRun::Preview() {
+  // The preview runs its own modal loop inside the click: serve it from there.
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (ServePreview()) poll.stop();
+  });
+  poll.start();
+  QTimer watchdog;
+  watchdog.setInterval(50);
+  QObject::connect(&watchdog, &QTimer::timeout, [this] { CloseUnexpectedWindow(); });
+  watchdog.start();
+  log_ << QStringLiteral("Clicked B_Visualiza");
+  ReportDriver::Click(visualiza_);  // the timers stop with this frame, also on a throw
+}
+
+bool ReportRun::PutInPlace() {
+  NoteMessages();
+  log_ << unexpected_;
+  if (!saved_ && failure_.isEmpty()) ServePreview();  // a preview shown modelessly
+  if (!failure_.isEmpty()) {
+    // The preview names the temporary file; the user knows the target.
+    const QString prefix = QStringLiteral("Cannot write the file %1: ").arg(temp_);
+    const QString reason = failure_.startsWith(prefix) ? failure_.mid(prefix.size()) : failure_;
+    log_ << QStringLiteral("Cannot write the report to %1: %2").arg(out_.Path(), reason);
+  }
+  if (!saved_ || !unexpected_.isEmpty() || messages_.size() > 0) {
+    log_ << QStringLiteral("No report was produced");
+    return false;
+  }
+  if (QFileInfo(temp_).size() == 0) {
+    log_ << QStringLiteral("Cannot write the report to %1: the preview wrote nothing").arg(out_.Path());
+    log_ << QStringLiteral("No report was produced");
+    return false;
+  }
+  const QString target = out_.Target();
+  QString why;
+  if (!out_.Commit(why)) {
+    log_ << why;
+    log_ << QStringLiteral("No report was produced");
+    return false;
+  }
+  if (!target.isEmpty() && target != out_.Path())
+    log_ << QStringLiteral("Saved the report as %1 (the file %2)").arg(out_.Path(), target);
+  else
+    log_ << QStringLiteral("Saved the report as %1").arg(out_.Path());
+  return true;
+}
