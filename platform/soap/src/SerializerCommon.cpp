@@ -1,0 +1,74 @@
+// The member table of each registered type, built once and kept, and the
+// names both directions of the serialiser check or write.
+#include "platform/soap/src/SerializerCommon.h"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "soap/SoapError.h"
+
+namespace soap::wire {
+
+const TypeTable& tableOf(const TypeInfo& t) {
+  static std::mutex mutex;
+  static std::unordered_map<const TypeInfo*, std::unique_ptr<TypeTable>> cache;
+  std::lock_guard lock(mutex);
+  auto& slot = cache[&t];
+  if (!slot) {
+    auto table = std::make_unique<TypeTable>();
+    table->ns = view(t.ns);
+    table->xmlName = view(t.xmlName);
+    table->itemName = view(t.itemName);
+    for (int i = 0; i < t.memberCount; ++i) table->members.push_back(t.members[i].name);
+    if (t.typeKind == TypeKind::Class) {
+      int depth = 0;
+      for (const TypeInfo* c = &t; c && c->base; c = c->base) {
+        if (++depth > 32) {
+          cache.erase(&t);
+          throw SoapError("type hierarchy too deep");
+        }
+        if (c->memberCount > 0) table->levels.insert(table->levels.begin(), c);
+        table->total += c->memberCount;
+      }
+    }
+    slot = std::move(table);
+  }
+  return *slot;  // entries are never removed, so the reference stays valid
+}
+
+std::string_view xsdTypeName(Kind k) {
+  switch (k) {
+    case Kind::String: return "xsd:string";
+    case Kind::Int: return "xsd:int";
+    case Kind::Short: return "xsd:short";
+    case Kind::UnsignedByte: return "xsd:unsignedByte";
+    case Kind::Long: return "xsd:long";
+    case Kind::Boolean: return "xsd:boolean";
+    case Kind::Double: return "xsd:double";
+    case Kind::Float: return "xsd:float";
+    case Kind::DateTime: return "xsd:dateTime";
+    case Kind::Decimal: return "xsd:decimal";
+    case Kind::Base64Binary: return "xsd:base64Binary";
+    default: return "xsd:anyType";
+  }
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+bool isTypeName(std::string_view s) {
+  auto letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+  };
+  if (s.empty() || !letter(s[0])) return false;
+  for (char c : s)
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '.' && c != '-') return false;
+  return true;
+}
+
+}  // namespace soap::wire

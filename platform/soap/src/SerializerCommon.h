@@ -1,0 +1,38 @@
+#pragma once
+// What the serialiser's writer and reader share: the wire namespaces, the
+// member table of each type (built once) and the names of XML Schema types.
+#include <string_view>
+#include <vector>
+
+#include "soap/Declare.h"
+#include "soap/Namespaces.h"
+
+namespace soap {
+namespace wire __attribute__((visibility("hidden"))) {
+
+constexpr std::string_view kXsi = ns::XmlSchemaInstance;
+constexpr std::string_view kXsd = ns::XmlSchema;
+constexpr std::string_view kEnv = ns::SoapEnvelope;
+constexpr std::string_view kEnc = ns::SoapEncoding;
+
+inline std::string_view view(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+
+struct TypeTable {
+  std::string_view ns, xmlName, itemName;
+  std::vector<std::string_view> members;  // own members' wire names
+  std::vector<const TypeInfo*> levels;    // classes from the most basic to this one that declare members
+  int total = 0;                          // members over all levels
+};
+
+const TypeTable& tableOf(const TypeInfo& t);
+
+inline bool isOwned(Kind k) { return k == Kind::Complex || k == Kind::DateTime || k == Kind::Decimal; }
+
+std::string_view xsdTypeName(Kind k);
+bool equalsNoCase(std::string_view a, std::string_view b);
+// An XML Schema type's local name: an NCName (other characters than ASCII
+// left to the name a message gave).
+bool isTypeName(std::string_view s);
+
+}  // namespace wire
+}  // namespace soap

@@ -1,0 +1,671 @@
+// How the serialiser reads each kind of value, objects member by member and
+// documents copied out, every value paid for before it is made.
+#include "platform/soap/src/ValueReader.h"
+
+#include <QStringDecoder>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
+
+#include "platform/soap/src/Base64.h"
+#include "soap/RemClassRegistry.h"
+#include "soap/SoapError.h"
+#include "soap/XSDecimal.h"
+#include "soap/XSValue.h"
+
+namespace soap::wire {
+
+std::size_t itemSize(Kind k) {
+  switch (k) {
+    case Kind::String: return sizeof(QString);
+    case Kind::Int: case Kind::Enumeration: return sizeof(std::int32_t);
+    case Kind::Short: return sizeof(std::int16_t);
+    case Kind::UnsignedByte: return sizeof(std::uint8_t);
+    case Kind::Long: return sizeof(std::int64_t);
+    case Kind::Boolean: return sizeof(BoolItem);
+    case Kind::Double: return sizeof(double);
+    case Kind::Float: return sizeof(float);
+    case Kind::Base64Binary: return sizeof(QByteArray);
+    case Kind::AnyType: return sizeof(QVariant);
+    case Kind::XmlDocument: return sizeof(XmlDocumentRef);
+    default: return sizeof(void*);  // owned objects and nested arrays
+  }
+}
+
+std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::string_view rootQName,
+                       const std::vector<std::pair<std::string_view, std::string_view>>& inherited) {
+  const std::string_view raw = r.slice(from, to);
+  // The prefixes the copy names anywhere (before a colon), found in one pass
+  // however many declarations are in scope.
+  std::unordered_set<std::string_view> named;
+  if (inherited.size() > 1 || (inherited.size() == 1 && !inherited[0].first.empty())) {
+    auto nameByte = [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+             c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (std::size_t c = raw.find(':'); c != std::string_view::npos; c = raw.find(':', c + 1)) {
+      std::size_t b = c;
+      while (b > 0 && nameByte(raw[b - 1])) --b;
+      if (b < c) named.insert(raw.substr(b, c - b));
+    }
+  }
+  std::string decls;
+  for (const auto& [prefix, ns] : inherited) {
+    if (prefix.empty()) {
+      if (ns.empty()) continue;
+      decls += " xmlns=\"";
+    } else {
+      if (!named.count(prefix)) continue;
+      decls += " xmlns:";
+      decls += prefix;
+      decls += "=\"";
+    }
+    for (char c : ns) {
+      if (c == '"') decls += "&quot;";
+      else if (c == '&') decls += "&amp;";
+      else if (c == '<') decls += "&lt;";
+      else decls.push_back(c);
+    }
+    decls.push_back('"');
+  }
+  std::string out;
+  out.reserve(raw.size() + decls.size());
+  const std::size_t nameEnd = 1 + rootQName.size();
+  out.append(raw.substr(0, nameEnd));
+  out += decls;
+  out.append(raw.substr(nameEnd));
+  return out;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> inheritedBindings(const xml::Reader& r,
+                                                                             std::vector<std::size_t>* indices) {
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  // Prefixes already met (innermost wins) or declared by the element itself;
+  // a set, so that many declarations in scope stay cheap.
+  std::unordered_set<std::string_view> hidden;
+  for (const auto& a : r.attributes())
+    if (a.isDeclaration) hidden.insert(a.prefix.empty() ? std::string_view() : a.local);
+  r.forEachInheritedBinding([&](std::string_view prefix, std::string_view ns, std::size_t i) {
+    if (!hidden.insert(prefix).second) return;
+    out.emplace_back(prefix, ns);
+    if (indices) indices->push_back(i);
+  });
+  return out;
+}
+
+std::string qnameOf(const xml::Reader& r) {
+  return r.prefix().empty() ? std::string(r.localName()) : std::string(r.prefix()) + ':' + std::string(r.localName());
+}
+// Small messages can make large values (an empty element, a whole object):
+
+// every value read is paid for here before it is made.
+
+void In::overBudget() {
+  throw SoapError("message refused: its values would take more than " +
+                  (kMaxReadBytes >= 1u << 20 ? std::to_string(kMaxReadBytes >> 20) + " MiB"
+                                             : std::to_string(kMaxReadBytes) + " bytes") +
+                  ", the most one message may take to read");
+}
+
+// Text held as UTF-16, at most two bytes per byte of UTF-8.
+
+void In::bad(std::string_view why, std::string_view text) const {
+  std::string shown(text.substr(0, 40));
+  if (text.size() > 40) shown += "...";
+  throw SoapError(std::string(why) + " '" + shown + "' for " + std::string(what) + " (" + r.where(at) + ")");
+}
+
+// Past the end of a nil element, which must hold nothing.
+
+void In::nilEnd() {
+  using T = xml::Reader::Token;
+  for (;;) {
+    switch (r.next()) {
+      case T::EndElement: return;
+      case T::StartElement: bad("xsi:nil element with content", r.localName());
+      case T::Characters:
+        if (!trimmed(r.text()).empty()) bad("xsi:nil element with content", r.text());
+        break;
+      default: break;
+    }
+  }
+}
+
+template <class T> T In::integer(std::string_view s, const char* type) {
+  const std::string_view given = s;
+  s = trimmed(s);
+  if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
+  if constexpr (std::is_unsigned_v<T>) {
+    if (s.size() == 2 && s == "-0") return T(0);
+    std::uint64_t v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() ||
+        v > std::uint64_t(std::numeric_limits<T>::max()))
+      bad(std::string("invalid ") + type + " value", given);
+    return T(v);
+  } else {
+    std::int64_t v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() ||
+        v < std::int64_t(std::numeric_limits<T>::min()) || v > std::int64_t(std::numeric_limits<T>::max()))
+      bad(std::string("invalid ") + type + " value", given);
+    return T(v);
+  }
+}
+
+// XML Schema's double and float: (+|-)? (digits (. digits?)? | . digits)
+
+// ((e|E) (+|-)? digits)?, INF, -INF or NaN, rounded to the nearest value
+
+// of the type (zero below its smallest); beyond its largest is refused.
+
+template <class F> F In::floating(std::string_view given, const char* type) {
+  std::string_view s = trimmed(given);
+  if (s == "INF") return std::numeric_limits<F>::infinity();
+  if (s == "-INF") return -std::numeric_limits<F>::infinity();
+  if (s == "NaN") return std::numeric_limits<F>::quiet_NaN();
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  // Starting with a digit or a point, what from_chars takes whole is the
+  // lexical form (its "inf", "nan" and the like start otherwise).
+  if (s.empty() || !((s[0] >= '0' && s[0] <= '9') || s[0] == '.'))
+    bad(std::string("invalid ") + type + " value", given);
+  F v = 0;
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (res.ptr != s.data() + s.size()) bad(std::string("invalid ") + type + " value", given);
+  if (res.ec == std::errc()) return negative ? -v : v;
+  if (res.ec != std::errc::result_out_of_range) bad(std::string("invalid ") + type + " value", given);
+  // Out of range below or above: the decimal exponent of the first
+  // significant digit says which.
+  std::size_t i = 0, intDigits = 0, fracDigits = 0;
+  auto digit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+  while (digit(i)) ++i, ++intDigits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (digit(i)) ++i, ++fracDigits;
+  }
+  const std::size_t mantissaEnd = i;
+  bool ok = intDigits + fracDigits > 0;
+  long long exponent = 0;
+  if (ok && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    const bool minus = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    ok = digit(i);
+    while (digit(i)) exponent = std::min<long long>(exponent * 10 + (s[i++] - '0'), 1'000'000'000);
+    if (minus) exponent = -exponent;
+  }
+  if (!ok || i != s.size()) bad(std::string("invalid ") + type + " value", given);
+  const std::string_view m = s.substr(0, mantissaEnd);
+  const std::size_t dot = std::min(m.find('.'), m.size());
+  const std::size_t first = std::min(m.find_first_of("123456789"), m.size());
+  const long long magnitude = exponent + (first < dot ? (long long)(dot - first) : -(long long)(first - dot - 1));
+  if (magnitude <= 0) return negative ? -F(0) : F(0);
+  bad(std::string("invalid ") + type + " value", given);
+}
+
+double In::real(std::string_view given) { return floating<double>(given, "double"); }
+
+float In::single(std::string_view given) { return floating<float>(given, "float"); }
+
+QByteArray In::base64(std::string_view s) {
+  QByteArray b;
+  if (!xml::decodeBase64(s, b)) bad("invalid base64Binary value", s);
+  return b;
+}
+
+bool In::boolean(std::string_view given) {
+  const std::string_view s = trimmed(given);
+  if (s == "true" || s == "1") return true;
+  if (s == "false" || s == "0") return false;
+  bad("invalid boolean value", given);
+}
+
+TXSDateTime In::dateTime(std::string_view s) {
+  try {
+    return TXSDateTime::fromXSText(qstring(s));
+  } catch (const SoapError&) {
+    bad("invalid dateTime value", s);
+  }
+}
+
+// xsd:integer and its sign-restricted kinds: digits of any length.
+
+void In::checkInteger(std::string_view given, std::string_view type) {
+  std::string_view s = trimmed(given);
+  bool negative = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  bool zero = true;
+  for (char c : s) {
+    if (c < '0' || c > '9') bad("invalid " + std::string(type) + " value", given);
+    zero = zero && c == '0';
+  }
+  if (s.empty()) bad("invalid " + std::string(type) + " value", given);
+  const bool positive = !negative && !zero;
+  negative = negative && !zero;
+  if ((type == "nonNegativeInteger" && negative) || (type == "positiveInteger" && !positive) ||
+      (type == "nonPositiveInteger" && positive) || (type == "negativeInteger" && !negative))
+    bad("invalid " + std::string(type) + " value", given);
+}
+
+// A variant's XSValue, besides its text: the variant's own block (it holds
+
+// no value that large inside) and the type's name.
+
+void In::spendXSValue(std::size_t typeName) {
+  spend(sizeof(XSValue) + 2 * kBlock);
+  spendText(typeName);
+}
+
+// A value of xsd:anyType reads as the XML Schema type its xsi:type names,
+
+// each simple type with its own range and lexical form.
+
+QVariant In::variant() {
+  if (isNil()) {
+    nilEnd();
+    return QVariant();
+  }
+  const std::string_view type = r.attribute(kXsi, "type");
+  std::string_view local = type, ns;
+  if (const std::size_t colon = type.find(':'); colon != std::string_view::npos) {
+    local = type.substr(colon + 1);
+    if (!r.resolve(type.substr(0, colon), ns)) bad("xsi:type with an undeclared prefix", type);
+  } else if (!type.empty()) {
+    r.resolve({}, ns);
+  }
+  const std::string xsType(local);  // the attribute is read before the text replaces it
+  const bool xsd = !type.empty() && ns == kXsd;
+  if (xsd && !isTypeName(xsType)) bad("invalid xsi:type", type);
+  const std::string_view s = text();
+  spendText(s.size());
+  if (!xsd || xsType == "string") return qstring(s);
+  if (xsType == "int") return integer<std::int32_t>(s, "int");
+  if (xsType == "long") return QVariant::fromValue<qlonglong>(integer<std::int64_t>(s, "long"));
+  if (xsType == "short") return QVariant::fromValue<qint16>(integer<std::int16_t>(s, "short"));
+  if (xsType == "byte") return QVariant::fromValue<qint8>(integer<std::int8_t>(s, "byte"));
+  if (xsType == "unsignedByte") return QVariant::fromValue<quint8>(integer<std::uint8_t>(s, "unsignedByte"));
+  if (xsType == "unsignedShort") return QVariant::fromValue<quint16>(integer<std::uint16_t>(s, "unsignedShort"));
+  if (xsType == "unsignedInt") return QVariant::fromValue<quint32>(integer<std::uint32_t>(s, "unsignedInt"));
+  if (xsType == "unsignedLong") return QVariant::fromValue<qulonglong>(integer<std::uint64_t>(s, "unsignedLong"));
+  if (xsType == "double") return real(s);
+  if (xsType == "float") return QVariant::fromValue<float>(single(s));
+  if (xsType == "boolean") return boolean(s);
+  if (xsType == "base64Binary") return base64(s);
+  if (xsType == "decimal") {
+    const QString d = qstring(trimmed(s));
+    if (!TXSDecimal::isValid(d)) bad("invalid decimal value", s);
+    return QVariant::fromValue(TXSDecimal(d));
+  }
+  if (xsType == "dateTime") return QVariant::fromValue(dateTime(s));
+  if (xsType == "integer" || xsType == "nonNegativeInteger" || xsType == "positiveInteger" ||
+      xsType == "nonPositiveInteger" || xsType == "negativeInteger") {
+    checkInteger(s, xsType);
+    spendXSValue(xsType.size());
+    return QVariant::fromValue(XSValue{QString::fromStdString(xsType), qstring(trimmed(s))});
+  }
+  spendXSValue(xsType.size());
+  return QVariant::fromValue(XSValue{QString::fromStdString(xsType), qstring(s)});
+}
+
+// The element the reader stands on, as a document: it takes along the
+
+// inherited declarations that its element and attribute names use. (Not
+
+// those only QName content would use: that content means what the outer
+
+// element says, and the outer element changes once written again.)
+
+XmlDocumentRef In::documentHere(int depth) {
+  using T = xml::Reader::Token;
+  const std::size_t from = r.tagStart();
+  const std::string qname = qnameOf(r);
+  std::vector<std::size_t> indices;
+  auto inherited = inheritedBindings(r, &indices);
+  // The reader's bindings below `outer` are those the document inherits;
+  // a name whose prefix resolves to one of them uses it.
+  const std::size_t outer = r.inheritedCount();
+  std::vector<char> used(outer);
+  auto mark = [&](std::string_view prefix) {
+    const std::ptrdiff_t i = r.bindingIndex(prefix);
+    if (i >= 0 && std::size_t(i) < outer) used[std::size_t(i)] = 1;
+  };
+  const int base = r.depth();
+  for (bool first = true;; first = false) {
+    if (!first) {
+      const T t = r.next();
+      if (t == T::EndElement && r.depth() == base) break;
+      if (t != T::StartElement) continue;
+      if (r.depth() - base + depth > kMaxDepth) throw SoapError("document nested too deep");
+    }
+    mark(r.prefix());
+    for (const auto& a : r.attributes())
+      if (!a.isDeclaration && !a.prefix.empty()) mark(a.prefix);
+  }
+  std::vector<std::pair<std::string_view, std::string_view>> keep;
+  for (std::size_t i = 0; i < inherited.size(); ++i)
+    if (used[indices[i]]) keep.push_back(inherited[i]);
+  const std::string doc = standalone(r, from, r.offset(), qname, keep);
+  spend(doc.size());  // the copy, besides the document's text
+  spendText(doc.size());
+  return std::make_shared<XmlDocument>(qstring(doc));
+}
+
+// An XML-document member: the one element it holds is the document.
+
+XmlDocumentRef In::xmlDocument(int depth) {
+  using T = xml::Reader::Token;
+  XmlDocumentRef doc;
+  for (;;) {
+    switch (r.next()) {
+      case T::StartElement:
+        if (doc) bad("a second root element in the document of", r.localName());
+        doc = documentHere(depth + 1);
+        break;
+      case T::Characters:
+        if (!trimmed(r.text()).empty()) bad("text beside the document of", r.text());
+        break;
+      case T::EndElement: return doc;
+      default: break;
+    }
+  }
+}
+
+// The class a complex element stands for: the declared one, or the class
+
+// that its xsi:type names (looked up by namespace and XML name), which must
+
+// derive from the declared one.
+
+const TypeInfo& In::classFor(const TypeInfo& declared) {
+  const std::string_view type = r.attribute(kXsi, "type");
+  if (type.empty()) return declared;
+  const std::size_t colon = type.find(':');
+  const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : type.substr(0, colon);
+  const std::string_view local = colon == std::string_view::npos ? type : type.substr(colon + 1);
+  std::string_view ns;
+  if (!r.resolve(prefix, ns)) throw SoapError("xsi:type " + std::string(type) + " uses an undeclared prefix");
+  const TypeTable& d = tableOf(declared);
+  if (local == d.xmlName && ns == d.ns) return declared;
+  const TypeInfo* t = RemClassRegistry::Instance().findType(ns, local);
+  if (!t || t->typeKind != TypeKind::Class) return declared;
+  if (!derivesFrom(t, &declared)) throw SoapError("xsi:type " + std::string(local) + " is not a " + declared.cppName);
+  return *t;
+}
+
+int In::enumOrdinal(const TypeInfo& e, std::string_view wire) {
+  for (int i = 0; i < e.valueCount; ++i)
+    if (wire == e.wireNames[i]) return i;
+  return -1;
+}
+
+// A value passed by reference: `href="#id"` names the element that holds it.
+
+void In::notNillable(const Nil& nil) const {
+  const std::string label = nil.owner ? "member " + std::string(nil.owner) + "." + std::string(nil.name)
+                                      : "parameter " + std::string(nil.name);
+  throw SoapError(label + " is given as xsi:nil and is not nillable (" + r.where(at) + ")");
+}
+
+// Reads the current element into `slot` (storage of kind `k`); `name` names
+
+// the member, parameter or item in errors.
+
+void In::value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
+  if (depth > kMaxDepth) throw SoapError("message nested too deep");
+  if (refs && reference(k, t, slot, depth, name, nil)) return;
+  what = name;
+  at = r.tagStart();
+  // A variant holds its own nil, whatever the member says.
+  if (k == Kind::AnyType) {
+    *static_cast<QVariant*>(slot) = variant();
+    return;
+  }
+  if (isNil()) {
+    nilEnd();  // a nil element with content says so first
+    if (!nil.allowed) notNillable(nil);
+    switch (k) {
+      case Kind::Complex:
+      case Kind::DateTime:
+      case Kind::Decimal: t.slotSet(slot, nullptr); break;
+      case Kind::XmlDocument: static_cast<XmlDocumentRef*>(slot)->reset(); break;
+      case Kind::Array:
+        t.arrayClear(slot);
+        *t.arrayNil(slot) = true;
+        break;
+      case Kind::String: *static_cast<QString*>(slot) = QString(); break;
+      default:
+        if (nil.flag) {
+          valueClear(k, slot);
+          *nil.flag = true;
+        }
+        break;
+    }
+    return;
+  }
+  if (nil.flag) *nil.flag = false;
+  switch (k) {
+    case Kind::Complex: {
+      const TypeInfo& cls = classFor(t);
+      spend(cls.size + kBlock);
+      TRemotable* obj = cls.create();
+      t.slotSet(slot, obj);  // owned from here on, so a failure below frees it
+      content(*obj, depth);
+      return;
+    }
+    case Kind::DateTime:
+    case Kind::Decimal: {
+      const std::string_view s = text();
+      spend((k == Kind::DateTime ? sizeof(TXSDateTime) : sizeof(TXSDecimal)) + kBlock);
+      if (k == Kind::Decimal) spendText(s.size());
+      if (k == Kind::DateTime) {
+        t.slotSet(slot, new TXSDateTime(dateTime(s)));
+      } else {
+        const QString d = qstring(s);
+        if (!TXSDecimal::isValid(d.trimmed())) bad("invalid decimal value", s);
+        t.slotSet(slot, new TXSDecimal(d.trimmed()));
+      }
+      return;
+    }
+    case Kind::XmlDocument: *static_cast<XmlDocumentRef*>(slot) = xmlDocument(depth); return;
+    case Kind::Array: array(t, slot, depth, name); return;
+    case Kind::Enumeration: {
+      const std::string_view s = text();
+      const int i = enumOrdinal(t, s);
+      if (i < 0) bad(std::string("unknown ") + t.cppName + " value", s);
+      *static_cast<int*>(slot) = i;
+      return;
+    }
+    default: break;
+  }
+  const std::string_view s = text();
+  switch (k) {
+    case Kind::String:
+      spendText(s.size());
+      // Empty is not nil: keep the text non-null.
+      *static_cast<QString*>(slot) = s.empty() ? QStringLiteral("") : qstring(s);
+      break;
+    case Kind::Int: *static_cast<std::int32_t*>(slot) = integer<std::int32_t>(s, "int"); break;
+    case Kind::Short: *static_cast<std::int16_t*>(slot) = integer<std::int16_t>(s, "short"); break;
+    case Kind::UnsignedByte: *static_cast<std::uint8_t*>(slot) = integer<std::uint8_t>(s, "unsignedByte"); break;
+    case Kind::Long: *static_cast<std::int64_t*>(slot) = integer<std::int64_t>(s, "long"); break;
+    case Kind::Boolean: *static_cast<bool*>(slot) = boolean(s); break;
+    case Kind::Double: *static_cast<double*>(slot) = real(s); break;
+    case Kind::Float: *static_cast<float*>(slot) = single(s); break;
+    case Kind::Base64Binary:
+      spend(s.size() + kBlock + 16);
+      *static_cast<QByteArray*>(slot) = base64(s);
+      break;
+    default: break;
+  }
+}
+
+// Appends one item read from the current element.
+
+void In::item(const TypeInfo& arr, void* a, int depth, std::string_view name) {
+  const TypeInfo& it = *arr.item;
+  spend(2 * itemSize(it.kind));  // an array's capacity runs up to twice its items
+  void* slot = arr.arrayAppend(a);
+  value(it.kind, it, slot, depth + 1, name);
+}
+
+void In::array(const TypeInfo& arr, void* a, int depth, std::string_view name) {
+  *arr.arrayNil(a) = false;
+  if (!encoded) {
+    while (r.nextStartElement()) item(arr, a, depth, name);
+    return;
+  }
+  encodedArray(arr, a, depth, name);
+}
+
+// "[2]" or "[2,3]": the sizes or indices of a SOAP-encoded array, empty
+
+// ones (unknown sizes) as npos.
+
+// An index given as offset or position, row-major over the declared sizes.
+
+// A SOAP-encoded array (SOAP 1.1 section 5.4.2): items go where offset and
+
+// position say, and no more of them than arrayType declares.
+
+void In::content(TRemotable& obj, int depth) {
+  const TypeTable& table = tableOf(obj.soapTypeInfo());
+  const int total = table.total;
+  // Most types fit the stack buffers; only wide hierarchies allocate.
+  std::array<Slot, 96> smallSlots;
+  std::array<FieldRef, 96> smallRefs;
+  std::vector<Slot> largeSlots;
+  std::vector<FieldRef> largeRefs;
+  Slot* all = smallSlots.data();
+  FieldRef* refsOf = smallRefs.data();
+  if (total > int(smallSlots.size())) {
+    largeSlots.resize(std::size_t(total));
+    largeRefs.resize(std::size_t(total));
+    all = largeSlots.data();
+    refsOf = largeRefs.data();
+  }
+  std::size_t count = 0;
+  for (const TypeInfo* level : table.levels) {
+    const TypeInfo& t = *level;
+    t.fields(&obj, refsOf + count);
+    const TypeTable& n = tableOf(t);
+    for (int i = 0; i < t.memberCount; ++i, ++count) {
+      const MemberInfo& m = t.members[i];
+      std::string_view unbounded;
+      if (m.kind == Kind::Array && (m.options & opt::Unbounded) && m.type->itemName) unbounded = m.type->itemName;
+      std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : n.ns;
+      // An element reference is the referenced element, in its own
+      // namespace: a data set's schema is XML Schema's.
+      const bool ref = m.options & opt::ElementRef;
+      if (ref && m.kind == Kind::XmlDocument) ns = kXsd;
+      Slot& slot = all[count];
+      slot.m = &m;
+      slot.name = n.members[std::size_t(i)];
+      slot.ns = ns;
+      slot.unboundedItem = unbounded;
+      slot.f = refsOf[count];
+      slot.owner = t.cppName;
+      slot.anyNs = ref && m.kind != Kind::XmlDocument;
+      slot.seen = false;
+    }
+  }
+  std::size_t hint = 0;  // members usually arrive in wire order
+  while (r.nextStartElement()) {
+    const std::string_view name = r.localName();
+    const std::string_view ns = r.namespaceUri();
+    Slot* s = nullptr;
+    for (std::size_t k = 0; k < count && !s; ++k) {
+      const std::size_t idx = hint + k < count ? hint + k : hint + k - count;
+      Slot& c = all[idx];
+      if (!(name == c.name || (!c.unboundedItem.empty() && name == c.unboundedItem))) continue;
+      if (ns != c.ns && !c.anyNs) continue;
+      s = &c;
+      hint = idx;
+    }
+    if (!s) {
+      r.skipElement();  // not declared by this type
+      continue;
+    }
+    const MemberInfo& m = *s->m;
+    if (!(m.kind == Kind::Array && (m.options & opt::Unbounded))) {
+      if (s->seen) {
+        at = r.tagStart();
+        throw SoapError("member " + std::string(s->owner) + "." + std::string(s->name) + " given twice (" +
+                        r.where(at) + ")");
+      }
+      s->seen = true;
+    }
+    if ((m.options & opt::ElementRef) && m.kind == Kind::XmlDocument) {
+      *static_cast<XmlDocumentRef*>(s->f.value) = documentHere(depth + 1);
+      if (s->f.flag) *s->f.flag = true;
+      continue;
+    }
+    if (m.kind == Kind::Array && (m.options & opt::Unbounded)) {
+      item(*m.type, s->f.value, depth, s->name);
+      if (s->f.flag) *s->f.flag = true;
+      continue;
+    }
+    value(m.kind, *m.type, s->f.value, depth + 1, s->name,
+          Nil{(m.options & opt::Nillable) != 0, s->f.nil, s->owner, s->name});
+    // An empty element is no document, which only a nillable member may hold.
+    if (m.kind == Kind::XmlDocument && !(m.options & opt::Nillable) && !*static_cast<XmlDocumentRef*>(s->f.value))
+      bad("no document in a member that is not nillable", s->name);
+    if (s->f.flag) *s->f.flag = true;
+  }
+  // A referenced global element that is required must have stood there.
+  for (std::size_t k = 0; k < count; ++k) {
+    const Slot& c = all[k];
+    if ((c.m->options & opt::ElementRef) && c.m->kind == Kind::XmlDocument && !c.f.flag &&
+        !*static_cast<XmlDocumentRef*>(c.f.value)) {
+      at = r.tagStart();
+      what = c.name;
+      bad("missing the referenced element", c.name);
+    }
+  }
+}
+
+// A value kind read as nil holds its default.
+
+void In::valueClear(Kind k, void* slot) {
+  switch (k) {
+    case Kind::Int: case Kind::Enumeration: *static_cast<std::int32_t*>(slot) = 0; break;
+    case Kind::Short: *static_cast<std::int16_t*>(slot) = 0; break;
+    case Kind::UnsignedByte: *static_cast<std::uint8_t*>(slot) = 0; break;
+    case Kind::Long: *static_cast<std::int64_t*>(slot) = 0; break;
+    case Kind::Boolean: *static_cast<bool*>(slot) = false; break;
+    case Kind::Double: *static_cast<double*>(slot) = 0; break;
+    case Kind::Float: *static_cast<float*>(slot) = 0; break;
+    case Kind::Base64Binary: *static_cast<QByteArray*>(slot) = QByteArray(); break;
+    default: break;
+  }
+}
+
+// Reads to the end of the message, which must be well-formed there too.
+
+void In::rest() {
+  while (r.next() != xml::Reader::Token::EndDocument) {
+  }
+}
+
+// The text of the current element without that of its child elements.
+
+std::string In::ownText() {
+  using T = xml::Reader::Token;
+  std::string out;
+  for (;;) {
+    switch (r.next()) {
+      case T::Characters: out += r.text(); break;
+      case T::StartElement: r.skipElement(); break;
+      case T::EndElement: return out;
+      default: break;
+    }
+  }
+}
+
+}  // namespace soap::wire

@@ -1,0 +1,207 @@
+#pragma once
+// The reading side of the serialiser: the state of one message being read,
+// what its values may take (the reading budget) and how each kind is parsed.
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
+#include <QVariant>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/soap/src/SerializerCommon.h"
+#include "platform/soap/src/XmlReader.h"
+#include "soap/Declare.h"
+#include "soap/Serializer.h"
+#include "soap/XSDateTime.h"
+#include "soap/XmlDocument.h"
+
+namespace soap {
+namespace wire __attribute__((visibility("hidden"))) {
+
+inline std::string_view trimmed(std::string_view s) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+inline QString qstring(std::string_view s) {
+  // fromUtf8 drops a leading U+FEFF as a byte-order mark; in a value it is text.
+  if (s.size() >= 3 && s.substr(0, 3) == "\xEF\xBB\xBF") {
+    QStringDecoder d(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return d.decode(QByteArrayView(s.data(), qsizetype(s.size())));
+  }
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Bytes a value takes besides its size: the allocator's own.
+constexpr std::size_t kBlock = 16;
+
+// Storage of one array item of kind `k`.
+std::size_t itemSize(Kind k);
+
+// An element of the message copied as it stands, made a document of its own:
+// the declarations it inherits and uses are added to its start tag, so that
+// its prefixes, in names and in QName content alike, keep their meaning.
+std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::string_view rootQName,
+                       const std::vector<std::pair<std::string_view, std::string_view>>& inherited);
+// The bindings the current start element inherits and does not declare
+// itself; with `indices`, the reader's index of each binding.
+std::vector<std::pair<std::string_view, std::string_view>> inheritedBindings(const xml::Reader& r,
+                                                                             std::vector<std::size_t>* indices = nullptr);
+std::string qnameOf(const xml::Reader& r);
+
+// Multi-reference values of an RPC/encoded message (SOAP 1.1 section 5.4.1):
+// the independent elements with an id, children of the body, each copied as
+// a document of its own.
+struct References {
+  std::unordered_map<std::string, std::string> byId;
+  std::vector<std::string> resolving;  // ids being read, outermost first
+  std::size_t expanded = 0;            // bytes read again through references
+
+  explicit References(QByteArrayView message);
+};
+
+// Whether the value being read may be xsi:nil, and where a nil goes that its
+// storage cannot hold; `owner` and `name` name it in the refusal.
+struct Nil {
+  bool allowed = true;
+  bool* flag = nullptr;
+  const char* owner = nullptr;
+  std::string_view name = {};
+};
+
+struct In {
+  xml::Reader& r;
+  bool encoded = false;
+  References* refs = nullptr;
+  // The value being read, for errors: its member or parameter and where its element starts.
+  std::string_view what = {};
+  std::size_t at = 0;
+  // Bytes of values made so far, against kMaxReadBytes; a value read through
+  // a reference is paid for by the message that refers to it.
+  std::size_t ownSpent = 0;
+  std::size_t* spent = &ownSpent;
+
+  // Small messages can make large values (an empty element, a whole object):
+  // every value read is paid for here before it is made.
+  void spend(std::size_t bytes) {
+    *spent += bytes;
+    if (*spent > kMaxReadBytes) overBudget();
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] static void overBudget();
+  // Text held as UTF-16, at most two bytes per byte of UTF-8.
+  void spendText(std::size_t utf8) {
+    if (utf8) spend(2 * utf8 + kBlock + 16);
+  }
+
+  [[noreturn]] void bad(std::string_view why, std::string_view text) const;
+
+  bool isNil() {
+    const std::string_view v = r.attribute(kXsi, "nil");
+    return v == "true" || v == "1";
+  }
+
+  // Past the end of a nil element, which must hold nothing.
+  void nilEnd();
+
+  std::string_view text() { return r.elementText(); }
+
+  template <class T> T integer(std::string_view s, const char* type);
+
+  // XML Schema's double and float: (+|-)? (digits (. digits?)? | . digits)
+  // ((e|E) (+|-)? digits)?, INF, -INF or NaN, rounded to the nearest value
+  // of the type (zero below its smallest); beyond its largest is refused.
+  template <class F> F floating(std::string_view given, const char* type);
+
+  double real(std::string_view given);
+  float single(std::string_view given);
+
+  QByteArray base64(std::string_view s);
+
+  bool boolean(std::string_view given);
+
+  TXSDateTime dateTime(std::string_view s);
+
+  // xsd:integer and its sign-restricted kinds: digits of any length.
+  void checkInteger(std::string_view given, std::string_view type);
+
+  // A variant's XSValue, besides its text: the variant's own block (it holds
+  // no value that large inside) and the type's name.
+  void spendXSValue(std::size_t typeName);
+
+  // A value of xsd:anyType reads as the XML Schema type its xsi:type names,
+  // each simple type with its own range and lexical form.
+  QVariant variant();
+
+  // The element the reader stands on, as a document: it takes along the
+  // inherited declarations that its element and attribute names use. (Not
+  // those only QName content would use: that content means what the outer
+  // element says, and the outer element changes once written again.)
+  XmlDocumentRef documentHere(int depth);
+
+  // An XML-document member: the one element it holds is the document.
+  XmlDocumentRef xmlDocument(int depth);
+
+  // The class a complex element stands for: the declared one, or the class
+  // that its xsi:type names (looked up by namespace and XML name), which must
+  // derive from the declared one.
+  const TypeInfo& classFor(const TypeInfo& declared);
+
+  static int enumOrdinal(const TypeInfo& e, std::string_view wire);
+
+  // A value passed by reference: `href="#id"` names the element that holds it.
+  bool reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil);
+
+  [[noreturn]] void notNillable(const Nil& nil) const;
+
+  // Reads the current element into `slot` (storage of kind `k`); `name` names
+  // the member, parameter or item in errors.
+  void value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil = {});
+
+  // Appends one item read from the current element.
+  void item(const TypeInfo& arr, void* a, int depth, std::string_view name);
+
+  void array(const TypeInfo& arr, void* a, int depth, std::string_view name);
+
+  // "[2]" or "[2,3]": the sizes or indices of a SOAP-encoded array, empty
+  // ones (unknown sizes) as npos.
+  std::vector<std::size_t> dimensions(std::string_view s, bool sizes);
+
+  // An index given as offset or position, row-major over the declared sizes.
+  std::size_t linearIndex(std::string_view attr, const std::vector<std::size_t>& sizes);
+
+  // A SOAP-encoded array (SOAP 1.1 section 5.4.2): items go where offset and
+  // position say, and no more of them than arrayType declares.
+  void encodedArray(const TypeInfo& arr, void* a, int depth, std::string_view name);
+
+  struct Slot {
+    const MemberInfo* m;
+    std::string_view name;
+    std::string_view ns;             // the namespace the member's element is in
+    std::string_view unboundedItem;  // item name of an unbounded array member
+    FieldRef f;
+    const char* owner;  // the class declaring it
+    bool anyNs;         // an element reference of any namespace
+    bool seen;
+  };
+
+  void content(TRemotable& obj, int depth);
+
+  // A value kind read as nil holds its default.
+  static void valueClear(Kind k, void* slot);
+
+  // Reads to the end of the message, which must be well-formed there too.
+  void rest();
+
+  // The text of the current element without that of its child elements.
+  std::string ownText();
+};
+
+}  // namespace wire
+}  // namespace soap

@@ -1,0 +1,78 @@
+#pragma once
+// The writing side of the serialiser: values, objects and arrays as elements
+// of a message, through the XML writer.
+#include <QByteArray>
+#include <QStringConverter>
+#include <QVariant>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/soap/src/SerializerCommon.h"
+#include "platform/soap/src/XmlWriter.h"
+#include "soap/Declare.h"
+#include "soap/XmlDocument.h"
+
+namespace soap {
+namespace wire __attribute__((visibility("hidden"))) {
+
+// Where a value is written: a member of a class (owner set) or a parameter or
+// array item (owner null), and whether it may go out as xsi:nil.
+struct Place {
+  const char* owner;
+  std::string_view name;
+  bool nillable;
+  bool item = false;  // an array item: its text is written as it stands, null or not
+  const bool* nilFlag = nullptr;  // a member read as nil whose storage has no null
+  std::string label() const {
+    if (item && !owner) return "item " + std::string(name);
+    return owner ? "member " + std::string(owner) + "." + std::string(name) : "parameter " + std::string(name);
+  }
+};
+
+struct Out {
+  Out(bool enc, bool latin1) : x(latin1), encoded(enc) {}
+  xml::Writer x;
+  bool encoded;
+  std::vector<std::pair<std::string_view, std::string>> prefixes;  // namespace -> our prefix for xsi:type values
+  std::vector<const TRemotable*> path;                             // objects being written, outermost first
+
+  std::string prefixFor(std::string_view ns);
+  // xsi:type naming a type by its XML name, declaring the prefix on the current element.
+  void typeAttribute(const TypeInfo& t);
+
+  void nil();
+
+  // A place that holds no object: nil where the contract allows it.
+  void noObject(const Place& at);
+
+  void simpleText(Kind k, const TypeInfo& t, const void* v, std::string_view what);
+
+  void variant(const QVariant& v, std::string_view what);
+
+  void typed(std::string_view type, std::string_view text);
+
+  // With `ref`, the document stands for the referenced global element: a
+  // data set's XML Schema element of the member's name.
+  void xmlDocument(const XmlDocument& doc, const Place* ref = nullptr);
+
+  // One element holding a value of `t` (kind `k`); `v` is the value, or the object for owned kinds.
+  void element(std::string_view ns, std::string_view name, Kind k, const TypeInfo& t, const void* v, int depth,
+               const Place& at);
+
+  static bool nilArray(const TypeInfo& arr, const void* a);
+
+  // The items of an array inside the current element (or, unbounded, in its place).
+  void items(const TypeInfo& arr, void* a, bool unqualifiedItems, int depth);
+
+  void member(const TypeInfo& owner, const MemberInfo& m, std::string_view name, const FieldRef& f,
+              std::string_view typeNs, int depth);
+
+  void content(const TRemotable& obj, int depth);
+};
+
+QByteArray encodeAs(std::string&& utf8, QStringConverter::Encoding enc);
+
+}  // namespace wire
+}  // namespace soap
