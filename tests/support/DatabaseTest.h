@@ -1,7 +1,9 @@
 #pragma once
 // What the database fixtures share: statements on the database they register
-// (by name, as the forms' queries find it), the message of the error a step
-// raises, and QStrings printed as text in failures.
+// (by name, as the forms' queries find it) and the message of the error a step
+// raises.
+
+#include "tests/support/QtPrint.h"
 
 #include "db/Db.h"
 
@@ -13,11 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 class DatabaseTest : public ::testing::Test {
  protected:
