@@ -1,5 +1,6 @@
 #include "services/transport/ICargas.h"
 
+#include "services/transport/ContractAliases.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/CargaAgrupamento.h"
 #include "services/transport/contract/CarregamentoEncaixeRetira.h"
@@ -22,21 +23,7 @@ namespace transport {
 
 namespace icargas {
 
-namespace cargaAgrupamento = Dominio::ObjetosDeValor::WebService::Carga::Agrupamento;
-namespace carregamentoEncaixeRetira = Dominio::ObjetosDeValor::WebService::Carregamento::EncaixeRetira;
-namespace dominioEnumeradores = Dominio::Enumeradores;
-namespace embarcadorCarga = Dominio::ObjetosDeValor::Embarcador::Carga;
-namespace embarcadorDocumentos = Dominio::ObjetosDeValor::Embarcador::Documentos;
-namespace embarcadorFrete = Dominio::ObjetosDeValor::Embarcador::Frete;
-namespace embarcadorPedido = Dominio::ObjetosDeValor::Embarcador::Pedido;
-namespace serializationArrays = SerializationArrays;
-namespace webServiceCarga = Dominio::ObjetosDeValor::WebService::Carga;
-namespace webServiceCargaCancelamento = Dominio::ObjetosDeValor::WebService::CargaCancelamento;
-namespace webServiceGestaoPatio = Dominio::ObjetosDeValor::WebService::GestaoPatio;
-namespace webServicePedido = Dominio::ObjetosDeValor::WebService::Pedido;
-namespace webServiceRest = Dominio::ObjetosDeValor::WebService::Rest;
-namespace zoz = ZOZ::WebService;
-
+using namespace aliases;
 
 // Parameters without a record (ints, and booleans and decimals the service
 // does not declare nillable) travel under their own name in the interface's

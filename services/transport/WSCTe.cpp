@@ -1,5 +1,6 @@
 #include "services/transport/WSCTe.h"
 
+#include "services/transport/ContractAliases.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioEnumeradores.h"
 #include "services/transport/contract/DominioEnumeradoresCTe.h"
@@ -37,29 +38,7 @@ namespace transport {
 
 namespace wscte {
 
-namespace serializationArrays = ::transport::SerializationArrays;
-namespace dominioEnumeradores = ::transport::Dominio::Enumeradores;
-namespace dominioObjetosDeValor = ::transport::Dominio::ObjetosDeValor;
-namespace embarcadorCTe = ::transport::Dominio::ObjetosDeValor::Embarcador::CTe;
-namespace embarcadorCarga = ::transport::Dominio::ObjetosDeValor::Embarcador::Carga;
-namespace embarcadorConfiguracaoContabil = ::transport::Dominio::ObjetosDeValor::Embarcador::ConfiguracaoContabil;
-namespace embarcadorEnumeradores = ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores;
-namespace embarcadorEscrituracao = ::transport::Dominio::ObjetosDeValor::Embarcador::Escrituracao;
-namespace embarcadorFinanceiro = ::transport::Dominio::ObjetosDeValor::Embarcador::Financeiro;
-namespace embarcadorFrete = ::transport::Dominio::ObjetosDeValor::Embarcador::Frete;
-namespace embarcadorFrota = ::transport::Dominio::ObjetosDeValor::Embarcador::Frota;
-namespace embarcadorICMS = ::transport::Dominio::ObjetosDeValor::Embarcador::ICMS;
-namespace embarcadorISS = ::transport::Dominio::ObjetosDeValor::Embarcador::ISS;
-namespace embarcadorLocalidade = ::transport::Dominio::ObjetosDeValor::Embarcador::Localidade;
-namespace embarcadorPessoas = ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas;
-namespace message = ::transport::Message;
-namespace objetosDeValorCTe = ::transport::Dominio::ObjetosDeValor::CTe;
-namespace objetosDeValorEnumerador = ::transport::Dominio::ObjetosDeValor::Enumerador;
-namespace objetosDeValorWebService = ::transport::Dominio::ObjetosDeValor::WebService;
-namespace webServiceCTe = ::transport::Dominio::ObjetosDeValor::WebService::CTe;
-namespace webServiceCarga = ::transport::Dominio::ObjetosDeValor::WebService::Carga;
-namespace webServiceOcorrencia = ::transport::Dominio::ObjetosDeValor::WebService::Ocorrencia;
-namespace zoz = ::transport::ZOZ::WebService;
+using namespace aliases;
 
 constexpr const char* kArraysNs = soap::ns::SerializationArrays;
 constexpr const char* kMessageNs = soap::ns::Message;

@@ -1,5 +1,6 @@
 #include "services/transport/WSMDFe.h"
 
+#include "services/transport/ContractAliases.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioEnumeradores.h"
 #include "services/transport/contract/DominioEnumeradoresNFe.h"
@@ -31,21 +32,7 @@ namespace transport {
 
 namespace wsmdfe {
 
-namespace serializationArrays = ::transport::SerializationArrays;
-namespace dominioEnumeradores = ::transport::Dominio::Enumeradores;
-namespace dominioObjetosDeValor = ::transport::Dominio::ObjetosDeValor;
-namespace embarcadorCarga = ::transport::Dominio::ObjetosDeValor::Embarcador::Carga;
-namespace embarcadorEnumeradores = ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores;
-namespace embarcadorFinanceiro = ::transport::Dominio::ObjetosDeValor::Embarcador::Financeiro;
-namespace embarcadorFrota = ::transport::Dominio::ObjetosDeValor::Embarcador::Frota;
-namespace embarcadorLocalidade = ::transport::Dominio::ObjetosDeValor::Embarcador::Localidade;
-namespace embarcadorPessoas = ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas;
-namespace message = ::transport::Message;
-namespace objetosDeValorEnumerador = ::transport::Dominio::ObjetosDeValor::Enumerador;
-namespace objetosDeValorMDFe = ::transport::Dominio::ObjetosDeValor::MDFe;
-namespace objetosDeValorWebService = ::transport::Dominio::ObjetosDeValor::WebService;
-namespace webServiceMDFe = ::transport::Dominio::ObjetosDeValor::WebService::MDFe;
-namespace zoz = ::transport::ZOZ::WebService;
+using namespace aliases;
 
 constexpr const char* kMessageNs = soap::ns::Message;
 

@@ -1,5 +1,6 @@
 #include "services/transport/WSNFe.h"
 
+#include "services/transport/ContractAliases.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioEnumeradores.h"
 #include "services/transport/contract/DominioEnumeradoresNFe.h"
@@ -38,30 +39,7 @@ namespace transport {
 
 namespace wsnfe {
 
-namespace serializationArrays = ::transport::SerializationArrays;
-namespace dominioEnumeradores = ::transport::Dominio::Enumeradores;
-namespace dominioObjetosDeValor = ::transport::Dominio::ObjetosDeValor;
-namespace embarcadorCarga = ::transport::Dominio::ObjetosDeValor::Embarcador::Carga;
-namespace embarcadorEnumeradores = ::transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores;
-namespace embarcadorFilial = ::transport::Dominio::ObjetosDeValor::Embarcador::Filial;
-namespace embarcadorFinanceiro = ::transport::Dominio::ObjetosDeValor::Embarcador::Financeiro;
-namespace embarcadorFrete = ::transport::Dominio::ObjetosDeValor::Embarcador::Frete;
-namespace embarcadorFrota = ::transport::Dominio::ObjetosDeValor::Embarcador::Frota;
-namespace embarcadorICMS = ::transport::Dominio::ObjetosDeValor::Embarcador::ICMS;
-namespace embarcadorISS = ::transport::Dominio::ObjetosDeValor::Embarcador::ISS;
-namespace embarcadorLocalidade = ::transport::Dominio::ObjetosDeValor::Embarcador::Localidade;
-namespace embarcadorNFe = ::transport::Dominio::ObjetosDeValor::Embarcador::NFe;
-namespace embarcadorPedido = ::transport::Dominio::ObjetosDeValor::Embarcador::Pedido;
-namespace embarcadorPessoas = ::transport::Dominio::ObjetosDeValor::Embarcador::Pessoas;
-namespace embarcadorProdutos = ::transport::Dominio::ObjetosDeValor::Embarcador::Produtos;
-namespace message = ::transport::Message;
-namespace objetosDeValorEnumerador = ::transport::Dominio::ObjetosDeValor::Enumerador;
-namespace objetosDeValorMDFe = ::transport::Dominio::ObjetosDeValor::MDFe;
-namespace objetosDeValorWebService = ::transport::Dominio::ObjetosDeValor::WebService;
-namespace webServiceCarga = ::transport::Dominio::ObjetosDeValor::WebService::Carga;
-namespace webServiceNFe = ::transport::Dominio::ObjetosDeValor::WebService::NFe;
-namespace webServicePedido = ::transport::Dominio::ObjetosDeValor::WebService::Pedido;
-namespace zoz = ::transport::ZOZ::WebService;
+using namespace aliases;
 
 constexpr const char* kArraysNs = soap::ns::SerializationArrays;
 constexpr const char* kMessageNs = soap::ns::Message;

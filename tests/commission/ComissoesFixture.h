@@ -4,6 +4,7 @@
 // advisor's 'ACERTO' entry, each field overridable.
 
 #include "db/Db.h"
+#include "tests/support/QtPrint.h"
 #include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <vector>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QVariant& v, std::ostream* os) {
   *os << (v.isNull() ? std::string("NULL") : v.toString().toStdString());
 }

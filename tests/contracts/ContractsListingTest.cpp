@@ -1,5 +1,6 @@
-// The contract listing of the real plug-in, read as its users read it: record
-// shapes, the units' order, known records and the per-unit call counts.
+// The contract listing of the real plug-in, read as its users read it: the
+// whole of it against its committed copy, record shapes, the units' order and
+// known records.
 #include <gtest/gtest.h>
 
 #include "tests/support/Listing.h"
@@ -37,6 +38,39 @@ class Listing : public ::testing::Test {
 const std::string kXs = "{http://www.w3.org/2001/XMLSchema}";
 const std::string kPamCard = "http://webservice.pamcard.jee.pamcard.com.br";
 const std::string kDominio = "http://schemas.datacontract.org/2004/07/Dominio.Enumeradores";
+
+// Every record of every unit: a change of any contract shows here as the
+// lines it changes.
+TEST_F(Listing, EqualsTheCommittedCopy) {
+  ASSERT_EQ(status_, 0);
+  const std::string diff = listing::differenceFromCopy(
+      CONTRACT_LISTING_COPY, listing::readFile(CONTRACT_LISTING_COPY), text_, "the whole listing");
+  EXPECT_TRUE(diff.empty()) << diff;
+}
+
+// What a reader of a failing comparison gets: the changed lines with their
+// neighbours and the way to take the change; a missing copy says how to write it.
+TEST(ListingCopy, DifferenceShowsTheChangedLinesAndHowToTakeThem) {
+  const std::string copy = "call\tWS_CEP\tRegisterInterface\nmember\tCepStruct\tcep\t{x}string\t0\n";
+  const std::string now = "call\tWS_CEP\tRegisterInterface\nmember\tCepStruct\tcep\t{x}string\t1\n";
+  EXPECT_EQ(listing::differenceFromCopy(CONTRACT_LISTING_COPY, copy, copy, "the whole listing"), "");
+  EXPECT_EQ(listing::differenceFromCopy(CONTRACT_LISTING_COPY, copy, now, "the lines that begin \"member\t\""),
+            "the listing now and its committed copy (tests/contracts/soap_contracts.txt) differ in the lines that "
+            "begin \"member\\t\":\n"
+            "--- copy: the lines that begin \"member\\t\"\n"
+            "+++ now: the lines that begin \"member\\t\"\n"
+            "@@ -1,2 +1,2 @@\n"
+            " call\tWS_CEP\tRegisterInterface\n"
+            "-member\tCepStruct\tcep\t{x}string\t0\n"
+            "+member\tCepStruct\tcep\t{x}string\t1\n"
+            "A change of the contract is a change of that copy: if this one is meant, run "
+            "tools/update-contract-listing and commit the copy's diff with it.\n");
+  EXPECT_EQ(listing::differenceFromCopy("/nonexistent/soap_contracts.txt", "", now, "the whole listing"),
+            "no committed copy of the contract listing at /nonexistent/soap_contracts.txt; write it with "
+            "tools/update-contract-listing\n");
+  EXPECT_EQ(listing::linesStartingWith(now, "member\t"), "member\tCepStruct\tcep\t{x}string\t1\n");
+  EXPECT_EQ(listing::linesStartingWith("a\nb\na", "a"), "a\na");  // the last line keeps having no break
+}
 
 TEST_F(Listing, EveryRecordHasItsShapeAndTheSectionsComeInOrder) {
   EXPECT_EQ(status_, 0);
@@ -150,35 +184,6 @@ TEST_F(Listing, KnownRecordsOfTheSmallServicesAndTheEnumerations) {
                                        {"value", "UnidadeMedida2", "LT"}, {"value", "UnidadeMedida2", "MMBTU"},
                                        {"value", "UnidadeMedida2", "M3_ST"}};
   EXPECT_NE(std::search(records_.begin(), records_.end(), unidade.begin(), unidade.end()), records_.end());
-}
-
-TEST_F(Listing, CallsPerUnit) {
-  // Interface, action, options, methods, parameters, classes, arrays and enumerations, item names.
-  const std::vector<std::string> kinds = {"RegisterInterface",  "RegisterDefaultSOAPAction", "RegisterInvokeOptions",
-                                          "RegisterMethodInfo", "RegisterParamInfo",         "RegisterXSClass",
-                                          "RegisterXSInfo",     "RegisterExternalPropName"};
-  const std::map<std::string, std::vector<int>> expected = {
-      {"WS_CEP", {1, 1, 0, 0, 0, 1, 1, 0}},
-      {"WSIntegracaoSafeTrace", {1, 1, 1, 0, 0, 0, 0, 0}},
-      {"InvoiceCareServices1", {1, 1, 1, 0, 0, 0, 2, 0}},
-      {"WS_MDE", {1, 1, 0, 0, 0, 1, 1, 0}},
-      {"U_RoterizacaoVisilogWS", {1, 1, 1, 0, 0, 0, 0, 0}},
-      {"U_AverbacaoSeguroATM", {1, 1, 0, 0, 0, 0, 0, 0}},
-      {"WS_PamCard", {1, 1, 1, 1, 2, 2, 1, 1}},
-  };
-  for (const auto& [unit, counts] : expected) {
-    std::vector<int> got(kinds.size(), 0);
-    for (const auto& r : calls(unit)) ++got[std::find(kinds.begin(), kinds.end(), r[2]) - kinds.begin()];
-    EXPECT_EQ(got, counts) << unit;
-  }
-  // The load interface's unit registers the contract's 91 enumerations.
-  std::set<std::string> enums;
-  for (const auto& r : records_)
-    if (r[0] == "enum") enums.insert(r[1] + "\t" + r[2]);
-  int enumCalls = 0;
-  for (const auto& r : calls("WSCargas"))
-    if (r[2] == "RegisterXSInfo" && enums.count(r[3] + "\t" + r[4])) ++enumCalls;
-  EXPECT_EQ(enumCalls, 91);
 }
 
 }  // namespace

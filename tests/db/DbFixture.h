@@ -2,17 +2,13 @@
 // A fresh in-memory embedded server per test, with a database registered
 // in the default session under a unique name.
 
+#include "tests/support/DatabaseTest.h"
+
 #include "db/Db.h"
 #include "db/Driver.h"
 #include "db/Embedded.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace dbtest {
 
@@ -27,13 +23,14 @@ inline void RegisterSchemas() {
   db::embedded::RegisterSchemas({"ZOVEK", "ZOVEK_FIS", "ZOVEK_VEN", "ZOVEK_PEC", "ZOVEK_MAT", "ZOVEK_PCP"});
 }
 
-class MemoryDb : public ::testing::Test {
+class MemoryDb : public DatabaseTest {
  protected:
   void SetUp() override {
     RegisterSchemas();
     const int id = NextId();
     server = QStringLiteral("dbtest%1").arg(id);
     name = QStringLiteral("T%1").arg(id);
+    queryDatabase = name;
     database = std::make_unique<db::Database>();
     database->SetDatabaseName(name);
     database->SetDriverName("ORACLE");
@@ -50,26 +47,6 @@ class MemoryDb : public ::testing::Test {
   void Script(const QString& sql) {
     database->Open();
     db::embedded::RunScript(db::ConnectionOf(*database), sql);
-  }
-
-  std::unique_ptr<db::Query> Sql(const QString& text) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(name);
-    q->SetSQLText(text);
-    return q;
-  }
-  QVariant Scalar(const QString& text) {
-    auto q = Sql(text);
-    q->Open();
-    return q->Fields(0).Value();
-  }
-  QString ErrorOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const db::Error& e) {
-      return e.Message();
-    }
-    return QStringLiteral("<no error>");
   }
 
   QString server, name;

@@ -47,10 +47,6 @@ class Embedded : public MemoryDb {
     InstallTestRoutines();
     MemoryDb::SetUp();
   }
-  void Exec(const QString& sql) {
-    auto q = Sql(sql);
-    q->ExecSQL();
-  }
 };
 
 }  // namespace

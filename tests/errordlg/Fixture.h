@@ -4,6 +4,7 @@
 // and helpers that answer modal windows and collect printed pages.
 
 #include "db/Db.h"
+#include "tests/support/QtPrint.h"
 #include "tests/support/TestServer.h"
 
 #include <QObject>
@@ -17,9 +18,6 @@
 #include <deque>
 #include <functional>
 #include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class Library {
  public:

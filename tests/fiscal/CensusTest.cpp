@@ -1,15 +1,19 @@
-// What the invoice, transport-document and manifest units register, counted
-// from each unit's own log, and the order rules of their type registrations.
+// What the invoice, transport-document and manifest units register, from
+// each unit's own log: its calls against the committed copy of the contract
+// listing, and the order rules of their type registrations.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/fiscal/FiscalUnits.h"
+#include "tests/support/Listing.h"
 #include "services/transport/WSCTe.h"
 #include "services/transport/WSMDFe.h"
 #include "services/transport/WSNFe.h"
+#include "soap/ContractListing.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
 #include "soap/RegistrationLog.h"
@@ -23,13 +27,12 @@ using Census = FiscalUnits;
 struct UnitCensus {
   const char* unit;
   const soap::InterfaceInfo* intf;
-  std::size_t methods, params, classes, complexTypes, arrays, enums, itemNames;
 };
 
 const UnitCensus kUnits[] = {
-    {"WSNFe", &transport::INFe, 34, 82, 174, 87, 30, 50, 32},
-    {"WSCTe", &transport::ICTe, 42, 110, 238, 119, 49, 62, 53},
-    {"WSMDFe", &transport::IMDFe, 11, 28, 94, 47, 17, 32, 21},
+    {"WSNFe", &transport::INFe},
+    {"WSCTe", &transport::ICTe},
+    {"WSMDFe", &transport::IMDFe},
 };
 
 const soap::TypeInfo* typeOf(const soap::LogEntry& e) { return static_cast<const soap::TypeInfo*>(e.object); }
@@ -40,32 +43,29 @@ bool isElementClass(const soap::TypeInfo* t) {
 
 }  // namespace
 
+// The units loaded here register call for call what the plug-in registers:
+// the committed copy of its listing holds every call of each.
 TEST_F(Census, EachUnitMakesTheCallsItsInterfaceAndContractNeed) {
   auto& log = soap::RegistrationLog::Instance();
+  std::ostringstream now;
+  soap::writeContractListing(now);
+  const std::string copy = listing::readFile(CONTRACT_LISTING_COPY);
   for (const UnitCensus& c : kUnits) {
     SCOPED_TRACE(c.unit);
-    EXPECT_EQ(log.count(c.unit, Call::RegisterInterface), 1u);
-    EXPECT_EQ(log.count(c.unit, Call::RegisterDefaultSOAPAction), 1u);
-    EXPECT_EQ(log.count(c.unit, Call::RegisterInvokeOptions), 1u);
-    EXPECT_EQ(log.count(c.unit, Call::RegisterMethodInfo), c.methods);
-    EXPECT_EQ(log.count(c.unit, Call::RegisterParamInfo), c.params);
-    EXPECT_EQ(log.count(c.unit, Call::RegisterXSClass), c.classes);
-    EXPECT_EQ(log.count(c.unit, Call::RegisterXSInfo), c.arrays + c.enums);
-    EXPECT_EQ(log.count(c.unit, Call::RegisterExternalPropName), c.itemNames);
+    const std::string prefix = "call\t" + std::string(c.unit) + "\t";
+    const std::string diff =
+        listing::differenceFromCopy(CONTRACT_LISTING_COPY, listing::linesStartingWith(copy, prefix),
+                                    listing::linesStartingWith(now.str(), prefix), "the " + std::string(c.unit) + " calls");
+    EXPECT_TRUE(diff.empty()) << diff;
 
-    std::set<std::string> complexTypes, arrays, enums;
+    // each type under its own XML name, classes through RegisterXSClass
     for (const auto& e : log.entries(c.unit)) {
       if (e.call != Call::RegisterXSClass && e.call != Call::RegisterXSInfo) continue;
       const soap::TypeInfo* t = typeOf(e);
       const std::string key = e.fields[1] + "|" + (e.fields[3].empty() ? e.fields[2] : e.fields[3]);
       EXPECT_EQ(key, std::string(t->ns) + "|" + t->xmlName) << "registered under another XML name";
-      if (t->typeKind == soap::TypeKind::Class) complexTypes.insert(key);
-      else if (t->typeKind == soap::TypeKind::Array) arrays.insert(key);
-      else if (t->typeKind == soap::TypeKind::Enumeration) enums.insert(key);
+      EXPECT_EQ(e.call == Call::RegisterXSClass, t->typeKind == soap::TypeKind::Class) << t->cppName;
     }
-    EXPECT_EQ(complexTypes.size(), c.complexTypes);
-    EXPECT_EQ(arrays.size(), c.arrays);
-    EXPECT_EQ(enums.size(), c.enums);
   }
 }
 

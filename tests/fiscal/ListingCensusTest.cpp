@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,8 @@ const std::string kDefault = "http://tempuri.org/";
 class FiscalListing : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string text;
-    ASSERT_TRUE(listing::run(SOAP_CONTRACTS " 2>/dev/null", text, status_));
-    records_ = split(text);
+    ASSERT_TRUE(listing::run(SOAP_CONTRACTS " 2>/dev/null", text_, status_));
+    records_ = split(text_);
   }
   static std::vector<Record> calls(const std::string& unit) {
     std::vector<Record> out;
@@ -35,11 +33,14 @@ class FiscalListing : public ::testing::Test {
   }
   static bool has(const Record& r) { return std::find(records_.begin(), records_.end(), r) != records_.end(); }
   static inline int status_ = -1;
+  static inline std::string text_;
   static inline std::vector<Record> records_;
 };
 
 }  // namespace
 
+// Each unit's calls as the committed copy of the listing holds them, and
+// every type they register listed in the types section.
 TEST_F(FiscalListing, CensusOfEachUnit) {
   ASSERT_EQ(status_, 0);
   // namespace and XML name -> kind, from the types section
@@ -47,45 +48,27 @@ TEST_F(FiscalListing, CensusOfEachUnit) {
   for (const auto& r : records_)
     if (r[0] == "class" || r[0] == "array" || r[0] == "enum") kinds[{r[2], r[3]}] = r[0];
 
-  struct Census {
-    const char* unit;
-    int methods, params, classes, complexTypes, arrays, enums, itemNames;
-  };
-  const Census cases[] = {
-      {"WSNFe", 34, 82, 174, 87, 30, 50, 32},
-      {"WSCTe", 42, 110, 238, 119, 49, 62, 53},  // 48 arrays and the stream type
-      {"WSMDFe", 11, 28, 94, 47, 17, 32, 21},
-  };
-  for (const Census& c : cases) {
-    SCOPED_TRACE(c.unit);
-    std::map<std::string, int> n;
-    std::set<std::pair<std::string, std::string>> complexTypes, arrays, enums;
-    for (const auto& r : calls(c.unit)) {
-      ++n[r[2]];
+  const std::string copy = listing::readFile(CONTRACT_LISTING_COPY);
+  for (const char* unit : {"WSNFe", "WSCTe", "WSMDFe"}) {
+    SCOPED_TRACE(unit);
+    const std::string prefix = "call\t" + std::string(unit) + "\t";
+    const std::string diff = listing::differenceFromCopy(CONTRACT_LISTING_COPY, listing::linesStartingWith(copy, prefix),
+                                                         listing::linesStartingWith(text_, prefix),
+                                                         "the " + std::string(unit) + " calls");
+    EXPECT_TRUE(diff.empty()) << diff;
+    const auto unitCalls = calls(unit);
+    ASSERT_GE(unitCalls.size(), 3u);
+    EXPECT_EQ(unitCalls[0][2], "RegisterInterface");
+    EXPECT_EQ(unitCalls[1][2], "RegisterDefaultSOAPAction");
+    EXPECT_EQ(unitCalls[2][2], "RegisterInvokeOptions");
+    for (const auto& r : unitCalls) {
       if (r[2] != "RegisterXSClass" && r[2] != "RegisterXSInfo") continue;
       const std::pair<std::string, std::string> key{r[4], r[6].empty() ? r[5] : r[6]};
-      const std::string& kind = kinds[key];
-      if (kind == "class") complexTypes.insert(key);
-      else if (kind == "array") arrays.insert(key);
-      else if (kind == "enum") enums.insert(key);
-      else ADD_FAILURE() << "not in the types section: " << key.first << " " << key.second;
+      const auto kind = kinds.find(key);
+      if (kind == kinds.end()) ADD_FAILURE() << "not in the types section: " << key.first << " " << key.second;
+      else EXPECT_EQ(kind->second == "class", r[2] == "RegisterXSClass") << r[3] << " registered as " << r[2];
     }
-    EXPECT_EQ(n["RegisterInterface"], 1);
-    EXPECT_EQ(n["RegisterDefaultSOAPAction"], 1);
-    EXPECT_EQ(n["RegisterInvokeOptions"], 1);
-    EXPECT_EQ(n["RegisterMethodInfo"], c.methods);
-    EXPECT_EQ(n["RegisterParamInfo"], c.params);
-    EXPECT_EQ(n["RegisterXSClass"], c.classes);
-    EXPECT_EQ(n["RegisterXSInfo"], c.arrays + c.enums);
-    EXPECT_EQ(n["RegisterExternalPropName"], c.itemNames);
-    EXPECT_EQ(int(complexTypes.size()), c.complexTypes);
-    EXPECT_EQ(int(arrays.size()), c.arrays);
-    EXPECT_EQ(int(enums.size()), c.enums);
   }
-  int wsCTeTypeCalls = 0;
-  for (const auto& r : calls("WSCTe"))
-    wsCTeTypeCalls += r[2] == "RegisterXSClass" || r[2] == "RegisterXSInfo" || r[2] == "RegisterExternalPropName";
-  EXPECT_EQ(wsCTeTypeCalls, 402);
 }
 
 TEST_F(FiscalListing, InterfacesAndKnownRecords) {

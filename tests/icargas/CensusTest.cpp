@@ -1,6 +1,7 @@
 // The whole registration of WSCargas, read from the contract listing of the
-// plug-in loaded as the host loads it: the counts, the seven runs of types
-// with their first registrations, the pair rule, and the interface's records.
+// plug-in loaded as the host loads it: its calls and its interface's records
+// against the listing's committed copy, the seven runs of types with their
+// first registrations, the pair rule, and known records of the interface.
 #include <gtest/gtest.h>
 
 #include "tests/support/Listing.h"
@@ -23,15 +24,24 @@ const std::string kZoz = kDc + "ZOZ.WebService";
 class Census : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string text;
-    ASSERT_TRUE(listing::run(SOAP_CONTRACTS " 2>/dev/null", text, status_));
-    for (auto& r : split(text)) {
+    ASSERT_TRUE(listing::run(SOAP_CONTRACTS " 2>/dev/null", text_, status_));
+    for (auto& r : split(text_)) {
       if (r[0] == "call" && r.size() > 2 && r[1] == "WSCargas") calls_.push_back(r);
       else if (r[0] == "class") classes_[{r[1], r[2]}] = r;
       else if (r[0] == "member") members_[r[1]].push_back(r);
       else if (r[0] == "array" || r[0] == "enum") kinds_[{r[2], r[3]}] = r[0];
       if (r[0] != "call") records_.push_back(std::move(r));
     }
+    firstType_ = std::size_t(std::find_if(calls_.begin(), calls_.end(), isType) - calls_.begin());
+  }
+  static bool isType(const Record& c) {
+    return c[2].find("XS") != std::string::npos || c[2] == "RegisterExternalPropName";
+  }
+  // The lines of the listing now and of its committed copy that begin with `prefix`.
+  static std::string differenceFromCopy(const std::string& prefix) {
+    return listing::differenceFromCopy(CONTRACT_LISTING_COPY,
+                                       listing::linesStartingWith(listing::readFile(CONTRACT_LISTING_COPY), prefix),
+                                       listing::linesStartingWith(text_, prefix), "the lines that begin \"" + prefix + "\"");
   }
   // "array" or "enum" for the type a RegisterXSInfo call names.
   static std::string infoKind(const Record& c) {
@@ -45,7 +55,9 @@ class Census : public ::testing::Test {
   static bool has(const Record& r) { return std::find(records_.begin(), records_.end(), r) != records_.end(); }
 
   static inline int status_ = -1;
+  static inline std::string text_;
   static inline std::vector<Record> calls_, records_;
+  static inline std::size_t firstType_ = 0;  // the first type's call: the interface's records come before
   static inline std::map<std::pair<std::string, std::string>, Record> classes_;  // (class, ns)
   static inline std::map<std::string, std::vector<Record>> members_;             // by class name
   static inline std::map<std::pair<std::string, std::string>, std::string> kinds_;  // (ns, xml)
@@ -53,22 +65,22 @@ class Census : public ::testing::Test {
 
 }  // namespace
 
+// Every call of the unit, in order, as the committed copy of the listing
+// holds them: the interface, its action and options, each operation's method
+// and parameter records, then the types.
 TEST_F(Census, CallsInAll) {
   ASSERT_EQ(status_, 0);
-  std::map<std::string, int> n;
-  for (const auto& c : calls_) ++n[c[2]];
-  EXPECT_EQ(n["RegisterInterface"], 1);
-  EXPECT_EQ(n["RegisterDefaultSOAPAction"], 1);
-  EXPECT_EQ(n["RegisterInvokeOptions"], 1);
-  EXPECT_EQ(n["RegisterMethodInfo"], 101);
-  EXPECT_EQ(n["RegisterParamInfo"], 187);
-  EXPECT_EQ(n["RegisterXSClass"], 468);
-  EXPECT_EQ(n["RegisterXSInfo"], 180);
-  EXPECT_EQ(n["RegisterExternalPropName"], 117);
-  EXPECT_EQ(calls_.size(), 1056u);
+  const std::string diff = differenceFromCopy("call\tWSCargas\t");
+  EXPECT_TRUE(diff.empty()) << diff;
   // the interface's records all come before the first type
-  for (std::size_t i = 0; i < calls_.size(); ++i)
-    EXPECT_EQ(i < 291, calls_[i][2].find("XS") == std::string::npos && calls_[i][2] != "RegisterExternalPropName")
+  ASSERT_GE(firstType_, 3u);
+  ASSERT_LT(firstType_, calls_.size());
+  EXPECT_EQ(calls_[0][2], "RegisterInterface");
+  EXPECT_EQ(calls_[1][2], "RegisterDefaultSOAPAction");
+  EXPECT_EQ(calls_[2][2], "RegisterInvokeOptions");
+  for (std::size_t i = 3; i < calls_.size(); ++i)
+    EXPECT_TRUE(i < firstType_ ? calls_[i][2] == "RegisterMethodInfo" || calls_[i][2] == "RegisterParamInfo"
+                               : isType(calls_[i]))
         << i << " " << calls_[i][2];
 }
 
@@ -97,7 +109,7 @@ TEST_F(Census, SevenRunsOfTypes) {
     ASSERT_NE(it, calls_.end()) << r.first;
     starts.push_back(std::size_t(it - calls_.begin()));
   }
-  ASSERT_EQ(starts.front(), 291u);  // 1 + 1 + 1 + 101 + 187 records of the interface first
+  ASSERT_EQ(starts.front(), firstType_);  // the interface's records first
   EXPECT_TRUE(std::is_sorted(starts.begin(), starts.end()));
   starts.push_back(calls_.size());
   for (int k = 0; k < 7; ++k) {
@@ -128,7 +140,7 @@ TEST_F(Census, SevenRunsOfTypes) {
 TEST_F(Census, MemberClassItemNamesElementClass) {
   int pairs = 0;
   std::set<std::string> names;
-  for (std::size_t i = 291; i < calls_.size(); ++i) {
+  for (std::size_t i = firstType_; i < calls_.size(); ++i) {
     const Record& c = calls_[i];
     if (c[2] != "RegisterXSClass") continue;
     const Record* cls = classOf(c);
@@ -164,7 +176,7 @@ TEST_F(Census, MemberClassItemNamesElementClass) {
     ++pairs;
     i = j;
   }
-  EXPECT_EQ(pairs, 234);
+  EXPECT_GT(pairs, 0);
 }
 
 TEST_F(Census, InterfaceRecords) {
@@ -233,13 +245,11 @@ TEST_F(Census, InterfaceRecords) {
            {"CriarFaixaTemperatura", "faixaInicial"}, {"AverbarCarga", "novoValorMercadoria"},
            {"InformarSeparacaoMercadoria", "separacaoMercadoriaConfirmada"}, {"BuscaTiposDeOperacao", "inicio"}})
     for (const Record& c : calls_) EXPECT_FALSE(c[2] == "RegisterParamInfo" && c[4] == op && c[5] == param) << op;
-  int operations = 0, parameters = 0;
-  for (const Record& r : records_) {
-    operations += r[0] == "operation" && r[1] == "ICargas";
-    parameters += r[0] == "parameter" && r[1] == "ICargas";
+  // every operation and parameter, as the committed copy holds them
+  for (const char* prefix : {"operation\tICargas\t", "parameter\tICargas\t"}) {
+    const std::string diff = differenceFromCopy(prefix);
+    EXPECT_TRUE(diff.empty()) << diff;
   }
-  EXPECT_EQ(operations, 101);
-  EXPECT_EQ(parameters, 157);
 }
 
 // Types of the load contract are listed with the members and options of their Parts.

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
+#include <sstream>
 
+#include "tests/support/Listing.h"
 #include "tests/support/LoadedUnits.h"
 #include "services/transport/contract/DominioEnumeradores.h"
 #include "services/transport/contract/EmbarcadorEnumeradores.h"
 #include "services/transport/contract/ObjetosDeValorEnumerador.h"
+#include "soap/ContractListing.h"
 #include "soap/RegistrationLog.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/Serializer.h"
@@ -28,13 +30,23 @@ SOAP_CLASS_IMPL(Conta, Conta_MEMBERS, kEmb, "Conta")
 using Enumerations = LoadedUnits;
 }  // namespace
 
-TEST_F(Enumerations, CountsPerNamespaceAndValues) {
+// The unit's calls, and every enumeration with its values in ordinal order,
+// as the committed copy of the plug-in's contract listing holds them; each
+// type registered once and found again by its XML name.
+TEST_F(Enumerations, CallsEnumerationsAndValuesAsTheListingCopy) {
+  std::ostringstream now;
+  soap::writeContractListing(now);
+  const std::string copy = listing::readFile(CONTRACT_LISTING_COPY);
+  for (const char* prefix : {"call\tWSCargas\t", "enum\t", "value\t"}) {
+    const std::string diff = listing::differenceFromCopy(CONTRACT_LISTING_COPY, listing::linesStartingWith(copy, prefix),
+                                                         listing::linesStartingWith(now.str(), prefix),
+                                                         "the lines that begin \"" + std::string(prefix) + "\"");
+    EXPECT_TRUE(diff.empty()) << diff;
+  }
   auto& reg = soap::RemClassRegistry::Instance();
   const auto log = soap::RegistrationLog::Instance().entries("WSCargas");
-  ASSERT_EQ(log.size(), 1056u);
-  std::map<std::string, int> perNs;
   std::set<std::string> seen;
-  int enums = 0, values = 0;
+  int enums = 0;
   for (const auto& e : log) {
     if (e.call != soap::Call::RegisterXSInfo) continue;
     // detail: namespace, name, external name
@@ -45,16 +57,9 @@ TEST_F(Enumerations, CountsPerNamespaceAndValues) {
     const soap::TypeInfo* t = reg.findType(ns, ext.empty() ? name : ext);
     ASSERT_NE(t, nullptr) << e.detail;
     EXPECT_TRUE(seen.insert(ns + "/" + t->xmlName).second) << e.detail;
-    if (t->typeKind != soap::TypeKind::Enumeration) continue;
-    ++enums;
-    values += t->valueCount;
-    ++perNs[ns.substr(ns.rfind('/') + 1)];
+    enums += t->typeKind == soap::TypeKind::Enumeration;
   }
-  EXPECT_EQ(enums, 91);
-  EXPECT_EQ(values, 676);
-  EXPECT_EQ(perNs["Dominio.Enumeradores"], 20);
-  EXPECT_EQ(perNs["Dominio.ObjetosDeValor.Embarcador.Enumeradores"], 70);
-  EXPECT_EQ(perNs["Dominio.ObjetosDeValor.Enumerador"], 1);
+  EXPECT_GT(enums, 0);
 }
 
 TEST_F(Enumerations, ValuesInOrdinalOrderLetterForLetter) {

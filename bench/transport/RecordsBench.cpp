@@ -5,34 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <malloc.h>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/transport/HeapCount.h"
 #include "services/transport/contract/WebServiceCarga.h"
 #include "soap/Serializer.h"
-
-// Heap of the objects made with new (records, value objects, the reader's and
-// writer's own) and its peak; Qt's text buffers come from malloc and are not counted.
-namespace {
-std::size_t heapNow = 0, heapPeak = 0;
-}
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  heapNow += malloc_usable_size(p);
-  if (heapNow > heapPeak) heapPeak = heapNow;
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  heapNow -= malloc_usable_size(p);
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -124,12 +104,8 @@ void report(benchmark::State& state, const Sample& s, std::size_t peak) {
 template <class T> void BM_Write(benchmark::State& state) {
   const Sample& s = sample<T>();
   std::size_t peak = 0;
-  for (auto _ : state) {
-    const std::size_t base = heapNow;
-    heapPeak = base;
-    benchmark::DoNotOptimize(soap::writeObject(*s.record));
-    peak = std::max(peak, heapPeak - base);
-  }
+  for (auto _ : state)
+    peak = std::max(peak, heapcount::peakOf([&] { benchmark::DoNotOptimize(soap::writeObject(*s.record)); }));
   report(state, s, peak);
 }
 
@@ -137,10 +113,8 @@ template <class T> void BM_Read(benchmark::State& state) {
   const Sample& s = sample<T>();
   std::size_t peak = 0;
   for (auto _ : state) {
-    const std::size_t base = heapNow;
-    heapPeak = base;
-    auto back = soap::readObject<T>(s.xml);
-    peak = std::max(peak, heapPeak - base);
+    std::unique_ptr<T> back;
+    peak = std::max(peak, heapcount::peakOf([&] { back = soap::readObject<T>(s.xml); }));
     benchmark::DoNotOptimize(back);
   }
   report(state, s, peak);

@@ -5,19 +5,16 @@
 //   the record back; writing and reading a 50-item page answer of
 //   BuscarCargasPendentesIntegracao.
 // Objects per second count the data-contract objects of one value; peak_bytes
-// is the most heap one operation holds at once (this program's operator new).
+// is the most heap one operation holds at once (HeapCount.cpp counts it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <dlfcn.h>
-#include <malloc.h>
-#include <new>
 #include <vector>
 
+#include "bench/transport/HeapCount.h"
 #include "tests/support/AllContract.h"
 #include "tests/support/ContractFill.h"
 #include "plugin/Exports.h"
@@ -26,36 +23,11 @@
 #include "soap/Serializer.h"
 
 namespace {
-std::atomic<std::size_t> heapNow{0}, heapPeak{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  const std::size_t now = heapNow += malloc_usable_size(p);
-  for (std::size_t peak = heapPeak; now > peak && !heapPeak.compare_exchange_weak(peak, now);) {
-  }
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  heapNow -= malloc_usable_size(p);
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-
-namespace {
 
 namespace zoz = transport::ZOZ::WebService;
 namespace wsc = transport::Dominio::ObjetosDeValor::WebService::Carga;
 
-// Heap held at the peak of `f`, above what was held before it.
-template <class F> double peakOf(F&& f) {
-  const std::size_t base = heapNow;
-  heapPeak = base;
-  f();
-  return double(heapPeak - base);
-}
+template <class F> double peakOf(F&& f) { return double(heapcount::peakOf(f)); }
 
 int objectsIn(const soap::TRemotable& o);
 int objectsInSlot(const soap::TypeInfo* t, const void* slot) {
