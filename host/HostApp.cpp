@@ -8,6 +8,7 @@
 #include "host/ReportFile.h"
 
 #include "ui/Messages.h"
+#include "ui/Unattended.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,11 @@ namespace {
 void say(const QString& s) {
   std::fprintf(stdout, "%s\n", qPrintable(s));
   std::fflush(stdout);
+}
+
+void sayError(const QString& s) {
+  std::fprintf(stderr, "%s\n", qPrintable(s));
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -91,11 +97,20 @@ int RunHost(HostOptions o, bool windowed) {
   }
 
   int rc = 0;
+  bool refused = false;
   if (!windowed) {
+    // Nobody can answer a window here, at any moment: one that would be shown
+    // modally is said on stderr, not shown, and the run ends with status 1.
+    ui::Unattended::SetGate([&refused](const ui::ModalWindow& w) {
+      sayError(QStringLiteral("[%1] %2").arg(w.caption, w.text));
+      refused = true;
+      return false;
+    });
     try {
       if (o.report.Requested()) {
         QStringList log;
         ReportDriver driver(plugin);
+        driver.SetTell(sayError);
         const bool ok = driver.Run(o.report, log);
         for (const QString& l : log) say(l);
         rc = ok ? 0 : 1;
@@ -106,6 +121,7 @@ int RunHost(HostOptions o, bool windowed) {
       std::fprintf(stderr, "zovek-host: Ex_F_RComissoesCompra: %s\n", e.what());
       rc = 1;
     }
+    if (refused) rc = 1;
   } else {
     MainWindow window(plugin, QStringLiteral("Banco: %1").arg(o.databaseFolder));
     window.show();
@@ -115,5 +131,6 @@ int RunHost(HostOptions o, bool windowed) {
   say(QStringLiteral("LibExit"));
   plugin.Unload();
   say(QStringLiteral("Unloaded the plug-in"));
-  return rc;
+  ui::Unattended::SetGate({});
+  return refused ? 1 : rc;
 }
