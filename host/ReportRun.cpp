@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -201,7 +200,7 @@ bool ReportRun::PutInPlace() {
     log_ << QStringLiteral("No report was produced");
     return false;
   }
-  if (QFileInfo(temp_).size() == 0) {
+  if (out_.Written() <= 0) {
     log_ << QStringLiteral("Cannot write the report to %1: the preview wrote nothing").arg(out_.Path());
     log_ << QStringLiteral("No report was produced");
     return false;
