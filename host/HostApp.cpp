@@ -57,6 +57,10 @@ int RunHost(HostOptions o, bool windowed) {
     if (const HostMessage why = HostSession::MissingServerMessage(o.databaseFolder); !why.empty())
       return startFailure(why.Text(3), why);
   }
+  // A folder another user may write could hold anyone's server: not even
+  // the demo is made in one.
+  if (const HostMessage why = HostSession::UntrustedServerMessage(o.databaseFolder); !why.empty())
+    return startFailure(why.Text(3), why);
   // None of the open server's files is a target, by any name or link.
   o.report.databaseFolder = o.databaseFolder;
   if (o.report.Requested()) {
@@ -71,6 +75,8 @@ int RunHost(HostOptions o, bool windowed) {
     step = {QStringLiteral("step-demo"), {o.databaseFolder}};
     if (demoFolder && HostSession::EnsureDemo(o.databaseFolder))
       say(QStringLiteral("Created the demo database in %1").arg(o.databaseFolder));
+    if (const HostMessage why = HostSession::UntrustedServerMessage(o.databaseFolder); !why.empty())
+      throw HostError(why);
     step = {QStringLiteral("step-connect"), {o.databaseFolder}};
     session.Connect(o.databaseFolder);
     say(QStringLiteral("Connected to %1 in session Default").arg(o.databaseFolder));

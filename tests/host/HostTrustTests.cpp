@@ -20,6 +20,7 @@
 #include <functional>
 #include <set>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +192,169 @@ TEST_F(HostTrust, AWindowNobodyCanAnswerIsSaidOnceAndEndsTheRun) {
     EXPECT_EQ(Content(pdf), "%PDF-1.4 the old report");
     EXPECT_EQ(QDir(scratch.path()).entryList({".old*"}, QDir::Files | QDir::Hidden), QStringList());
   }
+}
+
+// Root saves into a folder of nobody's, who keeps putting a link to a file of
+// root's in place of the temporary file. The owner and mode go to root's
+// report only, never through a name: root's file stays root's and as it
+// was, the old report stays, and the run fails naming the swapped file.
+TEST_F(HostTrust, ATemporaryFileSwappedForALinkGetsNothing) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);  // nobody reaches its folder
+  const QString folder = scratch.filePath("nobodys");
+  ASSERT_EQ(::mkdir(Enc(folder).constData(), 0755), 0);
+  ASSERT_EQ(::chown(Enc(folder).constData(), kNobody, kNobody), 0);
+  const QString secret = scratch.filePath("secret");
+  Write(secret, "root's own", 0600);
+  const QString target = QDir(folder).filePath("report.pdf");
+  Write(target, "nobody's old report", 0644, kNobody);
+  const QString swapped = scratch.filePath("swapped");
+  ASSERT_EQ(::mkdir(Enc(swapped).constData(), 0700), 0);
+  ASSERT_EQ(::chown(Enc(swapped).constData(), kNobody, kNobody), 0);
+
+  QProcess swapper;
+  swapper.setChildProcessModifier([] {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+  });
+  swapper.start("/bin/sh", {"-c", QStringLiteral("while :; do for f in '%1'/.report.pdf.??????; do "
+                                                 "if [ -f \"$f\" ] && [ ! -L \"$f\" ]; then ln -sfn '%2' \"$f\" && "
+                                                 ": > '%3/done'; fi; done; done")
+                                      .arg(folder, secret, swapped)});
+  ASSERT_TRUE(swapper.waitForStarted());
+  const Outcome r = Host(QStringList{"--database", Demo()} + Report(target));
+  swapper.kill();
+  swapper.waitForFinished();
+
+  ASSERT_TRUE(r.finished) << r.output.toStdString();
+  ASSERT_TRUE(QFileInfo::exists(swapped + "/done")) << "nobody never swapped the temporary file: " << r.output.toStdString();
+  EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+  EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Cannot write " + target + ": the temporary file " + folder + "/.report.pdf."))
+      << r.output.toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(Enc(secret).constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(Content(secret), "root's own");
+  ASSERT_EQ(::lstat(Enc(target).constData(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(Content(target), "nobody's old report");
+}
+
+// In a sticky, world-writable folder (as /tmp) a file that neither the user
+// nor the folder's owner owns is never written, in place or by a rename:
+// another user planted it to read the report. The user's own file is.
+TEST_F(HostTrust, AFileAnotherUserPlantedInASharedFolderIsRefused) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const QString shared = scratch.filePath("tmp");
+  ASSERT_EQ(::mkdir(Enc(shared).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(Enc(shared).constData(), 01777), 0);
+  const QString hidden = scratch.filePath("nobodys");
+  ASSERT_EQ(::mkdir(Enc(hidden).constData(), 0700), 0);
+  ASSERT_EQ(::chown(Enc(hidden).constData(), kNobody, kNobody), 0);
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+    bool secondLink;  // nobody keeps another name for it, to read it by
+    bool refused;
+  };
+  const Case cases[] = {
+      {"r.pdf", kNobody, 0666, true, true},
+      {"r2.pdf", kNobody, 0600, false, true},
+      {"mine.pdf", ::geteuid(), 0644, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QDir(shared).filePath(QLatin1String(c.name));
+    Write(path, "planted", c.mode, c.owner);
+    if (c.secondLink)
+      ASSERT_EQ(::link(Enc(path).constData(), Enc(QDir(hidden).filePath(QLatin1String(c.name))).constData()), 0);
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(path));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(Enc(path).constData(), &st), 0);
+    if (c.refused) {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Cannot write " + path + ": " + path + " belongs to another user in the shared folder " + shared))
+          << r.output.toStdString();
+      EXPECT_EQ(Content(path), "planted");
+      EXPECT_EQ(st.st_uid, c.owner);
+    } else {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(Content(path).startsWith("%PDF-"));
+    }
+  }
+}
+
+// A server folder is trusted as ssh trusts its files: the user's own, and
+// neither group nor others may write it or its schema files; otherwise
+// another user could plant or replace the data the reports show. A demo
+// folder the host makes is its owner's alone.
+TEST_F(HostTrust, AServerFolderAnotherUserCouldWriteIsRefused) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const mode_t mask = ::umask(0);  // the folders get exactly the modes the cases give
+  struct Case {
+    const char* what;
+    std::function<QString()> make;  // the folder; the case's own setting of it
+    bool demo;                      // named by ZOVEK_DEMO_DIR, else by --database
+    QString says;
+  };
+  QString made;
+  auto folder = [&](const QString& name, mode_t mode, uid_t owner) {
+    made = scratch.filePath(name);
+    EXPECT_EQ(::mkdir(Enc(made).constData(), mode), 0);
+    EXPECT_EQ(::chown(Enc(made).constData(), owner, gid_t(-1)), 0);
+    return made;
+  };
+  const Case cases[] = {
+      {"an empty demo folder of nobody's", [&] { return folder("d1", 0777, kNobody); }, true,
+       "The server folder %1 belongs to another user, nobody (uid 65534): not opened"},
+      {"an empty demo folder others may write", [&] { return folder("d2", 0777, 0); }, true,
+       "The server folder %1 may be written by other users (mode 0777): not opened; make it its owner's alone: chmod go-w %1"},
+      {"a server folder its group may write",
+       [&] {
+         made = CopyOfDemo("d3");
+         EXPECT_EQ(::chmod(Enc(made).constData(), 0770), 0);
+         return made;
+       },
+       false, "The server folder %1 may be written by other users (mode 0770): not opened"},
+      {"a schema file of nobody's",
+       [&] {
+         made = CopyOfDemo("d4");
+         EXPECT_EQ(::chown(Enc(made + "/zovek_fis.db").constData(), kNobody, gid_t(-1)), 0);
+         return made;
+       },
+       false, "The schema file %1/zovek_fis.db belongs to another user, nobody (uid 65534): the server was not opened"},
+      {"a schema file others may write",
+       [&] {
+         made = CopyOfDemo("d5");
+         EXPECT_EQ(::chmod(Enc(made + "/zovek.db").constData(), 0666), 0);
+         return made;
+       },
+       false, "The schema file %1/zovek.db may be written by other users (mode 0666): the server was not opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString db = c.make();
+    const QStringList before = QDir(db).entryList(QDir::Files);
+    const Outcome r = c.demo ? Host({"--headless"}, {"ZOVEK_DEMO_DIR=" + db}) : Host({"--headless", "--database", db});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(c.says.arg(db))) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("Connected")) << r.output.toStdString();
+    EXPECT_EQ(QDir(db).entryList(QDir::Files), before);
+  }
+  ::umask(mask);
+  // A demo folder the host makes is 0700, whatever the umask.
+  const QString fresh = scratch.filePath("fresh/demo");
+  const mode_t open = ::umask(0);
+  const Outcome r = Host({"--headless"}, {"ZOVEK_DEMO_DIR=" + fresh});
+  ::umask(open);
+  EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(Enc(fresh).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 }  // namespace host_trust
