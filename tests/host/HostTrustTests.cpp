@@ -268,8 +268,9 @@ TEST_F(HostTrust, AFileAnotherUserPlantedInASharedFolderIsRefused) {
     SCOPED_TRACE(c.name);
     const QString path = QDir(shared).filePath(QLatin1String(c.name));
     Write(path, "planted", c.mode, c.owner);
-    if (c.secondLink)
+    if (c.secondLink) {
       ASSERT_EQ(::link(Enc(path).constData(), Enc(QDir(hidden).filePath(QLatin1String(c.name))).constData()), 0);
+    }
     const Outcome r = Host(QStringList{"--database", Demo()} + Report(path));
     ASSERT_TRUE(r.finished) << r.output.toStdString();
     struct stat st {};
