@@ -8,6 +8,7 @@
 #include "host/ReportFile.h"
 
 #include "ui/Messages.h"
+#include "ui/Unattended.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,11 @@ namespace {
 void say(const QString& s) {
   std::fprintf(stdout, "%s\n", qPrintable(s));
   std::fflush(stdout);
+}
+
+void sayError(const QString& s) {
+  std::fprintf(stderr, "%s\n", qPrintable(s));
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -51,6 +57,10 @@ int RunHost(HostOptions o, bool windowed) {
     if (const HostMessage why = HostSession::MissingServerMessage(o.databaseFolder); !why.empty())
       return startFailure(why.Text(3), why);
   }
+  // A folder another user may write could hold anyone's server: not even
+  // the demo is made in one.
+  if (const HostMessage why = HostSession::UntrustedServerMessage(o.databaseFolder); !why.empty())
+    return startFailure(why.Text(3), why);
   // None of the open server's files is a target, by any name or link.
   o.report.databaseFolder = o.databaseFolder;
   if (o.report.Requested()) {
@@ -65,6 +75,8 @@ int RunHost(HostOptions o, bool windowed) {
     step = {QStringLiteral("step-demo"), {o.databaseFolder}};
     if (demoFolder && HostSession::EnsureDemo(o.databaseFolder))
       say(QStringLiteral("Created the demo database in %1").arg(o.databaseFolder));
+    if (const HostMessage why = HostSession::UntrustedServerMessage(o.databaseFolder); !why.empty())
+      throw HostError(why);
     step = {QStringLiteral("step-connect"), {o.databaseFolder}};
     session.Connect(o.databaseFolder);
     say(QStringLiteral("Connected to %1 in session Default").arg(o.databaseFolder));
@@ -91,11 +103,20 @@ int RunHost(HostOptions o, bool windowed) {
   }
 
   int rc = 0;
+  bool refused = false;
   if (!windowed) {
+    // Nobody can answer a window here, at any moment: one that would be shown
+    // modally is said on stderr, not shown, and the run ends with status 1.
+    ui::Unattended::SetGate([&refused](const ui::ModalWindow& w) {
+      sayError(QStringLiteral("[%1] %2").arg(w.caption, w.text));
+      refused = true;
+      return false;
+    });
     try {
       if (o.report.Requested()) {
         QStringList log;
         ReportDriver driver(plugin);
+        driver.SetTell(sayError);
         const bool ok = driver.Run(o.report, log);
         for (const QString& l : log) say(l);
         rc = ok ? 0 : 1;
@@ -106,6 +127,7 @@ int RunHost(HostOptions o, bool windowed) {
       std::fprintf(stderr, "zovek-host: Ex_F_RComissoesCompra: %s\n", e.what());
       rc = 1;
     }
+    if (refused) rc = 1;
   } else {
     MainWindow window(plugin, QStringLiteral("Banco: %1").arg(o.databaseFolder));
     window.show();
@@ -115,5 +137,6 @@ int RunHost(HostOptions o, bool windowed) {
   say(QStringLiteral("LibExit"));
   plugin.Unload();
   say(QStringLiteral("Unloaded the plug-in"));
-  return rc;
+  ui::Unattended::SetGate({});
+  return refused ? 1 : rc;
 }

@@ -4,7 +4,12 @@
 #include "server/Server.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -30,6 +35,37 @@ HostMessage HostSession::MissingServerMessage(const QString& folder) {
   if (missing.isEmpty()) return {};
   if (missing.size() == server::Schemas().size()) return {QStringLiteral("no-files"), {folder}};
   return {QStringLiteral("part-files"), {folder, missing.join(QStringLiteral(", "))}};
+}
+
+namespace {
+
+// "nobody (uid 65534)", or the number alone for a user with no name.
+QString UserName(uid_t uid) {
+  struct passwd pw {}, *found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(uid, &pw, buffer, sizeof buffer, &found) == 0 && found)
+    return QStringLiteral("%1 (uid %2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(uid);
+  return QStringLiteral("uid %1").arg(uid);
+}
+
+QString Mode(mode_t mode) { return QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0')); }
+
+}  // namespace
+
+HostMessage HostSession::UntrustedServerMessage(const QString& folder) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  const uid_t me = ::geteuid();
+  if (st.st_uid != me) return {QStringLiteral("folder-owner"), {folder, UserName(st.st_uid)}};
+  if (st.st_mode & (S_IWGRP | S_IWOTH)) return {QStringLiteral("folder-writable"), {folder, Mode(st.st_mode)}};
+  for (const QString& schema : server::Schemas()) {
+    const QString file = QDir(folder).filePath(schema.toLower() + QStringLiteral(".db"));
+    struct stat f {};
+    if (::lstat(QFile::encodeName(file).constData(), &f) != 0) continue;
+    if (f.st_uid != me) return {QStringLiteral("schema-owner"), {file, UserName(f.st_uid)}};
+    if (f.st_mode & (S_IWGRP | S_IWOTH)) return {QStringLiteral("schema-writable"), {file, Mode(f.st_mode)}};
+  }
+  return {};
 }
 
 double HostSession::SetCurrentCompany() {

@@ -18,6 +18,11 @@ class HostSession {
   // opened and how to create one. Nothing is written.
   static QString MissingServer(const QString& folder) { return MissingServerMessage(folder).Text(3); }
   static HostMessage MissingServerMessage(const QString& folder);
+  // Empty when folder may be trusted as a server: the process's user owns
+  // it and its schema files, and neither group nor others may write any of
+  // them (another user could plant or replace a schema file otherwise). A
+  // folder that does not exist yet is no refusal: the demo one is made 0700.
+  static HostMessage UntrustedServerMessage(const QString& folder);
 
   void Connect(const QString& folder);
   db::Handle Handle() const { return database_.GetHandle(); }

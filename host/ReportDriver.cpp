@@ -87,6 +87,6 @@ bool ReportDriver::Click(QObject* control) {
 }
 
 bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
-  ReportRun run(plugin_, o, log);
+  ReportRun run(plugin_, o, log, tell_);
   return run.Go();
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 class PluginLibrary;
 class QWidget;
 
@@ -15,7 +18,10 @@ class ReportDriver {
  public:
   explicit ReportDriver(PluginLibrary& plugin) : plugin_(plugin) {}
   // True when the PDF was written; log says step by step what happened.
+  // A modal window the run refused (nobody can answer it) is told to tell,
+  // once, as "[caption] text"; without a tell it goes to log.
   bool Run(const ReportOptions& options, QStringList& log);
+  void SetTell(std::function<void(const QString&)> tell) { tell_ = std::move(tell); }
 
   // Sets a control as the user would: a list gets the item whose key (item
   // data) is the value, a radio group a click on its n-th button; otherwise
@@ -33,4 +39,5 @@ class ReportDriver {
 
  private:
   PluginLibrary& plugin_;
+  std::function<void(const QString&)> tell_;
 };

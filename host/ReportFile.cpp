@@ -8,10 +8,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <cstring>
 #include <utility>
 
@@ -135,6 +137,10 @@ ReportFile::Resolved ReportFile::resolve() const {
     } else if (!S_ISREG(st.st_mode)) {
       return refuse(QStringLiteral("it is not a regular file"));
     } else {
+      struct stat dir {};
+      if (::stat(enc(folder).constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH) &&
+          st.st_uid != ::geteuid() && st.st_uid != dir.st_uid)
+        return refuse(QStringLiteral("%1 belongs to another user in the shared folder %2").arg(p, folder));
       if (::access(enc(p).constData(), W_OK) != 0)
         return refuse(errno == EACCES ? QStringLiteral("the file is read-only") : sysError(errno));
       r.exists = true;
@@ -157,31 +163,54 @@ QString ReportFile::Begin(QString& why) {
     why = r.why;
     return {};
   }
+  auto fail = [&](const QString& what, int e) {
+    why = QStringLiteral("Cannot write %1: %2: %3").arg(shown_, what, sysError(e));
+    Discard();
+    return QString();
+  };
+  // The folder is held too: every later step names the file within it.
+  const QString folder = QFileInfo(r.target).absolutePath();
+  folder_ = ::open(enc(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) return fail(QStringLiteral("cannot open its folder %1").arg(folder), errno);
   QString path;
-  const int fd = report::AtomicFile::CreateTemporary(r.target, path, newMode_);
-  if (fd < 0) {
-    why = QStringLiteral("Cannot write %1: no temporary file beside it: %2").arg(shown_, sysError(errno));
-    return {};
-  }
-  ::close(fd);
+  fd_ = report::AtomicFile::CreateTemporary(r.target, path, newMode_);
+  if (fd_ < 0) return fail(QStringLiteral("no temporary file beside it"), errno);
   temp_ = path;
+  if (::fstat(fd_, &made_) != 0) return fail(QStringLiteral("no temporary file beside it"), errno);
+  if (!namesTemp(enc(QFileInfo(temp_).fileName())))
+    return fail(QStringLiteral("the folder %1 changed while the temporary file was made").arg(folder), EAGAIN);
+  report::AtomicFile::Adopt(temp_, fd_);
   return temp_;
 }
 
+qint64 ReportFile::Written() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+  return qint64(st.st_size);
+}
+
+bool ReportFile::namesTemp(const QByteArray& name) const {
+  struct stat st {};
+  return folder_ >= 0 && ::fstatat(folder_, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+         st.st_dev == made_.st_dev && st.st_ino == made_.st_ino;
+}
+
 void ReportFile::Discard() {
-  if (temp_.isEmpty()) return;
-  QFile::remove(temp_);
-  report::AtomicFile::Unregister(temp_);
-  temp_.clear();
+  if (!temp_.isEmpty()) {
+    report::AtomicFile::Forget(temp_);
+    // Only the file this run made: another may stand under its name now.
+    const QByteArray name = enc(QFileInfo(temp_).fileName());
+    if (fd_ >= 0 && namesTemp(name)) ::unlinkat(folder_, name.constData(), 0);
+    report::AtomicFile::Unregister(temp_);
+    temp_.clear();
+  }
+  if (fd_ >= 0) ::close(fd_);
+  if (folder_ >= 0) ::close(folder_);
+  fd_ = folder_ = -1;
 }
 
 bool ReportFile::copyInPlace(const Resolved& r, QString& why) {
-  QFile from(temp_);
-  if (!from.open(QIODevice::ReadOnly)) {
-    why = QStringLiteral("Cannot write %1: %2").arg(shown_, from.errorString());
-    return false;
-  }
-  const int fd = ::open(enc(r.target).constData(), O_WRONLY | O_CLOEXEC);
+  const int fd = ::open(enc(r.target).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     why = QStringLiteral("Cannot write %1: %2").arg(shown_, sysError(errno));
     return false;
@@ -191,15 +220,30 @@ bool ReportFile::copyInPlace(const Resolved& r, QString& why) {
     ::close(fd);
     return false;
   };
-  const qint64 size = from.size();
+  // The file that was judged, not one put under its name since.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  if (st.st_dev != r.st.st_dev || st.st_ino != r.st.st_ino) {
+    why = QStringLiteral("Cannot write %1: it was replaced while the report was written").arg(shown_);
+    ::close(fd);
+    return false;
+  }
+  const qint64 size = Written();
+  if (size < 0) return fail(EBADF);
   // Space first: a full disk is found before the old report is touched.
   if (size > 0) {
     const int e = ::posix_fallocate(fd, 0, off_t(size));
     if (e != 0 && e != EOPNOTSUPP && e != EINVAL) return fail(e);
   }
-  QByteArray chunk;
-  while (!(chunk = from.read(1 << 20)).isEmpty())
-    if (!writeAll(fd, chunk.constData(), chunk.size())) return fail(errno);
+  QByteArray chunk(1 << 20, Qt::Uninitialized);
+  for (off_t at = 0; at < off_t(size);) {
+    const ssize_t n = ::pread(fd_, chunk.data(), size_t(chunk.size()), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    if (n == 0) return fail(EIO);
+    if (!writeAll(fd, chunk.constData(), n)) return fail(errno);
+    at += n;
+  }
   if (::ftruncate(fd, off_t(size)) != 0 || ::fsync(fd) != 0) return fail(errno);
   if (::close(fd) != 0) {
     why = QStringLiteral("Cannot write %1: %2").arg(shown_, sysError(errno));
@@ -208,35 +252,87 @@ bool ReportFile::copyInPlace(const Resolved& r, QString& why) {
   return true;
 }
 
+bool ReportFile::putInPlace(const Resolved& r, QString& why) {
+  const QByteArray tempName = enc(QFileInfo(temp_).fileName());
+  const QByteArray targetName = enc(QFileInfo(r.target).fileName());
+  auto fail = [&](const QString& what) {
+    why = QStringLiteral("Cannot write %1: %2").arg(shown_, what);
+    return false;
+  };
+  const QString swapped = QStringLiteral("the temporary file %1 was replaced while the report was written").arg(temp_);
+  // The target must still lie in the folder the file was made in.
+  struct stat held {}, now {};
+  if (::fstat(folder_, &held) != 0 || ::stat(enc(QFileInfo(r.target).absolutePath()).constData(), &now) != 0 ||
+      held.st_dev != now.st_dev || held.st_ino != now.st_ino)
+    return fail(QStringLiteral("its folder changed while the report was written"));
+  // Owner and mode on the descriptor: never on whatever the name leads to.
+  if (r.exists) {
+    // Best effort: only root may give the file to another owner.
+    if (::fchown(fd_, r.st.st_uid, r.st.st_gid) != 0) (void)::fchown(fd_, uid_t(-1), r.st.st_gid);
+    if (::fchmod(fd_, r.st.st_mode & 07777) != 0) return fail(sysError(errno));
+  } else if (::fchmod(fd_, newMode_) != 0) {
+    return fail(sysError(errno));
+  }
+  if (::fsync(fd_) != 0) return fail(sysError(errno));
+  if (!namesTemp(tempName)) return fail(swapped);
+  // Swapped with the old target, which can be put back when the name turns
+  // out to have been replaced in the meantime; a new one never replaces
+  // what appeared under its name.
+  bool exchanged = false;
+  int rc = ::renameat2(folder_, tempName.constData(), folder_, targetName.constData(),
+                       r.exists ? RENAME_EXCHANGE : RENAME_NOREPLACE);
+  if (rc == 0) {
+    exchanged = r.exists;
+  } else if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+    // A file system without them.
+    rc = ::renameat(folder_, tempName.constData(), folder_, targetName.constData());
+  }
+  if (rc != 0) return fail(errno == EEXIST ? QStringLiteral("it appeared while the report was written") : sysError(errno));
+  if (!namesTemp(targetName)) {
+    if (exchanged) ::renameat2(folder_, tempName.constData(), folder_, targetName.constData(), RENAME_EXCHANGE);
+    return fail(swapped);
+  }
+  if (exchanged) {
+    // The old target, under the temporary name now.
+    struct stat old {};
+    if (::fstatat(folder_, tempName.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && old.st_dev == r.st.st_dev &&
+        old.st_ino == r.st.st_ino)
+      ::unlinkat(folder_, tempName.constData(), 0);
+  }
+  report::AtomicFile::Unregister(temp_);
+  report::AtomicFile::Forget(temp_);
+  temp_.clear();
+  return true;
+}
+
 bool ReportFile::Commit(QString& why) {
-  if (temp_.isEmpty()) {
+  if (temp_.isEmpty() || fd_ < 0) {
     why = QStringLiteral("Cannot write %1: nothing was written").arg(shown_);
     return false;
   }
+  bool ok = true;
+  // Still the file this run made: its own, with no other name.
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) {
+    why = QStringLiteral("Cannot write %1: %2").arg(shown_, sysError(errno));
+    ok = false;
+  } else if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 || !namesTemp(enc(QFileInfo(temp_).fileName()))) {
+    why = QStringLiteral("Cannot write %1: the temporary file %2 was replaced while the report was written")
+              .arg(shown_, temp_);
+    ok = false;
+  }
   // The target may have changed while the report ran.
-  const Resolved r = resolve();
-  bool ok = r.why.isEmpty();
-  if (!ok) why = r.why;
+  const Resolved r = ok ? resolve() : Resolved{};
+  if (ok && !r.why.isEmpty()) {
+    why = r.why;
+    ok = false;
+  }
   if (ok && r.exists && r.st.st_nlink > 1) {
     // A signal may not leave the target half overwritten.
     const HoldSignals hold;
     ok = copyInPlace(r, why);
   } else if (ok) {
-    const QByteArray t = enc(temp_);
-    if (r.exists) {
-      // Best effort: only root may give the file to another owner.
-      if (::chown(t.constData(), r.st.st_uid, r.st.st_gid) != 0) (void)::chown(t.constData(), uid_t(-1), r.st.st_gid);
-      ::chmod(t.constData(), r.st.st_mode & 07777);
-    } else {
-      ::chmod(t.constData(), newMode_);
-    }
-    if (::rename(t.constData(), enc(r.target).constData()) != 0) {
-      why = QStringLiteral("Cannot write %1: %2").arg(shown_, sysError(errno));
-      ok = false;
-    } else {
-      report::AtomicFile::Unregister(temp_);
-      temp_.clear();
-    }
+    ok = putInPlace(r, why);
   }
   Discard();
   return ok;

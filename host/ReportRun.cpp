@@ -7,34 +7,17 @@
 #include "host/ReportDriver.h"
 
 #include "ui/Application.h"
+#include "ui/Unattended.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QFileInfo>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <exception>
+#include <utility>
 
 namespace {
-
-// What a window says: its labels' and text boxes' texts.
-QString WindowText(QWidget* w) {
-  QStringList texts;
-  for (QWidget* c : w->findChildren<QWidget*>()) {
-    QString t;
-    if (auto* label = qobject_cast<QLabel*>(c)) t = label->text();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(c)) t = plain->toPlainText();
-    else if (auto* rich = qobject_cast<QTextEdit*>(c)) t = rich->toPlainText();
-    t = t.simplified();
-    if (!t.isEmpty() && c->isVisibleTo(w)) texts << t;
-  }
-  return texts.join(QStringLiteral(" | "));
-}
 
 void focus(QWidget* w) {
   if (!w) return;
@@ -44,11 +27,12 @@ void focus(QWidget* w) {
 
 }  // namespace
 
-ReportRun::ReportRun(PluginLibrary& plugin, const ReportOptions& options, QStringList& log)
-    : plugin_(plugin), o_(options), log_(log), out_(options.saida, options.databaseFolder) {}
+ReportRun::ReportRun(PluginLibrary& plugin, const ReportOptions& options, QStringList& log,
+                     std::function<void(const QString&)> tell)
+    : plugin_(plugin), o_(options), log_(log), out_(options.saida, options.databaseFolder), tell_(std::move(tell)) {}
 
 ReportRun::~ReportRun() {
-  if (answering_) ui::Messages::SetResponder({});
+  if (gated_) ui::Unattended::SetGate(std::move(previousGate_));
 }
 
 bool ReportRun::Go() {
@@ -56,8 +40,18 @@ bool ReportRun::Go() {
     log_ << why;
     return false;
   }
-  AnswerMessages();
-  if (!OpenForm() || !FillForm()) return false;
+  RefuseWindows();
+  if (!OpenForm()) return false;
+  if (Refused()) {
+    log_ << QStringLiteral("The report form asked for an answer while it opened; nobody can give one here");
+    log_ << QStringLiteral("No report was produced");
+    return false;
+  }
+  if (!FillForm()) return false;
+  if (Refused()) {
+    log_ << QStringLiteral("No report was produced");
+    return false;
+  }
   QString why;
   temp_ = out_.Begin(why);
   if (temp_.isEmpty()) {
@@ -68,24 +62,25 @@ bool ReportRun::Go() {
   return PutInPlace();
 }
 
-void ReportRun::AnswerMessages() {
-  // Nobody can answer a message box here: each is noted once, answered with
-  // Ok (a question with No), and ends the run.
-  ui::Messages::SetResponder([this](const ui::MessageRequest& r) {
-    messages_.push_back(r);
-    switch (r.buttons) {
-      case ui::MsgButtons::Ok: return ui::MsgResult::Ok;
-      case ui::MsgButtons::OkCancel: return ui::MsgResult::Cancel;
-      case ui::MsgButtons::YesNo: case ui::MsgButtons::YesNoCancel: return ui::MsgResult::No;
-    }
-    return ui::MsgResult::Ok;
+void ReportRun::RefuseWindows() {
+  // Nobody can answer a window here: each one is said once and not shown
+  // (a message box gets the answer that changes nothing), and the run ends.
+  // The preview is the drive's own.
+  previousGate_ = ui::Unattended::CurrentGate();
+  ui::Unattended::SetGate([this](const ui::ModalWindow& w) {
+    if (w.window && w.window->objectName() == QLatin1String("F_Preview")) return true;
+    Refuse(QStringLiteral("[%1] %2").arg(w.caption, w.text));
+    return false;
   });
-  answering_ = true;
+  gated_ = true;
 }
 
-void ReportRun::NoteMessages() {
-  for (; shown_ < messages_.size(); ++shown_)
-    log_ << QStringLiteral("[%1] %2").arg(messages_[shown_].caption, messages_[shown_].text.trimmed());
+void ReportRun::Refuse(const QString& said) {
+  refused_ << said;
+  if (tell_)
+    tell_(said);
+  else
+    log_ << said;
 }
 
 bool ReportRun::OpenForm() {
@@ -93,7 +88,6 @@ bool ReportRun::OpenForm() {
   QApplication::processEvents();
   form_ = ReportDriver::TopLevel(QStringLiteral("F_RComissoesCompra"));
   if (!form_) {
-    NoteMessages();
     log_ << QStringLiteral("The report form F_RComissoesCompra did not appear");
     return false;
   }
@@ -104,10 +98,9 @@ bool ReportRun::OpenForm() {
 }
 
 bool ReportRun::MoveTo(QWidget* w) {
-  const size_t before = messages_.size();
+  const qsizetype before = refused_.size();
   focus(w);
-  if (messages_.size() == before) return true;
-  NoteMessages();
+  if (refused_.size() == before) return true;
   if (last_)
     log_ << QStringLiteral("The report form refused %1 = %2").arg(QLatin1String(last_->control), last_->value.toString());
   return false;
@@ -149,7 +142,6 @@ bool ReportRun::FillForm() {
     if (!MoveTo(control)) return false;
     if (!ReportDriver::SetControlValue(control, s.value)) {
       const QString why = QLatin1String(s.control) == "DBLookupComboBox2" ? LineChoices(control, s.value) : QString();
-      NoteMessages();
       log_ << QStringLiteral("Cannot set %1 to %2%3").arg(QLatin1String(s.control), s.value.toString(), why);
       return false;
     }
@@ -184,18 +176,6 @@ bool ReportRun::ServePreview() {
   return true;
 }
 
-void ReportRun::CloseUnexpectedWindow() {
-  // Nobody can answer a window here: one that the drive did not ask for (the
-  // error dialog of a failure) is read, noted and closed, never waited on.
-  QWidget* w = QApplication::activeModalWidget();
-  if (!w || w->objectName() == QLatin1String("F_Preview")) return;
-  unexpected_ << QStringLiteral("[%1] %2").arg(w->windowTitle(), WindowText(w));
-  if (auto* dialog = qobject_cast<QDialog*>(w))
-    dialog->reject();
-  else
-    w->close();
-}
-
 void ReportRun::Preview() {
   // The preview runs its own modal loop inside the click: serve it from there.
   QTimer poll;
@@ -204,17 +184,11 @@ void ReportRun::Preview() {
     if (ServePreview()) poll.stop();
   });
   poll.start();
-  QTimer watchdog;
-  watchdog.setInterval(50);
-  QObject::connect(&watchdog, &QTimer::timeout, [this] { CloseUnexpectedWindow(); });
-  watchdog.start();
   log_ << QStringLiteral("Clicked B_Visualiza");
-  ReportDriver::Click(visualiza_);  // the timers stop with this frame, also on a throw
+  ReportDriver::Click(visualiza_);  // the timer stops with this frame, also on a throw
 }
 
 bool ReportRun::PutInPlace() {
-  NoteMessages();
-  log_ << unexpected_;
   if (!saved_ && failure_.isEmpty()) ServePreview();  // a preview shown modelessly
   if (!failure_.isEmpty()) {
     // The preview names the temporary file; the user knows the target.
@@ -222,11 +196,11 @@ bool ReportRun::PutInPlace() {
     const QString reason = failure_.startsWith(prefix) ? failure_.mid(prefix.size()) : failure_;
     log_ << QStringLiteral("Cannot write the report to %1: %2").arg(out_.Path(), reason);
   }
-  if (!saved_ || !unexpected_.isEmpty() || messages_.size() > 0) {
+  if (!saved_ || Refused()) {
     log_ << QStringLiteral("No report was produced");
     return false;
   }
-  if (QFileInfo(temp_).size() == 0) {
+  if (out_.Written() <= 0) {
     log_ << QStringLiteral("Cannot write the report to %1: the preview wrote nothing").arg(out_.Path());
     log_ << QStringLiteral("No report was produced");
     return false;

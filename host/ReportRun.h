@@ -1,17 +1,19 @@
 #pragma once
 // One headless run of the commission report, step by step: open the form,
-// fill its fields in tab order, click Visualiza while serving the preview and
-// any window nobody can answer, then put the saved PDF in place.
+// fill its fields in tab order, click Visualiza while serving the preview,
+// then put the saved PDF in place. Any other modal window, at any step, is
+// said once and refused, and the run ends there with no report.
 
 #include "host/HostOptions.h"
 #include "host/ReportFile.h"
 
-#include "ui/Messages.h"
+#include "ui/Unattended.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class PluginLibrary;
@@ -20,7 +22,9 @@ class QWidget;
 
 class ReportRun {
  public:
-  ReportRun(PluginLibrary& plugin, const ReportOptions& options, QStringList& log);
+  // tell gets what each refused window said; without one it goes to log.
+  ReportRun(PluginLibrary& plugin, const ReportOptions& options, QStringList& log,
+            std::function<void(const QString&)> tell = {});
   ~ReportRun();
   ReportRun(const ReportRun&) = delete;
   ReportRun& operator=(const ReportRun&) = delete;
@@ -34,9 +38,10 @@ class ReportRun {
     QVariant value;
   };
 
-  // Every message box is noted, answered and ends the run.
-  void AnswerMessages();
-  void NoteMessages();
+  // Every modal window but the preview, a message box included, is refused.
+  void RefuseWindows();
+  void Refuse(const QString& said);
+  bool Refused() const { return !refused_.empty(); }
   bool OpenForm();
   bool FillForm();
   // Leaving a field runs its check; one that says something refused the value.
@@ -45,17 +50,17 @@ class ReportRun {
   // Clicks Visualiza; the preview saves into the temporary file meanwhile.
   void Preview();
   bool ServePreview();
-  void CloseUnexpectedWindow();
   bool PutInPlace();
 
   PluginLibrary& plugin_;
   const ReportOptions& o_;
   QStringList& log_;
   ReportFile out_;
+  std::function<void(const QString&)> tell_;
 
-  bool answering_ = false;
-  std::vector<ui::MessageRequest> messages_;
-  size_t shown_ = 0;
+  bool gated_ = false;
+  ui::Unattended::Gate previousGate_;
+  QStringList refused_;  // what the refused windows said
 
   QWidget* form_ = nullptr;
   QObject* visualiza_ = nullptr;
@@ -65,5 +70,4 @@ class ReportRun {
   QString temp_;
   bool saved_ = false;
   QString failure_;
-  QStringList unexpected_;
 };

@@ -8,6 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+
 namespace {
 
 class SettingsTest : public ::testing::Test {
@@ -90,6 +100,59 @@ TEST_F(SettingsTest, AFileLargerThanOneMebibyteIsRefused) {
   } catch (const db::Error& e) {
     EXPECT_TRUE(e.Message().contains("is larger than 1048576 bytes")) << e.Message().toStdString();
   }
+  // The environment still answers first.
+  qputenv("ZOVEK_ROLE_PASSWORD", "from-env");
+  EXPECT_EQ(db::Setting("ROLE PASSWORD"), "from-env");
+}
+
+// Only a regular file is read: a FIFO would wait for a writer for ever, a
+// device never end. Each is refused at once, naming it and what it is.
+TEST_F(SettingsTest, WhatIsNoRegularFileIsRefusedAtOnce) {
+  const QString fifo = dir.filePath("fifo.ini");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString socketPath = dir.filePath("socket.ini");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const QByteArray sp = QFile::encodeName(socketPath);
+  ASSERT_LT(size_t(sp.size()), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, sp.constData(), size_t(sp.size()));
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const QString link = dir.filePath("link.ini");
+  ASSERT_TRUE(QFile::link(fifo, link));
+  const struct {
+    QString path;
+    const char* says;
+  } cases[] = {
+      {fifo, "is a FIFO (named pipe), not a regular file"},
+      {link, "is a FIFO (named pipe), not a regular file"},
+      {QStringLiteral("/dev/zero"), "is a device, not a regular file"},
+      {QStringLiteral("/dev/null"), "is a device, not a regular file"},
+      {dir.path(), "is a folder, not a regular file"},
+      {socketPath, "is a socket, not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    qputenv("ZOVEK_CONFIG", c.path.toUtf8());
+    auto lookup = std::async(std::launch::async, [] {
+      try {
+        db::Setting("PASSWORD");
+        return QStringLiteral("no error");
+      } catch (const db::Error& e) {
+        return e.Message();
+      }
+    });
+    if (lookup.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      // A reader waiting on the FIFO: a writer lets it go, so the suite ends.
+      const int w = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+      if (w >= 0) ::close(w);
+      ADD_FAILURE() << "the lookup waits on the file";
+    }
+    const QString message = lookup.get();
+    EXPECT_TRUE(message.contains("The settings file '" + c.path + "' " + c.says)) << message.toStdString();
+  }
+  ::close(sock);
   // The environment still answers first.
   qputenv("ZOVEK_ROLE_PASSWORD", "from-env");
   EXPECT_EQ(db::Setting("ROLE PASSWORD"), "from-env");

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +93,84 @@ TEST(PrinterDevice, CancelledDialogPrintsNothing) {
   r.SetDeviceType("printer");
   EXPECT_NO_THROW(r.Print());
   Report::SetPrintDialogHook({});
+}
+
+// In a sticky, world-writable folder a file that neither this user nor the
+// folder's owner owns is not written over (the kernel's rule for such
+// folders): another user planted it to read what lands there. On both roads
+// to a file: the PDF device and the printer printing to a file.
+TEST(PdfDevice, AFileAnotherUserOwnsInASharedFolderIsNotWrittenOver) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root; nobody plays the other user";
+  constexpr uid_t kNobody = 65534;
+  QTemporaryDir dir;
+  const QString shared = dir.filePath("shared");
+  ASSERT_TRUE(QDir().mkpath(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  auto plant = [&](const QString& name, uid_t owner, mode_t mode) {
+    const QString path = QDir(shared).filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("planted");
+    f.close();
+    EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, gid_t(-1)), 0);
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return path;
+  };
+  auto print = [](const QString& file, bool toPrinter) {
+    Report::SetPrintDialogHook([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      return true;
+    });
+    Report r;
+    fixtures::CommissionLayout(r);
+    r.SetDataSource(ManyRows(3));
+    r.SetDeviceType(toPrinter ? "Printer" : "PDFFile");
+    r.SetTextFileName(file);
+    r.SetShowPrintDialog(false);
+    QString failure;
+    try {
+      r.Print();
+    } catch (const std::exception& e) {
+      failure = QString::fromUtf8(e.what());
+    }
+    Report::SetPrintDialogHook({});
+    return failure;
+  };
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"nobodys-open.pdf", kNobody, 0666, true},
+      {"nobodys-own.pdf", kNobody, 0600, true},
+      {"mine.pdf", ::geteuid(), 0644, false},
+  };
+  for (bool toPrinter : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (toPrinter ? " through the printer" : " through the PDF device"));
+      const QString path = plant(c.name, c.owner, c.mode);
+      const QString failure = print(path, toPrinter);
+      struct stat st {};
+      ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+      if (c.refused) {
+        EXPECT_EQ(failure, "Cannot write the file " + path + ": another user owns it in the shared folder " + shared);
+        EXPECT_EQ(st.st_uid, c.owner);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "planted");
+      } else {
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        EXPECT_GT(st.st_size, 100);
+      }
+    }
+  }
+  // A file of the folder's owner is the owner's to have written.
+  ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), kNobody, gid_t(-1)), 0);
+  const QString owners = plant("owners.pdf", kNobody, 0666);
+  EXPECT_EQ(print(owners, false), QString());
+  EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")), QStringList());
 }

@@ -29,21 +29,29 @@ class FakePrograms : public ::testing::Test {
     document = dir.filePath("Comissões 1.xlsx");
     QFile f(document);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    saved = {{"PATH", qgetenv("PATH")}, {"ZOVEK_PASSWORD", qgetenv("ZOVEK_PASSWORD")},
-             {"ZOVEK_ROLE_PASSWORD", qgetenv("ZOVEK_ROLE_PASSWORD")}, {"ZOVEK_USER_NAME", qgetenv("ZOVEK_USER_NAME")}};
-    savedSet = {qEnvironmentVariableIsSet("ZOVEK_PASSWORD"), qEnvironmentVariableIsSet("ZOVEK_ROLE_PASSWORD"),
-                qEnvironmentVariableIsSet("ZOVEK_USER_NAME")};
+    // Every setting may hold a secret: a password, or one inside the connection line.
+    for (const char* name : kSettings) {
+      saved.emplace_back(name, qgetenv(name));
+      savedSet.push_back(qEnvironmentVariableIsSet(name));
+    }
+    saved.emplace_back("OFFICE_TEST_KEPT", qgetenv("OFFICE_TEST_KEPT"));
+    savedSet.push_back(qEnvironmentVariableIsSet("OFFICE_TEST_KEPT"));
+    savedPath = qgetenv("PATH");
     qputenv("ZOVEK_PASSWORD", "db-secret");
     qputenv("ZOVEK_ROLE_PASSWORD", "role-secret");
     qputenv("ZOVEK_USER_NAME", "ana");
+    qputenv("ZOVEK_SERVER_NAME", "DRIVER={PostgreSQL Unicode};Server=db;PWD=line-secret");
+    qputenv("ZOVEK_CONFIG", "/home/ana/.config/zovek/secret.ini");
+    qputenv("ZOVEK_DEFAULT_COMPANY", "2");
+    qputenv("OFFICE_TEST_KEPT", "kept");
     folder = QDir::currentPath();
   }
   void TearDown() override {
     QDir::setCurrent(folder);
-    qputenv("PATH", saved[0].second);
+    qputenv("PATH", savedPath);
     for (size_t i = 0; i < savedSet.size(); ++i)
-      if (savedSet[i]) qputenv(saved[i + 1].first, saved[i + 1].second);
-      else qunsetenv(saved[i + 1].first);
+      if (savedSet[i]) qputenv(saved[i].first, saved[i].second);
+      else qunsetenv(saved[i].first);
   }
   void Program(const QString& path, const QByteArray& name) {
     QFile f(path);
@@ -67,11 +75,14 @@ class FakePrograms : public ::testing::Test {
   QTemporaryDir dir;
   QString document;
   QString folder;
+  static constexpr const char* kSettings[] = {"ZOVEK_PASSWORD",    "ZOVEK_ROLE_PASSWORD", "ZOVEK_USER_NAME",
+                                               "ZOVEK_SERVER_NAME", "ZOVEK_CONFIG",        "ZOVEK_DEFAULT_COMPANY"};
   std::vector<std::pair<const char*, QByteArray>> saved;
+  QByteArray savedPath;
   std::vector<bool> savedSet;
 };
 
-TEST_F(FakePrograms, ChildrenGetTheEnvironmentWithoutThePasswords) {
+TEST_F(FakePrograms, ChildrenGetTheEnvironmentWithoutAnySetting) {
   qputenv("PATH", (dir.filePath("bin") + ":/usr/bin:/bin").toUtf8());
   struct Case {
     const char* program;
@@ -86,10 +97,9 @@ TEST_F(FakePrograms, ChildrenGetTheEnvironmentWithoutThePasswords) {
     const QStringList env = Written(c.program, ".env");
     ASSERT_FALSE(env.isEmpty()) << c.program << " did not run";
     EXPECT_EQ(Written(c.program, ".args"), c.args) << c.program;
-    EXPECT_TRUE(env.contains("ZOVEK_USER_NAME=ana")) << c.program;
+    EXPECT_TRUE(env.contains("OFFICE_TEST_KEPT=kept")) << c.program;
     for (const QString& line : env) {
-      EXPECT_FALSE(line.startsWith("ZOVEK_PASSWORD=")) << c.program;
-      EXPECT_FALSE(line.startsWith("ZOVEK_ROLE_PASSWORD=")) << c.program;
+      EXPECT_FALSE(line.startsWith("ZOVEK_")) << c.program << ": " << line.toStdString();
       EXPECT_FALSE(line.contains("secret")) << c.program << ": " << line.toStdString();
     }
   }

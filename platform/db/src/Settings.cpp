@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <tuple>
 #include <utility>
@@ -30,26 +36,69 @@ struct SettingsFile {
   std::vector<std::pair<QString, QString>> entries;
 };
 
+// What a file that is no regular file is, for the refusal.
+QString Kind(mode_t mode) {
+  if (S_ISDIR(mode)) return QStringLiteral("a folder");
+  if (S_ISFIFO(mode)) return QStringLiteral("a FIFO (named pipe)");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+  return QStringLiteral("not a regular file");
+}
+
 SettingsFile ReadSettingsFile(const QString& path) {
   SettingsFile out;
   out.path = path;
   const QFileInfo info(path);
   out.modified = info.lastModified();
   out.size = info.exists() ? info.size() : -1;
-  QFile f(path);
-  if (!f.exists()) return out;
-  if (!f.open(QIODevice::ReadOnly)) {
-    out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, f.errorString());
+  // Opened without waiting (a FIFO would wait for a writer) and read only
+  // when what was opened is a regular file.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    if (e == ENOENT) return out;
+    // A socket cannot be opened at all: say what it is all the same.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      out.error = QStringLiteral("The settings file '%1' is %2, not a regular file: not read").arg(path, Kind(st.st_mode));
+      return out;
+    }
+    errno = e;
+    out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     return out;
   }
-  if (f.size() > kSettingsFileLimit) {
+  struct Close {
+    int fd;
+    ~Close() { ::close(fd); }
+  } close{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return out;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    out.error = QStringLiteral("The settings file '%1' is %2, not a regular file: not read").arg(path, Kind(st.st_mode));
+    return out;
+  }
+  if (qint64(st.st_size) > kSettingsFileLimit) {
     out.error = QStringLiteral("The settings file '%1' is larger than %2 bytes: not read")
                     .arg(path)
                     .arg(kSettingsFileLimit);
     return out;
   }
-  // One byte past the limit tells a file that grew while it was read (or a device).
-  const QByteArray bytes = f.read(kSettingsFileLimit + 1);
+  // One byte past the limit tells a file that grew while it was read.
+  QByteArray bytes;
+  char chunk[65536];
+  while (bytes.size() <= kSettingsFileLimit) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+      return out;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, n);
+  }
   if (bytes.size() > kSettingsFileLimit) {
     out.error = QStringLiteral("The settings file '%1' is larger than %2 bytes: not read")
                     .arg(path)

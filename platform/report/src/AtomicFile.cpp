@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace report {
 
@@ -40,7 +42,40 @@ void Register(const QByteArray& path) {
 
 QString SysError(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
+// Adopted descriptors by absolute path; few, and only on the UI thread.
+std::mutex adoptedLock;
+std::map<QString, int>& Adopted() {
+  static std::map<QString, int>* m = new std::map<QString, int>;
+  return *m;
+}
+
+int AdoptedFd(const QString& path) {
+  std::lock_guard g(adoptedLock);
+  const auto it = Adopted().find(path);
+  return it == Adopted().end() ? -1 : it->second;
+}
+
 }  // namespace
+
+void AtomicFile::Adopt(const QString& path, int fd) {
+  std::lock_guard g(adoptedLock);
+  Adopted()[QFileInfo(path).absoluteFilePath()] = fd;
+}
+
+void AtomicFile::Forget(const QString& path) {
+  std::lock_guard g(adoptedLock);
+  Adopted().erase(QFileInfo(path).absoluteFilePath());
+}
+
+QString AtomicFile::SharedFolderRefusal(const QString& path) {
+  const QFileInfo info(path);
+  struct stat folder {}, file {};
+  if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) != 0) return {};
+  if (!(folder.st_mode & S_ISVTX) || !(folder.st_mode & S_IWOTH)) return {};
+  if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &file) != 0) return {};
+  if (file.st_uid == ::geteuid() || file.st_uid == folder.st_uid) return {};
+  return QStringLiteral("another user owns it in the shared folder %1").arg(info.absolutePath());
+}
 
 void RemoveTemporaryFiles() {
   for (Slot& s : temporaries)
@@ -74,7 +109,8 @@ int AtomicFile::CreateTemporary(const QString& target, QString& path, mode_t& ne
     } unblock{&old};
     // Created as any new file of the process would be, so that its mode says
     // what the umask makes of 0666; then closed to others while it is written.
-    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Read and write: the host copies its report from it into a hard-linked target.
+    const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
@@ -115,6 +151,22 @@ bool AtomicFile::open(OpenMode mode) {
   written_ = 0;
   buffer_.clear();
   buffer_.reserve(kBuffer);
+  if (const int adopted = AdoptedFd(target_); adopted >= 0) {
+    adopted_ = true;
+    fd_ = ::fcntl(adopted, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0 || ::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) {
+      Fail(errno);
+      return false;
+    }
+    return QIODevice::open(WriteOnly | Unbuffered);
+  }
+  adopted_ = false;
+  if (const QString why = SharedFolderRefusal(target_); !why.isEmpty()) {
+    error_ = EPERM;
+    reason_ = why;
+    setErrorString(why);
+    return false;
+  }
   fd_ = CreateTemporary(target_, temp_, newMode_);
   if (fd_ < 0) {
     Fail(errno);
@@ -167,8 +219,22 @@ bool AtomicFile::Commit() {
     if (::fstat(fd_, &st) != 0) Fail(errno);
     else if (qint64(st.st_size) != written_) Fail(EIO);
   }
+  if (adopted_) {
+    // Its maker puts it in place.
+    if (::close(fd_) != 0 && error_ == 0) Fail(errno);
+    fd_ = -1;
+    return error_ == 0;
+  }
   const QByteArray t = QFile::encodeName(temp_);
   const QByteArray to = QFile::encodeName(target_);
+  // The target may have changed while the file was written.
+  if (error_ == 0) {
+    if (const QString why = SharedFolderRefusal(target_); !why.isEmpty()) {
+      error_ = EPERM;
+      reason_ = why;
+      setErrorString(why);
+    }
+  }
   if (error_ == 0) {
     struct stat old {};
     if (::stat(to.constData(), &old) == 0) {

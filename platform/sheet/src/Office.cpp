@@ -18,12 +18,13 @@ std::weak_ptr<OfficeApplication>& Running() {
   return app;
 }
 
-// The passwords among the settings stay in this process: a program it starts
-// gets the rest of the environment.
+// The settings stay in this process: any of them may hold a secret (a
+// password, or one inside a connection line), so a program it starts gets
+// the environment without a single ZOVEK_ variable.
 QProcessEnvironment childEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const QString& name : env.keys())
-    if (name.startsWith(QLatin1String("ZOVEK_")) && name.contains(QLatin1String("PASSWORD"))) env.remove(name);
+    if (name.startsWith(QLatin1String("ZOVEK_"))) env.remove(name);
   return env;
 }
 

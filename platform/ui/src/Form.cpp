@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "ui/PopupMenu.h"
+#include "ui/Unattended.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -25,8 +26,15 @@ void Form::RunCreate() {
 }
 
 int Form::ShowModal() {
+  // Unattended, a form nobody can answer is not shown: it ends as cancelled.
+  if (!Unattended::Allows(this)) {
+    setResult(QDialog::Rejected);
+    return QDialog::Rejected;
+  }
   setWindowModality(Qt::ApplicationModal);
-  return exec();
+  const int result = exec();
+  setProperty("ui_unattended_allowed", QVariant());
+  return result;
 }
 
 void Form::Show() {

@@ -1,5 +1,7 @@
 #include "ui/Messages.h"
 
+#include "ui/Unattended.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
@@ -84,6 +86,15 @@ MsgResult Messages::Show(MsgKind kind, const QString& text, MsgButtons buttons, 
   State& s = state();
   MessageRequest req{kind, caption.isEmpty() ? StandardCaption(kind) : caption, text, buttons};
   s.log.push_back(req);
+  // Unattended, a box nobody can answer gets the answer that changes nothing.
+  if (!Unattended::AllowsMessage(req.caption, text)) {
+    switch (buttons) {
+      case MsgButtons::Ok: return MsgResult::Ok;
+      case MsgButtons::OkCancel: return MsgResult::Cancel;
+      case MsgButtons::YesNo: case MsgButtons::YesNoCancel: return MsgResult::No;
+    }
+    return MsgResult::Ok;
+  }
   if (s.responder) return s.responder(req);
   if (headless()) {
     // Nobody can answer a box here: say what it asked and take its default.

@@ -1,6 +1,7 @@
 #include "ui/PrintDialog.h"
 
 #include "ui/Application.h"
+#include "ui/Unattended.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +33,16 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(prin
   if (QComboBox* printers = Printers(this))
     connect(printers, &QComboBox::currentIndexChanged, this,
             Application::Instance().Guarded(this, [this](int) { OfferDefaultFile(); }));
+}
+
+int PrintDialog::exec() {
+  if (!Unattended::Allows(this)) {
+    setResult(QDialog::Rejected);
+    return QDialog::Rejected;
+  }
+  const int result = QPrintDialog::exec();
+  setProperty("ui_unattended_allowed", QVariant());
+  return result;
 }
 
 void PrintDialog::setVisible(bool visible) {

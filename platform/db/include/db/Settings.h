@@ -2,8 +2,9 @@
 // Deployment settings (server, user, passwords): environment first, then the
 // INI file that ZOVEK_CONFIG names (default ~/.config/zovek/zovek.ini), read
 // once: "KEY=value" lines in any section, the value as written after the
-// first '=' (blanks around it trimmed), nothing decoded. A file larger than
-// 1 MiB is refused: every lookup then raises db::Error saying so.
+// first '=' (blanks around it trimmed), nothing decoded. Only a regular file
+// is read (a FIFO, device, socket or folder is refused, as is a file larger
+// than 1 MiB): every lookup then raises db::Error saying which and why.
 // Values are secrets as often as not: callers never log or show them.
 
 #include "db/Export.h"

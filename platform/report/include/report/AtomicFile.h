@@ -57,6 +57,20 @@ class AtomicFile : public QIODevice {
   // Forgets a temporary file that was renamed or removed.
   static void Unregister(const QString& path);
 
+  // A file another part of the program made and puts in place itself (the
+  // host's report): an AtomicFile for that path writes into that descriptor,
+  // from its start, and Commit only checks, flushes and fsyncs it, leaving
+  // owner, mode and the rename to the one that made it. Forget undoes it.
+  static void Adopt(const QString& path, int fd);
+  static void Forget(const QString& path);
+
+  // Empty when a process of this user may put a file over path as the
+  // kernel's rule for sticky, world-writable folders allows (a file there
+  // owned by neither the user nor the folder's owner is not touched);
+  // otherwise why not. Links are not followed: a link there is judged as
+  // the file it is.
+  static QString SharedFolderRefusal(const QString& path);
+
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 size) override;
@@ -74,6 +88,7 @@ class AtomicFile : public QIODevice {
   QByteArray buffer_;
   int error_ = 0;
   mode_t newMode_ = 0644;
+  bool adopted_ = false;
   QString reason_;
 };
 

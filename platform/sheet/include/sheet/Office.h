@@ -27,7 +27,8 @@ void SetLauncher(Launcher l);  // empty members fall back to the real ones
 bool OpenInDesktopSpreadsheet(const QString& file);
 // LibreOffice Calc ("soffice --calc file"), when it is installed.
 // Both find their program in the absolute entries of PATH only and start it
-// without the password settings (ZOVEK_PASSWORD, ZOVEK_ROLE_PASSWORD).
+// without any of the settings (no ZOVEK_ variable at all: a connection
+// line may carry a password too).
 bool OpenInLibreOffice(const QString& file);
 
 // Automation stand-in: an application with workbooks.

@@ -17,6 +17,8 @@ class PrintDialog : public QPrintDialog {
   static QString DefaultFileName();
 
   void setVisible(bool visible) override;
+  // Unattended, the dialog is not shown unless the run's gate allows it.
+  int exec() override;
 
  private:
   void OfferDefaultFile();

@@ -1,0 +1,361 @@
+// The real host and plug-in, headless, where nobody can answer a window and
+// another local user shares the machine (played by nobody through runuser):
+// a window that would wait is said once and ends the run; a folder, a file
+// or a name that user could plant or swap gets nothing and is named.
+
+#include "server/Server.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <set>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host_trust {
+
+constexpr uid_t kNobody = 65534;
+
+struct Outcome {
+  int exit = -1;
+  bool finished = false;
+  QString output;  // standard output and error together
+};
+
+QByteArray Enc(const QString& p) { return QFile::encodeName(p); }
+
+QByteArray Content(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString& path, const QByteArray& data, mode_t mode, uid_t owner = ::geteuid()) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  f.write(data);
+  f.close();
+  ASSERT_EQ(::chmod(Enc(path).constData(), mode), 0);
+  ASSERT_EQ(::chown(Enc(path).constData(), owner, gid_t(-1)), 0);
+}
+
+// The lines of the output that say what a window said, each once.
+QStringList RepeatedWindowLines(const QString& output) {
+  std::set<QString> seen;
+  QStringList repeated;
+  for (const QString& line : output.split('\n'))
+    if (line.startsWith('[') && !seen.insert(line).second) repeated << line;
+  return repeated;
+}
+
+class HostTrust : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    server::CreateDemo(Demo(), server::DemoOptions{});
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static QString Demo() { return dir_->filePath(QStringLiteral("demo")); }
+
+  void SetUp() override { ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root, nobody plays the other user"; }
+
+  // A copy of the demo server, the process's own, 0700.
+  QString CopyOfDemo(const QString& name) {
+    const QString folder = scratch.filePath(name);
+    EXPECT_EQ(::mkdir(Enc(folder).constData(), 0700), 0);
+    for (const QString& f : QDir(Demo()).entryList({"*.db"}, QDir::Files))
+      EXPECT_TRUE(QFile::copy(QDir(Demo()).filePath(f), QDir(folder).filePath(f)));
+    return folder;
+  }
+
+  static QStringList Report(const QString& saida) {
+    return {"--headless", "--empresa", "1", "--assessor", "0", "--data-inicial", "01/08/2026",
+            "--data-final", "31/12/2026", "--linha", "1", "--layout", "analitico", "--saida", saida};
+  }
+
+  // Runs zovek-host; whenever its output grows, onOutput sees all of it. A
+  // run that has not ended after two minutes hangs.
+  static Outcome Host(const QStringList& args, const QStringList& env = {},
+                      const std::function<void(const QString&)>& onOutput = {}) {
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
+    e.remove(QStringLiteral("ZOVEK_DEFAULT_COMPANY"));
+    for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(e);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(HOST_BINARY), args);
+    Outcome r;
+    QElapsedTimer clock;
+    clock.start();
+    while (!r.finished && clock.elapsed() < 120000) {
+      r.finished = p.waitForFinished(50);
+      const QByteArray more = p.readAll();
+      if (!more.isEmpty()) {
+        r.output += QString::fromLocal8Bit(more);
+        if (onOutput) onOutput(r.output);
+      }
+    }
+    if (!r.finished) {
+      p.kill();
+      p.waitForFinished();
+    }
+    r.output += QString::fromLocal8Bit(p.readAll());
+    r.exit = r.finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+  }
+
+  static QTemporaryDir* dir_;
+  QTemporaryDir scratch;
+};
+
+QTemporaryDir* HostTrust::dir_ = nullptr;
+
+void Sql(const QString& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Enc(file).constData(), &db), SQLITE_OK);
+  char* err = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+  EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
+  sqlite3_free(err);
+  sqlite3_close(db);
+}
+
+// Another process's lock on a schema file, held until it goes.
+class Lock {
+ public:
+  void Take(const QString& file) {
+    if (db_) return;
+    ASSERT_EQ(sqlite3_open(Enc(file).constData(), &db_), SQLITE_OK);
+    sqlite3_busy_timeout(db_, 60000);
+    ASSERT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~Lock() {
+    if (!db_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A failure of the database while the report form opens comes up as the
+// error dialog, modal: nobody can close it here. It is said once, the run
+// ends with status 1, and the old report stays.
+TEST_F(HostTrust, AWindowNobodyCanAnswerIsSaidOnceAndEndsTheRun) {
+  struct Case {
+    const char* what;
+    const char* schema;  // the schema file the case spoils
+    const char* sql;     // run on it before the host starts; none: locked while the host runs
+  };
+  const Case cases[] = {
+      {"companies gone", "zovek_fis.db", "PRAGMA legacy_alter_table = ON; ALTER TABLE empresa RENAME TO empresa_antiga;"},
+      {"production lines gone", "zovek_pcp.db",
+       "PRAGMA legacy_alter_table = ON; ALTER TABLE linha_producao RENAME TO linha_antiga;"},
+      {"companies locked by another process", "zovek_fis.db", nullptr},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString db = CopyOfDemo(QStringLiteral("db%1").arg(++n));
+    const QString file = QDir(db).filePath(QLatin1String(c.schema));
+    if (c.sql) Sql(file, c.sql);
+    const QString pdf = scratch.filePath(QStringLiteral("old%1.pdf").arg(n));
+    Write(pdf, "%PDF-1.4 the old report", 0644);
+    Lock lock;
+    // Once the host has its schema files open, as a plant's other programs do.
+    const Outcome r = Host(QStringList{"--database", db} + Report(pdf), {}, [&](const QString& out) {
+      if (!c.sql && out.contains("DBSync: the plug-in took over the connection")) lock.Take(file);
+    });
+    EXPECT_TRUE(r.finished) << "the run waits on a window: " << r.output.toStdString();
+    if (!r.finished) continue;
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("\n[Mensagem] ")) << r.output.toStdString();
+    EXPECT_EQ(RepeatedWindowLines(r.output), QStringList()) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+    EXPECT_EQ(Content(pdf), "%PDF-1.4 the old report");
+    EXPECT_EQ(QDir(scratch.path()).entryList({".old*"}, QDir::Files | QDir::Hidden), QStringList());
+  }
+}
+
+// Root saves into a folder of nobody's, who keeps putting a link to a file of
+// root's in place of the temporary file. The owner and mode go to root's
+// report only, never through a name: root's file stays root's and as it
+// was, the old report stays, and the run fails naming the swapped file.
+TEST_F(HostTrust, ATemporaryFileSwappedForALinkGetsNothing) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);  // nobody reaches its folder
+  const QString folder = scratch.filePath("nobodys");
+  ASSERT_EQ(::mkdir(Enc(folder).constData(), 0755), 0);
+  ASSERT_EQ(::chown(Enc(folder).constData(), kNobody, kNobody), 0);
+  const QString secret = scratch.filePath("secret");
+  Write(secret, "root's own", 0600);
+  const QString target = QDir(folder).filePath("report.pdf");
+  Write(target, "nobody's old report", 0644, kNobody);
+  const QString swapped = scratch.filePath("swapped");
+  ASSERT_EQ(::mkdir(Enc(swapped).constData(), 0700), 0);
+  ASSERT_EQ(::chown(Enc(swapped).constData(), kNobody, kNobody), 0);
+
+  QProcess swapper;
+  swapper.setChildProcessModifier([] {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+  });
+  swapper.start("/bin/sh", {"-c", QStringLiteral("while :; do for f in '%1'/.report.pdf.??????; do "
+                                                 "if [ -f \"$f\" ] && [ ! -L \"$f\" ]; then ln -sfn '%2' \"$f\" && "
+                                                 ": > '%3/done'; fi; done; done")
+                                      .arg(folder, secret, swapped)});
+  ASSERT_TRUE(swapper.waitForStarted());
+  const Outcome r = Host(QStringList{"--database", Demo()} + Report(target));
+  swapper.kill();
+  swapper.waitForFinished();
+
+  ASSERT_TRUE(r.finished) << r.output.toStdString();
+  ASSERT_TRUE(QFileInfo::exists(swapped + "/done")) << "nobody never swapped the temporary file: " << r.output.toStdString();
+  EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+  EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Cannot write " + target + ": the temporary file " + folder + "/.report.pdf."))
+      << r.output.toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(Enc(secret).constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(Content(secret), "root's own");
+  ASSERT_EQ(::lstat(Enc(target).constData(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(Content(target), "nobody's old report");
+}
+
+// In a sticky, world-writable folder (as /tmp) a file that neither the user
+// nor the folder's owner owns is never written, in place or by a rename:
+// another user planted it to read the report. The user's own file is.
+TEST_F(HostTrust, AFileAnotherUserPlantedInASharedFolderIsRefused) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const QString shared = scratch.filePath("tmp");
+  ASSERT_EQ(::mkdir(Enc(shared).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(Enc(shared).constData(), 01777), 0);
+  const QString hidden = scratch.filePath("nobodys");
+  ASSERT_EQ(::mkdir(Enc(hidden).constData(), 0700), 0);
+  ASSERT_EQ(::chown(Enc(hidden).constData(), kNobody, kNobody), 0);
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+    bool secondLink;  // nobody keeps another name for it, to read it by
+    bool refused;
+  };
+  const Case cases[] = {
+      {"r.pdf", kNobody, 0666, true, true},
+      {"r2.pdf", kNobody, 0600, false, true},
+      {"mine.pdf", ::geteuid(), 0644, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QDir(shared).filePath(QLatin1String(c.name));
+    Write(path, "planted", c.mode, c.owner);
+    if (c.secondLink) {
+      ASSERT_EQ(::link(Enc(path).constData(), Enc(QDir(hidden).filePath(QLatin1String(c.name))).constData()), 0);
+    }
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(path));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(Enc(path).constData(), &st), 0);
+    if (c.refused) {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Cannot write " + path + ": " + path + " belongs to another user in the shared folder " + shared))
+          << r.output.toStdString();
+      EXPECT_EQ(Content(path), "planted");
+      EXPECT_EQ(st.st_uid, c.owner);
+    } else {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(Content(path).startsWith("%PDF-"));
+    }
+  }
+}
+
+// A server folder is trusted as ssh trusts its files: the user's own, and
+// neither group nor others may write it or its schema files; otherwise
+// another user could plant or replace the data the reports show. A demo
+// folder the host makes is its owner's alone.
+TEST_F(HostTrust, AServerFolderAnotherUserCouldWriteIsRefused) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const mode_t mask = ::umask(0);  // the folders get exactly the modes the cases give
+  struct Case {
+    const char* what;
+    std::function<QString()> make;  // the folder; the case's own setting of it
+    bool demo;                      // named by ZOVEK_DEMO_DIR, else by --database
+    QString says;
+  };
+  QString made;
+  auto folder = [&](const QString& name, mode_t mode, uid_t owner) {
+    made = scratch.filePath(name);
+    EXPECT_EQ(::mkdir(Enc(made).constData(), mode), 0);
+    EXPECT_EQ(::chown(Enc(made).constData(), owner, gid_t(-1)), 0);
+    return made;
+  };
+  const Case cases[] = {
+      {"an empty demo folder of nobody's", [&] { return folder("d1", 0777, kNobody); }, true,
+       "The server folder %1 belongs to another user, nobody (uid 65534): not opened"},
+      {"an empty demo folder others may write", [&] { return folder("d2", 0777, 0); }, true,
+       "The server folder %1 may be written by other users (mode 0777): not opened; make it its owner's alone: chmod go-w %1"},
+      {"a server folder its group may write",
+       [&] {
+         made = CopyOfDemo("d3");
+         EXPECT_EQ(::chmod(Enc(made).constData(), 0770), 0);
+         return made;
+       },
+       false, "The server folder %1 may be written by other users (mode 0770): not opened"},
+      {"a schema file of nobody's",
+       [&] {
+         made = CopyOfDemo("d4");
+         EXPECT_EQ(::chown(Enc(made + "/zovek_fis.db").constData(), kNobody, gid_t(-1)), 0);
+         return made;
+       },
+       false, "The schema file %1/zovek_fis.db belongs to another user, nobody (uid 65534): the server was not opened"},
+      {"a schema file others may write",
+       [&] {
+         made = CopyOfDemo("d5");
+         EXPECT_EQ(::chmod(Enc(made + "/zovek.db").constData(), 0666), 0);
+         return made;
+       },
+       false, "The schema file %1/zovek.db may be written by other users (mode 0666): the server was not opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString db = c.make();
+    const QStringList before = QDir(db).entryList(QDir::Files);
+    const Outcome r = c.demo ? Host({"--headless"}, {"ZOVEK_DEMO_DIR=" + db}) : Host({"--headless", "--database", db});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(c.says.arg(db))) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("Connected")) << r.output.toStdString();
+    EXPECT_EQ(QDir(db).entryList(QDir::Files), before);
+  }
+  ::umask(mask);
+  // A demo folder the host makes is 0700, whatever the umask.
+  const QString fresh = scratch.filePath("fresh/demo");
+  const mode_t open = ::umask(0);
+  const Outcome r = Host({"--headless"}, {"ZOVEK_DEMO_DIR=" + fresh});
+  ::umask(open);
+  EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(Enc(fresh).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+}  // namespace host_trust
