@@ -213,7 +213,8 @@ struct RoutineData {
 class Connection : public DriverConnection, public RoutineContext {
  public:
   Connection(sqlite3* db, QString user) : db_(db), user_(std::move(user)) {
-    state_[QString::fromLatin1(kNlsDateFormat)] = QStringLiteral("DD-MON-RR");
+    // No NLS_DATE_FORMAT until the session sets one (ZOVEK.SET_NLS_PARAMETERS):
+    // the server's default is its own setting, so a date has no text without a format.
     info_.user = [this] { return user_; };
     info_.dateFormat = [this] { return state_.value(QString::fromLatin1(kNlsDateFormat)).toString(); };
     oracle::InstallFunctions(db_, &info_);
