@@ -256,12 +256,21 @@ struct Rewriter {
       const Token& x = t[size_t(u[k].b)];
       return x.kind == Tok::Symbol && x.text.size() == 1 && std::strchr(symbols, x.text[0].toLatin1()) != nullptr;
     };
+    // The last unit of the operand that starts at k: a call's window, OVER (...), is part of it.
+    auto operandEnd = [&](size_t k) {
+      if (k >= u.size() || u[k].kind != Unit::Call) return k;
+      const size_t over = nextSigUnit(k + 1);
+      if (over >= u.size() || u[over].kind != Unit::Chain || !t[size_t(u[over].b)].Is("OVER")) return k;
+      const size_t window = nextSigUnit(over + 1);
+      return window < u.size() && u[window].kind == Unit::Group ? window : k;
+    };
     // The last unit of the term that starts at k: its factors joined by * and /.
     auto termEnd = [&](size_t k) {
+      k = operandEnd(k);
       for (size_t op = nextSigUnit(k + 1); op < u.size() && isSymbol(op, "*/"); op = nextSigUnit(k + 1)) {
         const size_t next = nextSigUnit(op + 1);
         if (next >= u.size()) break;
-        k = next;
+        k = operandEnd(next);
       }
       return k;
     };
@@ -329,11 +338,21 @@ struct Rewriter {
         // Division by zero is an error, not SQLite's null; a divisor that
         // cannot be zero (a literal, NULLIF(..., 0)) goes as it is.
         const Token& d = t[size_t(u[n].b)];
-        const bool safe = (d.kind == Tok::Number && d.text.toDouble() != 0) || (u[n].kind == Unit::Call && d.Is("NULLIF"));
+        auto nullIfZero = [&] {
+          if (u[n].kind != Unit::Call || !d.Is("NULLIF")) return false;
+          int last = u[n].e - 2;  // before the closing parenthesis
+          while (last > u[n].b && !sig(t[size_t(last)])) --last;
+          int comma = last - 1;
+          while (comma > u[n].b && !sig(t[size_t(comma)])) --comma;
+          return t[size_t(last)].kind == Tok::Number && t[size_t(last)].text.toDouble() == 0 &&
+                 t[size_t(comma)].text == QLatin1String(",");
+        };
+        const bool safe = (d.kind == Tok::Number && d.text.toDouble() != 0) || nullIfZero();
         if (!safe) {
-          out += "* 1.0 / ora_divisor(" + unit(t, u[n]) + ")";
+          const size_t last = operandEnd(n);
+          out += "* 1.0 / ora_divisor(" + range(t, u[n].b, u[last].e) + ")";
           itemEnd = out.size();
-          previous = k = n;
+          previous = k = last;
           prevWord.clear();
           continue;
         }
