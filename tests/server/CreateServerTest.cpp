@@ -53,12 +53,16 @@ TEST(CreateServer, AFailedCreateLeavesNoServerAndAnOldFolderAsItWas) {
       const SmallDisk small(disk, SmallDisk::Fallback::ForAChild, c.disk);
       if (!small.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
       const QString target = QDir(disk).filePath("server");
-      if (existing) ASSERT_TRUE(QDir().mkdir(target));
+      if (existing) {
+        ASSERT_TRUE(QDir().mkdir(target));
+      }
       const Made r = Create(QStringList{target} + c.options);
       EXPECT_EQ(r.exit, 1) << r.output.toStdString();
       EXPECT_TRUE(r.output.contains("full")) << r.output.toStdString();
       EXPECT_EQ(Everything(disk), existing ? QStringList{"server"} : QStringList{});
-      if (existing) EXPECT_EQ(Everything(target), QStringList{});
+      if (existing) {
+        EXPECT_EQ(Everything(target), QStringList{});
+      }
     }
   }
 }
@@ -68,13 +72,17 @@ TEST(CreateServer, AServerIsMadeWholeAndPrivate) {
   for (const bool existing : {false, true}) {
     SCOPED_TRACE(existing ? "into an empty folder" : "a new folder");
     const QString target = scratch.filePath(existing ? "old" : "new");
-    if (existing) ASSERT_TRUE(QDir().mkdir(target));
+    if (existing) {
+      ASSERT_TRUE(QDir().mkdir(target));
+    }
     const Made r = Create({target, "--empty"});
     ASSERT_EQ(r.exit, 0) << r.output.toStdString();
     EXPECT_EQ(Everything(target), kFiles);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
-    if (!existing) EXPECT_EQ(st.st_mode & 0777, 0700u);
+    if (!existing) {
+      EXPECT_EQ(st.st_mode & 0777, 0700u);
+    }
     // A second create refuses, and leaves the server as it is.
     const Made again = Create({target, "--empty"});
     EXPECT_EQ(again.exit, 1);
