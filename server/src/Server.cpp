@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -49,50 +50,106 @@ void fast(sqlite3* db) {
 
 }  // namespace
 
+namespace {
+
+QString schemaFile(const QString& folder, const QString& schema) { return QDir(folder).filePath(schema.toLower() + ".db"); }
+
+// A server is made in a folder of its own beside the target (the same file
+// system, so moving it into place is a rename) and moved there only once it
+// is whole: a create that fails, a full disk say, leaves no server behind
+// for the host to run on, and an existing folder as it was.
+class Staging {
+ public:
+  explicit Staging(const QString& folder) : folder_(QDir::cleanPath(folder)) {
+    // Users, companies and commissions are the owner's alone, whatever the
+    // umask: the folder 0700 (mkdtemp's), the schema files 0600 (SQLite
+    // gives its journals the mode of their database file).
+    const QFileInfo target(folder_);
+    const QString parent = target.absolutePath();
+    if (target.exists() && !target.isDir())
+      throw db::Error(QStringLiteral("Cannot create server folder '%1'").arg(folder));
+    for (const QString& s : Schemas())
+      if (QFileInfo::exists(schemaFile(folder_, s)))
+        throw db::Error(QStringLiteral("Schema file '%1' exists already").arg(schemaFile(folder, s)));
+    QByteArray pattern = QFile::encodeName(QDir(parent).filePath(QStringLiteral(".%1.new-XXXXXX").arg(target.fileName())));
+    if (!QDir().mkpath(parent) || !::mkdtemp(pattern.data()))
+      throw db::Error(QStringLiteral("Cannot create server folder '%1': %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+    path_ = QFile::decodeName(pattern);
+  }
+  ~Staging() {
+    if (!path_.isEmpty()) QDir(path_).removeRecursively();
+  }
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+
+  const QString& Path() const { return path_; }
+
+  // The empty schema files, with the schema and the server objects in them.
+  void MakeSchema() {
+    for (const QString& s : Schemas()) {
+      const QString file = schemaFile(path_, s);
+      const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd < 0)
+        throw db::Error(QStringLiteral("Cannot create schema file '%1': %2")
+                            .arg(schemaFile(folder_, s), QString::fromLocal8Bit(std::strerror(errno))));
+      // The umask may have taken bits from 0600 only; nothing is added to it.
+      ::close(fd);
+    }
+    auto c = connect(path_);
+    createObjects(c.get());
+  }
+
+  // Into place: the folder itself when there is none yet; into a folder
+  // that exists, its schema files one by one, and back out if one fails.
+  void Finish() {
+    const QByteArray from = QFile::encodeName(path_), to = QFile::encodeName(folder_);
+    if (!QFileInfo::exists(folder_)) {
+      if (::rename(from.constData(), to.constData()) != 0)
+        throw db::Error(QStringLiteral("Cannot create server folder '%1': %2")
+                            .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
+      path_.clear();
+      return;
+    }
+    QStringList moved;
+    for (const QString& s : Schemas()) {
+      const QByteArray a = QFile::encodeName(schemaFile(path_, s)), b = QFile::encodeName(schemaFile(folder_, s));
+      // link() never replaces a file that appeared meanwhile.
+      if (::link(a.constData(), b.constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        for (const QString& m : moved) QFile::remove(m);
+        throw db::Error(QStringLiteral("Cannot create schema file '%1': %2").arg(schemaFile(folder_, s), why));
+      }
+      moved << schemaFile(folder_, s);
+    }
+  }
+
+ private:
+  QString folder_;
+  QString path_;
+};
+
+}  // namespace
+
 void CreateServer(const QString& folder) {
   InstallRoutines();
-  // Users, companies and commissions are the owner's alone, whatever the
-  // umask: a new folder 0700, the schema files 0600 (SQLite gives its
-  // journals the mode of their database file).
-  const QString parent = QFileInfo(QDir::cleanPath(folder)).absolutePath();
-  if (!QFileInfo(folder).isDir()) {
-    const QByteArray path = QFile::encodeName(folder);
-    if (!QDir().mkpath(parent) || (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) ||
-        !QFileInfo(folder).isDir())
-      throw db::Error(QStringLiteral("Cannot create server folder '%1'").arg(folder));
-  }
-  QStringList files;
-  for (const QString& s : Schemas()) {
-    const QString file = QDir(folder).filePath(s.toLower() + ".db");
-    if (QFileInfo::exists(file)) throw db::Error(QStringLiteral("Schema file '%1' exists already").arg(file));
-    files << file;
-  }
-  QStringList made;
-  for (const QString& file : files) {
-    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      for (const QString& m : made) QFile::remove(m);
-      throw db::Error(QStringLiteral("Cannot create schema file '%1': %2").arg(file, QString::fromLocal8Bit(std::strerror(errno))));
-    }
-    made << file;
-    // The umask may have taken bits from 0600 only; nothing is added to it.
-    ::close(fd);
-  }
-  try {
-    auto c = connect(folder);
-    createObjects(c.get());
-  } catch (...) {
-    for (const QString& file : files) QFile::remove(file);  // nothing half-made stays
-    throw;
-  }
+  Staging staging(folder);
+  staging.MakeSchema();
+  staging.Finish();
 }
 
 DemoStats CreateDemo(const QString& folder, const DemoOptions& options) {
-  CreateServer(folder);
-  auto c = connect(folder);
-  sqlite3* db = db::embedded::NativeHandle(c.get());
-  fast(db);
-  return GenerateDemo(db, options);
+  InstallRoutines();
+  Staging staging(folder);
+  staging.MakeSchema();
+  DemoStats stats;
+  {
+    auto c = connect(staging.Path());
+    sqlite3* db = db::embedded::NativeHandle(c.get());
+    fast(db);
+    stats = GenerateDemo(db, options);
+  }
+  staging.Finish();
+  return stats;
 }
 
 std::unique_ptr<db::DriverConnection> Connect(const QString& serverName) { return connect(serverName); }

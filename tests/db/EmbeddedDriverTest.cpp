@@ -97,13 +97,13 @@ TEST_F(Embedded, ConcatenationTakesNullAsEmptyText) {
   Script("create table zovek_ven.entidade(id_entidade number, codigo_entidade number, nome varchar2(60));"
          "insert into zovek_ven.entidade values (1, 10, 'Ana');");
   auto q = Sql("select (P.codigo_entidade || ' - ' || P.nome) Pecuarista, null || null nn, 'a' || '' a, "
-               "(2.5 / 1) || '%' pct from dual left join zovek_ven.entidade P on P.id_entidade = :id");
+               "(10 / 4 * 2) || '%' pct from dual left join zovek_ven.entidade P on P.id_entidade = :id");
   q->ParamByName("id").SetAsFloat(1);
   q->Open();
   EXPECT_EQ(q->FieldByName("PECUARISTA").AsString(), "10 - Ana");
   EXPECT_TRUE(q->FieldByName("nn").IsNull());
   EXPECT_EQ(q->FieldByName("a").AsString(), "a");
-  EXPECT_EQ(q->FieldByName("pct").AsString(), "2.5%");
+  EXPECT_EQ(q->FieldByName("pct").AsString(), "5%");
   q->Close();
   q->ParamByName("id").SetAsFloat(99);  // no owner entity
   q->Open();
@@ -114,8 +114,9 @@ TEST_F(Embedded, DatesInConcatenationFollowTheSessionDateFormat) {
   auto q = Sql("select (:data_inicial || '  a  ' || :data_final) p_Periodo from dual");
   q->ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
   q->ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
-  q->Open();
-  EXPECT_EQ(q->Fields(0).AsString(), "01-DEC-26  a  14-DEC-26");  // Oracle's default
+  // Oracle's default format is the server's setting, not modelled here: refused until the session sets one.
+  EXPECT_TRUE(ErrorOf([&] { q->Open(); })
+                  .startsWith("Unsupported construct: a date converted to or from text without a format"));
   Exec("BEGIN TESTS.NLS; END;");
   q->Close();
   q->Open();
@@ -139,6 +140,119 @@ TEST_F(Embedded, ToCharOfDates) {
     q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
     q->Open();
     EXPECT_EQ(q->Fields(0).AsString(), c.expected) << c.format;
+  }
+}
+
+// Oracle's forms with Oracle's documented answers; what depends on session
+// settings not modelled here is refused, naming the construct.
+TEST_F(Embedded, OracleFormsAnswerAsOracleDoes) {
+  enum Expect { Text, Number, Null, Fails };
+  struct Case {
+    const char* form;
+    Expect expect;
+    const char* text = "";  // Text: the answer; Fails: the start of the error
+    double number = 0;
+  } cases[] = {
+      // Date arithmetic is in days.
+      {"to_char(TO_DATE('2026-08-15 15:30:45','YYYY-MM-DD HH24:MI:SS') + 1, 'DD/MM/YYYY HH24:MI:SS')", Text,
+       "16/08/2026 15:30:45"},
+      {"to_char(TO_DATE('2026-08-15 15:30:45','YYYY-MM-DD HH24:MI:SS') - 1/24, 'DD/MM/YYYY HH24:MI:SS')", Text,
+       "15/08/2026 14:30:45"},
+      {"to_char(1 + TO_DATE('2026-12-31','YYYY-MM-DD') + 0.5, 'DD/MM/YYYY HH24:MI')", Text, "01/01/2027 12:00"},
+      {"TO_DATE('2026-09-01','YYYY-MM-DD') - TO_DATE('2026-08-15','YYYY-MM-DD')", Number, "", 17},
+      {"DATE '2026-09-01' - DATE '2026-08-15'", Number, "", 17},
+      {"TO_DATE('2026-08-15 18:00','YYYY-MM-DD HH24:MI') - DATE '2026-08-15'", Number, "", 0.75},
+      {"case when SYSDATE + 1 > SYSDATE then 'true' else 'false' end", Text, "true"},
+      {"case when SYSDATE - 1 < SYSDATE then 'true' else 'false' end", Text, "true"},
+      {"DATE '2026-08-15' + DATE '2026-08-15'", Fails, "ORA-00975: date + date not allowed"},
+      {"2 + 3 - 1", Number, "", 4},
+      // TRUNC and ROUND of dates.
+      {"to_char(TRUNC(TO_DATE('2026-08-15 15:30','YYYY-MM-DD HH24:MI'),'MM'), 'DD/MM/YYYY')", Text, "01/08/2026"},
+      {"to_char(TRUNC(TO_DATE('2026-08-15 15:30','YYYY-MM-DD HH24:MI'),'YYYY'), 'DD/MM/YYYY')", Text, "01/01/2026"},
+      {"to_char(TRUNC(TO_DATE('2026-08-15 15:30','YYYY-MM-DD HH24:MI')), 'DD/MM/YYYY HH24:MI')", Text,
+       "15/08/2026 00:00"},
+      {"to_char(ROUND(TO_DATE('2026-08-15 15:30','YYYY-MM-DD HH24:MI')), 'DD/MM/YYYY HH24:MI')", Text,
+       "16/08/2026 00:00"},
+      {"to_char(ROUND(TO_DATE('2026-08-15 11:59','YYYY-MM-DD HH24:MI')), 'DD/MM/YYYY')", Text, "15/08/2026"},
+      {"to_char(ROUND(DATE '2026-08-16', 'MM'), 'DD/MM/YYYY')", Text, "01/09/2026"},
+      {"to_char(TRUNC(DATE '2026-08-16', 'Q'), 'DD/MM/YYYY')", Fails, "Unsupported construct: TRUNC of a date to 'Q'"},
+      // Two-digit years, and HH as the 12-hour clock.
+      {"to_char(TO_DATE('15/08/26','DD/MM/RR'), 'DD/MM/YYYY')", Text, "15/08/2026"},
+      {"to_char(TO_DATE('15/08/26','DD/MM/YY'), 'DD/MM/YYYY')", Text, "15/08/2026"},
+      {"to_char(TO_DATE('15/08/75','DD/MM/RR'), 'DD/MM/YYYY')", Text, "15/08/1975"},
+      {"to_char(TO_DATE('15/08/75','DD/MM/YY'), 'DD/MM/YYYY')", Text, "15/08/2075"},
+      {"to_char(TO_DATE('15/08/2026','DD/MM/RR'), 'DD/MM/YYYY')", Text, "15/08/2026"},
+      {"to_char(TO_DATE('15-AUG-2026 03:30 PM','DD-MON-YYYY HH:MI AM'), 'YYYY-MM-DD HH24:MI')", Text,
+       "2026-08-15 15:30"},
+      {"to_char(TO_DATE('2026-08-15 15:30','YYYY-MM-DD HH24:MI'), 'HH:MI')", Text, "03:30"},
+      {"to_char(TO_DATE('2026-08-15 15:30','YYYY-MM-DD HH24:MI'), 'HH12:MI PM')", Text, "03:30 PM"},
+      {"to_char(TO_DATE('2026-08-15 00:10','YYYY-MM-DD HH24:MI'), 'HH:MI AM')", Text, "12:10 AM"},
+      {"to_char(TO_DATE('2026-08-15','YYYY-MM-DD'), 'DD Mon YYYY')", Text, "15 Aug 2026"},
+      {"TO_DATE('31/02/2026','DD/MM/YYYY')", Fails, "Date '31/02/2026' does not match its format"},
+      {"TO_DATE('13:00','HH:MI')", Fails, "Date '13:00' does not match its format"},
+      // ROUND to negative places, Oracle's half away from zero on the decimal digits.
+      {"ROUND(1234.5678,-2)", Number, "", 1200},
+      {"ROUND(1234.5678, 2)", Number, "", 1234.57},
+      {"ROUND(1234.5678)", Number, "", 1235},
+      {"ROUND(2.675, 2)", Number, "", 2.68},
+      {"ROUND(-2.5)", Number, "", -3},
+      {"ROUND(49, -2)", Number, "", 0},
+      {"ROUND(50, -2)", Number, "", 100},
+      {"ROUND(NULL, 1)", Null},
+      // SUBSTR from position 0, from the end, and past it.
+      {"SUBSTR('abc',0,1)", Text, "a"},
+      {"SUBSTR('abc',5)", Null},
+      {"SUBSTR('abc',-2)", Text, "bc"},
+      {"SUBSTR('abc',-4)", Null},
+      {"SUBSTR('abc',2,0)", Null},
+      {"SUBSTR('a\u00e7\u00e3o',2,2)", Text, "\u00e7\u00e3"},
+      {"SUBSTR('abc',2,100)", Text, "bc"},
+      // An empty text is null.
+      {"NVL(TRIM('   '),'E')", Text, "E"},
+      {"case when TRIM(' ') IS NULL then 'true' else 'false' end", Text, "true"},
+      {"NVL(LTRIM('  '),'E')", Text, "E"},
+      {"TRIM('  x ')", Text, "x"},
+      // Division by zero, MOD by zero.
+      {"1/0", Fails, "ORA-01476: divisor is equal to zero"},
+      {"1/(2 - 2)", Fails, "ORA-01476: divisor is equal to zero"},
+      {"1/NULLIF(0, 0)", Null},
+      {"1/NULLIF(1, 1)", Null},
+      {"1/NULLIF(0, 1)", Fails, "ORA-01476: divisor is equal to zero"},
+      {"7/2", Number, "", 3.5},
+      {"6/sum(2) over (partition by 1)", Number, "", 3},
+      {"1/sum(0) over ()", Fails, "ORA-01476: divisor is equal to zero"},
+      {"to_char(DATE '2026-08-15' + count(*) over (), 'DD/MM/YYYY')", Text, "16/08/2026"},
+      {"MOD(7,0)", Number, "", 7},
+      {"MOD(-11,4)", Number, "", -3},
+      {"MOD(11,-4)", Number, "", 3},
+      {"MOD(7.5,2)", Number, "", 1.5},
+      // What the session's settings decide is refused.
+      {"to_char(DATE '2026-08-15')", Fails, "Unsupported construct: a date converted to or from text without a format"},
+      {"to_char(DATE '2026-08-15', 'MONTH')", Fails, "Unsupported construct: date format element MONTH"},
+      {"to_char(2.5)", Fails, "Unsupported construct: number 2.5 converted to text without a format"},
+      {"2.5 || ' kg'", Fails, "Unsupported construct: number 2.5 converted to text without a format"},
+      {"to_char(25)", Text, "25"},
+      {"(10 / 4 * 2) || ' kg'", Text, "5 kg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    QVariant v;
+    const QString e = ErrorOf([&] { v = Scalar(QStringLiteral("select %1 from dual").arg(QString::fromUtf8(c.form))); });
+    switch (c.expect) {
+      case Fails: EXPECT_TRUE(e.startsWith(QString::fromUtf8(c.text))) << e.toStdString(); break;
+      case Null:
+        EXPECT_EQ(e, "<no error>");
+        EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
+        break;
+      case Text:
+        EXPECT_EQ(e, "<no error>");
+        EXPECT_EQ(v.toString(), QString::fromUtf8(c.text));
+        break;
+      case Number:
+        EXPECT_EQ(e, "<no error>");
+        EXPECT_DOUBLE_EQ(v.toDouble(), c.number) << v.toString().toStdString();
+        break;
+    }
   }
 }
 

@@ -134,7 +134,9 @@ TEST(RowStore, DateText) {
   for (const Case& c : cases) {
     const QDateTime dt = db::ParseIsoDateTime(c.text, int(strlen(c.text)));
     EXPECT_EQ(dt.isValid(), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(dt, c.expected) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(dt, c.expected) << c.text;
+    }
     double days = 0;
     EXPECT_EQ(db::IsoDayNumber(c.text, int(strlen(c.text)), days), c.valid) << c.text;
   }

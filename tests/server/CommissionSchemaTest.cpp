@@ -171,6 +171,7 @@ TEST_F(Commission, AnalyticRowsFollowTheMethodsAndExclusions) {
 
 TEST_F(Commission, DemoDataCoversEveryBranch) {
   server.Seed({});
+  Exec("BEGIN ZOVEK.SET_NLS_PARAMETERS; END;");  // as the library's login does
   auto q = Report();
   q->ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 1, 1), QTime()));
   q->Open();

@@ -12,8 +12,9 @@ namespace {
 
 QString Digest(const server::TestServer& s) {
   QCryptographicHash h(QCryptographicHash::Sha1);
-  for (const char* sql : {"select group_concat(id_lote_abate_preco || ':' || quantidade || ':' || valor_unitario || "
-                          "':' || tipo_peso, ',') from zovek_pec.lote_abate_preco",
+  // Fractions in millionths: a fraction's own text would be the session's.
+  for (const char* sql : {"select group_concat(id_lote_abate_preco || ':' || round(quantidade * 1000000) || ':' || "
+                          "round(valor_unitario * 1000000) || ':' || tipo_peso, ',') from zovek_pec.lote_abate_preco",
                           "select group_concat(id_acerto || ':' || cancelado || ':' || "
                           "coalesce(sequencial_nota_entrada, '-'), ',') from zovek_pec.acerto"})
     h.addData(s.Scalar(sql).toString().toUtf8());

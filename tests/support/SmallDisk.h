@@ -1,8 +1,9 @@
 #pragma once
 
-// A full disk of 20 KiB: a tmpfs mounted over a folder (we run as root in CI),
-// or where mounting is refused a file-size limit (RLIMIT_FSIZE) of the same
-// size, either set here for this process or handed to a child through Limit().
+// A full disk of 20 KiB (or the size asked for): a tmpfs mounted over a folder
+// (we run as root in CI), or where mounting is refused a file-size limit
+// (RLIMIT_FSIZE) of the same size, either set here for this process or handed
+// to a child through Limit().
 
 #include <QDir>
 #include <QFile>
@@ -19,14 +20,15 @@ class SmallDisk {
  public:
   enum class Fallback { ForAChild, ForThisProcess };
 
-  explicit SmallDisk(const QString& path, Fallback fallback = Fallback::ForAChild)
-      : path_(QFile::encodeName(path)) {
+  explicit SmallDisk(const QString& path, Fallback fallback = Fallback::ForAChild, rlim_t bytes = 20 * 1024)
+      : path_(QFile::encodeName(path)), bytes_(bytes) {
     QDir().mkpath(path);
-    mounted_ = ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=20k,mode=0755") == 0;
+    const QByteArray options = "size=" + QByteArray::number(qulonglong(bytes)) + ",mode=0755";
+    mounted_ = ::mount("tmpfs", path_.constData(), "tmpfs", 0, options.constData()) == 0;
     if (!mounted_ && fallback == Fallback::ForThisProcess) {
       ::getrlimit(RLIMIT_FSIZE, &old_);
       ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit rl{20 * 1024, old_.rlim_max};
+      const rlimit rl{bytes_, old_.rlim_max};
       ::setrlimit(RLIMIT_FSIZE, &rl);
       limited_ = true;
     }
@@ -39,7 +41,8 @@ class SmallDisk {
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   // The file-size limit a child process should run under.
-  rlim_t Limit() const { return mounted_ ? RLIM_INFINITY : 20 * 1024; }
+  rlim_t Limit() const { return mounted_ ? RLIM_INFINITY : bytes_; }
+  bool Mounted() const { return mounted_; }
 
   // The system's words for the failure in the environment's message language,
   // as a program that sets its locale from the environment (every Qt program)
@@ -54,6 +57,7 @@ class SmallDisk {
 
  private:
   QByteArray path_;
+  rlim_t bytes_;
   bool mounted_ = false;
   bool limited_ = false;
   rlimit old_{};

@@ -213,7 +213,8 @@ struct RoutineData {
 class Connection : public DriverConnection, public RoutineContext {
  public:
   Connection(sqlite3* db, QString user) : db_(db), user_(std::move(user)) {
-    state_[QString::fromLatin1(kNlsDateFormat)] = QStringLiteral("DD-MON-RR");
+    // No NLS_DATE_FORMAT until the session sets one (ZOVEK.SET_NLS_PARAMETERS):
+    // the server's default is its own setting, so a date has no text without a format.
     info_.user = [this] { return user_; };
     info_.dateFormat = [this] { return state_.value(QString::fromLatin1(kNlsDateFormat)).toString(); };
     oracle::InstallFunctions(db_, &info_);
@@ -348,6 +349,12 @@ class Connection : public DriverConnection, public RoutineContext {
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
       const QString msg = serverMessage(original);
       sqlite3_finalize(st);
+      // A COMMIT that fails (a lock another process holds, a full disk)
+      // leaves SQLite's transaction open, holding its locks, and every later
+      // statement would join it and be lost: it is rolled back whole.
+      if (endsTransaction(text) && rollBack())
+        throw Error(QStringLiteral("%1 (the transaction was rolled back, nothing of it was kept) [%2]")
+                        .arg(msg, shortSql(original)));
       throw Error(QStringLiteral("%1 [%2]").arg(msg, shortSql(original)));
     }
     if (sqlite3_column_count(st) == 0) {
@@ -366,10 +373,31 @@ class Connection : public DriverConnection, public RoutineContext {
     return args;
   }
 
-  // One statement: every step or none. Connection state is restored too.
+  // COMMIT or END [TRANSACTION]: the statements that end a transaction.
+  static bool endsTransaction(const QString& text) {
+    static const QRegularExpression ends(QStringLiteral("^\\s*(COMMIT|END)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return ends.match(text).hasMatch();
+  }
+
+  // Rolls back the open transaction, if there is one; true when there was.
+  bool rollBack() {
+    if (sqlite3_get_autocommit(db_)) return false;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return true;
+  }
+
+  // One statement: every step or none, its end included. Connection state is restored too.
   void block(const oracle::Statement& st, const std::vector<BoundParam>& params, const QString& original) {
     const QVariantMap saved = state_;
+    // Outside a transaction the block is one of its own, which its end commits.
+    const bool own = sqlite3_get_autocommit(db_) != 0;
     run(QStringLiteral("SAVEPOINT zovek_block"), {}, original);
+    auto undo = [&] {
+      state_ = saved;
+      if (own) rollBack();
+      else sqlite3_exec(db_, "ROLLBACK TO zovek_block; RELEASE zovek_block;", nullptr, nullptr, nullptr);
+    };
     int stepNo = 0;
     try {
       for (const oracle::Step& step : st.steps) {
@@ -383,11 +411,17 @@ class Connection : public DriverConnection, public RoutineContext {
         }
       }
     } catch (const std::exception& e) {
-      state_ = saved;
-      sqlite3_exec(db_, "ROLLBACK TO zovek_block; RELEASE zovek_block;", nullptr, nullptr, nullptr);
+      undo();
       throw Error(QStringLiteral("%1 (block step %2, nothing of the block was kept)").arg(QString::fromUtf8(e.what())).arg(stepNo));
     }
-    run(QStringLiteral("RELEASE zovek_block"), {}, original);
+    // The end commits the block's own transaction; when that fails (a lock
+    // another process holds, a full disk) SQLite keeps the transaction open
+    // with its locks, and it is rolled back here instead.
+    if (sqlite3_exec(db_, "RELEASE zovek_block", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      const QString msg = serverMessage(original);
+      undo();
+      throw Error(QStringLiteral("%1 (end of the block, nothing of the block was kept) [%2]").arg(msg, shortSql(original)));
+    }
   }
 
   void setRole(const oracle::Statement& st) {
@@ -430,6 +464,9 @@ void attach(sqlite3* db, const QString& file, const QString& schema) {
   if (rc != SQLITE_DONE) fail(db, QStringLiteral("Cannot attach schema %1 from '%2'").arg(schema, file));
 }
 
+// How long a statement waits for a lock another connection holds.
+constexpr int kBusyTimeoutMs = 5000;
+
 void setUp(sqlite3* db, bool memory) {
   const char* sql =
       "PRAGMA case_sensitive_like = ON;"
@@ -440,7 +477,7 @@ void setUp(sqlite3* db, bool memory) {
     sqlite3_free(err);
     throw Error(QStringLiteral("Cannot prepare the embedded server: ") + msg);
   }
-  sqlite3_busy_timeout(db, memory ? 0 : 5000);
+  sqlite3_busy_timeout(db, memory ? 0 : kBusyTimeoutMs);
 }
 
 sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool* memory) {
@@ -455,6 +492,9 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
       for (const QString& s : schemas) attach(db, memoryUri(name, s), s);
     } else {
       *memory = false;
+      // Before the ATTACHes: a schema file another connection holds locked
+      // for a moment is waited for as any statement waits, not refused.
+      sqlite3_busy_timeout(db, kBusyTimeoutMs);
       const QFileInfo dir(serverName);
       if (!dir.isDir())
         throw Error(QStringLiteral("Server folder '%1' does not exist").arg(odbc::MaskedConnectionString(serverName)));

@@ -2,10 +2,18 @@
 
 #include "platform/db/src/RowStore.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace db::oracle {
 
@@ -46,39 +54,73 @@ void ToSqlite(sqlite3_context* ctx, const QVariant& v) {
 
 namespace {
 
-// Oracle format model -> Qt format; month abbreviations upper case like Oracle's.
-QString qtFormat(const QString& f, bool* upperMonth) {
-  QString out;
-  *upperMonth = false;
+// A date format model read into its elements. What the session's language
+// or settings decide and is not modelled here (MONTH's padding, day names)
+// is refused, naming the element.
+struct Element {
+  enum Kind { Year4, Year2YY, Year2RR, Year4RR, Mon, Month2, Day2, Hour24, Hour12, Minute, Second, Meridian, Text };
+  Kind kind;
+  QString text;      // Text: the literal; Mon and Meridian: the element as written, for its case
+};
+
+std::vector<Element> elements(const QString& f) {
+  std::vector<Element> out;
   const QString u = f.toUpper();
   int i = 0;
-  auto lit = [&](const QString& s) { out += "'" + QString(s).replace("'", "''") + "'"; };
   while (i < u.size()) {
     auto at = [&](const char* w) { return u.mid(i).startsWith(QLatin1String(w)); };
-    if (at("YYYY") || at("RRRR")) { out += "yyyy"; i += 4; }
-    else if (at("YY") || at("RR")) { out += "yy"; i += 2; }
-    else if (at("MONTH")) { out += "MMMM"; i += 5; *upperMonth = true; }
-    else if (at("MON")) { out += "MMM"; i += 3; *upperMonth = true; }
-    else if (at("MM")) { out += "MM"; i += 2; }
-    else if (at("MI")) { out += "mm"; i += 2; }
-    else if (at("DD")) { out += "dd"; i += 2; }
-    else if (at("HH24")) { out += "HH"; i += 4; }
-    else if (at("HH12")) { out += "hh"; i += 4; }
-    else if (at("HH")) { out += "hh"; i += 2; }
-    else if (at("SS")) { out += "ss"; i += 2; }
-    else if (at("AM") || at("PM")) { out += "AP"; i += 2; }
+    auto add = [&](Element::Kind k, int n) {
+      out.push_back({k, f.mid(i, n)});
+      i += n;
+    };
+    if (at("YYYY")) add(Element::Year4, 4);
+    else if (at("RRRR")) add(Element::Year4RR, 4);
+    else if (at("YY")) add(Element::Year2YY, 2);
+    else if (at("RR")) add(Element::Year2RR, 2);
+    else if (at("MONTH"))
+      throw Error(QStringLiteral("Unsupported construct: date format element MONTH (padded to the session "
+                                 "language's longest month name)"));
+    else if (at("MON")) add(Element::Mon, 3);
+    else if (at("MM")) add(Element::Month2, 2);
+    else if (at("MI")) add(Element::Minute, 2);
+    else if (at("DD") && !at("DDD")) add(Element::Day2, 2);
+    else if (at("HH24")) add(Element::Hour24, 4);
+    else if (at("HH12")) add(Element::Hour12, 4);
+    else if (at("HH")) add(Element::Hour12, 2);
+    else if (at("SS") && !at("SSSSS")) add(Element::Second, 2);
+    else if (at("AM") || at("PM")) add(Element::Meridian, 2);
     else if (u[i] == '"') {
-      const int end = u.indexOf('"', i + 1);
-      lit(f.mid(i + 1, (end < 0 ? u.size() : end) - i - 1));
-      i = end < 0 ? u.size() : end + 1;
+      const int close = int(u.indexOf('"', i + 1));
+      const int stop = close < 0 ? int(u.size()) : close;
+      out.push_back({Element::Text, f.mid(i + 1, stop - i - 1)});
+      i = close < 0 ? stop : stop + 1;
     } else if (u[i].isLetterOrNumber()) {
       throw Error(QStringLiteral("Unsupported construct: date format element at '%1'").arg(f.mid(i)));
     } else {
-      lit(f.mid(i, 1));
-      ++i;
+      add(Element::Text, 1);
     }
   }
   return out;
+}
+
+const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// Oracle spells a word element in the case its first two letters are written in.
+QString inCaseOf(const QString& written, const QString& upper) {
+  if (written.size() < 2 || written[0].isLower()) return upper.toLower();
+  if (written[1].isLower()) return upper.left(1) + upper.mid(1).toLower();
+  return upper;
+}
+
+// The year a two-digit year stands for: YY in the current century; RR in
+// the one that puts it within 50 years of now.
+int fullYear(int yy, bool rr) {
+  const int now = QDate::currentDate().year();
+  const int century = now / 100 * 100;
+  if (!rr) return century + yy;
+  const int nowYy = now % 100;
+  if (yy < 50) return nowYy < 50 ? century + yy : century + 100 + yy;
+  return nowYy < 50 ? century - 100 + yy : century + yy;
 }
 
 QDateTime asDate(const QVariant& v) {
@@ -87,9 +129,29 @@ QDateTime asDate(const QVariant& v) {
   return ParseIsoDateTime(b.constData(), int(b.size()));
 }
 
+// A date value: ISO text, as dates travel on this road, read into its wall
+// clock milliseconds; false for anything else.
+bool dateOf(sqlite3_value* v, qint64& ms) {
+  if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+  const int n = sqlite3_value_bytes(v);
+  const char* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  if (n < 10 || s[4] != '-') return false;
+  const QDateTime dt = ParseIsoDateTime(s, n);
+  if (!dt.isValid()) return false;
+  const QDate d = dt.date();
+  const QTime t = dt.time();
+  return WallClockMs(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec(), ms);
+}
+
+constexpr qint64 kDayMs = 86400000;
+
 QString numberText(double d) {
   if (std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
-  return QString::number(d, 'g', 15);
+  // Oracle writes a fraction with the session's decimal character and
+  // without a leading zero: neither is modelled here.
+  throw Error(QStringLiteral("Unsupported construct: number %1 converted to text without a format "
+                             "(its text depends on the session's NLS_NUMERIC_CHARACTERS)")
+                  .arg(QString::number(d, 'g', 15)));
 }
 
 QString textOf(const QVariant& v) {
@@ -98,6 +160,15 @@ QString textOf(const QVariant& v) {
 }
 
 SessionInfo* info(sqlite3_context* ctx) { return static_cast<SessionInfo*>(sqlite3_user_data(ctx)); }
+
+// The session's date format; a date has no text without one.
+QString sessionDateFormat(sqlite3_context* ctx) {
+  const QString f = info(ctx)->dateFormat();
+  if (f.isEmpty())
+    throw Error(QStringLiteral("Unsupported construct: a date converted to or from text without a format "
+                               "(the session has set no NLS_DATE_FORMAT)"));
+  return f;
+}
 
 template <typename F>
 void guarded(sqlite3_context* ctx, F&& f) {
@@ -109,6 +180,16 @@ void guarded(sqlite3_context* ctx, F&& f) {
 }
 
 bool numeric(int t) { return t == SQLITE_INTEGER || t == SQLITE_FLOAT; }
+
+// A number operand as Oracle converts one: text must read as a number.
+double numberOf(sqlite3_value* v) {
+  if (numeric(sqlite3_value_type(v))) return sqlite3_value_double(v);
+  bool ok = false;
+  const QString s = FromSqlite(v).toString().trimmed();
+  const double d = s.toDouble(&ok);
+  if (!ok) throw Error(QStringLiteral("ORA-01722: invalid number '%1'").arg(s));
+  return d;
+}
 
 // Oracle's DECODE comparison: two nulls match, numbers compare as numbers.
 bool decodeEqual(sqlite3_value* a, sqlite3_value* b) {
@@ -150,7 +231,7 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (v.isNull()) return sqlite3_result_null(ctx);
     const QDateTime dt = asDate(v);
     if (dt.isValid()) {
-      const QString fmt = argc > 1 ? FromSqlite(argv[1]).toString() : info(ctx)->dateFormat();
+      const QString fmt = argc > 1 ? FromSqlite(argv[1]).toString() : sessionDateFormat(ctx);
       return ToSqlite(ctx, FormatDate(dt, fmt));
     }
     if (argc > 1) throw Error(QStringLiteral("Unsupported construct: TO_CHAR with a number format"));
@@ -164,10 +245,21 @@ void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (v.isNull() || v.toString().isEmpty()) return sqlite3_result_null(ctx);
     QDateTime dt = asDate(v);
     if (!dt.isValid() || argc > 1) {
-      const QString fmt = argc > 1 ? FromSqlite(argv[1]).toString() : info(ctx)->dateFormat();
+      const QString fmt = argc > 1 ? FromSqlite(argv[1]).toString() : sessionDateFormat(ctx);
       dt = ParseDate(v.toString(), fmt);
     }
     if (!dt.isValid()) throw Error(QStringLiteral("Date '%1' does not match its format").arg(v.toString()));
+    ToSqlite(ctx, dt);
+  });
+}
+
+// DATE 'YYYY-MM-DD': the ANSI date literal, midnight of that day.
+void fnDateLiteral(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    const QString s = FromSqlite(argv[0]).toString();
+    const QByteArray b = s.toUtf8();
+    const QDateTime dt = b.size() == 10 ? ParseIsoDateTime(b.constData(), 10) : QDateTime();
+    if (!dt.isValid()) throw Error(QStringLiteral("ORA-01861: literal does not match format string: DATE '%1'").arg(s));
     ToSqlite(ctx, dt);
   });
 }
@@ -186,17 +278,204 @@ void fnToNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
   });
 }
 
+// TRUNC and ROUND of a date to a format's unit: the day (no format), the
+// month, the year, the hour or the minute.
+enum class DateUnit { Day, Month, Year, Hour, Minute };
+
+DateUnit dateUnit(const QString& name, sqlite3_value* format) {
+  if (!format || sqlite3_value_type(format) == SQLITE_NULL) return DateUnit::Day;
+  const QString f = FromSqlite(format).toString().trimmed().toUpper();
+  if (f == "DD" || f == "DDD" || f == "J") return DateUnit::Day;
+  if (f == "MM" || f == "MON" || f == "MONTH" || f == "RM") return DateUnit::Month;
+  if (f == "YYYY" || f == "YYY" || f == "YY" || f == "Y" || f == "YEAR" || f == "SYYYY" || f == "SYEAR")
+    return DateUnit::Year;
+  if (f == "HH" || f == "HH12" || f == "HH24") return DateUnit::Hour;
+  if (f == "MI") return DateUnit::Minute;
+  throw Error(QStringLiteral("Unsupported construct: %1 of a date to '%2'").arg(name, f));
+}
+
+QDateTime dateTo(const QDateTime& dt, DateUnit unit, bool round) {
+  const QDate d = dt.date();
+  const QTime t = dt.time();
+  switch (unit) {
+    case DateUnit::Day: {
+      const QDate day = round && t.hour() >= 12 ? d.addDays(1) : d;
+      return QDateTime(day, QTime(0, 0), Qt::UTC);
+    }
+    case DateUnit::Month: {
+      const QDate first(d.year(), d.month(), 1);
+      return QDateTime(round && d.day() >= 16 ? first.addMonths(1) : first, QTime(0, 0), Qt::UTC);
+    }
+    case DateUnit::Year: {
+      const QDate first(d.year(), 1, 1);
+      return QDateTime(round && d.month() >= 7 ? first.addYears(1) : first, QTime(0, 0), Qt::UTC);
+    }
+    case DateUnit::Hour: {
+      const QDateTime h(d, QTime(t.hour(), 0), Qt::UTC);
+      return round && t.minute() >= 30 ? h.addSecs(3600) : h;
+    }
+    case DateUnit::Minute: {
+      const QDateTime m(d, QTime(t.hour(), t.minute()), Qt::UTC);
+      return round && t.second() >= 30 ? m.addSecs(60) : m;
+    }
+  }
+  return dt;
+}
+
+// A number rounded as Oracle rounds its decimal NUMBER: half away from zero
+// on the digits as written (2.675 to 2.68), places below zero included
+// (1234.5678 to -2 places is 1200).
+double roundDecimal(double x, int places) {
+  if (!std::isfinite(x) || x == 0) return x;
+  char buf[48];
+  // The shortest digits that read back as x: the number as it was written.
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  std::string s(buf, r.ptr);
+  const bool negative = s[0] == '-';
+  if (negative) s.erase(0, 1);
+  const size_t e = s.find('e');
+  const int exponent = std::atoi(s.c_str() + e + 1);
+  std::string digits = s.substr(0, e);
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  // digits[0] stands at 10^exponent; the last kept digit at 10^-places.
+  const int keep = exponent + places + 1;
+  if (keep >= int(digits.size())) return x;
+  if (keep < 0) return negative ? -0.0 : 0.0;
+  std::string kept = digits.substr(0, size_t(keep));
+  if (digits[size_t(keep)] >= '5') {
+    int k = keep - 1;
+    for (; k >= 0 && kept[size_t(k)] == '9'; --k) kept[size_t(k)] = '0';
+    if (k >= 0) ++kept[size_t(k)];
+    else kept.insert(kept.begin(), '1');
+  }
+  if (kept.empty()) kept = "0";
+  const std::string text = (negative ? "-" : "") + kept + "e" + std::to_string(-places);
+  return std::strtod(text.c_str(), nullptr);
+}
+
 void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   guarded(ctx, [&] {
     const QVariant v = FromSqlite(argv[0]);
     if (v.isNull()) return sqlite3_result_null(ctx);
     const QDateTime dt = asDate(v);
-    if (dt.isValid()) return ToSqlite(ctx, QDateTime(dt.date(), QTime(0, 0), Qt::UTC));
+    if (dt.isValid()) return ToSqlite(ctx, dateTo(dt, dateUnit("TRUNC", argc > 1 ? argv[1] : nullptr), false));
     const int places = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
     const double f = std::pow(10.0, places);
     const double r = std::trunc(v.toDouble() * f) / f;
     if (places <= 0) sqlite3_result_int64(ctx, qint64(r));
     else sqlite3_result_double(ctx, r);
+  });
+}
+
+void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QDateTime dt = asDate(FromSqlite(argv[0]));
+    if (dt.isValid()) return ToSqlite(ctx, dateTo(dt, dateUnit("ROUND", argc > 1 ? argv[1] : nullptr), true));
+    if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const int places = argc > 1 ? int(std::trunc(numberOf(argv[1]))) : 0;
+    sqlite3_result_double(ctx, roundDecimal(numberOf(argv[0]), places));
+  });
+}
+
+// MOD(m, n): the remainder with m's sign; m itself when n is 0.
+void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+      return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+      const qint64 m = sqlite3_value_int64(argv[0]), n = sqlite3_value_int64(argv[1]);
+      return sqlite3_result_int64(ctx, n == 0 ? m : n == -1 ? 0 : m % n);
+    }
+    const double m = numberOf(argv[0]), n = numberOf(argv[1]);
+    sqlite3_result_double(ctx, n == 0 ? m : std::fmod(m, n));
+  });
+}
+
+// A divisor: division by zero is Oracle's error, never SQLite's null.
+void fnDivisor(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const int t = sqlite3_value_type(argv[0]);
+  if (t == SQLITE_INTEGER ? sqlite3_value_int64(argv[0]) == 0
+                          : t == SQLITE_FLOAT ? sqlite3_value_double(argv[0]) == 0 : false)
+    return sqlite3_result_error(ctx, "ORA-01476: divisor is equal to zero", -1);
+  if (t == SQLITE_TEXT) {
+    try {
+      if (numberOf(argv[0]) == 0) return sqlite3_result_error(ctx, "ORA-01476: divisor is equal to zero", -1);
+    } catch (const std::exception& e) {
+      return sqlite3_result_error(ctx, e.what(), -1);
+    }
+  }
+  sqlite3_result_value(ctx, argv[0]);
+}
+
+// a + b and a - b where either may be a date: a date and a number of days
+// (a fraction is part of a day) give a date, two dates their distance in
+// days; two numbers add as numbers.
+template <bool Minus>
+void fnDateArithmetic(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+      return sqlite3_result_null(ctx);
+    qint64 a = 0, b = 0;
+    const bool aDate = dateOf(argv[0], a), bDate = dateOf(argv[1], b);
+    if (aDate && bDate) {
+      if (!Minus) throw Error(QStringLiteral("ORA-00975: date + date not allowed"));
+      return sqlite3_result_double(ctx, double(a - b) / double(kDayMs));
+    }
+    if (aDate || bDate) {
+      if (Minus && bDate) throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+      const double days = numberOf(aDate ? argv[1] : argv[0]);
+      // A DATE keeps whole seconds.
+      const double seconds = std::round(days * 86400.0);
+      if (std::fabs(seconds) > 4e11) throw Error(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999"));
+      const qint64 ms = (aDate ? a : b) + (Minus ? -1 : 1) * qint64(seconds) * 1000;
+      char text[24];
+      const int n = WallClockText(ms, text);
+      const QDateTime check = ParseIsoDateTime(text, n);
+      if (!check.isValid() || check.date().year() < 1)
+        throw Error(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999"));
+      return sqlite3_result_text(ctx, text, n, SQLITE_TRANSIENT);
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+      qint64 r;
+      const qint64 x = sqlite3_value_int64(argv[0]), y = sqlite3_value_int64(argv[1]);
+      if (!(Minus ? __builtin_sub_overflow(x, y, &r) : __builtin_add_overflow(x, y, &r)))
+        return sqlite3_result_int64(ctx, r);
+    }
+    const double x = numberOf(argv[0]), y = numberOf(argv[1]);
+    sqlite3_result_double(ctx, Minus ? x - y : x + y);
+  });
+}
+
+// SUBSTR(s, p[, n]) in characters: position 0 is 1, a negative one counts
+// from the end; nothing left is null, as Oracle keeps no empty text.
+void fnSubstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    for (int i = 0; i < argc; ++i)
+      if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const bool blob = sqlite3_value_type(argv[0]) == SQLITE_BLOB;
+    const char* p = blob ? static_cast<const char*>(sqlite3_value_blob(argv[0]))
+                         : reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int bytes = sqlite3_value_bytes(argv[0]);
+    // Where each character starts, in bytes.
+    std::vector<int> starts;
+    for (int i = 0; i < bytes; ++i)
+      if (blob || (static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) starts.push_back(i);
+    const qint64 length = qint64(starts.size());
+    qint64 from = qint64(std::trunc(numberOf(argv[1])));
+    if (from == 0) from = 1;
+    if (from < 0) from += length + 1;
+    if (from < 1 || from > length) return sqlite3_result_null(ctx);
+    qint64 count = length - from + 1;
+    if (argc > 2) {
+      const double n = std::trunc(numberOf(argv[2]));
+      if (n < 1) return sqlite3_result_null(ctx);
+      count = std::min<qint64>(count, n > 9e15 ? count : qint64(n));
+    }
+    const int b = starts[size_t(from - 1)];
+    const int e = from - 1 + count >= length ? bytes : starts[size_t(from - 1 + count)];
+    if (blob) sqlite3_result_blob(ctx, p + b, e - b, SQLITE_TRANSIENT);
+    else sqlite3_result_text(ctx, p + b, e - b, SQLITE_TRANSIENT);
   });
 }
 
@@ -212,19 +491,21 @@ void fnUser(sqlite3_context* ctx, int, sqlite3_value**) { ToSqlite(ctx, info(ctx
 // text of an integer or a blob is already Oracle's; only a real number is
 // written the way TO_CHAR writes it.
 void fnConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  std::string out;
-  for (int i = 0; i < argc; ++i) {
-    switch (sqlite3_value_type(argv[i])) {
-      case SQLITE_NULL: break;
-      case SQLITE_FLOAT: out += numberText(sqlite3_value_double(argv[i])).toStdString(); break;
-      default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
-        if (text) out.append(text, size_t(sqlite3_value_bytes(argv[i])));
+  guarded(ctx, [&] {
+    std::string out;
+    for (int i = 0; i < argc; ++i) {
+      switch (sqlite3_value_type(argv[i])) {
+        case SQLITE_NULL: break;
+        case SQLITE_FLOAT: out += numberText(sqlite3_value_double(argv[i])).toStdString(); break;
+        default: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+          if (text) out.append(text, size_t(sqlite3_value_bytes(argv[i])));
+        }
       }
     }
-  }
-  if (out.empty()) return sqlite3_result_null(ctx);  // Oracle's empty text is null
-  sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+    if (out.empty()) return sqlite3_result_null(ctx);  // Oracle's empty text is null
+    sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+  });
 }
 
 void fnDateText(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -232,7 +513,7 @@ void fnDateText(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const QVariant v = FromSqlite(argv[0]);
     const QDateTime dt = asDate(v);
     if (!dt.isValid()) return sqlite3_result_value(ctx, argv[0]);
-    ToSqlite(ctx, FormatDate(dt, info(ctx)->dateFormat()));
+    ToSqlite(ctx, FormatDate(dt, sessionDateFormat(ctx)));
   });
 }
 
@@ -249,27 +530,114 @@ void fnFold(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }  // namespace
 
 QString FormatDate(const QDateTime& dt, const QString& oracleFormat) {
-  bool upper = false;
-  const QString s = QLocale::c().toString(dt, qtFormat(oracleFormat, &upper));
-  return upper ? s.toUpper() : s;
+  const QDate d = dt.date();
+  const QTime t = dt.time();
+  auto two = [](int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
+  QString out;
+  for (const Element& e : elements(oracleFormat)) {
+    switch (e.kind) {
+      case Element::Year4:
+      case Element::Year4RR: out += QString::number(d.year()).rightJustified(4, QLatin1Char('0')); break;
+      case Element::Year2YY:
+      case Element::Year2RR: out += two(d.year() % 100); break;
+      case Element::Mon: out += inCaseOf(e.text, QLatin1String(kMonths[d.month() - 1])); break;
+      case Element::Month2: out += two(d.month()); break;
+      case Element::Day2: out += two(d.day()); break;
+      case Element::Hour24: out += two(t.hour()); break;
+      case Element::Hour12: out += two(t.hour() % 12 == 0 ? 12 : t.hour() % 12); break;
+      case Element::Minute: out += two(t.minute()); break;
+      case Element::Second: out += two(t.second()); break;
+      case Element::Meridian: out += inCaseOf(e.text, t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM")); break;
+      case Element::Text: out += e.text; break;
+    }
+  }
+  return out;
 }
 
 QDateTime ParseDate(const QString& text, const QString& oracleFormat) {
-  bool upper = false;
-  // Parsed as UTC, so that no local daylight-saving gap moves or voids a
-  // wall-clock date such as the midnight a clock change skipped.
-  const QString fmt = qtFormat(oracleFormat, &upper) + QStringLiteral(" t");
-  const QString utc = QStringLiteral(" UTC");
-  QDateTime dt = QLocale::c().toDateTime((upper ? text.toLower() : text) + utc, fmt);
-  if (!dt.isValid() && upper) {
-    QString t = text.toLower();
-    if (!t.isEmpty()) t[0] = t[0].toUpper();
-    // "JAN" -> "Jan" as the C locale spells it.
-    for (int i = 0; i + 3 <= t.size(); ++i)
-      if (t[i].isLetter() && (i == 0 || !t[i - 1].isLetter())) t[i] = t[i].toUpper();
-    dt = QLocale::c().toDateTime(t + utc, fmt);
+  const std::vector<Element> model = elements(oracleFormat);
+  // What the model leaves out is the current year and month, day 1, midnight.
+  const QDate today = QDate::currentDate();
+  int year = today.year(), month = today.month(), day = 1, hour = 0, minute = 0, second = 0;
+  bool twelve = false, pm = false, meridian = false;
+  qsizetype at = 0;
+  auto number = [&](int width, int& value, int* digitsRead = nullptr) {
+    int n = 0, v = 0;
+    while (n < width && at < text.size() && text[at].isDigit()) v = v * 10 + text[at++].digitValue(), ++n;
+    if (digitsRead) *digitsRead = n;
+    value = v;
+    return n > 0;
+  };
+  for (const Element& e : model) {
+    while (e.kind != Element::Text && at < text.size() && text[at] == QLatin1Char(' ')) ++at;
+    int n = 0;
+    switch (e.kind) {
+      case Element::Year4:
+        if (!number(4, year)) return {};
+        break;
+      case Element::Year4RR:
+      case Element::Year2RR:
+        if (!number(4, year, &n)) return {};
+        if (n <= 2) year = fullYear(year, true);
+        break;
+      case Element::Year2YY:
+        if (!number(2, year)) return {};
+        year = fullYear(year, false);
+        break;
+      case Element::Mon: {
+        const QString word = text.mid(at, 3).toUpper();
+        int m = 0;
+        while (m < 12 && word != QLatin1String(kMonths[m])) ++m;
+        if (m == 12) return {};
+        month = m + 1;
+        at += 3;
+        break;
+      }
+      case Element::Month2:
+        if (!number(2, month)) return {};
+        break;
+      case Element::Day2:
+        if (!number(2, day)) return {};
+        break;
+      case Element::Hour24:
+        if (!number(2, hour)) return {};
+        break;
+      case Element::Hour12:
+        if (!number(2, hour) || hour < 1 || hour > 12) return {};
+        twelve = true;
+        break;
+      case Element::Minute:
+        if (!number(2, minute)) return {};
+        break;
+      case Element::Second:
+        if (!number(2, second)) return {};
+        break;
+      case Element::Meridian: {
+        const QString word = text.mid(at, 2).toUpper();
+        if (word != QLatin1String("AM") && word != QLatin1String("PM")) return {};
+        meridian = true;
+        pm = word == QLatin1String("PM");
+        at += 2;
+        break;
+      }
+      case Element::Text:
+        for (const QChar c : e.text) {
+          if (at < text.size() && text[at] == c) ++at;
+          // Oracle takes any punctuation for any other.
+          else if (at < text.size() && !c.isLetterOrNumber() && !text[at].isLetterOrNumber()) ++at;
+          else if (c != QLatin1Char(' ')) return {};
+        }
+        break;
+    }
   }
-  return dt;
+  while (at < text.size() && text[at] == QLatin1Char(' ')) ++at;
+  if (at != text.size()) return {};
+  if (twelve && meridian) hour = hour % 12 + (pm ? 12 : 0);
+  const QDate d(year, month, day);
+  const QTime t(hour, minute, second);
+  if (!d.isValid() || !t.isValid()) return {};
+  // A wall clock without a zone: no local daylight-saving gap moves it.
+  return QDateTime(d, t, Qt::UTC);
 }
 
 void InstallFunctions(sqlite3* db, SessionInfo* s) {
@@ -283,11 +651,14 @@ void InstallFunctions(sqlite3* db, SessionInfo* s) {
   const F fns[] = {
       {"decode", -1, det, fnDecode},       {"nvl", 2, det, fnNvl},           {"nvl2", 3, det, fnNvl2},
       {"to_char", 1, SQLITE_UTF8, fnToChar}, {"to_char", 2, det, fnToChar},  {"to_date", 1, SQLITE_UTF8, fnToDate},
-      {"to_date", 2, det, fnToDate},       {"to_number", 1, det, fnToNumber}, {"trunc", 1, det, fnTrunc},
+      {"to_date", 2, SQLITE_UTF8, fnToDate}, {"to_number", 1, det, fnToNumber}, {"trunc", 1, det, fnTrunc},
       {"trunc", 2, det, fnTrunc},          {"ora_sysdate", 0, SQLITE_UTF8, fnSysdate},
       {"ora_user", 0, SQLITE_UTF8, fnUser}, {"ora_concat", -1, det, fnConcat},
       {"ora_datetext", 1, SQLITE_UTF8, fnDateText}, {"upper", 1, det, fnFold<true>},
-      {"lower", 1, det, fnFold<false>},
+      {"lower", 1, det, fnFold<false>},    {"ora_date", 1, det, fnDateLiteral},
+      {"ora_add", 2, det, fnDateArithmetic<false>}, {"ora_sub", 2, det, fnDateArithmetic<true>},
+      {"ora_divisor", 1, det, fnDivisor},  {"ora_round", 1, det, fnRound}, {"ora_round", 2, det, fnRound},
+      {"ora_substr", 2, det, fnSubstr},    {"ora_substr", 3, det, fnSubstr}, {"mod", 2, det, fnMod},
   };
   for (const F& f : fns) sqlite3_create_function_v2(db, f.name, f.args, f.flags, s, f.fn, nullptr, nullptr, nullptr);
 }

@@ -3,6 +3,9 @@
 #include "platform/db/src/SqlTokenizer.h"
 #include "db/Db.h"
 
+#include <cstring>
+#include <utility>
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -102,7 +105,7 @@ struct Rewriter {
   // An operand: [b, e) of one unit; isDate when it is a date parameter or SYSDATE.
   struct Unit {
     int b, e;
-    enum Kind { Chain, Call, Group, Case, Other } kind;
+    enum Kind { Chain, Call, Group, Case, DateLiteral, Other } kind;
   };
 
   std::vector<Unit> units(const Tokens& t, int b, int e) {
@@ -119,6 +122,10 @@ struct Rewriter {
         const int end = matchEnd(t, i, e);
         u.push_back({i, end + 1, Unit::Case});
         i = end + 1;
+      } else if (const int lit = nextSig(t, i + 1, e);
+                 x.Is("DATE") && lit < e && t[size_t(lit)].kind == Tok::String) {
+        u.push_back({i, lit + 1, Unit::DateLiteral});
+        i = lit + 1;
       } else if (x.kind == Tok::Ident || x.kind == Tok::Quoted) {
         int j = i + 1;
         while (j + 1 < e && t[size_t(j)].kind == Tok::Symbol && t[size_t(j)].text == "." &&
@@ -165,13 +172,24 @@ struct Rewriter {
 
   bool isDateUnit(const Tokens& t, const Unit& u) {
     const Token& x = t[size_t(u.b)];
+    if (u.kind == Unit::DateLiteral) return true;
     if (u.e - u.b != 1) return false;
     if (x.kind == Tok::Param) return dateParams.contains(x.ParamName().toLower());
     return x.kind == Tok::Ident && x.Is("SYSDATE");
   }
 
+  // An operand of + or - that may be a date: then the sum is in days.
+  bool mayBeDate(const Tokens& t, const Unit& u) {
+    if (isDateUnit(t, u)) return true;
+    if (u.kind != Unit::Call || u.e - u.b < 2) return false;
+    const Token& x = t[size_t(u.b)];
+    return x.kind == Tok::Ident && (x.Is("TO_DATE") || x.Is("TRUNC") || x.Is("ROUND"));
+  }
+
   QString unit(const Tokens& t, const Unit& u) {
     switch (u.kind) {
+      case Unit::DateLiteral:
+        return "ora_date(" + t[size_t(u.e - 1)].text + ")";
       case Unit::Group: {
         return "(" + range(t, u.b + 1, u.e - 1) + ")";
       }
@@ -198,7 +216,15 @@ struct Rewriter {
         QString between;
         int open = chainEnd;
         while (t[size_t(open)].kind != Tok::Symbol || t[size_t(open)].text != "(") between += t[size_t(open++)].text;
-        return head + between + "(" + range(t, open + 1, u.e - 1) + ")";
+        const QString args = range(t, open + 1, u.e - 1);
+        if (plain && !qualified) {
+          // SQLite's namesakes answer otherwise: SUBSTR from 0 or past the
+          // end, ROUND to places below zero, an empty text not null.
+          if (name == "substr") return "ora_substr(" + args + ")";
+          if (name == "round") return "ora_round(" + args + ")";
+          if (name == "trim" || name == "ltrim" || name == "rtrim") return "NULLIF(" + head + between + "(" + args + "), '')";
+        }
+        return head + between + "(" + args + ")";
       }
       case Unit::Other: {
         const Token& x = t[size_t(u.b)];
@@ -224,6 +250,31 @@ struct Rewriter {
       while (k < u.size() && !sig(t[size_t(u[k].b)])) ++k;
       return k;
     };
+    // Unit k is one of the symbols (each one character).
+    auto isSymbol = [&](size_t k, const char* symbols) {
+      if (k >= u.size() || u[k].kind != Unit::Other) return false;
+      const Token& x = t[size_t(u[k].b)];
+      return x.kind == Tok::Symbol && x.text.size() == 1 && std::strchr(symbols, x.text[0].toLatin1()) != nullptr;
+    };
+    // The last unit of the operand that starts at k: a call's window, OVER (...), is part of it.
+    auto operandEnd = [&](size_t k) {
+      if (k >= u.size() || u[k].kind != Unit::Call) return k;
+      const size_t over = nextSigUnit(k + 1);
+      if (over >= u.size() || u[over].kind != Unit::Chain || !t[size_t(u[over].b)].Is("OVER")) return k;
+      const size_t window = nextSigUnit(over + 1);
+      return window < u.size() && u[window].kind == Unit::Group ? window : k;
+    };
+    // The last unit of the term that starts at k: its factors joined by * and /.
+    auto termEnd = [&](size_t k) {
+      k = operandEnd(k);
+      for (size_t op = nextSigUnit(k + 1); op < u.size() && isSymbol(op, "*/"); op = nextSigUnit(k + 1)) {
+        const size_t next = nextSigUnit(op + 1);
+        if (next >= u.size()) break;
+        k = operandEnd(next);
+      }
+      return k;
+    };
+    size_t previous = u.size();  // the last significant unit written
     // ORDER BY at this level: Oracle puts nulls last when ascending, first when descending.
     bool inOrder = false, itemDesc = false, itemNulls = false, itemAny = false;
     qsizetype itemEnd = 0;  // after the item's last significant unit, before blanks and comments
@@ -257,6 +308,7 @@ struct Rewriter {
         if (u[k].kind == Unit::Other && head.kind == Tok::Symbol && head.text == ",") {
           closeItem();
           out += ",";
+          previous = k;
           continue;
         }
         itemAny = true;
@@ -279,10 +331,60 @@ struct Rewriter {
         }
         out += "ora_concat(" + ops.join(", ") + ")";
         itemEnd = out.size();
+        previous = k;
         continue;
+      }
+      if (isSymbol(k, "/") && n < u.size() && !isSymbol(n, "+-")) {
+        // Division by zero is an error, not SQLite's null; a divisor that
+        // cannot be zero (a literal, NULLIF(..., 0)) goes as it is.
+        const Token& d = t[size_t(u[n].b)];
+        auto nullIfZero = [&] {
+          if (u[n].kind != Unit::Call || !d.Is("NULLIF")) return false;
+          int last = u[n].e - 2;  // before the closing parenthesis
+          while (last > u[n].b && !sig(t[size_t(last)])) --last;
+          int comma = last - 1;
+          while (comma > u[n].b && !sig(t[size_t(comma)])) --comma;
+          return t[size_t(last)].kind == Tok::Number && t[size_t(last)].text.toDouble() == 0 &&
+                 t[size_t(comma)].text == QLatin1String(",");
+        };
+        const bool safe = (d.kind == Tok::Number && d.text.toDouble() != 0) || nullIfZero();
+        if (!safe) {
+          const size_t last = operandEnd(n);
+          out += "* 1.0 / ora_divisor(" + range(t, u[n].b, u[last].e) + ")";
+          itemEnd = out.size();
+          previous = k = last;
+          prevWord.clear();
+          continue;
+        }
+      }
+      if (sig(head) && n < u.size() && isSymbol(n, "+-") && !isSymbol(previous, "+-*/")) {
+        // a + b - c with a date among the terms: the sum is in days.
+        std::vector<std::pair<size_t, size_t>> terms{{k, termEnd(k)}};
+        std::vector<bool> minus{false};
+        bool dated = terms[0].first == terms[0].second && mayBeDate(t, u[k]);
+        for (size_t op = nextSigUnit(terms.back().second + 1); op < u.size() && isSymbol(op, "+-");
+             op = nextSigUnit(terms.back().second + 1)) {
+          const size_t first = nextSigUnit(op + 1);
+          if (first >= u.size() || isSymbol(first, "+-*/")) break;  // a sign: left as written
+          terms.push_back({first, termEnd(first)});
+          minus.push_back(t[size_t(u[op].b)].text == QLatin1String("-"));
+          dated = dated || (first == terms.back().second && mayBeDate(t, u[first]));
+        }
+        if (dated && terms.size() > 1) {
+          auto render = [&](const std::pair<size_t, size_t>& term) { return range(t, u[term.first].b, u[term.second].e); };
+          QString sum = render(terms[0]);
+          for (size_t i = 1; i < terms.size(); ++i)
+            sum = (minus[i] ? "ora_sub(" : "ora_add(") + sum + ", " + render(terms[i]) + ")";
+          out += sum;
+          itemEnd = out.size();
+          previous = k = terms.back().second;
+          prevWord.clear();
+          continue;
+        }
       }
       out += unit(t, u[k]);
       if (sig(head)) {
+        previous = k;
         itemEnd = out.size();
         prevWord = u[k].kind == Unit::Chain && head.kind == Tok::Ident && u[k].e - u[k].b == 1 ? head.text.toUpper()
                                                                                                : QString();

@@ -1,0 +1,221 @@
+// Several processes on one server folder, as hosts on a plant's share: a
+// block whose end cannot commit keeps nothing and leaves no lock behind, a
+// write that says OK is on disk, and hosts started together all connect.
+
+#include "tests/server/ServerFixture.h"
+
+#include "server/Server.h"
+
+#include "db/Db.h"
+#include "db/Driver.h"
+#include "db/Embedded.h"
+#include "tests/support/SmallDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kGrava = "BEGIN ZOVEK_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia; END;";
+
+// A process holding a lock on one schema file until it is stopped.
+class Holder {
+ public:
+  Holder(const QString& file, const char* how) {
+    p_.start(SERVER_PEER, {"hold", file, how});
+    ready_ = p_.waitForStarted() && p_.waitForReadyRead(30000) && p_.readLine().trimmed() == "ready";
+  }
+  ~Holder() { Stop(); }
+  bool Ready() const { return ready_; }
+  void Stop() {
+    if (p_.state() == QProcess::NotRunning) return;
+    p_.kill();  // its locks go with it
+    p_.waitForFinished();
+  }
+
+ private:
+  QProcess p_;
+  bool ready_ = false;
+};
+
+// Another host connecting to the folder and writing its session row.
+struct PeerHost {
+  explicit PeerHost(const QString& folder) { p.start(SERVER_PEER, {"host", folder}); }
+  // The error it gave, or "" when it connected and wrote.
+  QString Outcome() {
+    p.waitForFinished(60000);
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return {};
+    return QString::fromLocal8Bit(p.readAllStandardError()).trimmed() + QStringLiteral(" (exit %1)").arg(p.exitCode());
+  }
+  QProcess p;
+};
+
+class SharedFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch.isValid());
+    Make(scratch.filePath("server"));
+  }
+
+  void Make(const QString& at) {
+    folder = at;
+    server::CreateServer(folder);
+    auto c = server::Connect(folder);
+    // The failed postings the error dialog records, with room in them so that
+    // recording them grows the file.
+    QString fill = "INSERT INTO zovek_fis.contabilizacao_pendente "
+                   "(codigo_empresa, data, chave, especie, documento, descricao_erro) VALUES ";
+    for (int i = 0; i < 5; ++i)
+      fill += QStringLiteral("%1(1, '2026-08-15 00:00:00', %2, 'NF', 'D%2', '%3')")
+                  .arg(i ? ", " : "")
+                  .arg(i + 1)
+                  .arg(QString(3000, QChar('a' + i)));
+    db::embedded::RunScript(c.get(), fill);
+  }
+
+  // A host's database on the folder.
+  std::unique_ptr<db::Database> Host(const QString& name) {
+    auto d = std::make_unique<db::Database>();
+    d->SetDatabaseName(name);
+    d->SetDriverName("ORACLE");
+    d->SetLoginPrompt(false);
+    d->Params() = QStringList{"SERVER NAME=" + folder, "USER NAME=ZOVEK"};
+    d->Open();
+    return d;
+  }
+  static QString ErrorOf(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const db::Error& e) {
+      return e.Message();
+    }
+    return QStringLiteral("<no error>");
+  }
+  static void Exec(const QString& database, const QString& sql) {
+    db::Query q;
+    q.SetDatabaseName(database);
+    q.SetSQLText(sql);
+    q.ExecSQL();
+  }
+  static qint64 Count(const QString& database, const QString& sql) {
+    db::Query q;
+    q.SetDatabaseName(database);
+    q.SetSQLText(sql);
+    q.Open();
+    return q.Fields(0).AsInteger();
+  }
+  // What a fresh process-like connection finds on disk.
+  qint64 OnDisk(const QString& sql) {
+    auto c = server::Connect(folder);
+    auto cursor = c->Execute(sql, {});
+    return cursor && cursor->Next() ? cursor->Value(0).toLongLong() : -1;
+  }
+  QString File(const char* schema) const { return QDir(folder).filePath(QString(schema) + ".db"); }
+
+  // After a block failed at its end: the connection is back in autocommit,
+  // holding no lock: its writes say OK and are on disk, another host opens
+  // the folder, and nothing of the block is anywhere.
+  void ExpectAutocommitWithoutLocks(const QString& b) {
+    EXPECT_EQ(Count(b, "select count(*) from zovek_fis.inconsistencia_contabilizacao"), 0);
+    EXPECT_EQ(ErrorOf([&] { Exec(b, "INSERT INTO zovek.zovek_session (name, c_value) VALUES ('b', 'after')"); }),
+              "<no error>");
+    EXPECT_EQ(ErrorOf([&] { Exec(b, "UPDATE zovek_fis.contabilizacao_pendente SET especie = 'NFE'"); }),
+              "<no error>");
+    PeerHost third(folder);
+    EXPECT_EQ(third.Outcome(), "");
+    // Seen from other connections while b is still open: on disk.
+    EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'NFE'"), 5);
+    EXPECT_EQ(OnDisk("select count(*) from zovek.zovek_session_row where name = 'b'"), 1);
+    EXPECT_EQ(OnDisk("select count(*) from zovek_fis.inconsistencia_contabilizacao"), 0);
+  }
+
+  QTemporaryDir scratch;
+  QString folder;
+};
+
+TEST_F(SharedFolder, ABlockWhoseEndMeetsAnotherProcessesReadKeepsNothingAndNoLock) {
+  auto b = Host("host_b");
+  Holder reader(File("zovek_fis"), "read");
+  ASSERT_TRUE(reader.Ready());
+  const QString e = ErrorOf([&] { Exec("host_b", kGrava); });
+  EXPECT_TRUE(e.contains("database is locked")) << e.toStdString();
+  EXPECT_TRUE(e.contains("nothing of the block was kept")) << e.toStdString();
+  reader.Stop();
+  ExpectAutocommitWithoutLocks("host_b");
+}
+
+TEST_F(SharedFolder, ABlockWhoseEndMeetsAFullDiskKeepsNothingAndNoLock) {
+  // The folder on a small disk of its own, filled up but for room for the
+  // block's journal: its steps run, its end cannot grow the file.
+  const QString disk = scratch.filePath("disk");
+  const SmallDisk small(disk, SmallDisk::Fallback::ForAChild, 4 << 20);
+  if (!small.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  Make(QDir(disk).filePath("server"));
+  auto b = Host("host_disk");
+  const QString filler = QDir(disk).filePath("filler");
+  {
+    QFile f(filler);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (f.write(block) == block.size() && f.flush()) {
+    }
+    f.close();
+    ASSERT_TRUE(f.resize(f.size() - 8 * 4096));
+  }
+  const QString e = ErrorOf([&] { Exec("host_disk", kGrava); });
+  EXPECT_TRUE(e.contains("database or disk is full")) << e.toStdString();
+  EXPECT_TRUE(e.contains("end of the block, nothing of the block was kept")) << e.toStdString();
+  ASSERT_TRUE(QFile::remove(filler));  // room again
+  ExpectAutocommitWithoutLocks("host_disk");
+}
+
+// The other ends of a transaction: a COMMIT another process's read holds
+// up, and the end of a statement that commits by itself.
+TEST_F(SharedFolder, ACommitThatFailsRollsBackAndLeavesNoLock) {
+  auto b = Host("host_c");
+  Exec("host_c", "BEGIN TRANSACTION");
+  Exec("host_c", "INSERT INTO zovek_fis.inconsistencia_contabilizacao (codigo_empresa, descricao_erro) VALUES (1, 'x')");
+  {
+    Holder reader(File("zovek_fis"), "read");
+    ASSERT_TRUE(reader.Ready());
+    const QString e = ErrorOf([&] { Exec("host_c", "COMMIT"); });
+    EXPECT_TRUE(e.contains("database is locked")) << e.toStdString();
+    EXPECT_TRUE(e.contains("the transaction was rolled back, nothing of it was kept")) << e.toStdString();
+    const QString alone =
+        ErrorOf([&] { Exec("host_c", "UPDATE zovek_fis.contabilizacao_pendente SET especie = 'X'"); });
+    EXPECT_TRUE(alone.contains("database is locked")) << alone.toStdString();
+  }
+  EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'X'"), 0);
+  ExpectAutocommitWithoutLocks("host_c");
+}
+
+TEST_F(SharedFolder, AHostStartedWhileAnotherHoldsALockWaitsForIt) {
+  QProcess holder;
+  // A lock held a moment, as another host's commit holds one.
+  holder.start("/bin/sh", {"-c", QStringLiteral("'%1' hold '%2' exclusive & p=$!; sleep 2; kill $p")
+                                     .arg(SERVER_PEER, File("zovek"))});
+  ASSERT_TRUE(holder.waitForStarted());
+  // The holder says ready once it has the lock.
+  ASSERT_TRUE(holder.waitForReadyRead(30000));
+  PeerHost host(folder);
+  EXPECT_EQ(host.Outcome(), "");
+  holder.waitForFinished();
+}
+
+TEST_F(SharedFolder, HostsStartedTogetherAllConnect) {
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::unique_ptr<PeerHost>> hosts;
+    for (int i = 0; i < 8; ++i) hosts.push_back(std::make_unique<PeerHost>(folder));
+    for (auto& h : hosts) EXPECT_EQ(h->Outcome(), "") << "round " << round;
+  }
+  EXPECT_EQ(OnDisk("select count(*) from zovek.zovek_session_row where name = 'peer'"), 24);
+}
+
+}  // namespace
