@@ -59,9 +59,17 @@ void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
   const QFontMetricsF fm = p.fontMetrics();
   auto drawLine = [&](const QString& text, double top) {
     double x = box.left();
-    if (e.align != Align::Left) {
-      const double w = fm.horizontalAdvance(text);
-      x = e.align == Align::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
+    // Measured only when the alignment needs it or the text may be wider than its box.
+    const bool mayOverflow = e.clip && text.size() * fm.maxWidth() > box.width();
+    const double w = e.align != Align::Left || mayOverflow ? fm.horizontalAdvance(text) : 0;
+    if (e.align != Align::Left) x = e.align == Align::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
+    if (mayOverflow && w > box.width()) {
+      // Cut at the sides only: a font a little taller than the box keeps its descenders.
+      p.save();
+      p.setClipRect(QRectF(box.left(), box.top() - box.height(), box.width(), box.height() * 3), Qt::IntersectClip);
+      p.drawText(QPointF(x, top + fm.ascent()), text);
+      p.restore();
+      return;
     }
     p.drawText(QPointF(x, top + fm.ascent()), text);
   };
