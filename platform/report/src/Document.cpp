@@ -294,6 +294,7 @@ bool PrintJob::Step(qint64 budgetMs) {
 
 int PrintJob::Printed() const { return d_->next - d_->from; }
 int PrintJob::Pages() const { return qMax(0, d_->to - d_->from + 1); }
+QString PrintJob::FileName() const { return d_->path; }
 
 void PrintJob::Abort() {
   Private& d = *d_;

@@ -385,6 +385,7 @@ class PrintJob {
   bool Step(qint64 budgetMs);
   int Printed() const;  // pages drawn so far
   int Pages() const;    // pages to print
+  QString FileName() const;  // the file printed to; empty on a printer
   // Stops: the printer's job is cancelled, a file being written removed.
   void Abort();
 
