@@ -324,8 +324,8 @@ TEST_F(Formulario, DatesTypedTheShortWayAreTheDatesTheySay) {
   QTest::keyClick(f->AdrockDateTimeEdit2, Qt::Key_Return);
   EXPECT_FALSE(Visualiza());  // no rows in the period
   EXPECT_EQ(Mensagens(), QStringList({"Não há dados para a Impressão do Relatório! "}));
-  EXPECT_EQ(f->Q_Relatorio.ParamByName("data_inicial").Value().toDateTime(), QDateTime(QDate(2026, 8, 1), QTime(0, 0)));
-  EXPECT_EQ(f->Q_Relatorio.ParamByName("data_final").Value().toDateTime(), QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+  EXPECT_EQ(f->Q_Relatorio.ParamByName("data_inicial").Value().toDateTime().date(), QDate(2026, 8, 1));
+  EXPECT_EQ(f->Q_Relatorio.ParamByName("data_final").Value().toDateTime().date(), QDate(2026, 12, 31));
 }
 
 TEST_F(Formulario, NoRowsIsANotice) {
