@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -38,18 +39,26 @@ class FontCache {
       font.setPointSizeF(f.size * pxPerMm_ * 25.4 / dpi_);
       font.setBold(f.bold);
       font.setItalic(f.italic);
-      it = fonts_.insert(key, font);
+      it = fonts_.insert(key, {font, QFontMetricsF(font, p_.device()).maxWidth()});
     }
-    p_.setFont(*it);
+    p_.setFont(it->font);
+    maxWidth_ = it->maxWidth;
     current_ = key;
   }
+  // The widest character of the font in use, in device pixels.
+  double MaxWidth() const { return maxWidth_; }
 
  private:
   QPainter& p_;
   double pxPerMm_;
   int dpi_;
   QString current_;
-  QHash<QString, QFont> fonts_;
+  double maxWidth_ = 0;
+  struct Made {
+    QFont font;
+    double maxWidth;
+  };
+  QHash<QString, Made> fonts_;
 };
 
 void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
@@ -60,7 +69,7 @@ void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
   auto drawLine = [&](const QString& text, double top) {
     double x = box.left();
     // Measured only when the alignment needs it or the text may be wider than its box.
-    const bool mayOverflow = e.clip && text.size() * fm.maxWidth() > box.width();
+    const bool mayOverflow = e.clip && text.size() * fonts.MaxWidth() > box.width();
     const double w = e.align != Align::Left || mayOverflow ? fm.horizontalAdvance(text) : 0;
     if (e.align != Align::Left) x = e.align == Align::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
     if (mayOverflow && w > box.width()) {
