@@ -122,7 +122,7 @@ TEST(FormatValue, ANumberHandedOverAsTextPrintsAsItReads) {
       {"0.495", "0,50"}, {"2.675", "2,68"}, {"711.895", "711,90"}, {"67.035", "67,04"}, {"-1.005", "-1,01"}, {"0.494", "0,49"}};
   for (const auto& [text, shown] : cases) {
     bool ok = false;
-    const double v = QString::fromLatin1(text).toDouble(&ok);
+    const double v = QByteArray(text).toDouble(&ok);  // as the row store reads it
     ASSERT_TRUE(ok);
     EXPECT_EQ(FormatValue("#,0.00;-#,0.00", QVariant(v)), QString::fromLatin1(shown)) << text;
   }
