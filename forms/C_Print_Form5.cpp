@@ -130,6 +130,10 @@ void TF_Print_Form5::BuildTranslations() {
   t->Add("B_Sair", TextKind::Hint, Three("Fechar a janela", "Cierre la ventana", "Close the window"));
   // Keyed by the class: a descendant keeps its own caption.
   t->AddConst("TF_Print_Form5", Three("Relatorio", "Reporte", "Report"));
+  t->AddConst("ImpressaoInterrompida", Three("Impressão interrompida.", "Impresión interrumpida.", "Printing stopped."));
+  t->AddConst("ImpressaoInterrompidaArquivo",
+              Three("Impressão interrompida; o arquivo anterior foi mantido.",
+                    "Impresión interrumpida; se mantuvo el archivo anterior.", "Printing stopped; the previous file was kept."));
   for (const auto& c : kConsts) t->AddConst(QString::fromUtf8(c.key), Three(c.pt, c.es, c.en));
 }
 
@@ -215,6 +219,7 @@ bool TF_Print_Form5::FormKeyPress(QKeyEvent* e) {
 }
 
 void TF_Print_Form5::Preview(QObject*, report::Report& report) {
+  if (L_Interrompido) L_Interrompido->hide();
   TF_Preview* preview = ui::CreateForm<TF_Preview>();
   F_Preview = preview;
   try {
@@ -228,7 +233,22 @@ void TF_Print_Form5::Preview(QObject*, report::Report& report) {
   ui::Application::Release(preview);
 }
 
+void TF_Print_Form5::MostraInterrompido(bool arquivoMantido) {
+  if (!L_Interrompido) {
+    L_Interrompido = new QLabel(this);
+    L_Interrompido->setObjectName("L_Interrompido");
+    L_Interrompido->setFont(ui::FormFont(true));
+    L_Interrompido->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  L_Interrompido->setText(
+      siLang_F_Print_Form5->Const(arquivoMantido ? "ImpressaoInterrompidaArquivo" : "ImpressaoInterrompida"));
+  L_Interrompido->setGeometry(4, height() - 20, width() - 8, 16);
+  L_Interrompido->raise();
+  L_Interrompido->show();
+}
+
 void TF_Print_Form5::MostraOcupado(const QString& texto) {
+  if (L_Interrompido) L_Interrompido->hide();
   if (!L_Ocupado) {
     L_Ocupado = new QLabel(this);
     L_Ocupado->setObjectName("L_Ocupado");

@@ -72,6 +72,10 @@ class TF_Print_Form5 : public ui::Form {
   // What the form shows while the statements run or the report prints.
   QLabel* L_Ocupado = nullptr;
   void MostraOcupado(const QString& texto);
+  // What the form says after a print was stopped, until the next print or
+  // preview: in the interface language, and that an old file printed to was kept.
+  QLabel* L_Interrompido = nullptr;
+  void MostraInterrompido(bool arquivoMantido);
 
   // Export operations.
   void exportar_relatorio(db::Query& Q_Registro, report::Report& ppRelatorio, int NumeroTotalColunas);
@@ -85,8 +89,9 @@ class TF_Print_Form5 : public ui::Form {
   // and drawing its pages a few at a time between turns of the event loop:
   // the form shows how far it is ("Imprimindo página N de M"), Esc or a
   // close stops it (a silent abort; a file being printed to stays as it
-  // was). A file that the print to file cannot write is said in a message
-  // box in the interface language, and the file that was there stays.
+  // was; the form says the print was stopped). A file that the print to
+  // file cannot write is said in a message box in the interface language,
+  // and the file that was there stays.
   void Imprime(report::Report& report);
 
   // Handlers bound by name in the original; virtual so descendants replace them.

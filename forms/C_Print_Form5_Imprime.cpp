@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -85,8 +86,11 @@ void TF_Print_Form5::Imprime(report::Report& report) {
             MostraOcupado(QString::fromUtf8("Gerando página %1 (Esc interrompe)").arg(pagina + 1));
           }
           return pronto;
-        }))
+        })) {
+      if (L_Ocupado) L_Ocupado->hide();
+      MostraInterrompido(false);
       ui::Abort();
+    }
     std::shared_ptr<const report::Document> doc = g->GetDocument();
     g.reset();
     if (L_Ocupado) L_Ocupado->hide();
@@ -103,7 +107,10 @@ void TF_Print_Form5::Imprime(report::Report& report) {
           progresso();
           return pronto;
         })) {
+      const QString arquivo = job->FileName();
       job->Abort();
+      if (L_Ocupado) L_Ocupado->hide();
+      MostraInterrompido(!arquivo.isEmpty() && QFileInfo::exists(arquivo));
       ui::Abort();
     }
   } catch (const report::FileError& e) {

@@ -124,6 +124,14 @@ void RoundAt(Digits& v, int keep) {
 
 // The editing form keeps at most this many significant digits.
 constexpr int kSignificant = 18;
+// A float reads as its decimal form of this many significant digits.
+constexpr int kFloatDigits = 15;
+
+// True when the first `keep` digits are followed by exactly one half.
+bool TieAt(const Digits& v, int keep) {
+  if (keep < 0 || keep >= int(v.d.size()) || v.d[size_t(keep)] != '5') return false;
+  return v.d.find_first_not_of('0', size_t(keep) + 1) == std::string::npos;
+}
 
 }  // namespace
 
@@ -195,6 +203,13 @@ QString TNumEdit::EditingText(long double x, int decimals) {
   decimals = std::clamp(decimals, 0, 255);
   const QChar dec = LocaleDecimal();
   Digits v = DigitsOf(std::fabs(x));
+  {
+    // 2.675 is held as 2.67499999999999982 in binary but reads 2.675: a tie
+    // in the float's decimal form rounds away from zero, as that form says.
+    Digits shortest = v;
+    RoundAt(shortest, kFloatDigits);
+    if (TieAt(shortest, shortest.point + decimals)) v = shortest;
+  }
   RoundAt(v, kSignificant);
   if (v.point <= kSignificant) RoundAt(v, v.point + decimals);
   const bool zero = v.d.find_first_not_of('0') == std::string::npos;

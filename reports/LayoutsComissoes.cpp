@@ -4,6 +4,9 @@
 
 #include <QColor>
 
+#include <initializer_list>
+#include <vector>
+
 namespace layouts_comissoes {
 
 using report::Align;
@@ -22,6 +25,24 @@ Font arial(double size, bool bold = false) { return Font{"Arial", size, bold}; }
 
 void logotipo(Band& b, const QString& nome) {
   b.AddImage(nome, {1.1, 0.5, 47.9, 16.1}).SetStretch(true).SetCenter(true).SetKeepAspect(false);
+}
+
+// The labels grow to their captions (the user's name among them); those
+// named here keep to their boxes, as the fields do: the fixed-size column
+// heading and the texts put in before printing over the header's values.
+void rotulosCrescem(report::Report& r, std::initializer_list<const char*> fixos) {
+  std::vector<Band*> bandas = {r.FindBand(BandType::PageHeader), r.FindBand(BandType::Detail),
+                               r.FindBand(BandType::Summary), r.FindBand(BandType::PageFooter)};
+  for (const auto& g : r.Groups()) bandas.insert(bandas.end(), {g->HeaderBand(), g->FooterBand()});
+  for (Band* b : bandas) {
+    if (!b) continue;
+    for (const auto& it : b->Items()) {
+      if (it->Kind() != report::ItemKind::Label) continue;
+      bool fixo = false;
+      for (const char* nome : fixos) fixo = fixo || it->Name() == QLatin1String(nome);
+      it->SetAutoSize(!fixo);
+    }
+  }
 }
 
 }  // namespace
@@ -112,6 +133,7 @@ void MontaRelatorio(report::Report& r) {
   rod.AddSystemVariable("ppSystemVariable3", SystemVariable::PageNumber, {188.6, 0.3, 8.2, 4.2}, arial(10), Align::Right)
       .SetShrinkToFit(true);  // 5 digits (a year of pages) fill more than the box
   rod.AddLabel("ppNomeUsuario", "NomeUsuario", {56.1, 0.3, 20.6, 4.0}, arial(9));
+  rotulosCrescem(r, {"ppLabel11", "ppLabel14", "ppLabel28", "ppLabel29"});
 }
 
 void MontaReportSintetico(report::Report& r) {
@@ -163,6 +185,7 @@ void MontaReportSintetico(report::Report& r) {
   rod.AddSystemVariable("ppSystemVariable4", SystemVariable::PageNumber, {188.6, 0.8, 8.2, 4.2}, arial(10), Align::Right)
       .SetShrinkToFit(true);
   rod.AddLine("ppLine4", {0.0, 0.3, 197.3, 0.3});
+  rotulosCrescem(r, {"ppLabel27", "ppLabel31"});
 }
 
 }  // namespace layouts_comissoes

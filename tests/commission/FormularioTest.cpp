@@ -270,6 +270,64 @@ TEST_F(Formulario, DateValidations) {
   EXPECT_EQ(Mensagens(), QStringList({"Data Inicial ou Data Final Inválida!"}));
 }
 
+// A date typed the short way, over the date a box shows, as a clerk does:
+// into the box by Tab (all selected) or with the caret at its start, then
+// Enter. A part typed short is the whole part, a two-digit year is this
+// century's; a text that is no date leaves the box without one.
+TEST_F(Formulario, DatesTypedTheShortWayAreTheDatesTheySay) {
+  struct Caso {
+    const char* antes;
+    const char* digitado;
+    QDate data;          // invalid: no date
+    const char* mostra;  // the box's text afterwards
+  };
+  const Caso casos[] = {
+      {"16/12/2026", "31/1/26", QDate(2026, 1, 31), "31/01/2026"},
+      {"16/12/2026", "31/01/2026", QDate(2026, 1, 31), "31/01/2026"},
+      {"16/12/2026", "1/8/2026", QDate(2026, 8, 1), "01/08/2026"},
+      {"16/12/2026", "01082026", QDate(2026, 8, 1), "01/08/2026"},
+      {"28/02/2026", "1/1/26", QDate(2026, 1, 1), "01/01/2026"},
+      {"16/12/2026", "5/3/9", QDate(2009, 3, 5), "05/03/2009"},
+      {"16/12/2026", "31/12/99", QDate(1999, 12, 31), "31/12/1999"},
+      {"16/12/2026", "31/02/2026", QDate(), "31/02/2026"},
+      {"16/12/2026", "32/1/26", QDate(), "32/01/2026"},
+      {"16/12/2026", "1/13/26", QDate(), "01/13/2026"},
+      {"16/12/2026", "1/1/202", QDate(), "01/01/202"},
+  };
+  TF_RComissoesCompra* f = Abre();
+  for (const bool porTab : {true, false}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(porTab ? "Tab, " : "caret at the start, ") + c.digitado);
+      ui::DateEdit* box = f->AdrockDateTimeEdit1;
+      box->SetDate(QDate::fromString(QString::fromLatin1(c.antes), "dd/MM/yyyy"));
+      f->AdrockDateTimeEdit2->SetDate(QDate(2026, 12, 31));
+      box->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      if (!porTab) QTest::keyClick(box, Qt::Key_Home);
+      QTest::keyClicks(box, QString::fromLatin1(c.digitado));
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_FALSE(box->hasFocus());
+      EXPECT_EQ(box->Date(), c.data);
+      EXPECT_EQ(box->text().trimmed(), QString::fromLatin1(c.mostra));
+      if (!c.data.isValid()) {
+        ui::Messages::ClearLog();
+        EXPECT_FALSE(Visualiza());
+        EXPECT_EQ(Mensagens(), QStringList({"Data Inicial ou Data Final Inválida!"}));
+      }
+    }
+  }
+  // The period typed is the one the statement gets.
+  ui::Messages::ClearLog();
+  Digita(f->AdrockDateTimeEdit1, "1/8/26");
+  QTest::keyClick(f->AdrockDateTimeEdit1, Qt::Key_Return);
+  Digita(f->AdrockDateTimeEdit2, "31/12/26");
+  QTest::keyClick(f->AdrockDateTimeEdit2, Qt::Key_Return);
+  EXPECT_FALSE(Visualiza());  // no rows in the period
+  EXPECT_EQ(Mensagens(), QStringList({"Não há dados para a Impressão do Relatório! "}));
+  EXPECT_EQ(f->Q_Relatorio.ParamByName("data_inicial").Value().toDateTime().date(), QDate(2026, 8, 1));
+  EXPECT_EQ(f->Q_Relatorio.ParamByName("data_final").Value().toDateTime().date(), QDate(2026, 12, 31));
+}
+
 TEST_F(Formulario, NoRowsIsANotice) {
   TF_RComissoesCompra* f = Abre();
   Datas(f, QDate(2026, 4, 1), QDate(2026, 4, 30));

@@ -126,6 +126,48 @@ TEST_P(PaginasDemo, AFiveDigitPageNumberShowsWholeBesideItsLabel) {
   }
 }
 
+// The demo's second half-year for every company and advisor, analytic: the
+// values that lie on a half cent in decimal print rounded up, in their row
+// and in the totals over them.
+TEST(PaginasDemoSemestre, HalfCentsPrintRoundedUp) {
+  server::TestServer srv;
+  srv.Seed({1, 1});
+  db::Database database;
+  database.SetDatabaseName("PaginasDemoSemestre");
+  database.SetDriverName("ORACLE");
+  database.SetLoginPrompt(false);
+  database.Params() = srv.Params();
+  db::Query q;
+  q.SetDatabaseName("PaginasDemoSemestre");
+  q.SetSQL(cc::Relatorio());
+  q.ParamByName("empresa").SetAsFloat(0);
+  q.ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 8, 1), QTime(0, 0)));
+  q.ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+  q.ParamByName("entidade").SetAsFloat(0);
+  q.ParamByName("id_linha_producao").SetAsFloat(0);
+  q.Open();
+  report::Report r;
+  layouts_comissoes::MontaRelatorio(r);
+  r.SetDataPipeline(q);
+  const auto doc = r.Generate();
+  QStringList todos;
+  for (int p = 0; p < doc->PageCount(); ++p) todos << doc->PageTexts(p);
+  const QString texto = todos.join('|');
+  const char* const trechos[] = {
+      // 09/08/2026, advisor 24, owner 1074: 711,895 in the row, the owner's and the advisor's totals.
+      "1074 - Fazenda Boa Vista - Rita Costa|Espécie|Qtde Cabeças|Valor|BOI|59|711,90|Total Pecuarista|59|711,90|"
+      "Total Assessor Pecuário|59|711,90|",
+      // 29/08/2026: 67,035 and the totals over it.
+      "|NOVILHA|7|67,04|BEZERRO|40|379,75|Total Pecuarista|47|446,79|Total Assessor Pecuário|47|446,79|",
+      // 13/10/2026: 473,855, its owner's total, and the advisor's.
+      "|TOURO|42|473,86|Total Pecuarista|42|473,86|",
+      "|Total Assessor Pecuário|65|764,44|Total Data|",
+      // 15/10/2026.
+      "|NOVILHA|18|134,15|",
+  };
+  for (const char* t : trechos) EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PaginasDemo, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Sintetico" : "Analitico"); });
 

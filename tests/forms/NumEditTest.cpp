@@ -543,6 +543,29 @@ int RightmostPixel(const QImage& img, QRgb colour) {
   return -1;
 }
 
+// A float set into the edit shows as its decimal form of 15 significant
+// digits reads, a tie in it rounded away from zero; the unfocused face too.
+TEST_F(NumEditFixture, AFloatsHalfCentShowsAsItsDecimalReads) {
+  struct Caso {
+    double value;
+    int decimals;
+    const char* face;
+  } const casos[] = {
+      {2.675, 2, "2,68"},   {0.495, 2, "0,50"},      {1.005, 2, "1,01"},     {-2.675, 2, "-2,68"},
+      {0.045, 2, "0,05"},   {711.895, 2, "711,90"},  {1234.005, 2, "1.234,01"}, {33.0 * 1.5 / 100, 2, "0,50"},
+      {0.125, 2, "0,13"},   {-0.125, 2, "-0,13"},    {2.5, 0, "3"},          {0.4999999999999999, 0, "1"},
+      {2.674999, 2, "2,67"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.face);
+    edit->SetDecimals(c.decimals);
+    edit->SetValue(c.value);
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(edit->DisplayText(), QString::fromLatin1(c.face));
+    EXPECT_EQ(TNumEdit::SeparatedText(c.value, c.decimals), QString::fromLatin1(c.face));
+  }
+}
+
 TEST_F(NumEditFixture, UnfocusedFacePaintsFormattedAlignedAndGreyWhenDisabled) {
   edit->resize(200, edit->height());
   edit->SetValue(1234567.5L);

@@ -1,5 +1,6 @@
 #include "forms/C_Print_Form5.h"
 #include "forms/U_Preview.h"
+#include "datamodule/U_Datamodule_Library.h"
 
 #include "report/Viewer.h"
 #include "tests/support/Pdf.h"
@@ -527,5 +528,71 @@ TEST_F(PreviewForm, TheFormsImprimeGoesInStepsAndEscOrTheCloseBoxStopsIt) {
       delete form;
     }
   }
+  EXPECT_TRUE(failures.empty());
+}
+
+// Esc during the form's Imprime of a long report: the form says, in the
+// interface language, that the print was stopped and, printing to a file,
+// that the old file is kept; the next print that ends takes the notice away.
+TEST_F(PreviewForm, AStoppedPrintSaysSoOnTheForm) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("r.pdf");
+  auto longo = PageARow(3000);
+  auto lento = PageARow(3000, true);  // laid out slowly enough to stop
+  report::Report::SetPrintDialogHook([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  struct Caso {
+    int idioma;
+    const char* etapa;  // the busy line Esc is pressed on
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {1, "Imprimindo página ", "Impressão interrompida; o arquivo anterior foi mantido."},
+      {2, "Imprimindo página ", "Impresión interrumpida; se mantuvo el archivo anterior."},
+      {3, "Imprimindo página ", "Printing stopped; the previous file was kept."},
+      {1, "Gerando página ", "Impressão interrompida."},
+      {3, "Gerando página ", "Printing stopped."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.etapa) + std::to_string(c.idioma));
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.idioma);
+    {
+      QFile old(pdf);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      old.write("old");
+    }
+    TF_Print_Form5* form = ui::CreateForm<TF_Print_Form5>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    bool parou = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (parou || !form->L_Ocupado || !form->L_Ocupado->isVisible()) return;
+      if (!form->L_Ocupado->text().startsWith(QString::fromUtf8(c.etapa))) return;
+      parou = true;
+      QTest::keyClick(form, Qt::Key_Escape);
+    });
+    poll.start(5);
+    const bool gerando = QString::fromUtf8(c.etapa).startsWith("Gerando");
+    EXPECT_THROW(form->Imprime(gerando ? *lento : *longo), ui::SilentAbort);
+    poll.stop();
+    ASSERT_TRUE(parou);
+    auto* aviso = form->findChild<QLabel*>("L_Interrompido");
+    ASSERT_TRUE(aviso);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->text(), QString::fromUtf8(c.aviso));
+    EXPECT_FALSE(form->L_Ocupado->isVisible());
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    // A print that ends leaves no notice of the one before.
+    form->Imprime(*rel);
+    EXPECT_FALSE(aviso->isVisible());
+    delete form;
+  }
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
   EXPECT_TRUE(failures.empty());
 }

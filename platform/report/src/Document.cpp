@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -38,18 +39,26 @@ class FontCache {
       font.setPointSizeF(f.size * pxPerMm_ * 25.4 / dpi_);
       font.setBold(f.bold);
       font.setItalic(f.italic);
-      it = fonts_.insert(key, font);
+      it = fonts_.insert(key, {font, QFontMetricsF(font, p_.device()).maxWidth()});
     }
-    p_.setFont(*it);
+    p_.setFont(it->font);
+    maxWidth_ = it->maxWidth;
     current_ = key;
   }
+  // The widest character of the font in use, in device pixels.
+  double MaxWidth() const { return maxWidth_; }
 
  private:
   QPainter& p_;
   double pxPerMm_;
   int dpi_;
   QString current_;
-  QHash<QString, QFont> fonts_;
+  double maxWidth_ = 0;
+  struct Made {
+    QFont font;
+    double maxWidth;
+  };
+  QHash<QString, Made> fonts_;
 };
 
 void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
@@ -59,9 +68,17 @@ void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
   const QFontMetricsF fm = p.fontMetrics();
   auto drawLine = [&](const QString& text, double top) {
     double x = box.left();
-    if (e.align != Align::Left) {
-      const double w = fm.horizontalAdvance(text);
-      x = e.align == Align::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
+    // Measured only when the alignment needs it or the text may be wider than its box.
+    const bool mayOverflow = e.clip && text.size() * fonts.MaxWidth() > box.width();
+    const double w = e.align != Align::Left || mayOverflow ? fm.horizontalAdvance(text) : 0;
+    if (e.align != Align::Left) x = e.align == Align::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
+    if (mayOverflow && w > box.width()) {
+      // Cut at the sides only: a font a little taller than the box keeps its descenders.
+      p.save();
+      p.setClipRect(QRectF(box.left(), box.top() - box.height(), box.width(), box.height() * 3), Qt::IntersectClip);
+      p.drawText(QPointF(x, top + fm.ascent()), text);
+      p.restore();
+      return;
     }
     p.drawText(QPointF(x, top + fm.ascent()), text);
   };
@@ -286,6 +303,7 @@ bool PrintJob::Step(qint64 budgetMs) {
 
 int PrintJob::Printed() const { return d_->next - d_->from; }
 int PrintJob::Pages() const { return qMax(0, d_->to - d_->from + 1); }
+QString PrintJob::FileName() const { return d_->path; }
 
 void PrintJob::Abort() {
   Private& d = *d_;

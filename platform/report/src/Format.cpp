@@ -3,7 +3,11 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
+
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace report {
 
@@ -72,8 +76,44 @@ NumberPattern Parse(const QString& section) {
   return p;
 }
 
-QString Digits(double absValue, const NumberPattern& p, const QLocale& loc) {
-  QString s = QString::number(absValue, 'f', p.maxDec);
+// A float reads as its decimal form of 15 significant digits, and a tie in
+// that form rounds away from zero: 2.675, held as 2.67499999999999982 in
+// binary, shows 2.68 at two places. absValue in fixed point, `decimals` places.
+QString FixedText(double absValue, int decimals) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr int kSignificant = 15;
+  if (decimals <= kSignificant && absValue < 1e15) {
+    const double scaled = absValue * kPow10[decimals];
+    // Only a value near half a unit can read as a tie: the usual value goes by
+    // the binary road below, which rounds it alike.
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 1e-13 + 1e-9) {
+      char buf[40];
+      const auto r = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific, kSignificant - 1);
+      // d.dddddddddddddde[+-]XX
+      const char* e = std::find(buf, r.ptr, 'e');
+      int exponent = 0;
+      std::from_chars(e + 2, r.ptr, exponent);
+      if (e[1] == '-') exponent = -exponent;
+      char digits[kSignificant];
+      digits[0] = buf[0];
+      std::copy(static_cast<const char*>(buf) + 2, e, digits + 1);
+      const int keep = exponent + 1 + decimals;  // digits left of the rounding place
+      if (keep >= 0 && keep < kSignificant && digits[keep] == '5' &&
+          std::all_of(digits + keep + 1, digits + kSignificant, [](char c) { return c == '0'; })) {
+        std::int64_t units = 0;  // of the last place
+        for (int i = 0; i < keep; ++i) units = units * 10 + (digits[i] - '0');
+        ++units;
+        QString s = QString::number(units).rightJustified(decimals + 1, '0');
+        if (decimals > 0) s.insert(s.size() - decimals, '.');
+        return s;
+      }
+    }
+  }
+  return QString::number(absValue, 'f', decimals);
+}
+
+QString Digits(double absValue, const NumberPattern& p, const QLocale& loc, const QString* fixed = nullptr) {
+  QString s = fixed ? *fixed : FixedText(absValue, p.maxDec);
   QString intPart = s, decPart;
   int dot = s.indexOf('.');
   if (dot >= 0) { intPart = s.left(dot); decPart = s.mid(dot + 1); }
@@ -146,18 +186,19 @@ QString FormatFloat(const QString& format, double value) {
   const QStringList& sec = parsed.sections;
   // The section follows the value as it will print: -0.004 at two decimals is zero.
   const NumberPattern& first = parsed.patterns[0];
-  const double scale = std::pow(10.0, first.maxDec);
-  const double rounded = std::round(value * scale) / scale;
+  const double magnitude = std::fabs(value);
+  const QString fixed = FixedText(magnitude, first.maxDec);
+  const bool zero = std::none_of(fixed.begin(), fixed.end(), [](QChar c) { return c >= '1' && c <= '9'; });
   int section = 0;
   bool addMinus = false;
-  if (rounded == 0 && sec.size() >= 3 && !sec[2].isEmpty()) {
+  if (zero && sec.size() >= 3 && !sec[2].isEmpty()) {
     section = 2;
-  } else if (rounded < 0) {
+  } else if (value < 0 && !zero) {
     if (sec.size() >= 2 && !sec[1].isEmpty()) section = 1;
     else addMinus = true;
   }
   const NumberPattern& p = parsed.patterns[section];
-  QString digits = p.hasDigits ? Digits(std::fabs(value), p, loc) : QString();
+  QString digits = p.hasDigits ? Digits(magnitude, p, loc, p.maxDec == first.maxDec ? &fixed : nullptr) : QString();
   bool nonZero = false;
   for (QChar c : digits) nonZero = nonZero || (c >= '1' && c <= '9');
   if (!nonZero) addMinus = false;

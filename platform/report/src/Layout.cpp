@@ -270,6 +270,7 @@ void Layout::Emit(const std::vector<Printed>& items, double y, double bandHeight
     e.box = box;
     e.font = it.GetFont();
     e.align = it.Alignment();
+    e.clip = (it.Kind() == ItemKind::Label || it.Kind() == ItemKind::Field) && !it.AutoSize() && !it.ShrinkToFit();
     if (it.ShrinkToFit() && e.kind == Element::Text && !e.wrap && !e.text.isEmpty()) {
       const double width = QFontMetricsF(MeasureFont(e.font)).horizontalAdvance(e.text) / kUnitsPerMm;
       // A little room for the devices' own rounding of glyph widths.

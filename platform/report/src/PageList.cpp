@@ -14,7 +14,7 @@ namespace {
 // prints the same way every time.
 bool SameShape(const Element& a, const Element& b) {
   return a.kind == b.kind && a.box.left() == b.box.left() && a.box.width() == b.box.width() &&
-         a.box.height() == b.box.height() && a.align == b.align && a.wrap == b.wrap && a.weight == b.weight &&
+         a.box.height() == b.box.height() && a.align == b.align && a.wrap == b.wrap && a.clip == b.clip && a.weight == b.weight &&
          a.fill == b.fill && a.outline == b.outline && a.keepAspect == b.keepAspect && a.center == b.center &&
          a.font.size == b.font.size && a.font.bold == b.font.bold && a.font.italic == b.font.italic &&
          a.font.color == b.font.color && a.font.name == b.font.name && a.image.cacheKey() == b.image.cacheKey();

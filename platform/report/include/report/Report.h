@@ -180,6 +180,12 @@ class Item {
   bool ShrinkToFit() const { return shrinkToFit_; }
   Item& SetShrinkToFit(bool on) { shrinkToFit_ = on; return *this; }
 
+  // A label or field draws its text cut at the sides of its box, so that a
+  // long text never runs over its neighbour; an auto-sized one draws its
+  // whole text, past the box when it is longer.
+  bool AutoSize() const { return autoSize_; }
+  Item& SetAutoSize(bool on) { autoSize_ = on; return *this; }
+
   // Memo: grows downwards to hold its word-wrapped text (and its band with it).
   bool Stretches() const { return stretches_; }
   Item& SetStretches(bool on) { stretches_ = on; return *this; }
@@ -209,6 +215,7 @@ class Item {
   SystemVariable variable_ = SystemVariable::PrintDateTime;
   bool stretches_ = false;
   bool shrinkToFit_ = false;
+  bool autoSize_ = false;
 };
 
 // ------------------------------------------------------------------ bands --
@@ -293,6 +300,7 @@ struct Element {
   Font font;
   Align align = Align::Left;
   bool wrap = false;
+  bool clip = false;        // a text cut at the left and right of its box
   double weight = 0.75;     // points, lines and outlines
   QColor fill;              // rectangles
   bool outline = false;
@@ -377,6 +385,7 @@ class PrintJob {
   bool Step(qint64 budgetMs);
   int Printed() const;  // pages drawn so far
   int Pages() const;    // pages to print
+  QString FileName() const;  // the file printed to; empty on a printer
   // Stops: the printer's job is cancelled, a file being written removed.
   void Abort();
 
