@@ -1,3 +1,6 @@
+// Reads the environment and the INI file once per file change, taking each
+// value as written so a password keeps its own characters.
+
 #include "db/Settings.h"
 
 #include "db/Db.h"
