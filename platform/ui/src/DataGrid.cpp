@@ -1,3 +1,5 @@
+// The grid reads through a table model subscribed to the query's events, so scrolling either one moves the other.
+
 #include "ui/DataGrid.h"
 
 #include "ui/Application.h"

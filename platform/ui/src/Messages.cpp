@@ -1,3 +1,5 @@
+// Every request is logged; a responder answers first, and with no screen to show on the default button is taken and the text written to stderr.
+
 #include "ui/Messages.h"
 
 #include <QApplication>
