@@ -1,4 +1,5 @@
-// The strip above a client area in one column; derived screens lay out their fields in the client area.
+// The strip above a client area in one column; derived screens lay out their
+// fields in the client area.
 
 #include "forms/C_Global_Form5.h"
 

@@ -1,4 +1,5 @@
-// The start-up order (demo folder, session, plug-in, window or headless report) and what a failure at each step shows.
+// The start-up order (demo folder, session, plug-in, window or headless report)
+// and what a failure at each step shows.
 
 #include "host/HostApp.h"
 

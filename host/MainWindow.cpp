@@ -1,4 +1,5 @@
-// The report's two entries (modal and modeless) in the menu and the tool bar, each export call wrapped so its failure is shown.
+// The report's two entries (modal and modeless) in the menu and the tool bar,
+// each export call wrapped so its failure is shown.
 
 #include "host/MainWindow.h"
 

@@ -1,4 +1,5 @@
-// The plug-in is loaded by its absolute path, never through the library search path, and refused unless it has all three exports.
+// The plug-in is loaded by its absolute path, never through the library search
+// path, and refused unless it has all three exports.
 
 #include "host/PluginLibrary.h"
 

@@ -1,4 +1,5 @@
-// Creating a server folder (owner-only files) and filling it with the demo, through the embedded driver's own connection.
+// Creating a server folder (owner-only files) and filling it with the demo,
+// through the embedded driver's own connection.
 
 #include "server/Server.h"
 

@@ -1,4 +1,5 @@
-// Binds the integration model classes and their arrays to their wire names in one data-contract namespace.
+// Binds the integration model classes and their arrays to their wire names in
+// one data-contract namespace.
 
 #include "services/other/ApisulLogIntegracaoModelo.h"
 #include "soap/Namespaces.h"

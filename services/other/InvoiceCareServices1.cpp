@@ -1,4 +1,5 @@
-// The operations' results are plain text types of the default namespace, declared here; the unit registers once per load count.
+// The operations' results are plain text types of the default namespace,
+// declared here; the unit registers once per load count.
 
 #include "services/other/InvoiceCareServices1.h"
 

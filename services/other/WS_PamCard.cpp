@@ -1,4 +1,5 @@
-// The one generic operation, its result an array of unqualified "fields" items, and the unit's registration.
+// The one generic operation, its result an array of unqualified "fields" items,
+// and the unit's registration.
 
 #include "services/other/WS_PamCard.h"
 

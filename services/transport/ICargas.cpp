@@ -1,4 +1,5 @@
-// The interface's operation rows, parameters and registered results, in the order the service declares them.
+// The interface's operation rows, parameters and registered results, in the
+// order the service declares them.
 
 #include "services/transport/ICargas.h"
 

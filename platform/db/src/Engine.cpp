@@ -1,5 +1,5 @@
-// The process-wide engine: sessions by name (case ignored) and the statement
-// hooks and counter tests and tools watch.
+// The process-wide engine: sessions by name (case ignored), and the statement
+// hooks and counter that tests and tools watch.
 
 #include "db/Db.h"
 

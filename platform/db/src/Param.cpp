@@ -1,4 +1,5 @@
-// A parameter's value is typed by the setter used; SetValue picks the setter from the variant's type.
+// A parameter's value is typed by the setter used; SetValue picks the setter
+// from the variant's type.
 
 #include "db/Db.h"
 

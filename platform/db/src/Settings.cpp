@@ -1,5 +1,5 @@
-// Reads the environment and the INI file once per file change, taking each
-// value as written so a password keeps its own characters.
+// The INI file is read again only when its path, size or time changes; each
+// value is taken as written, so a password keeps its own characters.
 
 #include "db/Settings.h"
 

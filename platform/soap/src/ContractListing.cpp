@@ -1,4 +1,5 @@
-// Writes the listing from the registration log and both registries, in load order, one TAB-separated record a line.
+// Writes the listing from the registration log and both registries, in load
+// order, one TAB-separated record a line.
 
 #include "soap/ContractListing.h"
 

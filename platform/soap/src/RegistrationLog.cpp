@@ -1,4 +1,5 @@
-// One log per unit in order of first call, under one lock; the current unit is set while its initialisation runs.
+// One log per unit in order of first call, under one lock; the current unit is
+// set while its initialisation runs.
 
 #include "soap/RegistrationLog.h"
 

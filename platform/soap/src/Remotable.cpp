@@ -1,4 +1,5 @@
-// Releasing the members a data-contract object owns, and refusing a value that would make an object own itself.
+// Releasing the members a data-contract object owns, and refusing a value that
+// would make an object own itself.
 
 #include "soap/Remotable.h"
 

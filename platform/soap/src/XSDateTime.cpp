@@ -1,4 +1,5 @@
-// Parses and writes the xs:dateTime lexical form by hand, so the zone and the milliseconds stay as given.
+// Parses and writes the xs:dateTime lexical form by hand, so the zone and the
+// milliseconds stay as given.
 
 #include "soap/XSDateTime.h"
 

@@ -1,4 +1,5 @@
-// The guard every handler runs through: a SilentAbort ends the handler quietly, any other failure goes to the exception handler.
+// The guard every handler runs through: a SilentAbort ends the handler quietly,
+// any other failure goes to the exception handler.
 
 #include "ui/Application.h"
 

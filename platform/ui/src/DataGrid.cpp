@@ -1,4 +1,5 @@
-// The grid reads through a table model subscribed to the query's events, so scrolling either one moves the other.
+// The grid reads through a table model subscribed to the query's events; moving
+// the grid's current row moves the query's, and the query's moves the grid's.
 
 #include "ui/DataGrid.h"
 

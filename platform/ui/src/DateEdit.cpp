@@ -1,4 +1,5 @@
-// The input mask is built from the short date format, so the edit follows whatever separator and order the locale uses.
+// The input mask is built from the short date format, so the edit follows
+// whatever separator and order the locale uses.
 
 #include "ui/DateEdit.h"
 

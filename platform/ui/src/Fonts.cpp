@@ -1,4 +1,5 @@
-// Font substitutes are installed once; families are copied because Qt's font cache outlives the plug-in.
+// Font substitutes are installed once; families are copied because Qt's font
+// cache outlives the plug-in.
 
 #include "ui/Fonts.h"
 

@@ -1,4 +1,5 @@
-// Every form filters the application's key presses, so menu shortcuts work whether key preview is on or not.
+// Every form filters the application's key presses, so menu shortcuts work
+// whether key preview is on or not.
 
 #include "ui/Form.h"
 

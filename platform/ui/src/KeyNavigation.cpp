@@ -1,4 +1,5 @@
-// Key handlers run as event filters through the application's guard; a widget marked as keeping Enter is left alone.
+// Key handlers run as event filters through the application's guard; a widget
+// marked as keeping Enter is left alone.
 
 #include "ui/KeyNavigation.h"
 

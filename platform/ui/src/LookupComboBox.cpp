@@ -1,4 +1,5 @@
-// The list is refilled from the query's events, and a close-up reaches its handler through the guard.
+// The list is refilled from the query's events, and a close-up reaches its
+// handler through the guard.
 
 #include "ui/LookupComboBox.h"
 

@@ -1,4 +1,6 @@
-// Every request is logged; a responder answers first, and with no screen to show on the default button is taken and the text written to stderr.
+// Every request is logged; a responder set by the tests answers first, and
+// where no box can be shown the default answer is taken and the text goes to
+// stderr.
 
 #include "ui/Messages.h"
 

@@ -1,4 +1,5 @@
-// Menus hang on their widgets as properties, so a form finds the nearest one's shortcut by walking up from the focus.
+// Menus hang on their widgets as properties, so a form finds the nearest one's
+// shortcut by walking up from the focus.
 
 #include "ui/PopupMenu.h"
 

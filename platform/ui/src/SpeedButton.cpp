@@ -1,4 +1,5 @@
-// Size, palette and glyph drawing are fixed here so every tool bar looks the same whatever the style.
+// Size, palette and glyph drawing are fixed here so every tool bar looks the
+// same whatever the style.
 
 #include "ui/SpeedButton.h"
 
