@@ -1,3 +1,6 @@
+// Taken from /proc/self/exe at the library's initialisation: the host's
+// program, not the plug-in's file.
+
 #include "datamodule/PastaExecutavel.h"
 
 #include <QFile>

@@ -1,3 +1,6 @@
+// Connection settings come from the deployment, never from code; after each
+// connect the role, the NLS parameters and the default company are set.
+
 #include "datamodule/U_Datamodule_Library.h"
 
 #include "datamodule/PastaExecutavel.h"

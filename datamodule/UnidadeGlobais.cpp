@@ -1,3 +1,6 @@
+// Each routine runs its own query; the session rows read from the host are
+// refused when they name a driver file or a file data source.
+
 #include "datamodule/UnidadeGlobais.h"
 
 #include "db/Db.h"

@@ -1,3 +1,6 @@
+// The consult buttons sit after "&Sair" on the tool bar; the chart button stays
+// hidden until a screen wants it.
+
 #include "forms/C_Consult_Form5.h"
 
 #include "forms/ClausulasSql.h"

@@ -1,3 +1,5 @@
+// "&Sair" goes first on the tool bar, and Esc reaches it through the form's popup menu.
+
 #include "forms/C_Form5.h"
 
 #include "datamodule/UnidadeGlobais.h"

@@ -1,3 +1,6 @@
+// The strip above a client area in one column; derived screens lay out their
+// fields in the client area.
+
 #include "forms/C_Global_Form5.h"
 
 #include "ui/Fonts.h"

@@ -1,3 +1,6 @@
+// The parts are built by calls each dialog makes in its own order, so every
+// dialog keeps its own names, sizes and tab order on one shared frame.
+
 #include "forms/C_PesquisaBase.h"
 
 #include "ui/Fonts.h"

@@ -1,3 +1,5 @@
+// The caller's statement is run as given; only the WordSearch parameter and the sort are touched.
+
 #include "forms/C_PesquisaGlobal.h"
 
 #include "forms/ClausulasSql.h"

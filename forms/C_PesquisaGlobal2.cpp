@@ -1,3 +1,5 @@
+// Built from the shared field-search parts with its own sizes, captions and radio order.
+
 #include "forms/C_PesquisaGlobal2.h"
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;

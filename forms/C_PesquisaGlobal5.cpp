@@ -1,3 +1,6 @@
+// Built from the shared field-search parts; ROWID columns are hidden after each open, and
+// Localizar takes a single matching row at once.
+
 #include "forms/C_PesquisaGlobal5.h"
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;

@@ -1,3 +1,5 @@
+// Work on the last marker line of each kind; field names go double-quoted, quotes inside doubled.
+
 #include "forms/ClausulasSql.h"
 
 int UltimaLinhaCom(const QStringList& linhas, const QString& marcador) {

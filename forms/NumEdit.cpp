@@ -1,3 +1,6 @@
+// Every key, paste and cut is checked against the number's editing form
+// before it lands, so the text is always a number the edit can hold.
+
 #include "forms/NumEdit.h"
 
 #include "ui/Application.h"

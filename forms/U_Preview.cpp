@@ -1,3 +1,6 @@
+// The viewer in a form with its own tool bar: paging glyphs drawn here, the
+// page box kept in step with the viewer, printing and PDF saving.
+
 #include "forms/U_Preview.h"
 
 #include "forms/FalhaArquivo.h"

@@ -1,3 +1,6 @@
+// The first format entry writes a spreadsheet; anything else typed or chosen
+// writes a PDF. The print form opens the dialog through exportar_relatorio.
+
 #include "forms/U_RelatorioExportar.h"
 
 #include "forms/C_Print_Form5.h"

@@ -1,3 +1,6 @@
+// The start-up order (demo folder, session, plug-in, window or headless report)
+// and what a failure at each step shows.
+
 #include "host/HostApp.h"
 
 #include "host/HostMessages.h"

@@ -1,3 +1,5 @@
+// The texts by key in Portuguese, Spanish and English; the arguments fill %1 and %2.
+
 #include "host/HostMessages.h"
 
 namespace {

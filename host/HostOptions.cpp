@@ -1,3 +1,6 @@
+// Dates are read as DD/MM/YYYY or ISO, and codes only as whole numbers, so
+// nothing is rounded into another code.
+
 #include "host/HostOptions.h"
 
 #include <QLocale>

@@ -1,3 +1,6 @@
+// The demo is made only in an empty folder; a named folder must hold every
+// schema file or the message says which are missing.
+
 #include "host/HostSession.h"
 
 #include "db/Settings.h"

@@ -1,3 +1,6 @@
+// The report's two entries (modal and modeless) in the menu and the tool bar,
+// each export call wrapped so its failure is shown.
+
 #include "host/MainWindow.h"
 
 #include "host/PluginLibrary.h"

@@ -1,3 +1,6 @@
+// The plug-in is loaded by its absolute path, never through the library search
+// path, and refused unless it has all three exports.
+
 #include "host/PluginLibrary.h"
 
 #include "host/HostMessages.h"

@@ -1,3 +1,6 @@
+// The target is checked on every link it goes through, and an existing file
+// is overwritten in place only after the space is known, with signals held.
+
 #include "host/ReportFile.h"
 
 #include "report/AtomicFile.h"

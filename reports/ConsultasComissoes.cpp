@@ -1,3 +1,6 @@
+// The statements are assembled from shared expressions (commission per line,
+// rural-tax deduction) so the analytic and synthetic reads sum the same way.
+
 #include "reports/ConsultasComissoes.h"
 
 namespace consultas_comissoes {

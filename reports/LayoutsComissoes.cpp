@@ -1,3 +1,5 @@
+// Positions in millimetres and the number formats of the printed report.
+
 #include "reports/LayoutsComissoes.h"
 
 #include "report/Report.h"

@@ -1,3 +1,6 @@
+// The fields' lookups and checks, and the filter every report query takes:
+// company, slaughter dates, advisor and production line.
+
 #include "reports/U_RComissoesCompra.h"
 
 #include "reports/ConsultasComissoes.h"

@@ -1,3 +1,6 @@
+// The clocks compare as wall-clock days and fractions, so a daylight-saving
+// change does not move the three-hour tolerance.
+
 #include "shell/ExibeRelatorioComissoes.h"
 
 #include "datamodule/UnidadeGlobais.h"

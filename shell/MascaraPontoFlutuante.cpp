@@ -1,3 +1,5 @@
+// Sets the mask bits of both the x87 and the SSE unit, since fenv names only five of the six.
+
 #include "shell/MascaraPontoFlutuante.h"
 
 #include <cfenv>

@@ -1,3 +1,6 @@
+// Units initialise in link order at load and finalise in reverse at unload, a
+// failing finalisation reported and passed; DBSync adopts the host's connection.
+
 #include "shell/RComissoesCompra.h"
 
 #include "shell/MascaraPontoFlutuante.h"

@@ -1,3 +1,6 @@
+// The dialog's layout and the server calls it makes, each block of
+// procedure calls sent as one statement.
+
 #include "shell/U_Erro.h"
 
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"

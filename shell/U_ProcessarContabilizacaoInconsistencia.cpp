@@ -1,3 +1,6 @@
+// The grid reads the query's rows in place through its own model; the printed
+// list uses the same columns.
+
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "datamodule/UnidadeGlobais.h"

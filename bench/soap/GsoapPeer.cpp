@@ -1,3 +1,5 @@
+// Fills gSOAP's record from the same sample values as ours, so both sides write equal documents.
+
 #include "bench/soap/GsoapPeer.h"
 
 #include <sstream>

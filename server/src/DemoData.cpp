@@ -1,3 +1,5 @@
+// The generator writes straight through SQLite; the logos are small striped bitmaps made here.
+
 #include "server/src/DemoData.h"
 
 #include "db/Db.h"

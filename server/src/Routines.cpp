@@ -1,3 +1,6 @@
+// The packages and procedures the library calls (company, NLS parameters,
+// error messages, accounting inconsistencies) and the role it sets.
+
 #include "server/src/Routines.h"
 
 #include "server/Server.h"

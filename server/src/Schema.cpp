@@ -1,3 +1,6 @@
+// The tables, indexes, views and triggers in SQLite's own dialect, run as one
+// script; server routines appear under their mangled names (zr_...).
+
 #include "server/src/Schema.h"
 
 namespace server {

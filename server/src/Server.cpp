@@ -1,3 +1,6 @@
+// Creating a server folder (owner-only files) and filling it with the demo,
+// through the embedded driver's own connection.
+
 #include "server/Server.h"
 
 #include "server/src/DemoData.h"

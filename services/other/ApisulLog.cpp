@@ -1,3 +1,6 @@
+// The copy's type list in its own declaration order and its unit's
+// registration, counted so that a second load registers nothing more.
+
 #include "services/other/ApisulLog.h"
 
 #include "services/other/ApisulLogChamada.h"

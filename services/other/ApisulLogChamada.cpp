@@ -1,3 +1,6 @@
+// Binds each request class of the Chamada namespace to its wire name; the
+// element classes share the names.
+
 #include "services/other/ApisulLogChamada.h"
 #include "services/other/ApisulLogFiltro.h"
 #include "soap/Namespaces.h"

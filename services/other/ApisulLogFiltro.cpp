@@ -1,3 +1,6 @@
+// Binds the trip-plan filter class and its array to their wire names in their
+// data-contract namespace.
+
 #include "services/other/ApisulLogFiltro.h"
 #include "soap/Namespaces.h"
 

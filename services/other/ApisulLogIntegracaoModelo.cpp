@@ -1,3 +1,6 @@
+// Binds the integration model classes and their arrays to their wire names in
+// one data-contract namespace.
+
 #include "services/other/ApisulLogIntegracaoModelo.h"
 #include "soap/Namespaces.h"
 

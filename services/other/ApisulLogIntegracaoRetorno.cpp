@@ -1,3 +1,5 @@
+// Binds the answer classes of each operation to their wire names in the Retorno namespace.
+
 #include "services/other/ApisulLogIntegracaoRetorno.h"
 #include "services/other/ApisulLogIntegracaoModelo.h"
 #include "soap/Namespaces.h"

@@ -1,3 +1,5 @@
+// Binds the answer and message classes, and the message array, to their wire names.
+
 #include "services/other/ApisulLogModeloRetorno.h"
 #include "soap/Namespaces.h"
 

@@ -1,3 +1,5 @@
+// Binds the pre-trip insertion answer to its wire name in its data-contract namespace.
+
 #include "services/other/ApisulLogNegocioRetorno.h"
 #include "soap/Namespaces.h"
 

@@ -1,3 +1,5 @@
+// Binds the pre-trip classes of the REST model and their arrays to their wire names.
+
 #include "services/other/ApisulLogPreSMP.h"
 #include "services/other/ApisulLogIntegracaoModelo.h"
 #include "soap/Namespaces.h"

@@ -1,3 +1,6 @@
+// The production copy's type list, arrays first, and its unit's
+// registration, counted so that a second load registers nothing more.
+
 #include "services/other/ApisulLogProd.h"
 
 #include "services/other/ApisulLogChamada.h"

@@ -1,3 +1,6 @@
+// One table of operation rows serves both interface entries; results carry the
+// namespace of their answer classes, plain values stay in the default one.
+
 #include "services/other/ISMP.h"
 
 #include "services/other/ApisulLogChamada.h"

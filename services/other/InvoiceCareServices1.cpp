@@ -1,3 +1,6 @@
+// The operations' results are plain text types of the default namespace,
+// declared here; the unit registers once per load count.
+
 #include "services/other/InvoiceCareServices1.h"
 
 #include "soap/Declare.h"

@@ -1,3 +1,7 @@
+// The contract's classes bound to their wire names. The namespace lives in one
+// buffer every type points to, so the service host is set in one place; a host
+// of odd characters is refused.
+
 #include "services/other/SiviraFullWebService.h"
 
 #include <cctype>

@@ -1,3 +1,6 @@
+// The five tables as constant rows (key, dataset column, API field, kind),
+// copied into their lookup objects at load.
+
 #include "services/other/UDeDadosParaJSON.h"
 
 namespace other {

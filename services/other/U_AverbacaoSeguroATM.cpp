@@ -1,3 +1,5 @@
+// The endorsement operations, each with the same account parameters, and the unit's registration.
+
 #include "services/other/U_AverbacaoSeguroATM.h"
 
 #include "soap/Declare.h"

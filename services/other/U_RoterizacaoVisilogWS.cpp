@@ -1,3 +1,5 @@
+// The route-planning operations and the unit's registration in the default namespace.
+
 #include "services/other/U_RoterizacaoVisilogWS.h"
 
 #include "soap/Declare.h"

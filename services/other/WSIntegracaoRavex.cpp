@@ -1,3 +1,6 @@
+// The operation rows of the three ports and the unit's registration of the
+// ports and the monitoring contract's types.
+
 #include "services/other/WSIntegracaoRavex.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The traceability operations and the unit's registration.
+
 #include "services/other/WSIntegracaoSafeTrace.h"
 
 #include "soap/Declare.h"

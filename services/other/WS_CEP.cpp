@@ -1,3 +1,6 @@
+// The address record and its array, the lookup operations after the data
+// provider's shared rows, and the unit's registration.
+
 #include "services/other/WS_CEP.h"
 
 #include "services/other/DataProviderOperations.h"

@@ -1,3 +1,5 @@
+// The invoice operations after the data provider's shared rows, and the unit's registration.
+
 #include "services/other/WS_MDE.h"
 
 #include "services/other/DataProviderOperations.h"

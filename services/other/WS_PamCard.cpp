@@ -1,3 +1,6 @@
+// The one generic operation, its result an array of unqualified "fields" items,
+// and the unit's registration.
+
 #include "services/other/WS_PamCard.h"
 
 #include "soap/InvRegistry.h"

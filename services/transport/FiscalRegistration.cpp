@@ -1,3 +1,6 @@
+// Classes register through registerClass; an array or enumeration given another
+// name registers under it with its XML name as the external name.
+
 #include "services/transport/FiscalRegistration.h"
 
 #include <string_view>

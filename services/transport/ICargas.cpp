@@ -1,3 +1,6 @@
+// The interface's operation rows, parameters and registered results, in the
+// order the service declares them.
+
 #include "services/transport/ICargas.h"
 
 #include "services/transport/ContractAliases.h"

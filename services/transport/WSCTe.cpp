@@ -1,3 +1,7 @@
+// The operation rows, then the unit's registration in runs: arrays and
+// enumerations, its own records, pages and envelopes, and the records shared
+// with the load interface's unit.
+
 #include "services/transport/WSCTe.h"
 
 #include "services/transport/ContractAliases.h"

@@ -1,3 +1,6 @@
+// The unit registers its types in seven runs of fixed size, in the order the
+// listing and the first-registration lookups depend on.
+
 #include "services/transport/WSCargas.h"
 
 #include "services/transport/ContractAliases.h"

@@ -1,3 +1,6 @@
+// The operation rows, then the unit's registration: arrays, the stream type
+// and the enumerations first, then the classes.
+
 #include "services/transport/WSMDFe.h"
 
 #include "services/transport/ContractAliases.h"

@@ -1,3 +1,6 @@
+// The operation rows, then the unit's registration of the interface and the
+// invoice contract's types in runs through registerByXmlName.
+
 #include "services/transport/WSNFe.h"
 
 #include "services/transport/ContractAliases.h"

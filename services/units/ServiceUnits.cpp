@@ -1,3 +1,5 @@
+// The order is fixed in one table here; nothing else lists the service units.
+
 #include "services/units/ServiceUnits.h"
 
 #include "services/other/ApisulLog.h"

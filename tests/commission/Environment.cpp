@@ -1,3 +1,5 @@
+// The commission tests' global environment.
+
 #include "tests/support/Locale.h"
 
 // The layouts' formats are written for the plants' separators.

@@ -1,3 +1,6 @@
+// The library is loaded, attached and released through its real entry
+// points; a statement hook traces every statement and can make one fail.
+
 #include "tests/errordlg/Fixture.h"
 
 #include <QSet>

@@ -1,3 +1,5 @@
+// The suite's units come and go through LoadedUnits, as every other contract test's do.
+
 #include "tests/fiscal/FiscalUnits.h"
 
 #include "tests/support/LoadedUnits.h"

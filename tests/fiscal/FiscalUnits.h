@@ -1,4 +1,7 @@
 #pragma once
+// The fixture of the fiscal contract tests and the namespaces and member lookup
+// they share.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,6 @@
+// The base forms driven by real keys: layout and captions, Enter-as-Tab,
+// Esc through "&Sair" and the nearest binding, the active form's name.
+
 #include "forms/C_Consult_Form5.h"
 #include "forms/NumEdit.h"
 

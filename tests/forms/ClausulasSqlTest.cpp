@@ -1,3 +1,6 @@
+// The marker-line rewrites of sort and filter as tables of statement texts
+// before and after, and the search predicate's bound value.
+
 #include "forms/ClausulasSql.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// The numeric edit typed into with QTest: parsing and formatting in both
+// locales, focus entry, keys, paste and cut, width and range limits.
+
 #include "forms/NumEdit.h"
 
 #include "ui/Application.h"

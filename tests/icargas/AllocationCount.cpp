@@ -1,3 +1,5 @@
+// Replaces the global operator new and delete of this test binary with ones that count live blocks.
+
 #include "tests/icargas/AllocationCount.h"
 
 #include <atomic>

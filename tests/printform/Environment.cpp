@@ -1,3 +1,5 @@
+// The print-form tests' global environment: the Brazilian locale and one data module.
+
 #include "datamodule/U_Datamodule_Library.h"
 #include "tests/support/Locale.h"
 

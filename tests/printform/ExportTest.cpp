@@ -1,3 +1,6 @@
+// Exports to spreadsheet and PDF against a test server: typed cells, opening
+// the file, refusals of files that cannot be written, the export dialog.
+
 #include "tests/support/Xlsx.h"
 #include "tests/support/Pdf.h"
 #include "forms/C_Print_Form5.h"

@@ -1,3 +1,6 @@
+// The preview form with real keys: paging, the page box, zoom, printing and
+// closing, and long reports laid out while the window keeps answering.
+
 #include "forms/C_Print_Form5.h"
 #include "forms/U_Preview.h"
 #include "datamodule/U_Datamodule_Library.h"

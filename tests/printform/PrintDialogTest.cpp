@@ -1,3 +1,5 @@
+// The print dialog as shown: its language and the file it proposes for print-to-file.
+
 #include "datamodule/U_Datamodule_Library.h"
 
 #include "ui/PrintDialog.h"

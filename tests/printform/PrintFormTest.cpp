@@ -1,3 +1,6 @@
+// The print form as a report screen derives it: click guarding, Enter and Esc,
+// texts that follow the language dispatcher, release after a failed report.
+
 #include "forms/C_Print_Form5.h"
 #include "forms/NumEdit.h"
 #include "forms/U_Preview.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Rows and a layout shaped like the commission report's, shared by the report engine tests.
+
 #include "report/Report.h"
 
 #include <QDate>

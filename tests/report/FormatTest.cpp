@@ -1,3 +1,5 @@
+// Number and date formats of the layouts under the Brazilian locale, as tables of cases.
+
 #include "report/Report.h"
 #include "ui/Application.h"
 

@@ -1,3 +1,6 @@
+// The PDF and printer devices: texts and pages read back from the file,
+// unwritable files, page ranges and a cancelled dialog.
+
 #include "tests/report/Fixtures.h"
 #include "tests/support/Pdf.h"
 

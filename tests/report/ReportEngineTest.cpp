@@ -1,3 +1,6 @@
+// Pagination of the banded engine: group breaks and sums, band heights, page
+// footers, keep-together, stretching memos, hooks and empty data.
+
 #include "tests/report/Fixtures.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,5 @@
+// The screen viewer over a generated report: navigation, status and zoom.
+
 #include "tests/report/Fixtures.h"
 #include "report/Viewer.h"
 

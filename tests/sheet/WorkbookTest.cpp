@@ -1,3 +1,6 @@
+// Workbooks saved and read back: typed cells and sheets, limits, and failed
+// saves that leave the old file.
+
 #include "tests/support/Xlsx.h"
 #include "sheet/Workbook.h"
 

@@ -1,3 +1,6 @@
+// Reads the dynamic symbol table straight from the file, so the plug-in's
+// exports are checked without loading it.
+
 #include "tests/shell/ElfSymbols.h"
 
 #include <elf.h>

@@ -1,3 +1,5 @@
+// The host's connection opens on a fresh test server; session rows are written on it directly.
+
 #include "tests/shell/HostSide.h"
 
 #include "db/Driver.h"

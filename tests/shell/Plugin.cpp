@@ -1,3 +1,5 @@
+// dlopen and dlsym of the built plug-in, the way the host does it.
+
 #include "tests/shell/Plugin.h"
 
 #include <dlfcn.h>

@@ -1,4 +1,5 @@
 #pragma once
+// A helper for the SOAP tests' tables of accepted and refused values.
 
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// Parses with libxml2 without network access and collects its errors as text.
+
 #include "tests/soap/LibXml.h"
 
 #include <libxml/parser.h>

@@ -1,3 +1,5 @@
+// The test contract's wire names, and a record of which objects were destroyed.
+
 #include "tests/soap/TestContract.h"
 
 #include "soap/InvRegistry.h"

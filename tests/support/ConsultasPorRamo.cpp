@@ -1,3 +1,6 @@
+// The branch statements built from shared table lists and conditions, one
+// SELECT per calculation method.
+
 #include "tests/support/ConsultasPorRamo.h"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// Every member gets a distinct value from a counter; records and arrays are filled recursively.
+
 #include "tests/support/ContractFill.h"
 
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// The order comes from ServiceUnits(), the same table the plug-in uses.
+
 #include "tests/support/LoadedUnits.h"
 
 #include "services/units/ServiceUnits.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The fixture that loads and unloads the service units around contract tests.
+
 #include <gtest/gtest.h>
 
 // Runs every service unit's initialisation in link order before each test and

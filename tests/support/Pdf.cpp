@@ -1,3 +1,5 @@
+// Runs pdftotext and pdfinfo with a generous time limit and fails loudly on any error.
+
 #include "tests/support/Pdf.h"
 
 #include <QProcess>

@@ -1,3 +1,5 @@
+// Each server is named by the process id and a counter, so no two tests share one.
+
 #include "tests/support/TestServer.h"
 
 #include "db/Db.h"

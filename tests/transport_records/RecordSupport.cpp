@@ -1,3 +1,6 @@
+// The counting operator new and delete, type lists, member lookup, value filling
+// and the XML comparison of the record tests.
+
 #include "tests/transport_records/RecordSupport.h"
 
 #include <QXmlStreamReader>

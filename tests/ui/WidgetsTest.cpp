@@ -1,3 +1,6 @@
+// The platform widgets with real keys and clicks: menu shortcuts, speed
+// buttons, date edits, the data grid and the lookup combo box.
+
 #include "ui/Application.h"
 #include "ui/DataGrid.h"
 #include "ui/DateEdit.h"

@@ -1,3 +1,7 @@
+// A database's connection: its own from the driver it names, or a handle
+// adopted from another database of the same session; closing waits for work
+// other threads still run through it.
+
 #include "db/Db.h"
 #include "db/Driver.h"
 

@@ -1,3 +1,5 @@
+// The table of drivers by name (case ignored); "ORACLE" joins it on the first lookup.
+
 #include "db/Driver.h"
 
 #include <map>

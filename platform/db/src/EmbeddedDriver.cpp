@@ -1,3 +1,6 @@
+// Connections of the embedded server: schemas as attached SQLite files (or
+// shared memory databases), stored functions and procedures, roles.
+
 #include "platform/db/src/EmbeddedDriver.h"
 
 #include "platform/db/src/OdbcConnection.h"

@@ -1,3 +1,6 @@
+// The process-wide engine: sessions by name (case ignored), and the statement
+// hooks and counter that tests and tools watch.
+
 #include "db/Db.h"
 
 #include "platform/db/src/Bookkeeping.h"

@@ -1,3 +1,6 @@
+// A field reads its value straight from the fetched rows and converts it only
+// on request, the way each As... accessor defines.
+
 #include "db/Db.h"
 
 #include "platform/db/src/Bookkeeping.h"

@@ -1,3 +1,6 @@
+// The "ORACLE" driver: SERVER NAME picks the embedded server or an ODBC data
+// source, after the parameters both roads share are checked.
+
 #include "platform/db/src/EmbeddedDriver.h"
 #include "platform/db/src/OdbcConnection.h"
 #include "platform/db/src/ParamLines.h"

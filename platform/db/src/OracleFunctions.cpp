@@ -1,3 +1,6 @@
+// Oracle's built-ins (NVL, TO_CHAR, TRUNC, ...) registered on a SQLite
+// connection, with the value conversions between the two.
+
 #include "platform/db/src/OracleFunctions.h"
 
 #include "platform/db/src/RowStore.h"

@@ -1,3 +1,6 @@
+// Token-by-token rewriting of Oracle statements into SQLite; a form it cannot
+// rewrite faithfully is refused rather than run differently.
+
 #include "platform/db/src/OracleTranslator.h"
 
 #include "platform/db/src/SqlTokenizer.h"

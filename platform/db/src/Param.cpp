@@ -1,3 +1,6 @@
+// A parameter's value is typed by the setter used; SetValue picks the setter
+// from the variant's type.
+
 #include "db/Db.h"
 
 namespace db {

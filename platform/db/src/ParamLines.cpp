@@ -1,3 +1,5 @@
+// Reads "NAME=value" lines one way for every caller: first match wins, value kept as written.
+
 #include "platform/db/src/ParamLines.h"
 
 #include "db/Db.h"

@@ -1,3 +1,6 @@
+// A query opens through its database's driver, keeps the rows fetched so far
+// and moves its cursor over them, fetching more on demand.
+
 #include "db/Db.h"
 #include "db/Driver.h"
 

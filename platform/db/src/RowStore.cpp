@@ -1,3 +1,6 @@
+// Blocks of slots sized to about 2 MB and large byte chunks, so fetching a
+// million rows costs few allocations and nothing moves once written.
+
 #include "platform/db/src/RowStore.h"
 
 #include "platform/db/src/RowStorePieces.h"

@@ -1,3 +1,6 @@
+// A session's databases and the connection handles they own, so that a handle
+// is adopted only inside the session that made it.
+
 #include "db/Db.h"
 
 #include "platform/db/src/Bookkeeping.h"

@@ -1,3 +1,6 @@
+// The INI file is read again only when its path, size or time changes; each
+// value is taken as written, so a password keeps its own characters.
+
 #include "db/Settings.h"
 
 #include "db/Db.h"

@@ -1,3 +1,6 @@
+// Splits a statement into words, symbols, strings, quoted names, comments and
+// blanks, each whole, so rewriting never looks inside a string.
+
 #include "platform/db/src/SqlTokenizer.h"
 
 namespace db::sql {

@@ -1,3 +1,6 @@
+// Temporary files are listed in fixed slots so that a signal handler can
+// remove them without locking or allocating.
+
 #include "report/AtomicFile.h"
 
 #include <QFile>

@@ -1,3 +1,6 @@
+// A generated document's pages drawn on a painter (screen, PDF or printer), and
+// the print job that sends them to a printer a few pages per turn.
+
 #include "platform/report/src/Layout.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The plain page store: every page keeps its elements as they came, each one whole.
+
 #include "platform/report/src/PageStore.h"
 
 #include <vector>

@@ -1,3 +1,6 @@
+// Display formats for the report's numbers and dates ("#,0.00;-#,0.00", "dd/mm/yyyy"
+// and the like), written with the locale's separators.
+
 #include "report/Report.h"
 
 #include <QHash>

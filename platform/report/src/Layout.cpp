@@ -1,3 +1,6 @@
+// Measures text in font units independent of any device, so a page breaks at
+// the same place on screen, in PDF and on paper.
+
 #include "platform/report/src/Layout.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,6 @@
+// The compact page store: elements that share a shape keep it once, texts sit
+// in one pool, so a report of many pages stays small in memory.
+
 #include "platform/report/src/PageStore.h"
 
 #include <algorithm>

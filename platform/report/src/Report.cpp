@@ -1,3 +1,5 @@
+// Building bands and items, and running one generation over the data source into a Document.
+
 #include "report/Report.h"
 
 #include "platform/report/src/Layout.h"

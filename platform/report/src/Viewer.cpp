@@ -1,3 +1,6 @@
+// Lays out pages a slice of time per event-loop turn, so the screen answers
+// keys while a long report is still being generated.
+
 #include "report/Viewer.h"
 
 #include "ui/Application.h"

@@ -1,3 +1,6 @@
+// Programs are started from absolute PATH entries only, and without the
+// passwords among the settings in their environment.
+
 #include "sheet/Office.h"
 
 #include <QDir>

@@ -1,3 +1,6 @@
+// Cells kept per row until Save, which writes a scratch file through
+// libxlsxwriter and replaces the target only once the workbook is whole.
+
 #include "sheet/Workbook.h"
 
 #include <QDir>

@@ -1,3 +1,6 @@
+// Decoding through a constant 256-entry table; anything outside the alphabet,
+// blanks and padding refuses the text.
+
 #include "platform/soap/src/Base64.h"
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// Writes the listing from the registration log and both registries, in load
+// order, one TAB-separated record a line.
+
 #include "soap/ContractListing.h"
 
 #include <initializer_list>

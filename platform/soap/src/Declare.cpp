@@ -1,3 +1,5 @@
+// The built-in XML Schema types' descriptors, and an enumeration's ordinal from its wire name.
+
 #include "soap/Declare.h"
 
 #include "soap/Namespaces.h"

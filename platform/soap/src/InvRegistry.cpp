@@ -1,3 +1,6 @@
+// Interface records keyed by their InterfaceInfo; operation and parameter names
+// compared without regard to ASCII case, attribute texts parsed once on entry.
+
 #include "soap/InvRegistry.h"
 
 #include <algorithm>

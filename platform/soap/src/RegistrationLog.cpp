@@ -1,3 +1,6 @@
+// One log per unit in order of first call, under one lock; the current unit is
+// set while its initialisation runs.
+
 #include "soap/RegistrationLog.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Records indexed by namespace and XML name; each remembers every unit that
+// registered it and goes only when the last of them is finalised.
+
 #include "soap/RemClassRegistry.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Releasing the members a data-contract object owns, and refusing a value that
+// would make an object own itself.
+
 #include "soap/Remotable.h"
 
 #include <array>

@@ -1,3 +1,6 @@
+// Parses and writes the xs:dateTime lexical form by hand, so the zone and the
+// milliseconds stay as given.
+
 #include "soap/XSDateTime.h"
 
 #include <QTimeZone>

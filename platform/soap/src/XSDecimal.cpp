@@ -1,3 +1,5 @@
+// A decimal is valid with an optional sign, digits and at most one point; the text is kept trimmed.
+
 #include "soap/XSDecimal.h"
 
 #include "soap/SoapError.h"

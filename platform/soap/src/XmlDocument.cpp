@@ -1,3 +1,5 @@
+// A document is checked by running the message reader over it, lone surrogates refused first.
+
 #include "soap/XmlDocument.h"
 
 #include "platform/soap/src/XmlReader.h"

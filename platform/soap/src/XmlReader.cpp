@@ -1,3 +1,6 @@
+// Names are classified by table for ASCII and by code point above it; text is
+// decoded and checked in one pass, refusing anything not well-formed.
+
 #include "platform/soap/src/XmlReader.h"
 
 #include <QStringConverter>

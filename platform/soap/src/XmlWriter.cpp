@@ -1,3 +1,5 @@
+// Characters are escaped by table; what XML 1.0 cannot hold is refused rather than written.
+
 #include "platform/soap/src/XmlWriter.h"
 
 #include <charconv>

@@ -1,3 +1,6 @@
+// The guard every handler runs through: a SilentAbort ends the handler quietly,
+// any other failure goes to the exception handler.
+
 #include "ui/Application.h"
 
 #include "ui/Messages.h"

@@ -1,3 +1,6 @@
+// The grid reads through a table model subscribed to the query's events; moving
+// the grid's current row moves the query's, and the query's moves the grid's.
+
 #include "ui/DataGrid.h"
 
 #include "ui/Application.h"

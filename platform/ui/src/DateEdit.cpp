@@ -1,3 +1,6 @@
+// The input mask is built from the short date format, so the edit follows
+// whatever separator and order the locale uses.
+
 #include "ui/DateEdit.h"
 
 #include "ui/Application.h"

@@ -1,3 +1,6 @@
+// Font substitutes are installed once; families are copied because Qt's font
+// cache outlives the plug-in.
+
 #include "ui/Fonts.h"
 
 #include <QStringList>

@@ -1,3 +1,6 @@
+// Every form filters the application's key presses, so menu shortcuts work
+// whether key preview is on or not.
+
 #include "ui/Form.h"
 
 #include "ui/PopupMenu.h"

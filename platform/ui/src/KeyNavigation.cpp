@@ -1,3 +1,6 @@
+// Key handlers run as event filters through the application's guard; a widget
+// marked as keeping Enter is left alone.
+
 #include "ui/KeyNavigation.h"
 
 #include "ui/Application.h"

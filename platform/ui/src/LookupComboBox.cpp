@@ -1,3 +1,6 @@
+// The list is refilled from the query's events, and a close-up reaches its
+// handler through the guard.
+
 #include "ui/LookupComboBox.h"
 
 #include "ui/Application.h"

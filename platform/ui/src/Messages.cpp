@@ -1,3 +1,7 @@
+// Every request is logged; a responder set by the tests answers first, and
+// where no box can be shown the default answer is taken and the text goes to
+// stderr.
+
 #include "ui/Messages.h"
 
 #include "ui/Unattended.h"

@@ -1,3 +1,6 @@
+// Menus hang on their widgets as properties, so a form finds the nearest one's
+// shortcut by walking up from the focus.
+
 #include "ui/PopupMenu.h"
 
 #include "ui/Application.h"

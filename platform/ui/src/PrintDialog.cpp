@@ -1,3 +1,5 @@
+// Offers the default file after Qt's own handler has proposed one in the working folder.
+
 #include "ui/PrintDialog.h"
 
 #include "ui/Application.h"

@@ -1,3 +1,5 @@
+// One catalogue is installed at a time, replaced only when the locale changes.
+
 #include "ui/QtTranslations.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+// Size, palette and glyph drawing are fixed here so every tool bar looks the
+// same whatever the style.
+
 #include "ui/SpeedButton.h"
 
 #include "ui/Application.h"

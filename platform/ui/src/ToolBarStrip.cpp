@@ -1,3 +1,5 @@
+// The strip's parts are plain white widgets of fixed height in a vertical layout.
+
 #include "ui/ToolBarStrip.h"
 
 #include <QVBoxLayout>

@@ -1,3 +1,5 @@
+// A form's texts are applied by component name; a component the form does not have yet is skipped.
+
 #include "ui/Translation.h"
 
 #include <QAction>

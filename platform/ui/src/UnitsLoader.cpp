@@ -1,3 +1,5 @@
+// Finalisations run in the reverse order of the initialisations, each once.
+
 #include "ui/UnitsLoader.h"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// Wire names of the Dominio.Enumeradores enumerations.
+
 #include "services/transport/contract/DominioEnumeradores.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

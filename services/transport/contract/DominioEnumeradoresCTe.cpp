@@ -1,3 +1,6 @@
+// Wire names of the Dominio.Enumeradores enumerations that only the WSCTe unit
+// registers.
+
 #include "services/transport/contract/DominioEnumeradoresCTe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

@@ -1,3 +1,6 @@
+// Wire names of the Dominio.Enumeradores enumerations that only the WSNFe unit
+// registers.
+
 #include "services/transport/contract/DominioEnumeradoresNFe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

@@ -1,3 +1,7 @@
+// More Dominio.ObjetosDeValor.Embarcador.CTe records bound to their wire names
+// (Seguro to UnidadeMedida), each with its element class; EmbarcadorCTe.cpp
+// lists every type of the namespace.
+
 #include "services/transport/contract/EmbarcadorCTe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

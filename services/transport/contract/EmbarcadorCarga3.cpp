@@ -1,3 +1,7 @@
+// More Dominio.ObjetosDeValor.Embarcador.Carga records bound to their wire names
+// (TipoDetalhe to Viagem), each with its element class; EmbarcadorCarga.cpp
+// lists every type of the namespace.
+
 #include "services/transport/contract/EmbarcadorCarga.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

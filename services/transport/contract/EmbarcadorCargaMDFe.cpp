@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.Embarcador.Carga arrays that only the
+// WSMDFe unit registers.
+
 #include "services/transport/contract/EmbarcadorCargaMDFe.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"

@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.Embarcador.Enumeradores enumerations
+// and arrays.
+
 #include "services/transport/contract/EmbarcadorEnumeradores.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

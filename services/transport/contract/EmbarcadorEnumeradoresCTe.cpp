@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.Embarcador.Enumeradores enumerations
+// that only the WSCTe unit registers.
+
 #include "services/transport/contract/EmbarcadorEnumeradoresCTe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

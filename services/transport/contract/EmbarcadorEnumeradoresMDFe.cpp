@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.Embarcador.Enumeradores enumerations
+// that only the WSMDFe unit registers.
+
 #include "services/transport/contract/EmbarcadorEnumeradoresMDFe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

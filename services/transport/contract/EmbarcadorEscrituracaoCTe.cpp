@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.Embarcador.Escrituracao records that
+// only the WSCTe unit registers (each record with its element class).
+
 #include "services/transport/contract/EmbarcadorEscrituracaoCTe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

@@ -1,3 +1,7 @@
+// Wire names of the Dominio.ObjetosDeValor.Embarcador.Logistica records and
+// arrays (each record with its element class), and the list of every type of the
+// namespace.
+
 #include "services/transport/contract/EmbarcadorLogistica.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

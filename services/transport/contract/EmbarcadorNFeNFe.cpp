@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.Embarcador.NFe records and arrays
+// that only the WSNFe unit registers (each record with its element class).
+
 #include "services/transport/contract/EmbarcadorNFeNFe.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCarga.h"

@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.Embarcador.Produtos records (each
+// record with its element class), and the list of every type of the namespace.
+
 #include "services/transport/contract/EmbarcadorProdutos.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

@@ -1,3 +1,6 @@
+// StreamBody's descriptor, built by hand: no declaration macro describes a
+// byte array that the wire carries whole as one base64Binary value.
+
 #include "services/transport/contract/MessageNFe.h"
 
 namespace transport::Message {

@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.CTe records and arrays (each record
+// with its element class), and the list of every type of the namespace.
+
 #include "services/transport/contract/ObjetosDeValorCTe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

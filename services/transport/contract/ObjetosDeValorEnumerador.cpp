@@ -1,3 +1,5 @@
+// Wire names of the Dominio.ObjetosDeValor.Enumerador enumerations.
+
 #include "services/transport/contract/ObjetosDeValorEnumerador.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.MDFe records and arrays that only the
+// WSMDFe unit registers (each record with its element class).
+
 #include "services/transport/contract/ObjetosDeValorMDFeMDFe.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/ObjetosDeValorMDFeNFe.h"

@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.MDFe records that only the WSNFe unit
+// registers (each record with its element class).
+
 #include "services/transport/contract/ObjetosDeValorMDFeNFe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

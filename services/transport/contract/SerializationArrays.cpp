@@ -1,3 +1,6 @@
+// Wire names of the anyType, int and string arrays in the serialization-arrays
+// namespace, each item element named by its type.
+
 #include "services/transport/contract/SerializationArrays.h"
 
 #include "soap/Namespaces.h"

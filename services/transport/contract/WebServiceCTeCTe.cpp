@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.WebService.CTe records and arrays
+// that only the WSCTe unit registers (each record with its element class).
+
 #include "services/transport/contract/WebServiceCTeCTe.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCTe.h"

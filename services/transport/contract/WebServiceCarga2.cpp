@@ -1,3 +1,7 @@
+// More Dominio.ObjetosDeValor.WebService.Carga records bound to their wire names
+// (CargaSituacao to ValePedagio), each with its element class;
+// WebServiceCarga.cpp lists every type of the namespace.
+
 #include "services/transport/contract/WebServiceCarga.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

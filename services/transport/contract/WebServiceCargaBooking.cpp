@@ -1,3 +1,6 @@
+// Wire names of the Booking records of Dominio.ObjetosDeValor.WebService.Carga,
+// each with its element class.
+
 #include "services/transport/contract/WebServiceCargaBooking.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

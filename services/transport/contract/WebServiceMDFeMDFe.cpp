@@ -1,3 +1,6 @@
+// Wire names of the Dominio.ObjetosDeValor.WebService.MDFe records and arrays
+// that only the WSMDFe unit registers (each record with its element class).
+
 #include "services/transport/contract/WebServiceMDFeMDFe.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/DominioObjetosDeValor.h"

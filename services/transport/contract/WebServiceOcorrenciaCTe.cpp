@@ -1,3 +1,7 @@
+// Wire names of the Dominio.ObjetosDeValor.WebService.Ocorrencia records and
+// arrays that only the WSCTe unit registers (each record with its element
+// class).
+
 #include "services/transport/contract/WebServiceOcorrenciaCTe.h"
 
 #include "services/transport/contract/DataContractNamespaces.h"

@@ -1,3 +1,6 @@
+// Wire names of the ZOZ.WebService result envelopes and pages, each with its
+// element class; the suffixes in the XML names are the service's own.
+
 #include "services/transport/contract/ZOZWebService.h"
 
 #include "services/transport/contract/CargaResumo.h"

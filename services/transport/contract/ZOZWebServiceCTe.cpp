@@ -1,3 +1,6 @@
+// Wire names of the ZOZ.WebService records that only the WSCTe unit registers
+// (each record with its element class).
+
 #include "services/transport/contract/ZOZWebServiceCTe.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorCTe.h"

@@ -1,3 +1,6 @@
+// Wire names of the ZOZ.WebService records that only the WSMDFe unit registers
+// (each record with its element class).
+
 #include "services/transport/contract/ZOZWebServiceMDFe.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/WebServiceMDFeMDFe.h"

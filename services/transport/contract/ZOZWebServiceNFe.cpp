@@ -1,3 +1,6 @@
+// Wire names of the ZOZ.WebService records that only the WSNFe unit registers
+// (each record with its element class).
+
 #include "services/transport/contract/ZOZWebServiceNFe.h"
 #include "services/transport/contract/DataContractNamespaces.h"
 #include "services/transport/contract/EmbarcadorNFe.h"

@@ -1,4 +1,8 @@
 #pragma once
+// The registry of invokable interfaces: namespace, encoding, SOAP action and
+// the method and parameter names each interface's unit registers, which the
+// serialiser reads to name an operation's elements.
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,4 +1,8 @@
 #pragma once
+// Every registration call logged per unit, in order, with its arguments: what
+// the contract listing prints and what lets a unit's records be taken back
+// when it is finalised.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,4 +1,8 @@
 #pragma once
+// The registry of remotable types: which namespace and XML name each class,
+// array and enumeration goes by on the wire, and the external names of members,
+// so the serialiser can map types to elements and back.
+
 #include <initializer_list>
 #include <optional>
 #include <span>

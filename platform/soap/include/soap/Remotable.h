@@ -1,4 +1,8 @@
 #pragma once
+// The run-time description of data-contract types (wire kinds, XML options,
+// member tables, array and enumeration hooks) and TRemotable, the base every
+// data-contract class derives from; the serialiser walks these tables.
+
 #include <cstdint>
 #include <memory>
 

@@ -1,4 +1,7 @@
 #pragma once
+// The one exception of the SOAP layer, so callers can tell a bad message or
+// value from any other failure.
+
 #include <stdexcept>
 #include <string>
 

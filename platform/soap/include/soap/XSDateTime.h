@@ -1,4 +1,7 @@
 #pragma once
+// The xs:dateTime value data contracts carry, keeping the zone exactly as it
+// came so a date read and written back reads the same.
+
 #include <QDateTime>
 #include <QString>
 #include <optional>

@@ -1,4 +1,7 @@
 #pragma once
+// The xs:decimal value data contracts carry, as text, so amounts cross the
+// wire without rounding through a double.
+
 #include <QString>
 
 namespace soap {

@@ -1,4 +1,7 @@
 #pragma once
+// How an anyType member holds a simple value whose XML Schema type has no C++
+// type here, so it travels back as it came.
+
 #include <QMetaType>
 #include <QString>
 

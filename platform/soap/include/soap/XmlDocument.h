@@ -1,4 +1,7 @@
 #pragma once
+// A whole XML document held as a member's value (a document-typed member),
+// checked well-formed when built.
+
 #include <QString>
 #include <memory>
 
