@@ -76,7 +76,16 @@ std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::st
   const std::size_t nameEnd = 1 + rootQName.size();
   out.append(raw.substr(0, nameEnd));
   out += decls;
-  out.append(raw.substr(nameEnd));
+  // Line ends as XML 1.0 section 2.11 gives them: the copy reads as the
+  // message did, and its text is what a parser hands over.
+  const std::string_view after = raw.substr(nameEnd);
+  for (std::size_t i = 0;;) {
+    const std::size_t cr = after.find('\r', i);
+    out.append(after.substr(i, cr - i));
+    if (cr == std::string_view::npos) break;
+    out.push_back('\n');
+    i = cr + 1 < after.size() && after[cr + 1] == '\n' ? cr + 2 : cr + 1;
+  }
   return out;
 }
 
@@ -225,6 +234,8 @@ bool In::boolean(std::string_view given) {
 }
 
 TXSDateTime In::dateTime(std::string_view s) {
+  // The fraction is kept digit for digit: a long one is text held.
+  if (s.size() > 32) spendText(s.size());
   try {
     return TXSDateTime::fromXSText(qstring(s));
   } catch (const SoapError&) {
@@ -419,7 +430,11 @@ void In::notNillable(const Nil& nil) const {
 
 void In::value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
   if (depth > kMaxDepth) throw SoapError("message nested too deep");
-  if (refs && reference(k, t, slot, depth, name, nil)) return;
+  if (refs && (reference(k, t, slot, depth, name, nil) || identified(k, t, slot, depth, name, nil))) return;
+  valueHere(k, t, slot, depth, name, nil);
+}
+
+void In::valueHere(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
   what = name;
   at = r.tagStart();
   // A variant holds its own nil, whatever the member says.
