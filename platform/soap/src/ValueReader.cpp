@@ -549,6 +549,16 @@ void In::array(const TypeInfo& arr, void* a, int depth, std::string_view name) {
 
 // position say, and no more of them than arrayType declares.
 
+namespace {
+// Member names are short: compared inline rather than through memcmp.
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+}  // namespace
+
 void In::content(TRemotable& obj, int depth) {
   const TypeTable& table = tableOf(obj.soapTypeInfo());
   const int total = table.total;
@@ -591,6 +601,9 @@ void In::content(TRemotable& obj, int depth) {
     }
   }
   std::size_t hint = 0;  // members usually arrive in wire order
+  // The last namespace found equal to a member's: most members share one,
+  // which the message names through one binding.
+  std::string_view sameNs, sameAs;
   while (r.nextStartElement()) {
     const std::string_view name = r.localName();
     const std::string_view ns = r.namespaceUri();
@@ -598,8 +611,18 @@ void In::content(TRemotable& obj, int depth) {
     for (std::size_t k = 0; k < count && !s; ++k) {
       const std::size_t idx = hint + k < count ? hint + k : hint + k - count;
       Slot& c = all[idx];
-      if (!(name == c.name || (!c.unboundedItem.empty() && name == c.unboundedItem))) continue;
-      if (ns != c.ns && !c.anyNs) continue;
+      if (!(sameName(name, c.name) || (!c.unboundedItem.empty() && sameName(name, c.unboundedItem)))) continue;
+      if (!c.anyNs) {
+        const bool known = ns.data() == sameNs.data() && ns.size() == sameNs.size() && c.ns.data() == sameAs.data() &&
+                           c.ns.size() == sameAs.size();
+        if (!known) {
+          if (ns != c.ns) continue;
+          if (r.inMessage(ns)) {  // text that stays as it is while reading
+            sameNs = ns;
+            sameAs = c.ns;
+          }
+        }
+      }
       s = &c;
       hint = idx;
     }
