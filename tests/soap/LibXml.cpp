@@ -3,9 +3,11 @@
 #include "tests/soap/LibXml.h"
 
 #include <libxml/parser.h>
+#include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
 
 #include <memory>
+#include <string>
 
 namespace libxml {
 
@@ -44,6 +46,15 @@ std::string parseErrors(const QByteArray& xml) {
   const Doc d = parse(xml);
   if (!d && c.errors.empty()) c.errors = "not parsed";
   return c.errors;
+}
+
+std::string rootDump(const QByteArray& xml) {
+  Capture c;
+  const Doc d = parse(xml);
+  if (!d) return {};
+  std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> b(xmlBufferCreate(), &xmlBufferFree);
+  xmlNodeDump(b.get(), d.get(), xmlDocGetRootElement(d.get()), 0, 0);
+  return std::string(reinterpret_cast<const char*>(xmlBufferContent(b.get())), std::size_t(xmlBufferLength(b.get())));
 }
 
 std::string schemaErrors(const QByteArray& xsd) {

@@ -2,8 +2,12 @@
 // misread and reported as success; each table reads them as the contract says.
 // libxml2 judges every message written here.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -432,5 +436,223 @@ TEST_F(WireRead, WriterNamesTheMemberOfAnEnumerationAndRefusesTypelessXSValues) 
                     "invalid xsi:type"))
         << type;
 }
+
+TEST_F(WireRead, FractionalSecondsKeepTheDigitsGiven) {
+  struct Case {
+    const char* text;
+    int msec;
+  };
+  const Case cases[] = {
+      {"2024-06-01T12:00:00.1234567-03:00", 123},  // .NET's seven digits
+      {"9999-12-31T23:59:59.9999999", 999},
+      {"2024-06-01T09:09:09.352462Z", 352},
+      {"2024-06-01T12:00:00.0000001Z", 0},
+      {"2024-06-01T12:00:00.12345678901234567890Z", 123},
+      {"2024-06-01T12:00:00.5", 500},
+      {"2024-06-01T12:00:00.000", 0},
+      {"2024-06-01T12:00:00.120+05:30", 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto dt = soap::TXSDateTime::fromXSText(QString::fromLatin1(c.text));
+    EXPECT_EQ(dt.time().msec(), c.msec);
+    EXPECT_EQ(dt.toXSText().toStdString(), c.text);
+    // Read as a member and as a variant, and written back digit for digit.
+    const auto r = soap::readObject<Tudo>(
+        tudo(QByteArray("<Data>") + c.text + "</Data><Variante xmlns:x=\"http://www.w3.org/2001/XMLSchema\" "
+                                             "i:type=\"x:dateTime\">" + c.text + "</Variante>"));
+    ASSERT_TRUE(r->Data());
+    EXPECT_EQ(r->Data()->time().msec(), c.msec);
+    EXPECT_EQ(r->Variante().value<soap::TXSDateTime>(), dt);
+    const QByteArray xml = judged(soap::writeObject(*r));
+    EXPECT_EQ(xml.count(QByteArray(">") + c.text + "<"), 2) << xml.constData();
+  }
+  // Equal where the fractions differ only by trailing zeros; the digits
+  // past the milliseconds count.
+  const auto at = [](const char* text) { return soap::TXSDateTime::fromXSText(QString::fromLatin1(text)); };
+  EXPECT_EQ(at("2024-06-01T12:00:00.12"), at("2024-06-01T12:00:00.1200000"));
+  EXPECT_EQ(at("2024-06-01T12:00:00.123"), soap::TXSDateTime(QDate(2024, 6, 1), QTime(12, 0, 0, 123)));
+  EXPECT_NE(at("2024-06-01T12:00:00.1234567"), at("2024-06-01T12:00:00.123"));
+  // The end of the day has no fraction past it.
+  EXPECT_EQ(at("2024-06-01T24:00:00.000"), at("2024-06-02T00:00:00"));
+  EXPECT_THROW(at("2024-06-01T24:00:00.0001"), soap::SoapError);
+}
+
+// A ConsultaCep answer as an RPC/encoded peer writes it, `body` inside the
+// SOAP body, in one of the encodings the peers use.
+QByteArray cepAnswer(const QString& body, const char* encoding) {
+  const QByteArray e(encoding);
+  const bool wide = e.startsWith("UTF-16");
+  const QString text = QStringLiteral(
+                           "<?xml version=\"1.0\" encoding=\"%1\"?>"
+                           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                           "xmlns:ns2=\"urn:ActionWebService\"><SOAP-ENV:Body>%2</SOAP-ENV:Body></SOAP-ENV:Envelope>")
+                           .arg(wide ? QStringLiteral("UTF-16") : QString::fromLatin1(e), body);
+  if (wide) return utf16(text, e == "UTF-16LE");
+  if (e == "windows-1252") return text.toLatin1();
+  return text.toUtf8();
+}
+
+TEST_F(WireRead, EncodedIdsAreFoundAtAnyDepthBeforeOrAfterTheirReference) {
+  const auto cep = [](const char* attrs, const char* code) {
+    return QStringLiteral("<item xsi:type=\"ns2:CepStruct\"%1><cep>%2</cep><uf>SC</uf></item>")
+        .arg(QLatin1StringView(attrs), QLatin1StringView(code));
+  };
+  const auto answer = [](const QString& items, int n, const QString& after = {}) {
+    return QStringLiteral("<ns1:ConsultaCepResponse xmlns:ns1=\"urn:U_VQD-IVQDCep\">"
+                          "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns2:CepStruct[%1]\">%2</return>"
+                          "</ns1:ConsultaCepResponse>%3")
+        .arg(n)
+        .arg(items, after);
+  };
+  struct Case {
+    const char* what;
+    QString body;
+    std::vector<const char*> ceps;
+  };
+  const Case cases[] = {
+      {"the first copy carries the id, a later item refers back (PHP's SoapServer)",
+       answer(cep(" id=\"ref1\"", "88000-001") + cep("", "88000-002") + "<item href=\"#ref1\"/>", 3),
+       {"88000-001", "88000-002", "88000-001"}},
+      {"an item refers forward to a later item",
+       answer("<item href=\"#ref2\"/>" + cep(" id=\"ref2\"", "88000-003"), 2), {"88000-003", "88000-003"}},
+      {"the id inside another multi-reference value",
+       answer("<item href=\"#c\"/>", 1,
+              "<multiRef id=\"outer\"><wrap><item xsi:type=\"ns2:CepStruct\" id=\"c\"><cep>88000-004</cep></item>"
+              "</wrap></multiRef>"),
+       {"88000-004"}},
+      {"an id inside the response, referred to from a value met through a reference",
+       answer("<item href=\"#m\"/>" + cep(" id=\"deep\"", "88000-005"), 2,
+              "<multiRef id=\"m\" xsi:type=\"ns2:CepStruct\"><cep href=\"#t\"/></multiRef>"
+              "<multiRef id=\"x\"><xsd:string xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" id=\"t\">88000-006"
+              "</xsd:string></multiRef>"),
+       {"88000-006", "88000-005"}},
+  };
+  for (const char* encoding : {"UTF-8", "UTF-16LE", "UTF-16BE", "windows-1252"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(encoding) + ": " + c.what);
+      const QByteArray bytes = cepAnswer(c.body, encoding);
+      if (QByteArray(encoding) == "UTF-8") judged(bytes);
+      other::CepStructArray r;
+      const std::string error = errorOf([&] { r = soap::readResult<other::CepStructArray>(other::IVQDCep, "ConsultaCep", bytes); });
+      ASSERT_EQ(error, "(no error)");
+      ASSERT_EQ(r.size(), c.ceps.size());
+      for (std::size_t i = 0; i < r.size(); ++i) {
+        ASSERT_TRUE(r[i]) << i;
+        EXPECT_EQ(r[i]->cep(), QString::fromLatin1(c.ceps[i])) << i;
+      }
+    }
+  }
+  // A reference to an element it stands in is a cycle, however deep.
+  const QString cycles[] = {
+      answer(cep(" id=\"r\"", "1").replace("<cep>1</cep>", "<cep href=\"#r\"/>"), 1),
+      answer("<item href=\"#r\"/>", 1, "<multiRef id=\"r\" xsi:type=\"ns2:CepStruct\"><cep href=\"#r\"/></multiRef>"),
+      QStringLiteral("<ns1:ConsultaCepResponse xmlns:ns1=\"urn:U_VQD-IVQDCep\"><return id=\"a\" "
+                     "SOAP-ENC:arrayType=\"ns2:CepStruct[1]\"><item href=\"#a\"/></return></ns1:ConsultaCepResponse>"),
+  };
+  for (const QString& body : cycles)
+    EXPECT_TRUE(has(errorOf([&] {
+                      soap::readResult<other::CepStructArray>(other::IVQDCep, "ConsultaCep", cepAnswer(body, "UTF-8"));
+                    }),
+                    "cycle of references"))
+        << body.toStdString();
+  // One id on two elements, wherever they stand, is refused.
+  EXPECT_TRUE(has(errorOf([&] {
+                    soap::readResult<other::CepStructArray>(
+                        other::IVQDCep, "ConsultaCep",
+                        cepAnswer(answer(cep(" id=\"d\"", "1") + "<item href=\"#d\"/>", 2,
+                                         "<multiRef id=\"x\"><y id=\"d\"/></multiRef>"),
+                                  "UTF-8"));
+                  }),
+                  "given to two elements"));
+}
+
+TEST_F(WireRead, DocumentMembersNormaliseLineEndsAsLibxml2Does) {
+  struct Case {
+    const char* in;
+    const char* value;  // the member's document
+  };
+  const Case cases[] = {
+      {"<a xmlns=\"\"><?p x\r\ny\rz?>t</a>", "<a xmlns=\"\"><?p x\ny\nz?>t</a>"},
+      {"<a xmlns=\"\">x\r\ny\rz</a>", "<a xmlns=\"\">x\ny\nz</a>"},
+      {"<a xmlns=\"\"><!--x\r\ny\r--></a>", "<a xmlns=\"\"><!--x\ny\n--></a>"},
+      {"<a xmlns=\"\"><![CDATA[x\r\ny\r]]></a>", "<a xmlns=\"\"><![CDATA[x\ny\n]]></a>"},
+      {"<a xmlns=\"\" b=\"x\r\ny\rz\"\r\nc='\r'/>", "<a xmlns=\"\" b=\"x\ny\nz\"\nc='\n'/>"},
+      {"<a xmlns=\"\">\r\r\n\n\r</a>", "<a xmlns=\"\">\n\n\n\n</a>"},
+      {"<a xmlns=\"\">x&#13;\r\ny</a>", "<a xmlns=\"\">x&#13;\ny</a>"},  // a reference is no line end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const auto r = soap::readObject<Tudo>(tudo(QByteArray("<Documento>") + c.in + "</Documento>"));
+    ASSERT_TRUE(r->Documento());
+    const QByteArray value = r->Documento()->xml().toUtf8();
+    EXPECT_EQ(value.toStdString(), c.value);
+    EXPECT_EQ(libxml::rootDump(value), libxml::rootDump(c.in));
+    // Written and read back, it means what libxml2 read in the first place.
+    const QByteArray written = judged(soap::writeObject(*r));
+    EXPECT_FALSE(written.contains('\r'));
+    EXPECT_EQ(libxml::rootDump(soap::readObject<Tudo>(written)->Documento()->xml().toUtf8()), libxml::rootDump(c.in));
+  }
+}
+
+// Huge declared sizes, offsets and positions in a few hundred bytes: refused
+// for the empty slots they would make, before they cost what they declare.
+const char* const kHugeArrays[] = {
+    "<return SOAP-ENC:arrayType=\"NS1:Item[2000000000]\" SOAP-ENC:offset=\"[1999999999]\">"
+    "<item><Codigo>1</Codigo></item></return>",
+    "<return SOAP-ENC:arrayType=\"NS1:Item[2000000000]\"><item SOAP-ENC:position=\"[1999999999]\">"
+    "<Codigo>1</Codigo></item></return>",
+    "<return SOAP-ENC:arrayType=\"NS1:Item[2000000000]\" SOAP-ENC:offset=\"[0]\"/>",
+    "<return SOAP-ENC:arrayType=\"NS1:Item[40000,50000]\"><item SOAP-ENC:position=\"[39999,49999]\"/></return>",
+    "<return SOAP-ENC:arrayType=\"NS1:Item[]\"><item SOAP-ENC:position=\"[1999999999]\"/></return>",
+    "<return SOAP-ENC:arrayType=\"NS1:Item[1000]\"><item SOAP-ENC:position=\"[1]\"/><item SOAP-ENC:position=\"[999]\"/>"
+    "</return>",
+};
+
+TEST_F(WireRead, EncodedArraysPayForEmptySlotsWithTheMessagesBytes) {
+  for (const char* ret : kHugeArrays) {
+    const QByteArray answer = judged(buscar(ret));
+    ASSERT_LT(answer.size(), 1000);
+    EXPECT_TRUE(has(errorOf([&] { readBuscar(answer); }), "more empty slots than the message has bytes"))
+        << errorOf([&] { readBuscar(answer); });
+  }
+  // As many empty slots as the message has bytes are read.
+  QByteArray ret = "<return SOAP-ENC:arrayType=\"NS1:Item[300]\" SOAP-ENC:offset=\"[290]\">";
+  for (int i = 0; i < 10; ++i) ret += "<item><Codigo>" + QByteArray::number(i) + "</Codigo></item>";
+  const Buscado b = readBuscar(buscar(ret + "</return>"));
+  ASSERT_EQ(b.result.size(), 300u);
+  EXPECT_FALSE(b.result[289]);
+  ASSERT_TRUE(b.result[299]);
+  EXPECT_EQ(b.result[299]->Codigo(), 9);
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !(defined(__has_feature) && __has_feature(address_sanitizer))
+// Read with 32 MiB of address space to spare: refused as above, never out of memory.
+void readHugeArraysWithLittleMemory() {
+  long pages = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  const rlim_t now = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+  const rlimit limit{now + (32u << 20), now + (32u << 20)};
+  if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+  for (const char* ret : kHugeArrays) {
+    const std::string e = errorOf([&] { readBuscar(buscar(ret)); });
+    if (!has(e, "more empty slots than the message has bytes")) {
+      std::fprintf(stderr, "%s: %s\n", ret, e.c_str());
+      std::_Exit(1);
+    }
+  }
+  std::_Exit(0);
+}
+
+TEST_F(WireRead, EncodedArraysWithHugeDeclarationsTakeLittleMemory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(readHugeArraysWithLittleMemory(), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 }  // namespace wire_read

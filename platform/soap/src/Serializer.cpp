@@ -170,6 +170,7 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
   std::optional<References> refs;
   if (!document && r.contains("href")) refs.emplace(xml);
   In rd{r, !document, refs ? &*refs : nullptr};
+  rd.ownEmptySlots = std::size_t(xml.size());
   r.root("message with a DTD");
   if (r.localName() != "Envelope" || r.namespaceUri() != kEnv) throw SoapError("not a SOAP envelope");
   bool body = false;

@@ -6,37 +6,67 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 #include "soap/SoapError.h"
 
 namespace soap::wire {
 
-References::References(QByteArrayView message) {
+References::References(QByteArrayView message) : scan_(message) {
   using T = xml::Reader::Token;
-  xml::Reader r(message);
+  xml::Reader& r = scan_;
   r.root("message with a DTD");
   if (r.localName() != "Envelope" || r.namespaceUri() != kEnv) return;  // refused by the reading proper
-  while (r.nextStartElement() && !(r.localName() == "Body" && r.namespaceUri() == kEnv)) r.skipElement();
-  if (r.token() != T::StartElement) return;
-  std::size_t copied = 0;
-  while (r.nextStartElement()) {
-    bool found = false;
-    const std::string_view id = r.attribute({}, "id", &found);
-    if (!found) {
-      r.skipElement();
+  declarations_.push_back({{}, {}, 0});
+  std::vector<std::size_t> scopes;                         // of each open element, with its own declarations
+  std::vector<std::pair<int, Element*>> open;              // elements with an id not yet ended, by depth
+  for (T t = T::StartElement; t != T::EndDocument; t = r.next()) {
+    if (t == T::EndElement) {
+      if (!open.empty() && open.back().first == r.depth()) {
+        open.back().second->to = r.offset();
+        open.pop_back();
+      }
+      scopes.pop_back();
       continue;
     }
-    std::string key(id);
-    const std::size_t from = r.tagStart();
-    const std::string qname = qnameOf(r);
-    const auto inherited = inheritedBindings(r);
-    r.skipElement();
-    std::string copy = standalone(r, from, r.offset(), qname, inherited);
-    copied += copy.size();
-    if (copied > 2 * kMaxMessageBytes) throw SoapError("SOAP encoding: too many referenced values");
-    if (byId.count(key)) throw SoapError("SOAP encoding: id " + key + " given to two elements");
-    byId.emplace(std::move(key), std::move(copy));
+    if (t != T::StartElement) continue;
+    const std::size_t parent = scopes.empty() ? 0 : scopes.back();
+    std::size_t own = parent;
+    for (const auto& a : r.attributes()) {
+      if (!a.isDeclaration) continue;
+      declarations_.push_back({std::string(a.prefix.empty() ? std::string_view() : a.local), std::string(a.value), own});
+      own = declarations_.size() - 1;
+    }
+    scopes.push_back(own);
+    bool found = false;
+    const std::string_view id = r.attribute({}, "id", &found);
+    if (!found) continue;
+    const auto [it, added] = byId_.try_emplace(std::string(id));
+    if (!added) throw SoapError("SOAP encoding: id " + std::string(id) + " given to two elements");
+    Element& e = it->second;
+    e.from = r.tagStart();
+    e.scope = parent;
+    e.own = own;
+    e.qname = qnameOf(r);
+    open.emplace_back(r.depth(), &e);
   }
+}
+
+const std::string* References::find(const std::string& id) {
+  const auto it = byId_.find(id);
+  if (it == byId_.end()) return nullptr;
+  Element& e = it->second;
+  if (!e.copied) {
+    // The bindings it inherits, innermost first, less those it declares itself.
+    std::unordered_set<std::string_view> hidden;
+    for (std::size_t d = e.own; d != e.scope; d = declarations_[d].parent) hidden.insert(declarations_[d].prefix);
+    std::vector<std::pair<std::string_view, std::string_view>> inherited;
+    for (std::size_t d = e.scope; d != 0; d = declarations_[d].parent)
+      if (hidden.insert(declarations_[d].prefix).second) inherited.emplace_back(declarations_[d].prefix, declarations_[d].ns);
+    e.copy = standalone(scan_, e.from, e.to, e.qname, inherited);
+    e.copied = true;
+  }
+  return &e.copy;
 }
 
 bool In::reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
@@ -47,21 +77,32 @@ bool In::reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string
   what = name;
   if (href.size() < 2 || href[0] != '#') bad("unsupported reference", href);
   const std::string id(href.substr(1));
-  const auto it = refs->byId.find(id);
-  if (it == refs->byId.end()) bad("reference to no element with id", id);
+  const std::string* doc = refs->find(id);
+  if (!doc) bad("reference to no element with id", id);
   for (const std::string& open : refs->resolving)
     if (open == id) bad("cycle of references through id", id);
   nilEnd();  // the referring element holds nothing of its own
-  refs->expanded += it->second.size();
+  refs->expanded += doc->size();
   if (refs->expanded > kMaxMessageBytes) throw SoapError("SOAP encoding: references expand the message beyond its limit");
-  xml::Reader fr(QByteArrayView(it->second.data(), qsizetype(it->second.size())));
+  xml::Reader fr(QByteArrayView(doc->data(), qsizetype(doc->size())));
   fr.root("message with a DTD");
   In sub{fr, encoded, refs};
   sub.spent = spent;
+  sub.emptySlots = emptySlots;
   refs->resolving.push_back(id);
   sub.value(k, t, slot, depth + 1, name, nil);
   refs->resolving.pop_back();
   sub.rest();
+  return true;
+}
+
+bool In::identified(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
+  bool found = false;
+  const std::string_view id = r.attribute({}, "id", &found);
+  if (!found) return false;
+  refs->resolving.emplace_back(id);
+  valueHere(k, t, slot, depth, name, nil);
+  refs->resolving.pop_back();
   return true;
 }
 
@@ -104,14 +145,16 @@ std::size_t In::linearIndex(std::string_view attr, const std::vector<std::size_t
 void In::encodedArray(const TypeInfo& arr, void* a, int depth, std::string_view name) {
   constexpr std::size_t unknown = std::numeric_limits<std::size_t>::max();
   const std::string_view label = what;
+  const std::size_t arrayAt = r.tagStart();
   std::vector<std::size_t> sizes;
   std::size_t declared = unknown;
   bool found = false;
-  const std::string_view type = r.attribute(kEnc, "arrayType", &found);
+  // Kept: the reader's attributes change with the items.
+  const std::string type(r.attribute(kEnc, "arrayType", &found));
   if (found) {
     const std::size_t open = type.rfind('[');
     if (open == std::string_view::npos) bad("invalid SOAP-ENC:arrayType", type);
-    sizes = dimensions(type.substr(open), true);
+    sizes = dimensions(std::string_view(type).substr(open), true);
     declared = 1;
     for (std::size_t d : sizes) {
       if (d == unknown) {
@@ -129,7 +172,18 @@ void In::encodedArray(const TypeInfo& arr, void* a, int depth, std::string_view 
   const std::size_t base = arr.arraySize(a);
   std::vector<bool> filled;
   const TypeInfo& it = *arr.item;
-  auto grow = [&](std::size_t upto) {
+  // Slots up to `upto`, the last one for an item when `forItem`; the others
+  // stay empty, and the message pays for them with its bytes first.
+  auto grow = [&](std::size_t upto, bool forItem) {
+    const std::size_t made = arr.arraySize(a) - base;
+    if (made >= upto) return;
+    const std::size_t empty = upto - made - (forItem ? 1 : 0);
+    if (empty > *emptySlots) {
+      at = arrayAt;
+      what = label;
+      bad("SOAP-ENC offset, position or size leaving more empty slots than the message has bytes in", type);
+    }
+    *emptySlots -= empty;
     while (arr.arraySize(a) < base + upto) {
       spend(2 * itemSize(it.kind));  // an array's capacity runs up to twice its items
       arr.arrayAppend(a);
@@ -147,7 +201,7 @@ void In::encodedArray(const TypeInfo& arr, void* a, int depth, std::string_view 
       what = label;
       bad("more items than the SOAP-ENC:arrayType declares in", type);
     }
-    grow(index + 1);  // paid for before anything else is made for it
+    grow(index + 1, true);  // paid for before anything else is made for it
     if (filled.size() <= index) filled.resize(index + 1);
     if (filled[index]) {
       at = r.tagStart();
@@ -158,7 +212,7 @@ void In::encodedArray(const TypeInfo& arr, void* a, int depth, std::string_view 
     value(it.kind, it, arr.arrayAt(a, base + index), depth + 1, name);
     next = index + 1;
   }
-  if (placed && declared != unknown) grow(declared);
+  if (placed && declared != unknown) grow(declared, false);
 }
 
 }  // namespace soap::wire

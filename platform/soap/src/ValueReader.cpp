@@ -76,7 +76,16 @@ std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::st
   const std::size_t nameEnd = 1 + rootQName.size();
   out.append(raw.substr(0, nameEnd));
   out += decls;
-  out.append(raw.substr(nameEnd));
+  // Line ends as XML 1.0 section 2.11 gives them: the copy reads as the
+  // message did, and its text is what a parser hands over.
+  const std::string_view after = raw.substr(nameEnd);
+  for (std::size_t i = 0;;) {
+    const std::size_t cr = after.find('\r', i);
+    out.append(after.substr(i, cr - i));
+    if (cr == std::string_view::npos) break;
+    out.push_back('\n');
+    i = cr + 1 < after.size() && after[cr + 1] == '\n' ? cr + 2 : cr + 1;
+  }
   return out;
 }
 
@@ -225,6 +234,8 @@ bool In::boolean(std::string_view given) {
 }
 
 TXSDateTime In::dateTime(std::string_view s) {
+  // The fraction is kept digit for digit: a long one is text held.
+  if (s.size() > 32) spendText(s.size());
   try {
     return TXSDateTime::fromXSText(qstring(s));
   } catch (const SoapError&) {
@@ -419,7 +430,11 @@ void In::notNillable(const Nil& nil) const {
 
 void In::value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
   if (depth > kMaxDepth) throw SoapError("message nested too deep");
-  if (refs && reference(k, t, slot, depth, name, nil)) return;
+  if (refs && (reference(k, t, slot, depth, name, nil) || identified(k, t, slot, depth, name, nil))) return;
+  valueHere(k, t, slot, depth, name, nil);
+}
+
+void In::valueHere(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
   what = name;
   at = r.tagStart();
   // A variant holds its own nil, whatever the member says.
@@ -534,6 +549,16 @@ void In::array(const TypeInfo& arr, void* a, int depth, std::string_view name) {
 
 // position say, and no more of them than arrayType declares.
 
+namespace {
+// Member names are short: compared inline rather than through memcmp.
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+}  // namespace
+
 void In::content(TRemotable& obj, int depth) {
   const TypeTable& table = tableOf(obj.soapTypeInfo());
   const int total = table.total;
@@ -576,6 +601,9 @@ void In::content(TRemotable& obj, int depth) {
     }
   }
   std::size_t hint = 0;  // members usually arrive in wire order
+  // The last namespace found equal to a member's: most members share one,
+  // which the message names through one binding.
+  std::string_view sameNs, sameAs;
   while (r.nextStartElement()) {
     const std::string_view name = r.localName();
     const std::string_view ns = r.namespaceUri();
@@ -583,8 +611,18 @@ void In::content(TRemotable& obj, int depth) {
     for (std::size_t k = 0; k < count && !s; ++k) {
       const std::size_t idx = hint + k < count ? hint + k : hint + k - count;
       Slot& c = all[idx];
-      if (!(name == c.name || (!c.unboundedItem.empty() && name == c.unboundedItem))) continue;
-      if (ns != c.ns && !c.anyNs) continue;
+      if (!(sameName(name, c.name) || (!c.unboundedItem.empty() && sameName(name, c.unboundedItem)))) continue;
+      if (!c.anyNs) {
+        const bool known = ns.data() == sameNs.data() && ns.size() == sameNs.size() && c.ns.data() == sameAs.data() &&
+                           c.ns.size() == sameAs.size();
+        if (!known) {
+          if (ns != c.ns) continue;
+          if (r.inMessage(ns)) {  // text that stays as it is while reading
+            sameNs = ns;
+            sameAs = c.ns;
+          }
+        }
+      }
       s = &c;
       hint = idx;
     }

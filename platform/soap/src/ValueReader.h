@@ -45,7 +45,8 @@ constexpr std::size_t kBlock = 16;
 // Storage of one array item of kind `k`.
 std::size_t itemSize(Kind k);
 
-// An element of the message copied as it stands, made a document of its own:
+// An element of the message copied as it stands (line ends as a parser gives
+// them), made a document of its own:
 // the declarations it inherits and uses are added to its start tag, so that
 // its prefixes, in names and in QName content alike, keep their meaning.
 std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::string_view rootQName,
@@ -57,14 +58,35 @@ std::vector<std::pair<std::string_view, std::string_view>> inheritedBindings(con
 std::string qnameOf(const xml::Reader& r);
 
 // Multi-reference values of an RPC/encoded message (SOAP 1.1 section 5.4.1):
-// the independent elements with an id, children of the body, each copied as
-// a document of its own.
-struct References {
-  std::unordered_map<std::string, std::string> byId;
+// every element with an id, at any depth of the message, found in one pass
+// and copied as a document of its own when a reference first needs it.
+class References {
+ public:
+  explicit References(QByteArrayView message);
+  References(const References&) = delete;
+  References& operator=(const References&) = delete;
+
+  // The element with `id` as a document of its own; null for none.
+  const std::string* find(const std::string& id);
+
   std::vector<std::string> resolving;  // ids being read, outermost first
   std::size_t expanded = 0;            // bytes read again through references
 
-  explicit References(QByteArrayView message);
+ private:
+  // A namespace declaration met in the message, in the scope of `parent`.
+  struct Declaration {
+    std::string prefix, ns;
+    std::size_t parent;
+  };
+  struct Element {
+    std::size_t from, to = 0;   // its bytes in the scanned text
+    std::size_t scope, own;     // the declarations it inherits; with its own
+    std::string qname, copy;
+    bool copied = false;
+  };
+  xml::Reader scan_;
+  std::vector<Declaration> declarations_;  // [0] stands for none
+  std::unordered_map<std::string, Element> byId_;
 };
 
 // Whether the value being read may be xsi:nil, and where a nil goes that its
@@ -87,6 +109,11 @@ struct In {
   // a reference is paid for by the message that refers to it.
   std::size_t ownSpent = 0;
   std::size_t* spent = &ownSpent;
+  // Empty slots that SOAP-encoded arrays may still make (by offset, position
+  // or declared size): no more than the message has bytes, so that what a
+  // message declares costs in proportion to what it carries.
+  std::size_t ownEmptySlots = 0;
+  std::size_t* emptySlots = &ownEmptySlots;
 
   // Small messages can make large values (an empty element, a whole object):
   // every value read is paid for here before it is made.
@@ -158,11 +185,17 @@ struct In {
   // A value passed by reference: `href="#id"` names the element that holds it.
   bool reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil);
 
+  // An element with an id read where it stands: a reference inside it to
+  // that id is a cycle.
+  bool identified(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil);
+
   [[noreturn]] void notNillable(const Nil& nil) const;
 
   // Reads the current element into `slot` (storage of kind `k`); `name` names
   // the member, parameter or item in errors.
   void value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil = {});
+  // The same, the element's own references and id left aside.
+  void valueHere(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil);
 
   // Appends one item read from the current element.
   void item(const TypeInfo& arr, void* a, int depth, std::string_view name);

@@ -26,7 +26,8 @@ void put2(char*& p, int v) {
 }
 
 // The lexical form TXSDateTime::toXSText gives, without building a QString.
-bool dateTimeText(const TXSDateTime& dt, char* buf, std::size_t& len) {
+bool dateTimeText(const TXSDateTime& dt, std::string& out) {
+  char buf[32];
   const QDate d = dt.date();
   const QTime t = dt.time();
   if (!d.isValid() || !t.isValid() || d.year() < 1 || d.year() > 9999) return false;
@@ -46,11 +47,18 @@ bool dateTimeText(const TXSDateTime& dt, char* buf, std::size_t& len) {
   put2(p, t.minute());
   *p++ = ':';
   put2(p, t.second());
-  if (const int ms = t.msec()) {
+  const QString& fraction = dt.fraction();
+  if (const int ms = t.msec(); ms && fraction.isEmpty()) {
     *p++ = '.';
     *p++ = char('0' + ms / 100);
     put2(p, ms % 100);
   }
+  out.assign(buf, p);
+  if (!fraction.isEmpty()) {  // digits as read, ASCII
+    out.push_back('.');
+    for (QChar c : fraction) out.push_back(char(c.unicode()));
+  }
+  p = buf;
   if (o) {
     if (*o == 0) {
       *p++ = 'Z';
@@ -62,7 +70,7 @@ bool dateTimeText(const TXSDateTime& dt, char* buf, std::size_t& len) {
       put2(p, a % 60);
     }
   }
-  len = std::size_t(p - buf);
+  out.append(buf, p);
   return true;
 }
 
@@ -133,10 +141,9 @@ void Out::simpleText(Kind k, const TypeInfo& t, const void* v, std::string_view 
     case Kind::Float: x.textAscii({buf, xml::formatDouble(*static_cast<const float*>(v), buf)}); break;
     case Kind::DateTime: {
       const auto& dt = *static_cast<const TXSDateTime*>(v);
-      std::size_t len = 0;
-      if (!dateTimeText(dt, buf, len))
+      if (!dateTimeText(dt, scratch))
         throw SoapError(std::string(what) + " holds a date-time that xsd:dateTime cannot carry");
-      x.textAscii({buf, len});
+      x.textAscii(scratch);
       break;
     }
     case Kind::Decimal: x.text(static_cast<const TXSDecimal*>(v)->text(), what); break;

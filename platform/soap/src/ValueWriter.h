@@ -37,6 +37,7 @@ struct Out {
   bool encoded;
   std::vector<std::pair<std::string_view, std::string>> prefixes;  // namespace -> our prefix for xsi:type values
   std::vector<const TRemotable*> path;                             // objects being written, outermost first
+  std::string scratch;                                             // a date-time's text
 
   std::string prefixFor(std::string_view ns);
   // xsi:type naming a type by its XML name, declaring the prefix on the current element.

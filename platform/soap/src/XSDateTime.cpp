@@ -4,6 +4,7 @@
 #include "soap/XSDateTime.h"
 
 #include <QTimeZone>
+#include <algorithm>
 
 #include "soap/SoapError.h"
 
@@ -39,16 +40,20 @@ TXSDateTime TXSDateTime::fromXSText(QStringView in) {
   const int h = digits(s, 11, 2, ok), mi = digits(s, 14, 2, ok), se = digits(s, 17, 2, ok);
   qsizetype i = 19;
   int ms = 0;
+  bool fractionZero = true;
+  QStringView fraction;
   if (ok && i < s.size() && s[i] == u'.') {
     ++i;
     int scale = 100;
     const qsizetype start = i;
     while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') {
       ms += (s[i].unicode() - u'0') * scale;
+      fractionZero = fractionZero && s[i] == u'0';
       scale /= 10;
       ++i;
     }
     ok = ok && i > start;
+    fraction = s.mid(start, i - start);
   }
   std::optional<int> offset;
   if (ok && i < s.size()) {
@@ -63,13 +68,30 @@ TXSDateTime TXSDateTime::fromXSText(QStringView in) {
     }
   }
   // 24:00:00 is the end of the day in XML Schema.
-  bool endOfDay = ok && h == 24 && mi == 0 && se == 0 && ms == 0;
+  bool endOfDay = ok && h == 24 && mi == 0 && se == 0 && fractionZero;
   QDate date(y, mo, d);
   QTime time(endOfDay ? 0 : h, mi, se, ms);
   if (!ok || !date.isValid() || !time.isValid())
     throw SoapError("invalid xs:dateTime: " + in.left(64).toString().toStdString());
   if (endOfDay) date = date.addDays(1);
-  return TXSDateTime(date, time, offset);
+  TXSDateTime out(date, time, offset);
+  out.fraction_ = fraction.toString();
+  return out;
+}
+
+namespace {
+// The digits past the milliseconds, without trailing zeros: what two
+// fractions with equal milliseconds may still differ by.
+QStringView belowMillisecond(const QString& fraction) {
+  QStringView v = QStringView(fraction).mid(std::min<qsizetype>(3, fraction.size()));
+  while (!v.isEmpty() && v.back() == u'0') v.chop(1);
+  return v;
+}
+}  // namespace
+
+bool TXSDateTime::operator==(const TXSDateTime& o) const {
+  return date_ == o.date_ && time_ == o.time_ && offset_ == o.offset_ &&
+         belowMillisecond(fraction_) == belowMillisecond(o.fraction_);
 }
 
 TXSDateTime TXSDateTime::fromDateTime(const QDateTime& dt) {
@@ -79,7 +101,8 @@ TXSDateTime TXSDateTime::fromDateTime(const QDateTime& dt) {
 
 QString TXSDateTime::toXSText() const {
   QString s = date_.toString(u"yyyy-MM-dd") + u'T' + time_.toString(u"HH:mm:ss");
-  if (time_.msec() != 0) s += u'.' + QString::number(time_.msec()).rightJustified(3, u'0');
+  if (!fraction_.isEmpty()) s += u'.' + fraction_;
+  else if (time_.msec() != 0) s += u'.' + QString::number(time_.msec()).rightJustified(3, u'0');
   if (offset_) {
     const int o = *offset_;
     if (o == 0) {

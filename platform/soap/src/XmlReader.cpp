@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/soap/src/Utf8.h"
 #include "platform/soap/src/XmlNames.h"
@@ -29,6 +30,20 @@ struct NameClass {
   }
 };
 constexpr NameClass kName;
+
+// Bytes of character data that the text scan stops at or must look at again.
+constexpr std::uint8_t kLt = 1, kAmp = 2, kCr = 4, kBracket = 8, kSpaceLike = 16;
+struct TextClass {
+  std::uint8_t c[256]{};
+  constexpr TextClass() {
+    c[int('<')] = kLt;
+    c[int('&')] = kAmp;
+    c[int('\r')] = kCr;
+    c[int(']')] = kBracket;
+    c[int('\n')] = c[int('\t')] = kSpaceLike;
+  }
+};
+constexpr TextClass kText;
 
 bool isNameStart(char32_t c) {
   if (c < 0x80) return kName.c[c] & 1;
@@ -69,6 +84,14 @@ bool isEncodingName(std::string_view s) {
   if (s.empty() || !letter(s[0])) return false;
   for (char c : s.substr(1))
     if (!letter(c) && !(c >= '0' && c <= '9') && c != '.' && c != '_' && c != '-') return false;
+  return true;
+}
+
+// Equal text, compared inline: prefixes are a few bytes.
+bool sameBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
   return true;
 }
 
@@ -315,8 +338,15 @@ std::string_view Reader::name() {
 }
 
 void Reader::splitName(std::string_view qname, std::string_view& prefix, std::string_view& local) const {
-  const std::size_t colon = qname.find(':');
-  if (colon == std::string_view::npos) {
+  // Names are short: one loop beats calls; it notes a second colon too.
+  std::size_t colon = qname.size();
+  bool second = false;
+  for (std::size_t i = 0; i < qname.size(); ++i)
+    if (qname[i] == ':') {
+      second = second || colon != qname.size();
+      if (colon == qname.size()) colon = i;
+    }
+  if (colon == qname.size()) {
     prefix = {};
     local = qname;
     return;
@@ -324,8 +354,9 @@ void Reader::splitName(std::string_view qname, std::string_view& prefix, std::st
   prefix = qname.substr(0, colon);
   local = qname.substr(colon + 1);
   std::size_t n;
-  if (prefix.empty() || local.empty() || local.find(':') != std::string_view::npos ||
-      !isNameStart(decodeUtf8(local.data(), n)))
+  if (prefix.empty() || local.empty() || second ||
+      !(static_cast<unsigned char>(local[0]) < 0x80 ? (kName.c[static_cast<unsigned char>(local[0])] & 1)
+                                                     : isNameStart(decodeUtf8(local.data(), n))))
     fail("invalid name " + std::string(qname));
 }
 
@@ -346,7 +377,7 @@ bool Reader::resolve(std::string_view prefix, std::string_view& ns) const {
 std::ptrdiff_t Reader::bindingIndex(std::string_view prefix) const {
   if (bindings_.size() <= 8) {  // the usual few: looking is cheaper than remembering
     for (std::size_t i = bindings_.size(); i-- > 0;)
-      if (bindings_[i].prefix == prefix) return std::ptrdiff_t(i);
+      if (sameBytes(bindings_[i].prefix, prefix)) return std::ptrdiff_t(i);
     return -1;
   }
   for (const Lookup& l : lookups_)
@@ -430,8 +461,13 @@ void Reader::startTag() {
     std::string_view qname, value;
     bool decode;
   };
+  // Left uninitialised: only the first `count` are read.
+  struct RawSlot {
+    alignas(Raw) unsigned char bytes[sizeof(Raw)];
+  };
   // Most elements carry a few attributes: no allocation for those.
-  Raw small[8];
+  RawSlot smallSlots[8];
+  Raw* small = reinterpret_cast<Raw*>(smallSlots);
   std::vector<Raw> large;
   int count = 0;
   bool empty = false;
@@ -462,14 +498,16 @@ void Reader::startTag() {
     const char* close = static_cast<const char*>(std::memchr(from, q, size_ - pos_ - 1));
     if (!close) fail("premature end of document");
     const std::string_view value(from, std::size_t(close - from));
-    if (value.find('<') != std::string_view::npos) fail("'<' in an attribute value");
+    unsigned seen = 0;
+    for (const char c : value) seen |= kText.c[static_cast<unsigned char>(c)];
+    if (seen & kLt) fail("'<' in an attribute value");
     pos_ = std::size_t(close - p_) + 1;
     if (++count > kMaxAttributes)
       throw SoapError("element " + std::string(qname) + " has more than " + std::to_string(kMaxAttributes) +
                       " attributes");
-    const bool decode = value.find_first_of("&\t\n\r") != std::string_view::npos;
+    const bool decode = seen & (kAmp | kCr | kSpaceLike);
     if (count <= 8) {
-      small[count - 1] = {an, value, decode};
+      new (&small[count - 1]) Raw{an, value, decode};
     } else {
       if (large.empty()) large.assign(small, small + 8);
       large.push_back({an, value, decode});
@@ -481,7 +519,7 @@ void Reader::startTag() {
 
   if (attrValues_.size() < std::size_t(count)) attrValues_.resize(std::size_t(count));
   attrs_.resize(std::size_t(count));
-  const std::size_t scope = bindings_.size(), owned = ownedUris_.size();
+  const std::size_t scope = bindings_.size(), owned = ownedCount_;
   for (int i = 0; i < count; ++i) {
     Attribute& a = attrs_[std::size_t(i)];
     a.qname = raws[i].qname;
@@ -501,6 +539,7 @@ void Reader::startTag() {
     std::string_view uri = a.value;
     if (raws[i].decode) {
       uri = ownedUris_.emplace_back(a.value);
+      ++ownedCount_;
     }
     // Each prefix is looked up among those in scope: keep them few, so that stays cheap.
     if (int(bindings_.size()) >= kMaxBindings)
@@ -532,19 +571,26 @@ void Reader::startTag() {
     if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) fail("repeated attribute");
   }
 
-  Open o;
-  o.qname = qname;
-  o.scope = scope;
-  o.owned = owned;
   splitName(qname, prefix_, local_);
   if (!resolve(prefix_, ns_)) fail("undeclared namespace prefix " + std::string(prefix_));
-  open_.push_back(o);
+  open_.push_back({qname, prefix_, local_, ns_, scope, owned});
   token_ = Token::StartElement;
   pendingEnd_ = empty;
 }
 
 void Reader::endTag() {
   pos_ += 2;  // "</"
+  // Most end tags are right: the open element's name, then no name character.
+  const std::string_view open = open_.back().qname;
+  if (size_ - pos_ > open.size() && std::memcmp(p_ + pos_, open.data(), open.size()) == 0 &&
+      static_cast<unsigned char>(p_[pos_ + open.size()]) < 0x80 &&
+      !(kName.c[static_cast<unsigned char>(p_[pos_ + open.size()])] & 2)) {
+    pos_ += open.size();
+    skipSpace();
+    if (peek() != '>') fail(pos_ >= size_ ? "premature end of document" : "expected '>'");
+    ++pos_;
+    return;
+  }
   const std::string_view qname = name();
   skipSpace();
   if (peek() != '>') fail(pos_ >= size_ ? "premature end of document" : "expected '>'");
@@ -553,31 +599,52 @@ void Reader::endTag() {
 }
 
 void Reader::characters() {
-  const char* from = p_ + pos_;
-  const char* lt = static_cast<const char*>(std::memchr(from, '<', size_ - pos_));
-  const std::size_t end = lt ? std::size_t(lt - p_) : size_;
-  const std::string_view span(from, end - pos_);
-  for (std::size_t k = span.find(']'); k != std::string_view::npos; k = span.find(']', k + 1))
-    if (span.substr(k, 3) == "]]>") {
-      pos_ += k;
-      fail("sequence ']]>' not allowed in content");
-    }
+  // One pass to the next '<', noting what needs a second look.
+  const auto* u = reinterpret_cast<const unsigned char*>(p_);
+  std::size_t end = pos_;
+  unsigned seen = 0;
+  // Eight bytes at a time while none of them is '<', '&', CR or ']'.
+  constexpr std::uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+  auto has = [](std::uint64_t w, unsigned char c) {
+    const std::uint64_t x = w ^ (ones * c);
+    return (x - ones) & ~x & high;
+  };
+  while (end + 8 <= size_) {
+    std::uint64_t w;
+    std::memcpy(&w, u + end, 8);
+    if (has(w, '<') | has(w, '&') | has(w, '\r') | has(w, ']')) break;
+    end += 8;
+  }
+  while (end < size_) {
+    const unsigned k = kText.c[u[end]];
+    if (k == kLt) break;
+    seen |= k;
+    ++end;
+  }
+  const std::string_view span(p_ + pos_, end - pos_);
+  if (seen & kBracket)
+    for (std::size_t k = span.find(']'); k != std::string_view::npos; k = span.find(']', k + 1))
+      if (span.substr(k, 3) == "]]>") {
+        pos_ += k;
+        fail("sequence ']]>' not allowed in content");
+      }
   cdata_ = false;
-  if (span.find_first_of("&\r") == std::string_view::npos) {
+  if (!(seen & (kAmp | kCr))) {
     text_ = span;
     pos_ = end;
   } else {
     textBuf_.clear();
     while (pos_ < end) {
-      const char c = p_[pos_];
-      if (c == '&') {
+      std::size_t run = pos_;  // plain bytes, copied in one go
+      while (run < end && !(kText.c[u[run]] & (kAmp | kCr))) ++run;
+      textBuf_.append(p_ + pos_, run - pos_);
+      pos_ = run;
+      if (pos_ >= end) break;
+      if (p_[pos_] == '&') {
         reference(textBuf_);
-      } else if (c == '\r') {
+      } else {
         textBuf_.push_back('\n');
         pos_ += (pos_ + 1 < end && p_[pos_ + 1] == '\n') ? 2 : 1;
-      } else {
-        textBuf_.push_back(c);
-        ++pos_;
       }
     }
     text_ = textBuf_;
@@ -651,7 +718,10 @@ Reader::Token Reader::next() {
       bindings_.resize(open_.back().scope);
       ++generation_;
     }
-    ownedUris_.resize(open_.back().owned);
+    if (ownedCount_ != open_.back().owned) {
+      ownedCount_ = open_.back().owned;
+      ownedUris_.resize(ownedCount_);
+    }
     open_.pop_back();
   }
   if (pendingEnd_) {
@@ -687,9 +757,10 @@ Reader::Token Reader::next() {
   switch (peek(1)) {
     case '/': {
       endTag();
-      const Open& o = open_.back();
-      splitName(o.qname, prefix_, local_);
-      resolve(prefix_, ns_);
+      const Open& o = open_.back();  // its namespace stays in scope until the next token
+      prefix_ = o.prefix;
+      local_ = o.local;
+      ns_ = o.ns;
       return token_ = Token::EndElement;
     }
     case '!': markupInContent(); return token_;

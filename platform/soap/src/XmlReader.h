@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,11 @@ class Reader {
   std::size_t tagStart() const { return tagStart_; }  // '<' of the current start tag
   std::size_t offset() const { return pos_; }         // past the current token
   std::string_view slice(std::size_t from, std::size_t to) const { return {p_ + from, to - from}; }
+  // Whether `s` lies in the message's text (which outlives the reading) rather
+  // than in a buffer that a later token reuses.
+  bool inMessage(std::string_view s) const {
+    return std::less_equal<const char*>()(p_, s.data()) && std::less_equal<const char*>()(s.data() + s.size(), p_ + size_);
+  }
   std::string where(std::size_t offset) const;        // "line L, column C"
   // The namespace bindings the current element inherits (not its own),
   // innermost first, each with its index; a prefix met again further out is
@@ -87,8 +93,8 @@ class Reader {
 
  private:
   struct Open {
-    std::string_view qname;
-    std::size_t scope, owned;  // bindings_ and ownedUris_ before the element
+    std::string_view qname, prefix, local, ns;  // as its start tag resolved them
+    std::size_t scope, owned;                   // bindings_ and ownedUris_ before the element
   };
   struct Binding {
     std::string_view prefix, ns;
@@ -134,6 +140,7 @@ class Reader {
   std::string_view local_, prefix_, ns_, text_, piTarget_;
   std::string scratch_, textBuf_, markupBuf_;
   std::deque<std::string> ownedUris_;  // namespaces written with references
+  std::size_t ownedCount_ = 0;         // its size, kept apart: a deque's is slow to ask
   const char* dtdError_ = "message with a DTD";
 };
 

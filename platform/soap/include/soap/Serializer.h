@@ -20,9 +20,9 @@
 //   the element standing there is the document, with the inherited namespace
 //   declarations it uses added to its root. For a document that element is
 //   XML Schema's own of the member's name (a data set's xs:schema), on both sides.
-// - dateTime keeps the zone it was given (see TXSDateTime); a value that
-//   xsd:dateTime cannot carry (invalid, years outside 1 to 9999, offsets
-//   beyond ±14:00) is refused.
+// - dateTime keeps the zone and the fractional digits it was given (see
+//   TXSDateTime); a value that xsd:dateTime cannot carry (invalid, years
+//   outside 1 to 9999, offsets beyond ±14:00) is refused.
 // - reading matches a member by namespace and name (qualified members in the
 //   namespace of the type declaring them, unqualified ones in none), checks
 //   the root element and a response's wrapper, skips elements a type does not
@@ -42,7 +42,11 @@
 //   references that would read more than kMaxMessageBytes again are refused.
 //   Their accessors match by exact name, unqualified or in the interface's
 //   namespace. Encoded arrays place items by SOAP-ENC:offset and
-//   SOAP-ENC:position and hold no more than their SOAP-ENC:arrayType declares.
+//   SOAP-ENC:position and hold no more than their SOAP-ENC:arrayType declares;
+//   the empty slots that offset, position and declared size leave are no more
+//   than the message has bytes.
+// - an XML-document member reads with its line ends as XML 1.0 gives them
+//   (CR LF and a lone CR as LF).
 // - a single-valued member given twice is refused.
 // - a variant (anyType) keeps the XML Schema simple type its xsi:type names,
 //   each with its own range and lexical form (see XSValue.h).

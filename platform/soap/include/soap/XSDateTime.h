@@ -9,8 +9,10 @@
 namespace soap {
 
 // xs:dateTime value. Keeps the zone as given: none (written without a suffix),
-// UTC ("Z") or a fixed offset ("+hh:mm"). Milliseconds are written only when
-// not zero.
+// UTC ("Z") or a fixed offset ("+hh:mm"). The digits after the seconds' point
+// are kept as the text gave them, however many (.NET writes seven), and
+// written back so; time() holds their milliseconds. A value made from a QTime
+// writes its milliseconds, only when not zero.
 class TXSDateTime {
  public:
   TXSDateTime() = default;
@@ -27,13 +29,18 @@ class TXSDateTime {
   QDate date() const { return date_; }
   QTime time() const { return time_; }
   std::optional<int> offsetMinutes() const { return offset_; }
+  // The fractional digits as read ("1234567" for .1234567); empty for a
+  // value made from a QTime.
+  const QString& fraction() const { return fraction_; }
 
-  bool operator==(const TXSDateTime&) const = default;
+  // Equal instants as given: trailing zeros of the fraction make no difference.
+  bool operator==(const TXSDateTime& o) const;
 
  private:
   QDate date_{1899, 12, 30};
   QTime time_{0, 0};
   std::optional<int> offset_;
+  QString fraction_;
 };
 
 }  // namespace soap
