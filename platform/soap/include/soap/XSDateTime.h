@@ -3,12 +3,14 @@
 #include <QString>
 #include <optional>
 
+#include "soap/Export.h"
+
 namespace soap {
 
 // xs:dateTime value. Keeps the zone as given: none (written without a suffix),
 // UTC ("Z") or a fixed offset ("+hh:mm"). Milliseconds are written only when
 // not zero.
-class TXSDateTime {
+class SOAP_API TXSDateTime {
  public:
   TXSDateTime() = default;
   TXSDateTime(QDate date, QTime time, std::optional<int> offsetMinutes = std::nullopt);
