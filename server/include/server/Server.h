@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "server/Export.h"
+
 namespace db {
 class DriverConnection;
 }
@@ -17,15 +19,15 @@ namespace server {
 
 // The schemas, in the order they are attached: ZOVEK, ZOVEK_FIS, ZOVEK_VEN,
 // ZOVEK_PEC, ZOVEK_MAT, ZOVEK_PCP. Each is a file <lower-case name>.db.
-QStringList Schemas();
+SERVER_API QStringList Schemas();
 
 // Installs the schemas, the server routines and the role ZOVEK_USER into the
 // embedded driver's registry. Idempotent; every function below calls it.
-void InstallRoutines();
+SERVER_API void InstallRoutines();
 
 // Creates the schema files in folder (created when missing). Raises db::Error
 // when a file exists already or cannot be written.
-void CreateServer(const QString& folder);
+SERVER_API void CreateServer(const QString& folder);
 
 struct DemoOptions {
   quint32 seed = 1;
@@ -37,14 +39,14 @@ struct DemoStats {
   double seconds = 0;
 };
 // Creates the schema and fills it with demo data, deterministic from the seed.
-DemoStats CreateDemo(const QString& folder, const DemoOptions& options);
+SERVER_API DemoStats CreateDemo(const QString& folder, const DemoOptions& options);
 
 // For the server's own tools and tests, outside the engine's sessions and
 // hooks: a connection of the embedded driver to a server folder or
 // memory:<name> (user ZOVEK), the schema and server objects made on an empty
 // server through it, and the generator's demo data.
-std::unique_ptr<db::DriverConnection> Connect(const QString& serverName);
-void CreateObjects(db::DriverConnection* connection);
-DemoStats SeedDemo(db::DriverConnection* connection, const DemoOptions& options);
+SERVER_API std::unique_ptr<db::DriverConnection> Connect(const QString& serverName);
+SERVER_API void CreateObjects(db::DriverConnection* connection);
+SERVER_API DemoStats SeedDemo(db::DriverConnection* connection, const DemoOptions& options);
 
 }  // namespace server

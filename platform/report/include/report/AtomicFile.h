@@ -13,10 +13,12 @@
 
 #include <stdexcept>
 
+#include "report/Export.h"
+
 namespace report {
 
 // A file that could not be written: which, and the system's words for why.
-class FileError : public std::runtime_error {
+class REPORT_API FileError : public std::runtime_error {
  public:
   FileError(const QString& path, const QString& reason)
       : std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, reason).toStdString()),
@@ -30,7 +32,7 @@ class FileError : public std::runtime_error {
   QString reason_;
 };
 
-class AtomicFile : public QIODevice {
+class REPORT_API AtomicFile : public QIODevice {
  public:
   explicit AtomicFile(const QString& target);
   ~AtomicFile() override;  // discards an uncommitted file
@@ -94,6 +96,6 @@ class AtomicFile : public QIODevice {
 
 // Removes every temporary file still being written. Async-signal-safe: a
 // signal handler calls it before the process ends.
-void RemoveTemporaryFiles();
+REPORT_API void RemoveTemporaryFiles();
 
 }  // namespace report

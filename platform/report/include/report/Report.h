@@ -16,6 +16,7 @@
 //   r.SetDeviceType("PDFFile"); r.SetTextFileName("/tmp/x.pdf"); r.Print();
 
 #include "db/Db.h"
+#include "report/Export.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -51,7 +52,7 @@ enum class Align { Left, Center, Right };
 
 // ------------------------------------------------------------ data source --
 // Rows in order; the engine reads them once, front to back.
-class DataSource {
+class REPORT_API DataSource {
  public:
   virtual ~DataSource() = default;
   virtual void First() = 0;
@@ -67,7 +68,7 @@ class DataSource {
 };
 
 // In-memory rows, for small layouts and tests.
-class TableSource : public DataSource {
+class REPORT_API TableSource : public DataSource {
  public:
   explicit TableSource(QStringList columns) : columns_(std::move(columns)) {}
   void AddRow(std::vector<QVariant> values) { rows_.push_back(std::move(values)); }
@@ -90,7 +91,7 @@ class TableSource : public DataSource {
 };
 
 // A db::Query as data source; the rows are read where the query holds them.
-class QueryDataSource : public DataSource {
+class REPORT_API QueryDataSource : public DataSource {
  public:
   explicit QueryDataSource(db::Query& q) : q_(q) {}
   void First() override { q_.First(); }
@@ -221,7 +222,7 @@ class Item {
 // ------------------------------------------------------------------ bands --
 enum class BandType { PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
 
-class Band {
+class REPORT_API Band {
  public:
   Band(BandType type, double height) : type_(type), height_(height) {}
   BandType Type() const { return type_; }
@@ -254,7 +255,7 @@ class Band {
   std::vector<std::unique_ptr<Item>> items_;
 };
 
-class Group {
+class REPORT_API Group {
  public:
   Group(QString name, QString breakColumn) : name_(std::move(name)), column_(std::move(breakColumn)) {}
   QString Name() const { return name_; }
@@ -324,7 +325,7 @@ enum class PageStorage { Compact, Elements };
 
 // The pages of a document. pages[i] gives page i as a list of elements (made
 // from the records in the compact form); devices walk a page with ForEach.
-class PageList {
+class REPORT_API PageList {
  public:
   explicit PageList(PageStorage storage = PageStorage::Compact);
   PageList(const PageList&) = delete;
@@ -353,7 +354,7 @@ class PageList {
   std::unique_ptr<Store> store_;
 };
 
-class Document {
+class REPORT_API Document {
  public:
   explicit Document(PageStorage storage = PageStorage::Compact) : pages(storage) {}
   PageSetup setup;
@@ -371,7 +372,7 @@ class Document {
 // loop runs in between (the form's Imprime). To a printer, or to the file the
 // print dialog names, which is written whole beside it and put in place at
 // the end; a job dropped before its end leaves the old file as it was.
-class PrintJob {
+class REPORT_API PrintJob {
  public:
   // Asks the print dialog (unless showDialog is false; the print dialog hook
   // answers in its place when set); null when the user cancels.
@@ -403,7 +404,7 @@ class Report;
 // A generation under way, laid out a few pages at a time so that the event
 // loop runs in between (the preview's way). The report's last document is
 // set, and Generated emitted, only once it is complete.
-class Generation {
+class REPORT_API Generation {
  public:
   ~Generation();
   Generation(const Generation&) = delete;
@@ -425,7 +426,7 @@ class Generation {
   std::unique_ptr<Layout> layout_;
 };
 
-class Report : public QObject {
+class REPORT_API Report : public QObject {
   Q_OBJECT
  public:
   explicit Report(QObject* parent = nullptr);
@@ -512,12 +513,12 @@ class Report : public QObject {
 // Display formats of the layouts: "#,0;-#,0", "#,0.00;-#,0.00" (sections for
 // positive;negative;zero) and "dd/mm/yyyy hh:nn", with the default QLocale's
 // separators. An empty format gives the plain text of the value.
-QString FormatFloat(const QString& format, double value);
-QString FormatDateTime(const QString& format, const QDateTime& value);
-QString FormatValue(const QString& format, const QVariant& value);
+REPORT_API QString FormatFloat(const QString& format, double value);
+REPORT_API QString FormatDateTime(const QString& format, const QDateTime& value);
+REPORT_API QString FormatValue(const QString& format, const QVariant& value);
 // The short date format of dates shown without a display format, in Qt's
 // letters ("dd/MM/yyyy" unless set); the library hands over its own.
-void SetShortDateFormat(const QString& fmt);
-QString ShortDateFormat();
+REPORT_API void SetShortDateFormat(const QString& fmt);
+REPORT_API QString ShortDateFormat();
 
 }  // namespace report

@@ -3,6 +3,7 @@
 // page navigation, zoom and a scroll box.
 
 #include "report/Report.h"
+#include "report/Export.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -14,7 +15,7 @@ namespace report {
 
 enum class ZoomSetting { PageWidth, WholePage, Percentage };
 
-class Viewer : public QAbstractScrollArea {
+class REPORT_API Viewer : public QAbstractScrollArea {
   Q_OBJECT
  public:
   explicit Viewer(QWidget* parent = nullptr);

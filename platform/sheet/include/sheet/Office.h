@@ -5,6 +5,7 @@
 // through the same writer as Workbook.
 
 #include "sheet/Workbook.h"
+#include "sheet/Export.h"
 
 #include <QStringList>
 
@@ -20,19 +21,19 @@ struct Launcher {
   // Starts a program with arguments (never through a shell).
   std::function<bool(const QString& program, const QStringList& args)> startDetached;
 };
-Launcher& CurrentLauncher();
-void SetLauncher(Launcher l);  // empty members fall back to the real ones
+SHEET_API Launcher& CurrentLauncher();
+SHEET_API void SetLauncher(Launcher l);  // empty members fall back to the real ones
 
 // The desktop's application for spreadsheets (xdg-open).
-bool OpenInDesktopSpreadsheet(const QString& file);
+SHEET_API bool OpenInDesktopSpreadsheet(const QString& file);
 // LibreOffice Calc ("soffice --calc file"), when it is installed.
 // Both find their program in the absolute entries of PATH only and start it
 // without any of the settings (no ZOVEK_ variable at all: a connection
 // line may carry a password too).
-bool OpenInLibreOffice(const QString& file);
+SHEET_API bool OpenInLibreOffice(const QString& file);
 
 // Automation stand-in: an application with workbooks.
-class OfficeApplication {
+class SHEET_API OfficeApplication {
  public:
   // The running application of the process, or a new one when none runs.
   static std::shared_ptr<OfficeApplication> GetActiveOrCreate();

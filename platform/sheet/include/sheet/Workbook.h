@@ -11,9 +11,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "sheet/Export.h"
+
 namespace sheet {
 
-class Error : public std::runtime_error {
+class SHEET_API Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -25,7 +27,7 @@ struct Cell {
   QVariant value;
 };
 
-class Worksheet {
+class SHEET_API Worksheet {
  public:
   explicit Worksheet(QString name) : name_(std::move(name)) {}
   QString Name() const { return name_; }
@@ -54,7 +56,7 @@ class Worksheet {
   std::map<int, double> widths_;
 };
 
-class Workbook {
+class SHEET_API Workbook {
  public:
   Workbook();  // one empty worksheet, "Sheet1"
   int Count() const { return int(sheets_.size()); }

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "soap/Remotable.h"
+#include "soap/Export.h"
 
 namespace soap {
 
-void writeContractListing(std::ostream& out);
+SOAP_API void writeContractListing(std::ostream& out);
 
 // `{namespace}name` of a type as the registries name it; `{}document` for an
 // XML document, empty for none.
-std::string wireTypeName(const TypeInfo* type);
+SOAP_API std::string wireTypeName(const TypeInfo* type);
 
 }  // namespace soap

@@ -31,12 +31,13 @@
 #include "soap/XSDateTime.h"
 #include "soap/XSDecimal.h"
 #include "soap/XmlDocument.h"
+#include "soap/Export.h"
 
 namespace soap {
 
 // Built-in XML Schema types.
 namespace xs {
-extern const TypeInfo string, int_, short_, unsignedByte, long_, boolean, double_, float_,
+extern SOAP_API const TypeInfo string, int_, short_, unsignedByte, long_, boolean, double_, float_,
     dateTime, decimal, base64Binary, anyType, xmlDocument;
 }
 
@@ -176,7 +177,7 @@ template <class, bool O> void raiseNil(SetFlag<O, false>&) = delete;
 // Ownership is single and acyclic: a setter refuses (SoapError, nothing
 // changed) a value that is the object itself or owns it through its members,
 // which would make the object own itself or one of its owners.
-void refuseOwnershipCycle(const TRemotable* owner, const TRemotable* value, const char* member);
+SOAP_API void refuseOwnershipCycle(const TRemotable* owner, const TRemotable* value, const char* member);
 template <class T, class V> void checkOwnership(const TRemotable* owner, const V& v, const char* member) {
   using Given = std::remove_cvref_t<V>;
   if constexpr (std::is_same_v<Given, std::nullptr_t>) {
@@ -286,7 +287,7 @@ constexpr TypeInfo enumTypeInfo(const char* cpp, const char* ns, const char* xml
 
 // Wire name of an enumeration value, and back (nullopt for a name it does not list).
 template <class E> const char* wireName(E v) { return typeOf<E>()->wireNames[static_cast<int>(v)]; }
-int enumOrdinal(const TypeInfo& e, QStringView wire);  // -1 when not listed
+SOAP_API int enumOrdinal(const TypeInfo& e, QStringView wire);  // -1 when not listed
 template <class E> std::optional<E> fromWireName(QStringView wire) {
   int i = enumOrdinal(*typeOf<E>(), wire);
   if (i < 0) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "soap/Interface.h"
+#include "soap/Export.h"
 
 namespace soap {
 
@@ -44,7 +45,7 @@ struct InterfaceRecord {
 
 // Registry of invokable interfaces. Process-wide, created on first use,
 // locked. Operation and parameter names match case-insensitively.
-class InvRegistry {
+class SOAP_API InvRegistry {
  public:
   static InvRegistry& Instance();
 
@@ -84,10 +85,10 @@ class InvRegistry {
 // Registers an interface the way a unit must: interface, action pattern,
 // invoke options, then per operation its method record, its parameters'
 // records and its result's record.
-void registerService(const ServiceBinding& binding);
+SOAP_API void registerService(const ServiceBinding& binding);
 
 // Attribute texts of the records.
-std::string returnNameAttribute(std::string_view returnName);
-std::string paramAttribute(const char* ns, const char* itemName);
+SOAP_API std::string returnNameAttribute(std::string_view returnName);
+SOAP_API std::string paramAttribute(const char* ns, const char* itemName);
 
 }  // namespace soap

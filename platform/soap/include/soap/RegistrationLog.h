@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "soap/Export.h"
+
 namespace soap {
 
 enum class Call : std::uint8_t {
@@ -16,7 +18,7 @@ enum class Call : std::uint8_t {
 };
 
 // The call's name as the registries spell it ("RegisterXSClass").
-const char* callName(Call call);
+SOAP_API const char* callName(Call call);
 
 struct LogEntry {
   Call call;
@@ -37,7 +39,7 @@ struct LogEntry {
 
 // Per-unit log of registration calls: what each unit asked for, in order, even
 // where a registry recorded a shared record only once. Process-wide, locked.
-class RegistrationLog {
+class SOAP_API RegistrationLog {
  public:
   static RegistrationLog& Instance();
 
@@ -58,7 +60,7 @@ class RegistrationLog {
 };
 
 // Marks the registrations made during its life as those of `unit`.
-class UnitScope {
+class SOAP_API UnitScope {
  public:
   explicit UnitScope(std::string unit);
   ~UnitScope();
@@ -71,6 +73,6 @@ class UnitScope {
 
 // Removes the unit's part of every record in both registries (a record that
 // no other unit registered goes), and its log.
-void unregisterUnit(std::string_view unit);
+SOAP_API void unregisterUnit(std::string_view unit);
 
 }  // namespace soap

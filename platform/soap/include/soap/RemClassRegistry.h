@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "soap/Remotable.h"
+#include "soap/Export.h"
 
 namespace soap {
 
@@ -24,7 +25,7 @@ struct XmlTypeName {
 
 // Registry of remotable types: data-contract classes, arrays, enumerations and
 // the built-in XML Schema types. Process-wide, created on first use, locked.
-class RemClassRegistry {
+class SOAP_API RemClassRegistry {
  public:
   static RemClassRegistry& Instance();
 
@@ -67,11 +68,11 @@ class RemClassRegistry {
 // Registers a declared class under its declared namespace and XML name (class
 // name as name and XML name as external name where the two differ), followed
 // by the item names of its array members.
-void registerClass(const TypeInfo& cls);
+SOAP_API void registerClass(const TypeInfo& cls);
 // Registers a declared array or enumeration the same way.
-void registerTypeInfo(const TypeInfo& type);
+SOAP_API void registerTypeInfo(const TypeInfo& type);
 // Either of the above by kind, for a unit's table of types in order.
-void registerTypes(std::span<const TypeInfo* const> types);
+SOAP_API void registerTypes(std::span<const TypeInfo* const> types);
 inline void registerTypes(std::initializer_list<const TypeInfo*> types) {
   registerTypes(std::span<const TypeInfo* const>(types.begin(), types.size()));
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "soap/Export.h"
+
 namespace soap {
 
 // Wire kinds of a member, parameter or array item.
@@ -83,10 +85,10 @@ struct TypeInfo {
 };
 
 // True when `t` is `base` or derives from it.
-bool derivesFrom(const TypeInfo* t, const TypeInfo* base);
+SOAP_API bool derivesFrom(const TypeInfo* t, const TypeInfo* base);
 
 // Base of every data-contract class. Carries no members on the wire.
-class TRemotable {
+class SOAP_API TRemotable {
  public:
   TRemotable() = default;
   TRemotable(const TRemotable&) = delete;
@@ -100,6 +102,6 @@ class TRemotable {
 // Releases the objects a class's own members hold, in the order the contract
 // fixes: the items of arrays of complex items and each such array, then every
 // complex, date-time and decimal member; each group in member order.
-void releaseOwnedMembers(TRemotable* self, const TypeInfo& own);
+SOAP_API void releaseOwnedMembers(TRemotable* self, const TypeInfo& own);
 
 }  // namespace soap

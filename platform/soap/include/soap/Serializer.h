@@ -63,6 +63,7 @@
 
 #include "soap/Declare.h"
 #include "soap/Interface.h"
+#include "soap/Export.h"
 
 namespace soap {
 
@@ -80,11 +81,11 @@ inline constexpr std::size_t kMaxReadBytes = SOAP_MAX_READ_BYTES;
 
 // A complex value as a document: the element is named `elementName` (the
 // type's XML name when empty) in the type's namespace.
-QByteArray writeObject(const TRemotable& obj, std::string_view elementName = {});
+SOAP_API QByteArray writeObject(const TRemotable& obj, std::string_view elementName = {});
 // Reads a complex value of the declared class (or a class derived from it
 // that the element names by xsi:type) from an element named `elementName`
 // (the type's XML name when empty) in the type's namespace. Throws SoapError.
-std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared,
+SOAP_API std::unique_ptr<TRemotable> readObject(QByteArrayView xml, const TypeInfo& declared,
                                        std::string_view elementName = {});
 template <class T> std::unique_ptr<T> readObject(QByteArrayView xml, std::string_view elementName = {}) {
   return std::unique_ptr<T>(static_cast<T*>(readObject(xml, T::soapType, elementName).release()));
@@ -117,7 +118,7 @@ struct Request {
 // The request envelope of an operation of a registered interface, with one
 // Arg per in and in-out parameter in declaration order. Throws SoapError when
 // the interface or operation is not known or the arguments do not match.
-Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std::span<const Arg> args);
+SOAP_API Request writeRequest(const InterfaceInfo& intf, std::string_view operation, std::span<const Arg> args);
 inline Request writeRequest(const InterfaceInfo& intf, std::string_view operation,
                             std::initializer_list<Arg> args) {
   return writeRequest(intf, operation, std::span<const Arg>(args.begin(), args.size()));
@@ -128,7 +129,7 @@ inline Request writeRequest(const InterfaceInfo& intf, std::string_view operatio
 // result) and, where given, the out and in-out parameters into `params` (one
 // slot per parameter in declaration order, null to skip). A SOAP fault throws
 // SoapError with the fault string.
-void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteArrayView xml,
+SOAP_API void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteArrayView xml,
                   void* result, std::span<void* const> params = {});
 template <class T> Storage<T> readResult(const InterfaceInfo& intf, std::string_view operation,
                                          QByteArrayView xml) {

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "soap/Export.h"
+
 namespace soap {
 
 // Raised by the serialiser for a message it cannot read or a value it cannot write.
-class SoapError : public std::runtime_error {
+class SOAP_API SoapError : public std::runtime_error {
  public:
   explicit SoapError(const std::string& what) : std::runtime_error(what) {}
 };

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "soap/Export.h"
+
 namespace soap {
 
 // xs:dateTime value. Keeps the zone as given: none (written without a suffix),
@@ -13,7 +15,7 @@ namespace soap {
 // are kept as the text gave them, however many (.NET writes seven), and
 // written back so; time() holds their milliseconds. A value made from a QTime
 // writes its milliseconds, only when not zero.
-class TXSDateTime {
+class SOAP_API TXSDateTime {
  public:
   TXSDateTime() = default;
   TXSDateTime(QDate date, QTime time, std::optional<int> offsetMinutes = std::nullopt);

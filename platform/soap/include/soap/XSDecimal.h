@@ -4,10 +4,12 @@
 
 #include <QString>
 
+#include "soap/Export.h"
+
 namespace soap {
 
 // xs:decimal value kept exactly as its text, so no digit is lost on the way.
-class TXSDecimal {
+class SOAP_API TXSDecimal {
  public:
   TXSDecimal() : text_(QStringLiteral("0")) {}
   // Throws SoapError when `text` is not an xs:decimal lexical form.

@@ -5,11 +5,13 @@
 #include <QString>
 #include <memory>
 
+#include "soap/Export.h"
+
 namespace soap {
 
 // An XML document carried as a member's content (the element holds the
 // document's root element). Shared, reference counted, read-only once built.
-class XmlDocument {
+class SOAP_API XmlDocument {
  public:
   // Throws SoapError unless `xml` is one well-formed element (no DTD).
   explicit XmlDocument(QString xml);

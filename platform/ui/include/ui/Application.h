@@ -13,19 +13,21 @@
 #include <functional>
 #include <utility>
 
+#include "ui/Export.h"
+
 namespace ui {
 
 // The silent abort: every handler ignores it.
-class SilentAbort : public std::exception {
+class UI_API SilentAbort : public std::exception {
  public:
   const char* what() const noexcept override { return "Operation aborted"; }
 };
-[[noreturn]] void Abort();
+[[noreturn]] UI_API void Abort();
 
 // The message text of any failure (std::exception's what(), or a fixed text).
-QString ExceptionMessage(std::exception_ptr e);
+UI_API QString ExceptionMessage(std::exception_ptr e);
 
-class Application {
+class UI_API Application {
  public:
   static Application& Instance();
 
@@ -95,7 +97,7 @@ class Application {
 };
 
 // Hourglass cursor for the life of the object; restored on every path.
-class BusyCursor {
+class UI_API BusyCursor {
  public:
   BusyCursor();
   ~BusyCursor();

@@ -4,6 +4,7 @@
 // selected column, and the current row kept in step with the query's.
 
 #include "db/Db.h"
+#include "ui/Export.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -13,7 +14,7 @@
 
 namespace ui {
 
-class QueryModel : public QAbstractTableModel {
+class UI_API QueryModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   explicit QueryModel(QObject* parent = nullptr);
@@ -49,7 +50,7 @@ class QueryModel : public QAbstractTableModel {
   int current_ = -1;
 };
 
-class DataGrid : public QTableView {
+class UI_API DataGrid : public QTableView {
   Q_OBJECT
  public:
   explicit DataGrid(QWidget* parent = nullptr, const QString& name = {});

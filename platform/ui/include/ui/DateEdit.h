@@ -14,9 +14,11 @@
 #include <functional>
 #include <vector>
 
+#include "ui/Export.h"
+
 namespace ui {
 
-class DateEdit : public QLineEdit {
+class UI_API DateEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit DateEdit(QWidget* parent = nullptr, const QString& name = {});

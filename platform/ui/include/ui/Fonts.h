@@ -5,13 +5,15 @@
 #include <QFont>
 #include <QString>
 
+#include "ui/Export.h"
+
 namespace ui {
 
 // Installs the family substitutions once; every font helper calls it.
-void InstallFontSubstitutes();
+UI_API void InstallFontSubstitutes();
 // A font by family and pixel height (the layouts' negative "height").
-QFont PlatformFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
+UI_API QFont PlatformFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
 // "MS Sans Serif", 11 pixels: the forms' standard font.
-QFont FormFont(bool bold = false);
+UI_API QFont FormFont(bool bold = false);
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // modal and modeless showing.
 
 #include "ui/Application.h"
+#include "ui/Export.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,7 +15,7 @@ class PopupMenu;
 
 enum class CloseAction { None, Hide, Free };
 
-class Form : public QDialog {
+class UI_API Form : public QDialog {
   Q_OBJECT
  public:
   explicit Form(QWidget* parent = nullptr);

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "ui/Export.h"
+
 class QKeyEvent;
 class QWidget;
 
@@ -14,14 +16,14 @@ namespace ui {
 class Form;
 
 // Returns true when the key was swallowed.
-bool EnterAsTab(Form* form, QKeyEvent* e);
+UI_API bool EnterAsTab(Form* form, QKeyEvent* e);
 
 // Marks a control that keeps Enter for itself (a summary grid's cell area).
-void SetKeepsEnter(QWidget* w, bool on = true);
-bool KeepsEnter(const QWidget* w);
+UI_API void SetKeepsEnter(QWidget* w, bool on = true);
+UI_API bool KeepsEnter(const QWidget* w);
 
 // A control's key-down handler (the platform's OnKeyDown), run through the
 // guard before the control sees the key; returning true takes the key.
-void InstallKeyDown(QWidget* w, std::function<bool(QKeyEvent*)> handler);
+UI_API void InstallKeyDown(QWidget* w, std::function<bool(QKeyEvent*)> handler);
 
 }  // namespace ui

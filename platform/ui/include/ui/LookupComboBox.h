@@ -4,6 +4,7 @@
 // It refills whenever the query opens, choosing nothing.
 
 #include "db/Db.h"
+#include "ui/Export.h"
 
 #include <QComboBox>
 #include <QVariant>
@@ -12,7 +13,7 @@
 
 namespace ui {
 
-class LookupComboBox : public QComboBox {
+class UI_API LookupComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit LookupComboBox(QWidget* parent = nullptr, const QString& name = {});

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/Export.h"
+
 class QMessageBox;
 
 namespace ui {
@@ -26,7 +28,7 @@ struct MessageRequest {
   MsgButtons buttons;
 };
 
-class Messages {
+class UI_API Messages {
  public:
   // Shows a modal box (or asks the responder) and returns the answer.
   static MsgResult Show(MsgKind kind, const QString& text, MsgButtons buttons = MsgButtons::Ok,

@@ -11,11 +11,13 @@
 
 #include <functional>
 
+#include "ui/Export.h"
+
 class QKeyEvent;
 
 namespace ui {
 
-class PopupMenu : public QMenu {
+class UI_API PopupMenu : public QMenu {
   Q_OBJECT
  public:
   explicit PopupMenu(QWidget* parent = nullptr, const QString& name = {});

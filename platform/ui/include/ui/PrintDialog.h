@@ -5,9 +5,11 @@
 #include <QPrintDialog>
 #include <QString>
 
+#include "ui/Export.h"
+
 namespace ui {
 
-class PrintDialog : public QPrintDialog {
+class UI_API PrintDialog : public QPrintDialog {
   Q_OBJECT
  public:
   explicit PrintDialog(QPrinter* printer, QWidget* parent = nullptr);

@@ -4,15 +4,17 @@
 
 #include <QString>
 
+#include "ui/Export.h"
+
 namespace ui {
 
 // Installs Qt's catalogue for a locale name ("pt_BR", "es") in place of the
 // one installed before; an empty name goes back to Qt's built-in English.
 // Raises std::runtime_error when the catalogue is missing.
-void UseQtTranslations(const QString& localeName);
+UI_API void UseQtTranslations(const QString& localeName);
 // The locale whose catalogue is installed, or empty.
-QString QtTranslationsLocale();
+UI_API QString QtTranslationsLocale();
 // Where the catalogues are looked for (Qt's translations folder).
-QString QtTranslationsFolder();
+UI_API QString QtTranslationsFolder();
 
 }  // namespace ui

@@ -9,9 +9,11 @@
 
 #include <functional>
 
+#include "ui/Export.h"
+
 namespace ui {
 
-class SpeedButton : public QToolButton {
+class UI_API SpeedButton : public QToolButton {
   Q_OBJECT
  public:
   explicit SpeedButton(QWidget* parent = nullptr, const QString& name = {}, const QString& caption = {},
@@ -33,6 +35,6 @@ class SpeedButton : public QToolButton {
 // A small drawn glyph for the usual tool-bar actions, so buttons look alike
 // without image files.
 enum class Glyph { Close, Ok, Cancel, Search, Details, Print, Chart, Table };
-QIcon StandardGlyph(Glyph g);
+UI_API QIcon StandardGlyph(Glyph g);
 
 }  // namespace ui

@@ -8,9 +8,11 @@
 #include <QHBoxLayout>
 #include <QWidget>
 
+#include "ui/Export.h"
+
 namespace ui {
 
-class ToolBarStrip : public QFrame {
+class UI_API ToolBarStrip : public QFrame {
   Q_OBJECT
  public:
   explicit ToolBarStrip(QWidget* parent = nullptr);

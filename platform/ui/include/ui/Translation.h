@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/Export.h"
+
 namespace ui {
 
-class LangDispatcher : public QObject {
+class UI_API LangDispatcher : public QObject {
   Q_OBJECT
  public:
   explicit LangDispatcher(QObject* parent = nullptr);
@@ -31,7 +33,7 @@ class LangDispatcher : public QObject {
 enum class TextKind { Caption, Hint, Text, Item };
 
 // Texts of one form: for each component and kind, one text per language.
-class FormTranslation : public QObject {
+class UI_API FormTranslation : public QObject {
   Q_OBJECT
  public:
   explicit FormTranslation(QWidget* form);
@@ -56,7 +58,7 @@ class FormTranslation : public QObject {
 // Built-in texts of the widget stand-ins, loaded from an INI file with one
 // section per language and key=text lines, of at most 4 MiB.
 inline constexpr qint64 kMaxTranslationFileSize = 4 * 1024 * 1024;
-class Localizer {
+class UI_API Localizer {
  public:
   static Localizer& Instance();
   void LoadFromFile(const QString& path);  // raises on a file that cannot be read

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "ui/Export.h"
+
 namespace ui {
 
-class UnitsLoader {
+class UI_API UnitsLoader {
  public:
   using Step = std::function<void()>;
   static UnitsLoader& Instance();
@@ -31,7 +33,7 @@ class UnitsLoader {
   std::vector<Step> finalizations_;
 };
 
-void dxInitialize();
-void dxFinalize();
+UI_API void dxInitialize();
+UI_API void dxFinalize();
 
 }  // namespace ui
