@@ -5,6 +5,8 @@
 // refuses is never waited on: it is not shown, or closed at once, and its
 // caller gets the cancel answer.
 
+#include "ui/Export.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ struct ModalWindow {
   QWidget* window = nullptr;  // none for a message box (never made)
 };
 
-class Unattended {
+class UI_API Unattended {
  public:
   // True: let it be shown (a window the run serves itself); false: refused.
   using Gate = std::function<bool(const ModalWindow&)>;
