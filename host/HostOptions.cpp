@@ -36,7 +36,8 @@ QString HostUsage() {
   return QStringLiteral(
       "usage: zovek-host [options]\n"
       "  --database FOLDER     embedded server folder; it must hold a server (zovek-server create FOLDER)\n"
-      "                        (default: the demo folder, $ZOVEK_DEMO_DIR or else build/demo, created when missing)\n"
+      "                        (default: the demo folder, $ZOVEK_DEMO_DIR or else demo beside the host's folder,\n"
+      "                        <bin>/../demo, created when missing)\n"
       "  --plugin FILE         plug-in to load (default: libRComissoesCompra.so beside the host)\n"
       "  --language N          interface language: 1 Portuguese, 2 Spanish, 3 English (default 1)\n"
       "  --headless            no windows; say what was done and exit (also without a display or for a report)\n"
