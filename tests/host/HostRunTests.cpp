@@ -2,6 +2,7 @@
 // their own: wrong inputs end at once with a message and exit status 1 and
 // write nothing; the headless report prints the current company's logo.
 
+#include "tests/host/DemoSuite.h"
 #include "server/Server.h"
 
 #include "tests/support/SmallDisk.h"
@@ -35,17 +36,8 @@ struct Outcome {
   QString output;  // standard output and error together
 };
 
-class HostRun : public ::testing::Test {
+class HostRun : public DemoSuite {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new QTemporaryDir;
-    server::CreateDemo(Demo(), server::DemoOptions{});
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
-  static QString Demo() { return dir_->filePath(QStringLiteral("demo")); }
 
   // Runs zovek-host; a run that has not ended after two minutes hangs.
   static Outcome Host(const QStringList& args, const QStringList& env = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
@@ -91,11 +83,9 @@ class HostRun : public ::testing::Test {
     return int(lines.size()) - 2;  // two heading lines
   }
 
-  static QTemporaryDir* dir_;
   QTemporaryDir scratch;
 };
 
-QTemporaryDir* HostRun::dir_ = nullptr;
 
 QByteArray Digest(const QString& path) {
   QFile f(path);

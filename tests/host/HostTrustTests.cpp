@@ -3,6 +3,7 @@
 // a window that would wait is said once and ends the run; a folder, a file
 // or a name that user could plant or swap gets nothing and is named.
 
+#include "tests/host/DemoSuite.h"
 #include "server/Server.h"
 
 #include <gtest/gtest.h>
@@ -59,17 +60,8 @@ QStringList RepeatedWindowLines(const QString& output) {
   return repeated;
 }
 
-class HostTrust : public ::testing::Test {
+class HostTrust : public DemoSuite {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new QTemporaryDir;
-    server::CreateDemo(Demo(), server::DemoOptions{});
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
-  static QString Demo() { return dir_->filePath(QStringLiteral("demo")); }
 
   void SetUp() override { ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root, nobody plays the other user"; }
 
@@ -120,11 +112,9 @@ class HostTrust : public ::testing::Test {
     return r;
   }
 
-  static QTemporaryDir* dir_;
   QTemporaryDir scratch;
 };
 
-QTemporaryDir* HostTrust::dir_ = nullptr;
 
 void Sql(const QString& file, const char* sql) {
   sqlite3* db = nullptr;

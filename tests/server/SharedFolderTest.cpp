@@ -57,7 +57,7 @@ struct PeerHost {
   QProcess p;
 };
 
-class SharedFolder : public ::testing::Test {
+class SharedFolder : public DatabaseTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(scratch.isValid());
@@ -89,14 +89,6 @@ class SharedFolder : public ::testing::Test {
     d->Params() = QStringList{"SERVER NAME=" + folder, "USER NAME=ZOVEK"};
     d->Open();
     return d;
-  }
-  static QString ErrorOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const db::Error& e) {
-      return e.Message();
-    }
-    return QStringLiteral("<no error>");
   }
   static void Exec(const QString& database, const QString& sql) {
     db::Query q;
