@@ -3,7 +3,7 @@
 // followed by the ratio lines of our times to gSOAP's. Registry lookups by
 // namespace and XML name. Reading a document member of 400,000 elements under
 // a root of 250 unused namespace declarations, against the same without them
-// (the ratio line: at most 3).
+// (its ratio line, goal at most 3).
 #include <benchmark/benchmark.h>
 
 #include <QXmlStreamReader>
@@ -172,10 +172,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
-  void ratio(const char* what, const std::string& ours, const std::string& theirs, const char* of = " ours/gSOAP") {
+  void ratio(const char* what, const std::string& ours, const std::string& theirs, double goal,
+             const char* of = " ours/gSOAP") {
     const auto a = times.find(ours), b = times.find(theirs);
     if (a == times.end() || b == times.end() || b->second <= 0) return;
-    std::printf("ratio %s%s: %.2f\n", what, of, a->second / b->second);
+    std::printf("ratio %s%s: %.2f (goal <= %.2f)\n", what, of, a->second / b->second, goal);
   }
   std::map<std::string, double> times;
 };
@@ -187,9 +188,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.ratio("write", "BM_WriteOurs", "BM_WriteGsoap");
-  reporter.ratio("read", "BM_ReadOurs", "BM_ReadGsoap");
-  reporter.ratio("document read with 250 declarations / without", "BM_ReadDocument/250", "BM_ReadDocument/0", "");
+  reporter.ratio("write", "BM_WriteOurs", "BM_WriteGsoap", 0.5);
+  reporter.ratio("read", "BM_ReadOurs", "BM_ReadGsoap", 0.35);
+  reporter.ratio("document read with 250 declarations / without", "BM_ReadDocument/250", "BM_ReadDocument/0", 3, "");
   benchmark::Shutdown();
   return 0;
 }
