@@ -123,8 +123,7 @@ ReportFile::Resolved ReportFile::resolve() const {
       to.truncate(int(n));
       const QString next = QDir::cleanPath(QDir(folder).absoluteFilePath(QFile::decodeName(to)));
       struct stat dir {};
-      if (::stat(enc(folder).constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH) &&
-          st.st_uid != ::geteuid() && st.st_uid != dir.st_uid)
+      if (::stat(enc(folder).constData(), &dir) == 0 && report::AtomicFile::PlantedByAnother(dir, st))
         return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made in the shared folder %3")
                           .arg(p, next, folder));
       p = next;
@@ -141,8 +140,7 @@ ReportFile::Resolved ReportFile::resolve() const {
       return refuse(QStringLiteral("it is not a regular file"));
     } else {
       struct stat dir {};
-      if (::stat(enc(folder).constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH) &&
-          st.st_uid != ::geteuid() && st.st_uid != dir.st_uid)
+      if (::stat(enc(folder).constData(), &dir) == 0 && report::AtomicFile::PlantedByAnother(dir, st))
         return refuse(QStringLiteral("%1 belongs to another user in the shared folder %2").arg(p, folder));
       if (::access(enc(p).constData(), W_OK) != 0)
         return refuse(errno == EACCES ? QStringLiteral("the file is read-only") : sysError(errno));

@@ -74,10 +74,14 @@ QString AtomicFile::SharedFolderRefusal(const QString& path) {
   const QFileInfo info(path);
   struct stat folder {}, file {};
   if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) != 0) return {};
-  if (!(folder.st_mode & S_ISVTX) || !(folder.st_mode & S_IWOTH)) return {};
   if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &file) != 0) return {};
-  if (file.st_uid == ::geteuid() || file.st_uid == folder.st_uid) return {};
+  if (!PlantedByAnother(folder, file)) return {};
   return QStringLiteral("another user owns it in the shared folder %1").arg(info.absolutePath());
+}
+
+bool AtomicFile::PlantedByAnother(const struct stat& folder, const struct stat& file) {
+  return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && file.st_uid != ::geteuid() &&
+         file.st_uid != folder.st_uid;
 }
 
 void RemoveTemporaryFiles() {

@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <stdexcept>
@@ -72,6 +73,9 @@ class REPORT_API AtomicFile : public QIODevice {
   // otherwise why not. Links are not followed: a link there is judged as
   // the file it is.
   static QString SharedFolderRefusal(const QString& path);
+  // The rule itself: a file in a sticky, world-writable folder that neither
+  // this user nor the folder's owner owns was put there by another user.
+  static bool PlantedByAnother(const struct stat& folder, const struct stat& file);
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
