@@ -22,6 +22,7 @@
 #include <set>
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,10 +80,11 @@ class HostTrust : public DemoSuite {
             "--data-final", "31/12/2026", "--linha", "1", "--layout", "analitico", "--saida", saida};
   }
 
-  // Runs zovek-host; whenever its output grows, onOutput sees all of it. A
-  // run that has not ended after two minutes hangs.
+  // Runs zovek-host; whenever its output grows, onOutput sees all of it, as
+  // soon as it comes, with the host's process id. A run that has not ended
+  // after two minutes hangs.
   static Outcome Host(const QStringList& args, const QStringList& env = {},
-                      const std::function<void(const QString&)>& onOutput = {}) {
+                      const std::function<void(const QString&, qint64)>& onOutput = {}) {
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -96,11 +98,11 @@ class HostTrust : public DemoSuite {
     QElapsedTimer clock;
     clock.start();
     while (!r.finished && clock.elapsed() < 120000) {
-      r.finished = p.waitForFinished(50);
+      if (!p.waitForReadyRead(20)) r.finished = p.state() == QProcess::NotRunning || p.waitForFinished(0);
       const QByteArray more = p.readAll();
       if (!more.isEmpty()) {
         r.output += QString::fromLocal8Bit(more);
-        if (onOutput) onOutput(r.output);
+        if (onOutput) onOutput(r.output, p.processId());
       }
     }
     if (!r.finished) {
@@ -169,9 +171,14 @@ TEST_F(HostTrust, AWindowNobodyCanAnswerIsSaidOnceAndEndsTheRun) {
     const QString pdf = scratch.filePath(QStringLiteral("old%1.pdf").arg(n));
     Write(pdf, "%PDF-1.4 the old report", 0644);
     Lock lock;
-    // Once the host has its schema files open, as a plant's other programs do.
-    const Outcome r = Host(QStringList{"--database", db} + Report(pdf), {}, [&](const QString& out) {
-      if (!c.sql && out.contains("DBSync: the plug-in took over the connection")) lock.Take(file);
+    // Once the host has its schema files open and its company set, as a
+    // plant's other programs do, and before the report form reads them: the
+    // host waits while the lock is taken, or it could outrun the test.
+    const Outcome r = Host(QStringList{"--database", db} + Report(pdf), {}, [&](const QString& out, qint64 pid) {
+      if (c.sql || !out.contains("\nLoaded ")) return;
+      ::kill(pid_t(pid), SIGSTOP);
+      lock.Take(file);
+      ::kill(pid_t(pid), SIGCONT);
     });
     EXPECT_TRUE(r.finished) << "the run waits on a window: " << r.output.toStdString();
     if (!r.finished) continue;
