@@ -19,14 +19,18 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #define LEAK_CHECK_SANITIZER 1
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
+// The languages the translated forms carry.
+constexpr int kLanguages = 3;
+
 void cycle(HostSide& host, int i) {
   Plugin plugin;
-  host.WriteRows({{"*BDE*LANGUAGE", QString::number(1 + i % 3), 1}});
+  host.WriteRows({{"*BDE*LANGUAGE", QString::number(1 + i % kLanguages), 1}});
   plugin.Load();
   plugin.DBSync(host.Handle());
   plugin.LibExit();
@@ -74,30 +78,47 @@ int main(int argc, char** argv) {
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   const int cycles = argc > 1 ? std::atoi(argv[1]) : 5;
+  // Two windows of whole rounds of the languages, half the cycles each.
+  const int window = std::max(1, (cycles + 2 * kLanguages - 1) / (2 * kLanguages)) * kLanguages;
   try {
     HostSide host;
-    cycle(host, 0);  // first use fills Qt's and the engine's process-wide caches
-    const Counts before = measure();
-    for (int i = 1; i <= cycles; ++i) cycle(host, i);
-    const Counts after = measure();
-    std::printf("%d cycles; lost %lu -> %lu, possibly lost %lu -> %lu, reachable %lu -> %lu bytes; threads %lu -> %lu\n",
-                cycles, before.leaked, after.leaked, before.dubious, after.dubious, before.reachable, after.reachable,
-                before.threads, after.threads);
-    // Nothing may be lost. Held memory may move a little (the loader keeps
-    // about 500 bytes however many cycles run) but not with the number of
-    // cycles: under valgrind 20 cycles leaving 50 bytes each fail. The
-    // sanitizers' allocator counts about a kilobyte more per cycle that
-    // valgrind on the same cycles does not see, so there the allowance grows
-    // with the cycles.
-    const unsigned long newThreads = after.threads > before.threads ? after.threads - before.threads : 0;
+    // The first round fills Qt's and the engine's process-wide caches, once
+    // in each language: what a language leaves in them (the short date
+    // format, captions) is replaced by the next cycle, not added to. Every
+    // count is taken after a cycle in the same language, so that they hold
+    // the same.
+    int i = 0;
+    const auto run = [&](int n) {
+      for (const int end = i + n; i < end; ++i) cycle(host, i);
+    };
+    run(kLanguages);
+    const Counts first = measure();
+    run(window);
+    const Counts middle = measure();
+    run(window);
+    const Counts last = measure();
+    std::printf("%d cycles a window; lost %lu -> %lu -> %lu, possibly lost %lu -> %lu -> %lu, "
+                "reachable %lu -> %lu -> %lu bytes; threads %lu -> %lu -> %lu\n",
+                window, first.leaked, middle.leaked, last.leaked, first.dubious, middle.dubious, last.dubious,
+                first.reachable, middle.reachable, last.reachable, first.threads, middle.threads, last.threads);
+    // Nothing may be lost. Held memory may move a little from one count to
+    // the next (a cache that fills late, a block of the loader's) but a leak
+    // grows with the cycles, in both windows alike: under valgrind 12 cycles
+    // leaving 50 bytes each fail. The sanitizers' allocator counts about a
+    // kilobyte more per cycle that valgrind on the same cycles does not see,
+    // so there the allowance grows with the cycles.
 #ifdef LEAK_CHECK_SANITIZER
-    const unsigned long allowance = 16384ul + 2048ul * static_cast<unsigned long>(cycles);
+    const unsigned long allowance = 8192ul + 2048ul * static_cast<unsigned long>(window);
 #else
-    const unsigned long allowance = 1024ul;
+    const unsigned long allowance = 512ul;
 #endif
-    const bool grows = after.reachable > before.reachable + allowance + 8192ul * newThreads ||
-                       after.dubious > before.dubious + 4096ul + 512ul * newThreads;
-    if (measuring() && (after.leaked > before.leaked || grows)) {
+    const auto grows = [&](const Counts& before, const Counts& after) {
+      const unsigned long newThreads = after.threads > before.threads ? after.threads - before.threads : 0;
+      return after.leaked > before.leaked ||
+             after.reachable > before.reachable + allowance + 8192ul * newThreads ||
+             after.dubious > before.dubious + 2048ul + 512ul * newThreads;
+    };
+    if (measuring() && (last.leaked > first.leaked || (grows(first, middle) && grows(middle, last)))) {
       std::printf("FAILED: load and unload leak memory\n");
       return 1;
     }
