@@ -1,7 +1,7 @@
 // Loads, syncs and unloads the plug-in repeatedly and checks that the cycles
-// leave no memory behind. Under valgrind it compares the leak counts after a
-// warm-up cycle with those after the rest; in a sanitizer build it asks
-// LeakSanitizer for leaks and the allocator for the bytes still held.
+// leave no memory behind. It takes the counts after a warm-up round and after
+// each of two windows of cycles: under valgrind its leak counts, in a
+// sanitizer build LeakSanitizer's leaks and the allocator's bytes still held.
 // Without either it only runs the cycles.
 
 #include "tests/shell/HostSide.h"
@@ -114,8 +114,7 @@ int main(int argc, char** argv) {
 #endif
     const auto grows = [&](const Counts& before, const Counts& after) {
       const unsigned long newThreads = after.threads > before.threads ? after.threads - before.threads : 0;
-      return after.leaked > before.leaked ||
-             after.reachable > before.reachable + allowance + 8192ul * newThreads ||
+      return after.reachable > before.reachable + allowance + 8192ul * newThreads ||
              after.dubious > before.dubious + 2048ul + 512ul * newThreads;
     };
     if (measuring() && (last.leaked > first.leaked || (grows(first, middle) && grows(middle, last)))) {
