@@ -25,8 +25,8 @@ const char* const kMoeda = "#,0.00;-#,0.00";
 
 Font arial(double size, bool bold = false) { return Font{"Arial", size, bold}; }
 
-void logotipo(Band& b, const QString& nome) {
-  b.AddImage(nome, {1.1, 0.5, 47.9, 16.1}).SetStretch(true).SetCenter(true).SetKeepAspect(false);
+report::ImageItem& logotipo(Band& b, const QString& nome) {
+  return b.AddImage(nome, {1.1, 0.5, 47.9, 16.1}).SetStretch(true).SetCenter(true).SetKeepAspect(false);
 }
 
 // The labels grow to their captions (the user's name among them); those
@@ -38,8 +38,9 @@ void rotulosCrescem(report::Report& r, std::initializer_list<const char*> fixos)
   for (const auto& g : r.Groups()) bandas.insert(bandas.end(), {g->HeaderBand(), g->FooterBand()});
   for (Band* b : bandas) {
     if (!b) continue;
-    for (const auto& it : b->Items()) {
-      if (it->Kind() != report::ItemKind::Label) continue;
+    for (const auto& item : b->Items()) {
+      report::LabelItem* it = report::ItemAs<report::LabelItem>(item.get());
+      if (!it) continue;
       bool fixo = false;
       for (const char* nome : fixos) fixo = fixo || it->Name() == QLatin1String(nome);
       it->SetAutoSize(!fixo);
@@ -49,23 +50,23 @@ void rotulosCrescem(report::Report& r, std::initializer_list<const char*> fixos)
 
 }  // namespace
 
-void MontaRelatorio(report::Report& r) {
+ItensAnalitico MontaRelatorio(report::Report& r) {
   r.Page().SetMargins(6.35, 6.35, 6.35, 12.192);
   r.Page().documentName = "Report";
 
   Band& cab = r.AddBand(BandType::PageHeader, 35.7);
   cab.AddLabel("ppLabel1", "Comissões Sobre Compra Matéria - Prima", {94.7, 11.4, 102.7, 5.8}, arial(14, true));
-  logotipo(cab, "ppImage1");
+  report::ImageItem& imagem = logotipo(cab, "ppImage1");
   cab.AddLabel("ppLabel6", "Período Abate:", {8.5, 26.5, 21.4, 3.7}, arial(8, true));
   cab.AddLine("ppLine11", {0.0, 35.2, 197.6, 0.5});
   cab.AddField("ppDBText6", "P_PERIODO", {31.2, 26.7, 87.0, 3.7}, arial(8, true));
   cab.AddLabel("ppLabel5", "Empresa:", {16.1, 22.0, 13.8, 3.7}, arial(8, true));
   cab.AddField("ppDBText8", "P_EMPRESA", {31.8, 22.0, 93.4, 3.7}, arial(8, true));
   cab.AddLabel("ppLabel9", "Linha de Produção: ", {1.6, 31.0, 28.3, 3.2}, arial(8, true));
-  cab.AddLabel("ppLabel14", "Linha Produção", {30.7, 31.0, 77.5, 3.2}, arial(8, true));
+  report::LabelItem& linha = cab.AddLabel("ppLabel14", "Linha Produção", {30.7, 31.0, 77.5, 3.2}, arial(8, true));
   // Over the company and the line when every company is chosen.
-  cab.AddLabel("ppLabel28", "", {31.2, 22.0, 91.8, 3.7}, arial(8));
-  cab.AddLabel("ppLabel29", "", {31.2, 31.0, 75.4, 3.2}, arial(8));
+  report::LabelItem& todas = cab.AddLabel("ppLabel28", "", {31.2, 22.0, 91.8, 3.7}, arial(8));
+  report::LabelItem& todasLinha = cab.AddLabel("ppLabel29", "", {31.2, 31.0, 75.4, 3.2}, arial(8));
   cab.AddLine("ppLine5", {0.0, 18.3, 197.3, 0.3});
 
   report::Group& data = r.AddGroup("ppGroup5", "DATA");
@@ -134,16 +135,17 @@ void MontaRelatorio(report::Report& r) {
   rod.AddLabel("ppLabel4", "Pag.:", {179.1, 0.3, 8.2, 4.2}, arial(10));
   rod.AddSystemVariable("ppSystemVariable3", SystemVariable::PageNumber, {188.6, 0.3, 8.2, 4.2}, arial(10), Align::Right)
       .SetShrinkToFit(true);  // 5 digits (a year of pages) fill more than the box
-  rod.AddLabel("ppNomeUsuario", "NomeUsuario", {56.1, 0.3, 20.6, 4.0}, arial(9));
+  report::LabelItem& usuario = rod.AddLabel("ppNomeUsuario", "NomeUsuario", {56.1, 0.3, 20.6, 4.0}, arial(9));
   rotulosCrescem(r, {"ppLabel11", "ppLabel14", "ppLabel28", "ppLabel29"});
+  return {{imagem, usuario, linha, todas, r.Columns()}, todasLinha};
 }
 
-void MontaReportSintetico(report::Report& r) {
+Itens MontaReportSintetico(report::Report& r) {
   r.Page().SetMargins(6.35, 6.35, 6.35, 6.35);
   r.Page().documentName = "Report";
 
   Band& cab = r.AddBand(BandType::PageHeader, 40.7);
-  logotipo(cab, "ppImage2");
+  report::ImageItem& imagem = logotipo(cab, "ppImage2");
   cab.AddLabel("ppLabel15", "Relações de Compras por Assessor Pecuário", {84.4, 11.4, 111.9, 5.8}, arial(14, true));
   cab.AddLabel("ppLabel17", "Empresa:", {12.4, 22.0, 17.5, 3.4}, arial(8, true), Align::Right);
   cab.AddField("ppDBText9", "P_EMPRESA", {32.0, 22.0, 93.4, 3.7}, arial(8, true));
@@ -152,10 +154,10 @@ void MontaReportSintetico(report::Report& r) {
   cab.AddLabel("ppLabel19", "Assessor Pecuário", {1.3, 36.5, 27.5, 3.4}, arial(8, true));
   cab.AddLabel("ppLabel20", "Qtde Cabeças", {128.3, 36.5, 18.8, 3.4}, arial(8, true));
   cab.AddLabel("ppLabel21", "Valor", {188.9, 36.5, 7.1, 3.4}, arial(8, true));
-  cab.AddLabel("ppLabel27", "", {31.2, 22.0, 94.5, 3.7}, arial(8));
+  report::LabelItem& todas = cab.AddLabel("ppLabel27", "", {31.2, 22.0, 94.5, 3.7}, arial(8));
   cab.AddLine("ppLine2", {0.0, 18.3, 197.3, 0.3});
   cab.AddLabel("ppLabel30", "Linha de Produção:", {0.8, 31.0, 29.1, 3.4}, arial(8, true), Align::Right);
-  cab.AddLabel("ppLabel31", "Label31", {31.2, 31.0, 75.4, 3.2}, arial(8));
+  report::LabelItem& linha = cab.AddLabel("ppLabel31", "Label31", {31.2, 31.0, 75.4, 3.2}, arial(8));
   cab.AddLine("ppLine7", {0.0, 36.0, 197.3, 0.3});
   cab.AddLine("ppLine10", {0.0, 40.5, 197.3, 0.3});
 
@@ -179,7 +181,7 @@ void MontaReportSintetico(report::Report& r) {
 
   Band& rod = r.AddBand(BandType::PageFooter, 5.6);
   rod.AddLabel("ppLabel22", "Quorvane Software", {0.0, 0.8, 32.5, 3.9}, Font{"Verdana", 9, false});
-  rod.AddLabel("ppLabel23", "NomeUsuario", {51.3, 0.8, 20.6, 4.0}, arial(9));
+  report::LabelItem& usuario = rod.AddLabel("ppLabel23", "NomeUsuario", {51.3, 0.8, 20.6, 4.0}, arial(9));
   rod.AddLabel("ppLabel24", "Emissão:", {114.0, 0.8, 14.6, 4.2}, arial(10));
   rod.AddSystemVariable("ppSystemVariable1", SystemVariable::PrintDateTime, {129.4, 0.8, 27.3, 4.0}, arial(10))
       .SetDisplayFormat("dd/mm/yyyy hh:nn");
@@ -188,6 +190,7 @@ void MontaReportSintetico(report::Report& r) {
       .SetShrinkToFit(true);
   rod.AddLine("ppLine4", {0.0, 0.3, 197.3, 0.3});
   rotulosCrescem(r, {"ppLabel27", "ppLabel31"});
+  return {imagem, usuario, linha, todas, r.Columns()};
 }
 
 }  // namespace layouts_comissoes

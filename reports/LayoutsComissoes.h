@@ -3,18 +3,33 @@
 // banded report engine: analytic (per date, advisor and owner) and synthetic
 // (one line per advisor).
 
+#include <QStringList>
+
 namespace report {
 class Report;
-}
+class ImageItem;
+class LabelItem;
+}  // namespace report
 
 namespace layouts_comissoes {
 
-// Fills an empty report with the analytic layout over the columns of the
-// analytic statement (DATA, ASSESSOR_PECUARIO, PECUARISTA, DESCRICAO,
-// QUANTIDADE, VALOR, P_EMPRESA, P_PERIODO).
-void MontaRelatorio(report::Report& r);
-// Fills an empty report with the synthetic layout (ASSESSOR_PECUARIO,
-// QUANTIDADE, VALOR, P_EMPRESA, P_PERIODO).
-void MontaReportSintetico(report::Report& r);
+// What a layout hands back: the items the form fills before each printing
+// and the statement columns the layout prints.
+struct Itens {
+  report::ImageItem& logotipo;
+  report::LabelItem& usuario;  // "Usuário: " and the database user
+  report::LabelItem& linha;    // the production line's name
+  report::LabelItem& todas;    // "Todas" over the company's name when every company is chosen
+  QStringList colunas;
+};
+
+struct ItensAnalitico : Itens {
+  report::LabelItem& todasLinha;  // "Todas" over the production line when every company is chosen
+};
+
+// Fills an empty report with the analytic layout.
+ItensAnalitico MontaRelatorio(report::Report& r);
+// Fills an empty report with the synthetic layout.
+Itens MontaReportSintetico(report::Report& r);
 
 }  // namespace layouts_comissoes

@@ -138,12 +138,12 @@ TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(paren
 
   ppRelatorio = new report::Report(this);
   ppRelatorio->setObjectName("ppRelatorio");
-  layouts_comissoes::MontaRelatorio(*ppRelatorio);
+  itensRelatorio_.emplace(layouts_comissoes::MontaRelatorio(*ppRelatorio));
   ppRelatorio->SetDataPipeline(Q_Relatorio);
   ppRelatorio->BeforePrint = [this](report::Report&) { ppRelatorioBeforePrint(); };
   ppReportSintetico = new report::Report(this);
   ppReportSintetico->setObjectName("ppReportSintetico");
-  layouts_comissoes::MontaReportSintetico(*ppReportSintetico);
+  itensSintetico_.emplace(layouts_comissoes::MontaReportSintetico(*ppReportSintetico));
   ppReportSintetico->SetDataPipeline(Q_Sintetico);
   ppReportSintetico->BeforePrint = [this](report::Report&) { ppReportSinteticoBeforePrint(); };
 
@@ -313,30 +313,29 @@ void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
 }
 
 // The logo is fetched at most once per form, also when that attempt fails.
-void TF_RComissoesCompra::Logotipo(report::Report& r, const QString& imagem, int& tag) {
-  report::Item* img = r.FindItem(imagem);
-  if (!img || !img->Visible() || tag != 0) return;
+void TF_RComissoesCompra::Logotipo(report::ImageItem& imagem, int& tag) {
+  if (!imagem.Visible() || tag != 0) return;
   tag = 1;
   try {
-    if (std::unique_ptr<QImage> logo = LogotipoEmpresa()) img->SetPicture(logo->copy());
+    if (std::unique_ptr<QImage> logo = LogotipoEmpresa()) imagem.SetPicture(logo->copy());
   } catch (...) {
   }
 }
 
 void TF_RComissoesCompra::ppRelatorioBeforePrint() {
-  report::Report& r = *ppRelatorio;
-  Logotipo(r, "ppImage1", ppImage1Tag);
-  r.FindItem("ppNomeUsuario")->SetText(QStringLiteral("Usuário: ") + UsuarioBanco());
-  r.FindItem("ppLabel14")->SetText(LinhaAtual());
+  const layouts_comissoes::ItensAnalitico& itens = *itensRelatorio_;
+  Logotipo(itens.logotipo, ppImage1Tag);
+  itens.usuario.SetText(QStringLiteral("Usuário: ") + UsuarioBanco());
+  itens.linha.SetText(LinhaAtual());
   const QString todas = lblEmpresa->text() == kTodas ? kTodas : QString();
-  r.FindItem("ppLabel28")->SetText(todas);
-  r.FindItem("ppLabel29")->SetText(todas);
+  itens.todas.SetText(todas);
+  itens.todasLinha.SetText(todas);
 }
 
 void TF_RComissoesCompra::ppReportSinteticoBeforePrint() {
-  report::Report& r = *ppReportSintetico;
-  Logotipo(r, "ppImage2", ppImage2Tag);
-  r.FindItem("ppLabel31")->SetText(LinhaAtual());
-  r.FindItem("ppLabel27")->SetText(lblEmpresa->text() == kTodas ? kTodas : QString());
-  r.FindItem("ppLabel23")->SetText(QStringLiteral("Usuário: ") + UsuarioBanco());
+  const layouts_comissoes::Itens& itens = *itensSintetico_;
+  Logotipo(itens.logotipo, ppImage2Tag);
+  itens.linha.SetText(LinhaAtual());
+  itens.todas.SetText(lblEmpresa->text() == kTodas ? kTodas : QString());
+  itens.usuario.SetText(QStringLiteral("Usuário: ") + UsuarioBanco());
 }

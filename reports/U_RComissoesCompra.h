@@ -4,6 +4,7 @@
 
 #include "forms/C_Print_Form5.h"
 #include "forms/NumEdit.h"
+#include "reports/LayoutsComissoes.h"
 
 #include "db/Db.h"
 #include "report/Report.h"
@@ -18,6 +19,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class TF_RComissoesCompra : public TF_Print_Form5 {
   Q_OBJECT
@@ -76,9 +78,12 @@ class TF_RComissoesCompra : public TF_Print_Form5 {
   void RecarregaLinhas();
   void LinhaEscolhida();
   QString LinhaAtual();
-  void Logotipo(report::Report& r, const QString& imagem, int& tag);
+  void Logotipo(report::ImageItem& imagem, int& tag);
   void Filtra(db::Query& q);
 
+  // What each layout's before-print fills.
+  std::optional<layouts_comissoes::ItensAnalitico> itensRelatorio_;
+  std::optional<layouts_comissoes::Itens> itensSintetico_;
   int ppImage1Tag = 0;
   int ppImage2Tag = 0;
 };

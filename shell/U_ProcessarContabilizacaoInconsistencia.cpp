@@ -87,7 +87,7 @@ class TF_ProcessarContabilizacaoInconsistencia::GridModel : public QAbstractTabl
 };
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : TF_Single_Form5(parent), Relatorio(new report::Report(this)) {
+    : TF_Single_Form5(parent), Relatorio(new report::Report(this)), rotulos_(layoutReport()) {
   SetName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
   SetCaption(QStringLiteral("Inconsistências Contábeis"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -153,7 +153,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                            QStringLiteral("  from zovek_fis.inconsistencia_contabilizacao i"),
                            QStringLiteral("order by i.data,"), QStringLiteral("         i.especie"),
                            QStringLiteral(" ")});
-  layoutReport();
   refreshFooter();
   Q_Inconsistencia.Open();
 }
@@ -188,11 +187,11 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject* sender) {
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(QObject* sender) {
   (void)sender;
-  Relatorio->FindItem(QStringLiteral("pplbEmpresa"))->SetText(sEmpresaContabil);
-  Relatorio->FindItem(QStringLiteral("pplbPeriodo"))->SetText(sPeriodoContabil);
+  rotulos_.empresa.SetText(sEmpresaContabil);
+  rotulos_.periodo.SetText(sPeriodoContabil);
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::layoutReport() {
+TF_ProcessarContabilizacaoInconsistencia::Rotulos TF_ProcessarContabilizacaoInconsistencia::layoutReport() {
   using report::Align;
   using report::Box;
   using report::Font;
@@ -215,9 +214,11 @@ void TF_ProcessarContabilizacaoInconsistencia::layoutReport() {
              title, Align::Right);
   h.AddLine("ppLine1", {0.265, 18.256, w, 0.5});
   h.AddLabel("ppLabel2", QStringLiteral("Empresa:"), {0.794, 20.638, 14.5, 3.969}, header);
-  h.AddLabel("pplbEmpresa", QStringLiteral("-"), {15.610, 20.638, 113.242, 3.969}, header);
+  report::LabelItem& empresa =
+      h.AddLabel("pplbEmpresa", QStringLiteral("-"), {15.610, 20.638, 113.242, 3.969}, header);
   h.AddLabel("ppLabel3", QStringLiteral("Período:"), {2.117, 25.400, 13.2, 3.969}, header);
-  h.AddLabel("pplbPeriodo", QStringLiteral("-"), {15.610, 25.400, 67.733, 3.969}, header);
+  report::LabelItem& periodo =
+      h.AddLabel("pplbPeriodo", QStringLiteral("-"), {15.610, 25.400, 67.733, 3.969}, header);
   h.AddLine("ppLine2", {0, 32.808, w, 0.5});
   h.AddLine("ppLine3", {0, 37.306, w, 0.5});
   const struct {
@@ -251,4 +252,5 @@ void TF_ProcessarContabilizacaoInconsistencia::layoutReport() {
   f.AddLabel("ppLabel12", QStringLiteral("Pag.:"), {178.859, 0.529, 9, 3.969}, footer);
   f.AddSystemVariable("ppSystemVariable2", report::SystemVariable::PageNumber, {194.998, 0.529, 7.144, 3.969}, footer,
                       Align::Right);
+  return {empresa, periodo};
 }

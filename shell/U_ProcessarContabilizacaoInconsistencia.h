@@ -11,7 +11,8 @@
 
 namespace report {
 class Report;
-}
+class LabelItem;
+}  // namespace report
 class QLabel;
 class QTableView;
 
@@ -42,7 +43,13 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
   class GridModel;
   GridModel* model_;
   int subscription_ = 0;
-  void layoutReport();
+  // The list's layout; it hands back the labels the before-print fills.
+  struct Rotulos {
+    report::LabelItem& empresa;
+    report::LabelItem& periodo;
+  };
+  Rotulos layoutReport();
+  Rotulos rotulos_;
   void refreshFooter();
 };
 

@@ -5,6 +5,7 @@
 
 #include "report/Report.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -45,7 +46,7 @@ QRectF Caixa(const report::Document& doc, const QString& text) {
 const QString kLargo = QString(60, QChar('W'));
 
 struct Caso {
-  const char* item;  // what the long text fills
+  const char* item;  // what the long text fills: a column, or the production line's label
   bool sintetico;
 };
 void PrintTo(const Caso& c, std::ostream* os) { *os << (c.sintetico ? "synthetic " : "analytic ") << c.item; }
@@ -54,20 +55,40 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << (c.sintetico ? "synthetic
 
 class TextoLongo : public ::testing::TestWithParam<Caso> {};
 
+// One row over the columns the layout prints, each given by name.
+std::shared_ptr<report::TableSource> Linha(const QStringList& colunas, const QHash<QString, QVariant>& valores) {
+  auto t = std::make_shared<report::TableSource>(colunas);
+  std::vector<QVariant> row;
+  for (const QString& c : colunas) {
+    EXPECT_TRUE(valores.contains(c)) << "no value for " << c.toStdString();
+    row.push_back(valores.value(c));
+  }
+  t->AddRow(std::move(row));
+  return t;
+}
+
+layouts_comissoes::Itens Monta(report::Report& r, bool sintetico) {
+  return sintetico ? layouts_comissoes::MontaReportSintetico(r) : layouts_comissoes::MontaRelatorio(r);
+}
+
 // The layout over one row whose `item` holds `text` (the others short texts).
 std::shared_ptr<const report::Document> Gera(const Caso& c, const QString& text) {
   const QString item = QString::fromLatin1(c.item);
-  auto t = std::make_shared<report::TableSource>(
-      QStringList{"DATA", "ASSESSOR_PECUARIO", "PECUARISTA", "DESCRICAO", "QUANTIDADE", "VALOR", "P_EMPRESA", "P_PERIODO"});
-  auto valor = [&](const char* field, const QString& normal) { return item == field ? text : normal; };
-  t->AddRow({QDateTime(QDate(2026, 8, 9), QTime(0, 0)), valor("ASSESSOR_PECUARIO", "24 - ANA"),
-             valor("PECUARISTA", "1074 - JOAO"), valor("DESCRICAO", "BOI"), qint64(8000), 711.895, "EMPRESA",
-             "01/08/2026 a 31/12/2026"});
   report::Report r;
-  if (c.sintetico) layouts_comissoes::MontaReportSintetico(r);
-  else layouts_comissoes::MontaRelatorio(r);
-  if (item.startsWith("ppLabel")) r.FindItem(item)->SetText(text);
-  r.SetDataSource(t);
+  const layouts_comissoes::Itens itens = Monta(r, c.sintetico);
+  auto valor = [&](const char* field, const QString& normal) { return item == field ? text : normal; };
+  r.SetDataSource(Linha(itens.colunas, {{"DATA", QDateTime(QDate(2026, 8, 9), QTime(0, 0))},
+                                        {"ASSESSOR_PECUARIO", valor("ASSESSOR_PECUARIO", "24 - ANA")},
+                                        {"PECUARISTA", valor("PECUARISTA", "1074 - JOAO")},
+                                        {"DESCRICAO", valor("DESCRICAO", "BOI")},
+                                        {"QUANTIDADE", qint64(8000)},
+                                        {"VALOR", 711.895},
+                                        {"P_EMPRESA", "EMPRESA"},
+                                        {"P_PERIODO", "01/08/2026 a 31/12/2026"}}));
+  if (item.startsWith("ppLabel")) {
+    EXPECT_EQ(itens.linha.Name(), item);
+    itens.linha.SetText(text);
+  }
   return r.Generate();
 }
 
@@ -100,17 +121,20 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TextoLongo,
 // The captions grow to their text, as the layouts' labels do: "TOTAL GERAL"
 // and the user's name read whole, whatever the fonts at hand measure.
 TEST(Layouts, CaptionsAndTheUsersNameAreNotCut) {
-  auto t = std::make_shared<report::TableSource>(
-      QStringList{"DATA", "ASSESSOR_PECUARIO", "PECUARISTA", "DESCRICAO", "QUANTIDADE", "VALOR", "P_EMPRESA", "P_PERIODO"});
-  t->AddRow({QDateTime(QDate(2026, 8, 9), QTime(0, 0)), "24 - ANA", "1 - JOAO", "BOI", qint64(1), 1.0, "E", "P"});
   const QString usuario = QString::fromUtf8("Usuário: ZOVEK_COMPRAS_PECUARIA");
   for (const bool sintetico : {false, true}) {
     SCOPED_TRACE(sintetico ? "synthetic" : "analytic");
     report::Report r;
-    if (sintetico) layouts_comissoes::MontaReportSintetico(r);
-    else layouts_comissoes::MontaRelatorio(r);
-    r.FindItem(sintetico ? "ppLabel23" : "ppNomeUsuario")->SetText(usuario);
-    r.SetDataSource(t);
+    const layouts_comissoes::Itens itens = Monta(r, sintetico);
+    itens.usuario.SetText(usuario);
+    r.SetDataSource(Linha(itens.colunas, {{"DATA", QDateTime(QDate(2026, 8, 9), QTime(0, 0))},
+                                          {"ASSESSOR_PECUARIO", "24 - ANA"},
+                                          {"PECUARISTA", "1 - JOAO"},
+                                          {"DESCRICAO", "BOI"},
+                                          {"QUANTIDADE", qint64(1)},
+                                          {"VALOR", 1.0},
+                                          {"P_EMPRESA", "E"},
+                                          {"P_PERIODO", "P"}}));
     const auto doc = r.Generate();
     for (const QString& texto : {QStringLiteral("TOTAL GERAL"), usuario}) {
       bool visto = false;

@@ -45,10 +45,12 @@ void Monta(Report& r, std::shared_ptr<TableSource> dados) {
   for (int i = 0; i < 400; ++i) longo += QString("linha %1 de uma nota longa\n").arg(i);
   sum.AddMemo("nota", QString(), {1, 6, 190, 4}).SetText(longo);
   auto n = std::make_shared<int>(0);
-  r.FindItem("fPec")->OnPrint = [n](Item& it, ItemPrint&) {
-    Font f = it.GetFont();
+  FieldItem* pecuarista = ItemAs<FieldItem>(r.FindItem("fPec"));
+  ASSERT_TRUE(pecuarista);
+  pecuarista->OnPrint = [n, pecuarista](Item&, ItemPrint&) {
+    Font f = pecuarista->GetFont();
     f.bold = ++*n > 60;
-    it.SetFont(f);
+    pecuarista->SetFont(f);
   };
   r.SetDataSource(std::move(dados));
 }

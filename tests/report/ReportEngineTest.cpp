@@ -182,7 +182,7 @@ TEST(ReportEngine, HooksChangeTextsAndVisibility) {
   auto& det = r.AddBand(BandType::Detail, 5);
   det.AddField("v", "V", {0, 0, 20, 4});
   det.AddLabel("hidden", "never", {30, 0, 20, 4}).SetVisible(false);
-  det.AddLabel("user", "NomeUsuario", {60, 0, 20, 4});
+  LabelItem& user = det.AddLabel("user", "NomeUsuario", {60, 0, 20, 4});
   auto& sum = r.AddBand(BandType::Summary, 5);
   sum.AddLabel("s", "summary", {0, 0, 20, 4});
   sum.BeforePrint = [](Band& b) { b.SetVisible(false); };
@@ -192,7 +192,7 @@ TEST(ReportEngine, HooksChangeTextsAndVisibility) {
     if (out.text == "skip") out.visible = false;
     out.text = out.text.toUpper();
   };
-  r.BeforePrint = [](Report& rep) { rep.FindItem("user")->SetText("Usuário: SCOTT"); };
+  r.BeforePrint = [&user](Report&) { user.SetText("Usuário: SCOTT"); };
   auto t = std::make_shared<TableSource>(QStringList{"V"});
   t->AddRow({"a"});
   t->AddRow({"skip"});
@@ -200,6 +200,36 @@ TEST(ReportEngine, HooksChangeTextsAndVisibility) {
   auto doc = r.Generate();
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(doc->PageTexts(0), (QStringList{"A", "Usuário: SCOTT", "Usuário: SCOTT"}));
+}
+
+// Each kind has the setters of its kind alone.
+template <class T>
+concept TakesPicture = requires(T& t) { t.SetPicture(QImage()); };
+template <class T>
+concept TakesText = requires(T& t) { t.SetText(QString()); };
+template <class T>
+concept TakesResetGroup = requires(T& t) { t.SetResetGroup(QString()); };
+template <class T>
+concept TakesFont = requires(T& t) { t.SetFont(Font()); };
+static_assert(TakesPicture<ImageItem> && !TakesPicture<LineItem> && !TakesPicture<LabelItem>);
+static_assert(TakesText<LabelItem> && TakesText<MemoItem> && !TakesText<FieldItem> && !TakesText<SumItem>);
+static_assert(TakesResetGroup<SumItem> && !TakesResetGroup<FieldItem> && !TakesResetGroup<LabelItem>);
+static_assert(TakesFont<FieldItem> && !TakesFont<LineItem> && !TakesFont<ShapeItem> && !TakesFont<ImageItem>);
+
+TEST(ReportEngine, ItemsAreFoundAsTheirKindAndColumnsListedOnce) {
+  Report r;
+  auto& g = r.AddGroup("g", "K");
+  g.Header(4).AddField("k", "K", {0, 0, 20, 4});
+  auto& det = r.AddBand(BandType::Detail, 4);
+  LabelItem& label = det.AddLabel("l", "x", {0, 0, 20, 4});
+  det.AddField("v", "v", {20, 0, 20, 4});
+  det.AddMemo("m", "NOTE", {40, 0, 20, 4});
+  g.Footer(4).AddSum("s", "V", {0, 0, 20, 4}).SetResetGroup("g");
+  r.AddBand(BandType::PageHeader, 4).AddField("h", "TITLE", {0, 0, 20, 4});
+  EXPECT_EQ(ItemAs<LabelItem>(r.FindItem("L")), &label);
+  EXPECT_EQ(ItemAs<FieldItem>(r.FindItem("l")), nullptr);
+  EXPECT_EQ(ItemAs<LabelItem>(r.FindItem("none")), nullptr);
+  EXPECT_EQ(r.Columns(), (QStringList{"K", "TITLE", "v", "NOTE"}));
 }
 
 TEST(ReportEngine, UnknownColumnRaisesWithItsName) {

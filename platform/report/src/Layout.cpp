@@ -101,8 +101,9 @@ void Layout::ReadRows() {
 
 void Layout::CollectSums(Band* b) {
   if (!b) return;
-  for (const auto& it : b->Items()) {
-    if (it->Kind() != ItemKind::Sum) continue;
+  for (const auto& up : b->Items()) {
+    SumItem* it = ItemAs<SumItem>(up.get());
+    if (!it) continue;
     int reset = -1;
     if (!it->ResetGroup().isEmpty()) {
       for (size_t g = 0; g < groups_.size(); ++g)
@@ -110,8 +111,8 @@ void Layout::CollectSums(Band* b) {
       if (reset < 0)
         throw std::runtime_error(("Reset group '" + it->ResetGroup() + "' of '" + it->Name() + "' not found").toStdString());
     }
-    sumOf_.insert(it.get(), int(sums_.size()));
-    sums_.push_back({it.get(), Column(it->Column()), reset});
+    sumOf_.insert(it, int(sums_.size()));
+    sums_.push_back({it, Column(it->Column()), reset});
   }
 }
 
@@ -122,20 +123,26 @@ bool Layout::BreaksAt(int g, int row) const {
   return false;
 }
 
-QString Layout::ItemText(Item& it) {
-  switch (it.Kind()) {
+QString Layout::ItemText(const Item& item) {
+  switch (item.Kind()) {
     case ItemKind::Label:
-      return it.Text();
-    case ItemKind::Field:
+      return static_cast<const LabelItem&>(item).Text();
+    case ItemKind::Field: {
+      const auto& it = static_cast<const FieldItem&>(item);
       return FormatValue(it.DisplayFormat(), Value(cur_, Column(it.Column())));
-    case ItemKind::Memo:
+    }
+    case ItemKind::Memo: {
+      const auto& it = static_cast<const MemoItem&>(item);
       return it.Column().isEmpty() ? it.Text() : FormatValue(it.DisplayFormat(), Value(cur_, Column(it.Column())));
+    }
     case ItemKind::Sum: {
+      const auto& it = static_cast<const SumItem&>(item);
       auto s = sumOf_.find(&it);
       double total = s == sumOf_.end() ? 0 : sums_[*s].total;
       return it.DisplayFormat().isEmpty() ? FormatValue({}, total) : FormatFloat(it.DisplayFormat(), total);
     }
-    case ItemKind::SystemVariable:
+    case ItemKind::SystemVariable: {
+      const auto& it = static_cast<const SystemVariableItem&>(item);
       switch (it.Variable()) {
         case SystemVariable::PrintDateTime:
           return FormatDateTime(it.DisplayFormat().isEmpty() ? "dd/mm/yyyy hh:nn" : it.DisplayFormat(), doc_->printed);
@@ -148,6 +155,7 @@ QString Layout::ItemText(Item& it) {
           return {};  // filled in once the page count is known
       }
       return {};
+    }
     default:
       return {};
   }
@@ -161,7 +169,7 @@ std::vector<Layout::Printed> Layout::Evaluate(Band& b) {
     Printed p{&it, {ItemText(it), true}, {}};
     if (it.OnPrint) it.OnPrint(it, p.out);
     if (!p.out.visible) continue;
-    if (it.Kind() == ItemKind::Memo) p.lines = WrapLines(p.out.text, it.GetFont(), it.Position().width);
+    if (const auto* m = ItemAs<MemoItem>(&it)) p.lines = WrapLines(p.out.text, m->GetFont(), it.Position().width);
     out.push_back(std::move(p));
   }
   // Fills and pictures go underneath, whatever order the layout added them in,
@@ -175,10 +183,10 @@ std::vector<Layout::Printed> Layout::Evaluate(Band& b) {
 double Layout::HeightOf(Band& b, const std::vector<Printed>& items) const {
   double h = b.Height();
   for (const auto& p : items) {
-    const Item& it = *p.item;
-    if (it.Kind() != ItemKind::Memo || !it.Stretches()) continue;
-    const Box& box = it.Position();
-    double text = p.lines.size() * LineHeightMm(it.GetFont());
+    const MemoItem* m = ItemAs<MemoItem>(p.item);
+    if (!m || !m->Stretches()) continue;
+    const Box& box = m->Position();
+    double text = p.lines.size() * LineHeightMm(m->GetFont());
     double pad = qMax(0.0, b.Height() - (box.top + box.height));
     h = qMax(h, box.top + qMax(text, box.height) + pad);
   }
@@ -190,8 +198,9 @@ double Layout::MeasureBand(Band* b, int row) const {
   if (!b || !b->Visible()) return 0;
   double h = b->Height();
   for (const auto& up : b->Items()) {
-    const Item& it = *up;
-    if (it.Kind() != ItemKind::Memo || !it.Stretches() || !it.Visible()) continue;
+    const MemoItem* m = ItemAs<MemoItem>(up.get());
+    if (!m || !m->Stretches() || !m->Visible()) continue;
+    const MemoItem& it = *m;
     QString text = it.Column().isEmpty() ? it.Text() : FormatValue(it.DisplayFormat(), Value(row, Column(it.Column())));
     const Box& box = it.Position();
     double t = WrapLines(text, it.GetFont(), box.width).size() * LineHeightMm(it.GetFont());
@@ -230,6 +239,7 @@ void Layout::Emit(const std::vector<Printed>& items, double y, double bandHeight
     const Box& b = it.Position();
     QRectF box(x0 + b.left, y + (p.top >= 0 ? p.top : b.top), b.width, b.height);
     Element e;
+    bool shrinkToFit = false;
     switch (it.Kind()) {
       case ItemKind::Label:
       case ItemKind::Field:
@@ -237,18 +247,20 @@ void Layout::Emit(const std::vector<Printed>& items, double y, double bandHeight
       case ItemKind::SystemVariable:
         e.kind = Element::Text;
         e.text = p.out.text;
+        shrinkToFit = static_cast<const OneLineItem&>(it).ShrinkToFit();
         break;
       case ItemKind::Memo:
         e.kind = Element::Text;
         e.wrap = true;
         e.text = p.lines.join('\n');
-        box.setHeight(qMax(b.height, p.lines.size() * LineHeightMm(it.GetFont())));
+        box.setHeight(qMax(b.height, p.lines.size() * LineHeightMm(static_cast<const MemoItem&>(it).GetFont())));
         break;
       case ItemKind::Line: {
+        const auto& line = static_cast<const LineItem&>(it);
         e.kind = Element::Line;
-        e.weight = it.Weight();
-        const double half = PtToMm(it.Weight()) / 2;
-        switch (it.Line()) {
+        e.weight = line.Weight();
+        const double half = PtToMm(line.Weight()) / 2;
+        switch (line.Style()) {
           case LineStyle::Top: box = QRectF(box.left(), box.top() + half, box.width(), 0); break;
           case LineStyle::Bottom: box = QRectF(box.left(), box.bottom() - half, box.width(), 0); break;
           case LineStyle::Left: box = QRectF(box.left() + half, box.top(), 0, box.height()); break;
@@ -256,32 +268,41 @@ void Layout::Emit(const std::vector<Printed>& items, double y, double bandHeight
         }
         break;
       }
-      case ItemKind::Shape:
+      case ItemKind::Shape: {
+        const auto& shape = static_cast<const ShapeItem&>(it);
         e.kind = Element::Rect;
-        e.fill = it.Fill();
-        e.outline = it.Outline();
-        e.weight = it.Weight();
+        e.fill = shape.Fill();
+        e.outline = shape.Outline();
+        e.weight = shape.Weight();
         break;
-      case ItemKind::Image:
-        if (it.Picture().isNull()) continue;
+      }
+      case ItemKind::Image: {
+        const auto& image = static_cast<const ImageItem&>(it);
+        if (image.Picture().isNull()) continue;
         e.kind = Element::Picture;
-        e.image = it.Picture();
-        e.keepAspect = !it.Stretch() || it.KeepAspect();
-        e.center = it.Center();
+        e.image = image.Picture();
+        e.keepAspect = !image.Stretch() || image.KeepAspect();
+        e.center = image.Center();
         break;
+      }
     }
     e.box = box;
-    e.font = it.GetFont();
-    e.align = it.Alignment();
-    e.clip = (it.Kind() == ItemKind::Label || it.Kind() == ItemKind::Field) && !it.AutoSize() && !it.ShrinkToFit();
-    if (it.ShrinkToFit() && e.kind == Element::Text && !e.wrap && !e.text.isEmpty()) {
+    if (e.kind == Element::Text) {
+      const auto& text = static_cast<const TextItem&>(it);
+      e.font = text.GetFont();
+      e.align = text.Alignment();
+    }
+    if (const auto* label = ItemAs<LabelItem>(&it)) e.clip = !label->AutoSize() && !shrinkToFit;
+    else if (const auto* field = ItemAs<FieldItem>(&it)) e.clip = !field->AutoSize() && !shrinkToFit;
+    if (shrinkToFit && e.kind == Element::Text && !e.wrap && !e.text.isEmpty()) {
       const double width = QFontMetricsF(MeasureFont(e.font)).horizontalAdvance(e.text) / kUnitsPerMm;
       // A little room for the devices' own rounding of glyph widths.
       if (width > box.width()) e.font.size = std::floor(e.font.size * box.width() / width * 0.97 * 10) / 10;
     }
-    if (it.Kind() == ItemKind::SystemVariable &&
-        (it.Variable() == SystemVariable::PageCount || it.Variable() == SystemVariable::PageNofM) && p.out.text.isEmpty()) {
-      e.text = it.Variable() == SystemVariable::PageNofM ? QString::number(pageNo_) : QString();
+    const auto* variable = ItemAs<SystemVariableItem>(&it);
+    if (variable && (variable->Variable() == SystemVariable::PageCount || variable->Variable() == SystemVariable::PageNofM) &&
+        p.out.text.isEmpty()) {
+      e.text = variable->Variable() == SystemVariable::PageNofM ? QString::number(pageNo_) : QString();
       pageCountFixups_.push_back({pageNo_ - 1, doc_->pages.CountOnLastPage(), e.text});
     }
     doc_->pages.Add(e, &it);
@@ -296,7 +317,10 @@ void Layout::PrintBand(Band* b, bool fixed, double atY) {
   double h = HeightOf(*b, items);
   if (!fixed && h > bodyBottom_ - pageStartY_ + kEps) {
     bool stretches = false;
-    for (const auto& p : items) stretches = stretches || (p.item->Kind() == ItemKind::Memo && p.item->Stretches());
+    for (const auto& p : items) {
+      const MemoItem* m = ItemAs<MemoItem>(p.item);
+      stretches = stretches || (m && m->Stretches());
+    }
     if (stretches) {
       PrintSplit(*b, std::move(items));
       return;
@@ -313,11 +337,14 @@ void Layout::PrintBand(Band* b, bool fixed, double atY) {
 }
 
 void Layout::PrintSplit(Band& b, std::vector<Printed> items) {
-  auto isMemo = [](const Printed& p) { return p.item->Kind() == ItemKind::Memo && p.item->Stretches(); };
+  auto memo = [](const Printed& p) {
+    const MemoItem* m = ItemAs<MemoItem>(p.item);
+    return m && m->Stretches() ? m : nullptr;
+  };
   // Start where at least one line of every memo fits.
   for (const auto& p : items)
-    if (isMemo(p) && y_ > pageStartY_ + kEps &&
-        y_ + p.item->Position().top + LineHeightMm(p.item->GetFont()) > bodyBottom_ + kEps) {
+    if (memo(p) && y_ > pageStartY_ + kEps &&
+        y_ + p.item->Position().top + LineHeightMm(memo(p)->GetFont()) > bodyBottom_ + kEps) {
       NewPage();
       for (auto& q : items)
         if (q.item->Kind() == ItemKind::SystemVariable) q.out.text = ItemText(*q.item);
@@ -331,13 +358,13 @@ void Layout::PrintSplit(Band& b, std::vector<Printed> items) {
     bool more = false;
     for (auto& p : items) {
       const Box& box = p.item->Position();
-      if (!isMemo(p)) {
+      if (!memo(p)) {
         if (first) chunk.push_back(p);
         continue;
       }
       if (p.lines.isEmpty()) continue;
       const double top = first ? box.top : 0;
-      const double lh = LineHeightMm(p.item->GetFont());
+      const double lh = LineHeightMm(memo(p)->GetFont());
       int fit = int((avail - top) / lh + kEps);
       fit = qBound(1, fit, int(p.lines.size()));  // always some progress
       Printed part = p;

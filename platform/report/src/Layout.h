@@ -41,7 +41,7 @@ class Layout {
     double top = -1;    // position in the band when a split moves it; -1: the item's own
   };
   struct Sum {
-    Item* item;
+    SumItem* item;
     int column;
     int resetGroup;  // -1: whole report
     double total = 0;
@@ -59,7 +59,7 @@ class Layout {
   std::vector<Printed> Evaluate(Band& b);
   // A band taller than a page: its memos run on over the following pages.
   void PrintSplit(Band& b, std::vector<Printed> items);
-  QString ItemText(Item& it);
+  QString ItemText(const Item& it);
   double HeightOf(Band& b, const std::vector<Printed>& items) const;
   double MeasureBand(Band* b, int row) const;
   double GroupHeight(int g, int startRow) const;

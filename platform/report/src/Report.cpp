@@ -11,46 +11,40 @@
 namespace report {
 
 // ------------------------------------------------------------------ bands --
-Item& Band::Add(std::unique_ptr<Item> item) {
+template <class T, class... Args>
+T& Band::Add(Args&&... args) {
+  auto item = std::make_unique<T>(std::forward<Args>(args)...);
+  T& it = *item;
   items_.push_back(std::move(item));
-  return *items_.back();
+  return it;
 }
 
-Item& Band::AddLabel(const QString& name, const QString& caption, Box box, Font font, Align align) {
-  auto& it = Add(std::make_unique<Item>(ItemKind::Label, name, box));
-  return it.SetText(caption).SetFont(font).SetAlignment(align);
+LabelItem& Band::AddLabel(const QString& name, const QString& caption, Box box, Font font, Align align) {
+  return Add<LabelItem>(name, caption, box, std::move(font), align);
 }
 
-Item& Band::AddField(const QString& name, const QString& column, Box box, Font font, Align align) {
-  auto& it = Add(std::make_unique<Item>(ItemKind::Field, name, box));
-  return it.SetColumn(column).SetFont(font).SetAlignment(align);
+FieldItem& Band::AddField(const QString& name, const QString& column, Box box, Font font, Align align) {
+  return Add<FieldItem>(name, column, box, std::move(font), align);
 }
 
-Item& Band::AddSum(const QString& name, const QString& column, Box box, Font font, Align align) {
-  auto& it = Add(std::make_unique<Item>(ItemKind::Sum, name, box));
-  return it.SetColumn(column).SetFont(font).SetAlignment(align);
+SumItem& Band::AddSum(const QString& name, const QString& column, Box box, Font font, Align align) {
+  return Add<SumItem>(name, column, box, std::move(font), align);
 }
 
-Item& Band::AddLine(const QString& name, Box box, double weightPt) {
-  return Add(std::make_unique<Item>(ItemKind::Line, name, box)).SetWeight(weightPt);
+LineItem& Band::AddLine(const QString& name, Box box, double weightPt) { return Add<LineItem>(name, box, weightPt); }
+
+ShapeItem& Band::AddShape(const QString& name, Box box, const QColor& fill, bool outline) {
+  return Add<ShapeItem>(name, box, fill, outline);
 }
 
-Item& Band::AddShape(const QString& name, Box box, const QColor& fill, bool outline) {
-  return Add(std::make_unique<Item>(ItemKind::Shape, name, box)).SetFill(fill).SetOutline(outline);
+ImageItem& Band::AddImage(const QString& name, Box box) { return Add<ImageItem>(name, box); }
+
+SystemVariableItem& Band::AddSystemVariable(const QString& name, SystemVariable v, Box box, Font font, Align align) {
+  return Add<SystemVariableItem>(name, v, box, std::move(font), align);
 }
 
-Item& Band::AddImage(const QString& name, Box box) {
-  return Add(std::make_unique<Item>(ItemKind::Image, name, box));
-}
-
-Item& Band::AddSystemVariable(const QString& name, SystemVariable v, Box box, Font font, Align align) {
-  auto& it = Add(std::make_unique<Item>(ItemKind::SystemVariable, name, box));
-  return it.SetVariable(v).SetFont(font).SetAlignment(align);
-}
-
-Item& Band::AddMemo(const QString& name, const QString& column, Box box, Font font, bool stretches) {
-  auto& it = Add(std::make_unique<Item>(ItemKind::Memo, name, box));
-  return it.SetColumn(column).SetFont(font).SetStretches(stretches);
+MemoItem& Band::AddMemo(const QString& name, const QString& column, Box box, Font font, bool stretches) {
+  return Add<MemoItem>(name, column, box, std::move(font), stretches);
 }
 
 Item* Band::FindItem(const QString& name) const {
@@ -123,6 +117,28 @@ Item* Report::FindItem(const QString& name) const {
     if (b)
       if (Item* it = b->FindItem(name)) return it;
   return nullptr;
+}
+
+QStringList Report::Columns() const {
+  QStringList columns;
+  auto add = [&](const QString& c) {
+    if (!c.isEmpty() && !columns.contains(c, Qt::CaseInsensitive)) columns << c;
+  };
+  for (const auto& g : groups_) add(g->BreakColumn());
+  std::vector<Band*> bands = {pageHeader_.get()};
+  for (const auto& g : groups_) bands.push_back(g->HeaderBand());
+  bands.push_back(detail_.get());
+  for (auto g = groups_.rbegin(); g != groups_.rend(); ++g) bands.push_back((*g)->FooterBand());
+  bands.insert(bands.end(), {summary_.get(), pageFooter_.get()});
+  for (Band* b : bands) {
+    if (!b) continue;
+    for (const auto& it : b->Items()) {
+      if (auto* f = ItemAs<FieldItem>(it.get())) add(f->Column());
+      else if (auto* s = ItemAs<SumItem>(it.get())) add(s->Column());
+      else if (auto* m = ItemAs<MemoItem>(it.get())) add(m->Column());
+    }
+  }
+  return columns;
 }
 
 Generation::Generation(Report& r) : report_(r) {}

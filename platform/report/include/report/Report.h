@@ -17,6 +17,7 @@
 
 #include "db/Db.h"
 #include "report/Export.h"
+#include "report/Items.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -34,21 +35,6 @@ class QPainter;
 class QPrinter;
 
 namespace report {
-
-// Left, top, width, height in millimetres from the band's top-left corner.
-struct Box {
-  double left = 0, top = 0, width = 0, height = 0;
-};
-
-struct Font {
-  QString name = "Arial";
-  double size = 8;  // points
-  bool bold = false;
-  bool italic = false;
-  QColor color = Qt::black;
-};
-
-enum class Align { Left, Center, Right };
 
 // ------------------------------------------------------------ data source --
 // Rows in order; the engine reads them once, front to back.
@@ -107,118 +93,6 @@ class REPORT_API QueryDataSource : public DataSource {
   db::Query& q_;
 };
 
-// ------------------------------------------------------------------ items --
-enum class ItemKind { Label, Field, Sum, Line, Shape, Image, SystemVariable, Memo };
-enum class SystemVariable { PrintDateTime, PrintDate, PageNumber, PageCount, PageNofM };
-enum class LineStyle { Top, Bottom, Left, Right };  // which edge of the box the line runs along
-
-class Band;
-class Item;
-
-// What one printing of an item shows; a print hook may change both.
-struct ItemPrint {
-  QString text;
-  bool visible = true;
-};
-
-class Item {
- public:
-  Item(ItemKind kind, QString name, Box box) : kind_(kind), name_(std::move(name)), box_(box) {}
-
-  ItemKind Kind() const { return kind_; }
-  QString Name() const { return name_; }
-  const Box& Position() const { return box_; }
-  Item& SetPosition(Box b) { box_ = b; return *this; }
-
-  // Label caption, memo text when it has no column, shape-less items ignore it.
-  QString Text() const { return text_; }
-  Item& SetText(const QString& t) { text_ = t; return *this; }
-  bool Visible() const { return visible_; }
-  Item& SetVisible(bool v) { visible_ = v; return *this; }
-
-  const Font& GetFont() const { return font_; }
-  Item& SetFont(const Font& f) { font_ = f; return *this; }
-  Align Alignment() const { return align_; }
-  Item& SetAlignment(Align a) { align_ = a; return *this; }
-
-  // Field, sum, memo: the column; a display format for numbers and dates.
-  QString Column() const { return column_; }
-  Item& SetColumn(const QString& c) { column_ = c; return *this; }
-  QString DisplayFormat() const { return format_; }
-  Item& SetDisplayFormat(const QString& f) { format_ = f; return *this; }
-
-  // Sum: the group whose break resets it; empty sums over the whole report.
-  QString ResetGroup() const { return resetGroup_; }
-  Item& SetResetGroup(const QString& g) { resetGroup_ = g; return *this; }
-
-  // Line: edge of the box and pen weight in points.
-  LineStyle Line() const { return line_; }
-  Item& SetLine(LineStyle s) { line_ = s; return *this; }
-  double Weight() const { return weight_; }
-  Item& SetWeight(double pt) { weight_ = pt; return *this; }
-
-  // Shape: fill colour (invalid = none) and outline.
-  QColor Fill() const { return fill_; }
-  Item& SetFill(const QColor& c) { fill_ = c; return *this; }
-  bool Outline() const { return outline_; }
-  Item& SetOutline(bool on) { outline_ = on; return *this; }
-
-  // Image: stretched to the box, or centred at its own proportions.
-  const QImage& Picture() const { return image_; }
-  Item& SetPicture(const QImage& img) { image_ = img; return *this; }
-  bool Stretch() const { return stretch_; }
-  Item& SetStretch(bool on) { stretch_ = on; return *this; }
-  bool Center() const { return center_; }
-  Item& SetCenter(bool on) { center_ = on; return *this; }
-  bool KeepAspect() const { return keepAspect_; }
-  Item& SetKeepAspect(bool on) { keepAspect_ = on; return *this; }
-
-  SystemVariable Variable() const { return variable_; }
-  Item& SetVariable(SystemVariable v) { variable_ = v; return *this; }
-
-  // A one-line text wider than its box is drawn in a smaller size that fits
-  // (a page number of more digits than the box was made for).
-  bool ShrinkToFit() const { return shrinkToFit_; }
-  Item& SetShrinkToFit(bool on) { shrinkToFit_ = on; return *this; }
-
-  // A label or field draws its text cut at the sides of its box, so that a
-  // long text never runs over its neighbour; an auto-sized one draws its
-  // whole text, past the box when it is longer.
-  bool AutoSize() const { return autoSize_; }
-  Item& SetAutoSize(bool on) { autoSize_ = on; return *this; }
-
-  // Memo: grows downwards to hold its word-wrapped text (and its band with it).
-  bool Stretches() const { return stretches_; }
-  Item& SetStretches(bool on) { stretches_ = on; return *this; }
-
-  // Runs at every printing of the item, after its text has been worked out.
-  std::function<void(Item&, ItemPrint&)> OnPrint;
-
- private:
-  ItemKind kind_;
-  QString name_;
-  Box box_;
-  QString text_;
-  bool visible_ = true;
-  Font font_;
-  Align align_ = Align::Left;
-  QString column_;
-  QString format_;
-  QString resetGroup_;
-  LineStyle line_ = LineStyle::Top;
-  double weight_ = 0.75;
-  QColor fill_;
-  bool outline_ = true;
-  QImage image_;
-  bool stretch_ = false;
-  bool center_ = false;
-  bool keepAspect_ = false;
-  SystemVariable variable_ = SystemVariable::PrintDateTime;
-  bool stretches_ = false;
-  bool shrinkToFit_ = false;
-  bool autoSize_ = false;
-};
-
 // ------------------------------------------------------------------ bands --
 enum class BandType { PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
 
@@ -231,15 +105,16 @@ class REPORT_API Band {
   bool Visible() const { return visible_; }
   Band& SetVisible(bool v) { visible_ = v; return *this; }
 
-  Item& AddLabel(const QString& name, const QString& caption, Box box, Font font = {}, Align align = Align::Left);
-  Item& AddField(const QString& name, const QString& column, Box box, Font font = {}, Align align = Align::Left);
-  Item& AddSum(const QString& name, const QString& column, Box box, Font font = {}, Align align = Align::Right);
-  Item& AddLine(const QString& name, Box box, double weightPt = 0.75);
-  Item& AddShape(const QString& name, Box box, const QColor& fill, bool outline = false);
-  Item& AddImage(const QString& name, Box box);
-  Item& AddSystemVariable(const QString& name, SystemVariable v, Box box, Font font = {}, Align align = Align::Left);
+  LabelItem& AddLabel(const QString& name, const QString& caption, Box box, Font font = {}, Align align = Align::Left);
+  FieldItem& AddField(const QString& name, const QString& column, Box box, Font font = {}, Align align = Align::Left);
+  SumItem& AddSum(const QString& name, const QString& column, Box box, Font font = {}, Align align = Align::Right);
+  LineItem& AddLine(const QString& name, Box box, double weightPt = 0.75);
+  ShapeItem& AddShape(const QString& name, Box box, const QColor& fill, bool outline = false);
+  ImageItem& AddImage(const QString& name, Box box);
+  SystemVariableItem& AddSystemVariable(const QString& name, SystemVariable v, Box box, Font font = {},
+                                        Align align = Align::Left);
   // A memo over a column (or a fixed text when column is empty), word-wrapped.
-  Item& AddMemo(const QString& name, const QString& column, Box box, Font font = {}, bool stretches = true);
+  MemoItem& AddMemo(const QString& name, const QString& column, Box box, Font font = {}, bool stretches = true);
 
   const std::vector<std::unique_ptr<Item>>& Items() const { return items_; }
   Item* FindItem(const QString& name) const;
@@ -248,7 +123,8 @@ class REPORT_API Band {
   std::function<void(Band&)> BeforePrint;
 
  private:
-  Item& Add(std::unique_ptr<Item> item);
+  template <class T, class... Args>
+  T& Add(Args&&... args);
   BandType type_;
   double height_;
   bool visible_ = true;
@@ -447,7 +323,11 @@ class REPORT_API Report : public QObject {
   Group& AddGroup(const QString& name, const QString& breakColumn);
   Group* FindGroup(const QString& name) const;
   const std::vector<std::unique_ptr<Group>>& Groups() const { return groups_; }
-  Item* FindItem(const QString& name) const;  // in any band
+  Item* FindItem(const QString& name) const;  // in any band; ItemAs gives its kind's class
+  // The data columns it reads: the groups' break columns, outermost first,
+  // then those of the fields, sums and memos of page header, group headers,
+  // detail, group footers (innermost first), summary and page footer; each once.
+  QStringList Columns() const;
 
   // Runs once at the start of every generation.
   std::function<void(Report&)> BeforePrint;
