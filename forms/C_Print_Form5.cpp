@@ -7,6 +7,8 @@
 #include "forms/U_Preview.h"
 #include "datamodule/U_Datamodule_Library.h"
 
+#include "base/FormDrive.h"
+
 #include "ui/Application.h"
 #include "ui/DataGrid.h"
 #include "ui/Fonts.h"
@@ -86,7 +88,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : ui::Form(parent) {
   Bevel_Panel = Panel_ToolBar->Bevel();
   Panel_TopToolBar = Panel_ToolBar->TopPanel();
   ToolBar1 = Panel_ToolBar->ToolBar();
-  B_Visualiza = ToolButton(ToolBar1, "B_Visualiza", "&Visualiza", QString::fromUtf8("Exibir o relatório em vídeo"),
+  B_Visualiza = ToolButton(ToolBar1, base::form_drive::kVisualiza, "&Visualiza", QString::fromUtf8("Exibir o relatório em vídeo"),
                            ui::Glyph::Details);
   B_Imprime = ToolButton(ToolBar1, "B_Imprime", "&Imprime", QString::fromUtf8("Imprimir o relatório"), ui::Glyph::Print);
   B_Exportar = ToolButton(ToolBar1, "B_Exportar", "E&xportar", "Exportar", ui::Glyph::Table);

@@ -5,6 +5,7 @@
 
 #include "forms/FalhaArquivo.h"
 
+#include "base/FormDrive.h"
 #include "report/AtomicFile.h"
 #include "ui/Fonts.h"
 
@@ -77,7 +78,7 @@ ui::SpeedButton* PageButton(QWidget* parent, const QString& name, const QString&
 }  // namespace
 
 TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
-  SetName("F_Preview");
+  SetName(base::form_drive::kPreview);
   SetCaption(QString::fromUtf8("Visualização"));
   setFont(ui::FormFont());
   resize(979, 692);

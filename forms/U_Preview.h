@@ -43,8 +43,9 @@ class TF_Preview : public ui::Form {
   // True once the pages of this showing are all there.
   bool Executed() const { return Executed_; }
 
-  // Writes the shown pages to a PDF file (the host's headless road); generates
-  // them first when the page box has not done so yet. False on any failure.
+  // Writes the shown pages to a PDF file; generates them first when the page
+  // box has not done so yet. False on any failure. The host's headless road
+  // calls it through the meta-object by this signature (base/FormDrive.h).
   Q_INVOKABLE bool SaveAsPdf(const QString& path);
 
   // Handlers, public so that the keys and clicks can be driven directly.

@@ -7,8 +7,8 @@
 #include "host/HostSession.h"
 #include "host/MainWindow.h"
 #include "host/PluginLibrary.h"
-#include "host/ReportDriver.h"
 #include "host/ReportFile.h"
+#include "host/ReportRun.h"
 
 #include "ui/Messages.h"
 #include "ui/Unattended.h"
@@ -118,9 +118,7 @@ int RunHost(HostOptions o, bool windowed) {
     try {
       if (o.report.Requested()) {
         QStringList log;
-        ReportDriver driver(plugin);
-        driver.SetTell(sayError);
-        const bool ok = driver.Run(o.report, log);
+        const bool ok = ReportRun(plugin, o.report, log, sayError).Go();
         for (const QString& l : log) say(l);
         rc = ok ? 0 : 1;
       } else {

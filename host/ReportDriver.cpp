@@ -3,9 +3,6 @@
 
 #include "host/ReportDriver.h"
 
-#include "host/ReportFile.h"
-#include "host/ReportRun.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -14,8 +11,6 @@
 #include <QMetaProperty>
 #include <QRadioButton>
 #include <QWidget>
-
-QString ReportDriver::UnwritableReason(const QString& path) { return ReportFile(path).Refusal(); }
 
 QWidget* ReportDriver::TopLevel(const QString& objectName) {
   QWidget* found = nullptr;
@@ -84,9 +79,4 @@ bool ReportDriver::Click(QObject* control) {
     return true;
   }
   return QMetaObject::invokeMethod(control, "click", Qt::DirectConnection);
-}
-
-bool ReportDriver::Run(const ReportOptions& o, QStringList& log) {
-  ReportRun run(plugin_, o, log, tell_);
-  return run.Go();
 }

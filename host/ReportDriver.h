@@ -1,27 +1,17 @@
 #pragma once
-// Headless run of the commission report: the host fills the real report form
-// by its controls' object names, clicks Visualiza and has the preview save
-// its pages as PDF. Everything is found by object name, nothing is linked.
-
-#include "host/HostOptions.h"
+// How the host drives a form it did not link: a control set or clicked as the
+// user would, a window found by its object name. The names of the plug-in's
+// report form and preview are in base/FormDrive.h; the run is ReportRun.
 
 #include <QString>
-#include <QStringList>
+#include <QVariant>
 
-#include <functional>
-#include <utility>
-
-class PluginLibrary;
+class QObject;
 class QWidget;
 
 class ReportDriver {
  public:
-  explicit ReportDriver(PluginLibrary& plugin) : plugin_(plugin) {}
-  // True when the PDF was written; log says step by step what happened.
-  // A modal window the run refused (nobody can answer it) is told to tell,
-  // once, as "[caption] text"; without a tell it goes to log.
-  bool Run(const ReportOptions& options, QStringList& log);
-  void SetTell(std::function<void(const QString&)> tell) { tell_ = std::move(tell); }
+  ReportDriver() = delete;
 
   // Sets a control as the user would: a list gets the item whose key (item
   // data) is the value, a radio group a click on its n-th button; otherwise
@@ -32,12 +22,6 @@ class ReportDriver {
   static bool SetControlValue(QObject* control, const QVariant& value);
   // click() of a button, trigger() of an action.
   static bool Click(QObject* control);
+  // The visible top-level window of that object name.
   static QWidget* TopLevel(const QString& objectName);
-  // Empty when a file can be written at path (nothing is written to find
-  // out); otherwise the reason, naming the file.
-  static QString UnwritableReason(const QString& path);
-
- private:
-  PluginLibrary& plugin_;
-  std::function<void(const QString&)> tell_;
 };

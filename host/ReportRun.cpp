@@ -6,6 +6,7 @@
 #include "host/PluginLibrary.h"
 #include "host/ReportDriver.h"
 
+#include "base/FormDrive.h"
 #include "ui/Application.h"
 #include "ui/Unattended.h"
 
@@ -68,7 +69,7 @@ void ReportRun::RefuseWindows() {
   // The preview is the drive's own.
   previousGate_ = ui::Unattended::CurrentGate();
   ui::Unattended::SetGate([this](const ui::ModalWindow& w) {
-    if (w.window && w.window->objectName() == QLatin1String("F_Preview")) return true;
+    if (w.window && w.window->objectName() == QLatin1String(base::form_drive::kPreview)) return true;
     Refuse(QStringLiteral("[%1] %2").arg(w.caption, w.text));
     return false;
   });
@@ -86,9 +87,9 @@ void ReportRun::Refuse(const QString& said) {
 bool ReportRun::OpenForm() {
   plugin_.Ex_F_RComissoesCompra(false);
   QApplication::processEvents();
-  form_ = ReportDriver::TopLevel(QStringLiteral("F_RComissoesCompra"));
+  form_ = ReportDriver::TopLevel(QLatin1String(base::form_drive::kReportForm));
   if (!form_) {
-    log_ << QStringLiteral("The report form F_RComissoesCompra did not appear");
+    log_ << QStringLiteral("The report form %1 did not appear").arg(QLatin1String(base::form_drive::kReportForm));
     return false;
   }
   log_ << QStringLiteral("Opened the report form modelessly");
@@ -121,16 +122,17 @@ QString ReportRun::LineChoices(QObject* control, const QVariant& value) const {
 
 bool ReportRun::FillForm() {
   // In tab order, so each field's exit handler runs as the user's would.
-  if (o_.empresa) steps_.push_back({"edEmpresa", *o_.empresa});
-  if (o_.assessor) steps_.push_back({"Edit2", *o_.assessor});
-  if (o_.dataInicial) steps_.push_back({"AdrockDateTimeEdit1", *o_.dataInicial});
-  if (o_.dataFinal) steps_.push_back({"AdrockDateTimeEdit2", *o_.dataFinal});
-  if (o_.linha) steps_.push_back({"DBLookupComboBox2", *o_.linha});
-  if (o_.layout) steps_.push_back({"RdgTipo", *o_.layout});
+  namespace names = base::form_drive;
+  if (o_.empresa) steps_.push_back({names::kEmpresa, *o_.empresa});
+  if (o_.assessor) steps_.push_back({names::kAssessor, *o_.assessor});
+  if (o_.dataInicial) steps_.push_back({names::kDataInicial, *o_.dataInicial});
+  if (o_.dataFinal) steps_.push_back({names::kDataFinal, *o_.dataFinal});
+  if (o_.linha) steps_.push_back({names::kLinha, *o_.linha});
+  if (o_.layout) steps_.push_back({names::kLayout, *o_.layout});
 
-  visualiza_ = form_->findChild<QObject*>(QStringLiteral("B_Visualiza"));
+  visualiza_ = form_->findChild<QObject*>(QLatin1String(names::kVisualiza));
   if (!visualiza_) {
-    log_ << QStringLiteral("The report form has no B_Visualiza");
+    log_ << QStringLiteral("The report form has no %1").arg(QLatin1String(names::kVisualiza));
     return false;
   }
   for (const Step& s : steps_) {
@@ -141,7 +143,7 @@ bool ReportRun::FillForm() {
     }
     if (!MoveTo(control)) return false;
     if (!ReportDriver::SetControlValue(control, s.value)) {
-      const QString why = QLatin1String(s.control) == "DBLookupComboBox2" ? LineChoices(control, s.value) : QString();
+      const QString why = QLatin1String(s.control) == QLatin1String(names::kLinha) ? LineChoices(control, s.value) : QString();
       log_ << QStringLiteral("Cannot set %1 to %2%3").arg(QLatin1String(s.control), s.value.toString(), why);
       return false;
     }
@@ -153,7 +155,7 @@ bool ReportRun::FillForm() {
 }
 
 bool ReportRun::ServePreview() {
-  QWidget* preview = ReportDriver::TopLevel(QStringLiteral("F_Preview"));
+  QWidget* preview = ReportDriver::TopLevel(QLatin1String(base::form_drive::kPreview));
   if (!preview) return false;
   // A failure while saving is the host's to report, not the error
   // dialog's: it is a file that failed, not the database.
@@ -162,9 +164,10 @@ bool ReportRun::ServePreview() {
   app.SetOnException([this](QObject*, std::exception_ptr e) { failure_ = ui::ExceptionMessage(e); });
   try {
     bool ok = false;
-    if (!QMetaObject::invokeMethod(preview, "SaveAsPdf", Qt::DirectConnection, Q_RETURN_ARG(bool, ok),
+    if (!QMetaObject::invokeMethod(preview, base::form_drive::kSaveAsPdf, Qt::DirectConnection, Q_RETURN_ARG(bool, ok),
                                    Q_ARG(QString, temp_)))
-      failure_ = QStringLiteral("The preview F_Preview has no SaveAsPdf(QString)");
+      failure_ = QStringLiteral("The preview %1 has no %2")
+                     .arg(QLatin1String(base::form_drive::kPreview), QLatin1String(base::form_drive::kSaveAsPdfSignature));
     saved_ = ok && failure_.isEmpty();
   } catch (const std::exception& e) {
     failure_ = QString::fromUtf8(e.what());
@@ -184,7 +187,7 @@ void ReportRun::Preview() {
     if (ServePreview()) poll.stop();
   });
   poll.start();
-  log_ << QStringLiteral("Clicked B_Visualiza");
+  log_ << QStringLiteral("Clicked %1").arg(QLatin1String(base::form_drive::kVisualiza));
   ReportDriver::Click(visualiza_);  // the timer stops with this frame, also on a throw
 }
 

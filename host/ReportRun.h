@@ -2,7 +2,9 @@
 // One headless run of the commission report, step by step: open the form,
 // fill its fields in tab order, click Visualiza while serving the preview,
 // then put the saved PDF in place. Any other modal window, at any step, is
-// said once and refused, and the run ends there with no report.
+// said once and refused, and the run ends there with no report. The form's
+// and the preview's names are base/FormDrive.h; the controls are set through
+// ReportDriver.
 
 #include "host/HostOptions.h"
 #include "host/ReportFile.h"

@@ -3,7 +3,7 @@
 
 #include "host/HostApp.h"
 #include "host/HostOptions.h"
-#include "host/ReportDriver.h"
+#include "host/ReportFile.h"
 
 #include "report/AtomicFile.h"
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   const HostOptions& o = *parsed;
   // A report that could not be written is refused before anything runs.
   if (o.report.Requested()) {
-    if (const QString why = ReportDriver::UnwritableReason(o.report.saida); !why.isEmpty()) {
+    if (const QString why = ReportFile(o.report.saida).Refusal(); !why.isEmpty()) {
       std::fprintf(stderr, "zovek-host: %s\n", qPrintable(why));
       return 1;
     }

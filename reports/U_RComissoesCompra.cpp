@@ -9,6 +9,8 @@
 #include "forms/C_PesquisaGlobal5.h"
 #include "datamodule/UnidadeGlobais.h"
 
+#include "base/FormDrive.h"
+
 #include "ui/Application.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
@@ -85,33 +87,33 @@ bool codigoDoBanco(long double codigo) {
 }  // namespace
 
 TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(parent) {
-  SetName("F_RComissoesCompra");
+  SetName(base::form_drive::kReportForm);
   SetCaption(QStringLiteral("Relatório de Comissões sobre Compra  Matéria-Prima"));
   setFixedSize(515, 263);
   Panel_ToolBar->setFixedHeight(36);
 
   Label4 = rotuloCampo(this, "Label4", "Empresa", 102, 78);
-  edEmpresa = campoCodigo(this, "edEmpresa", 102, 74, 69);
+  edEmpresa = campoCodigo(this, base::form_drive::kEmpresa, 102, 74, 69);
   b_empresa = botaoPesquisa(this, "b_empresa", QString(), 173, 75);
   lblEmpresa = rotuloNome(this, "lblEmpresa", kTodas, 197, 78, 260);
 
   Label7 = rotuloCampo(this, "Label7", QStringLiteral("Assessor Pecuário"), 102, 102);
-  Edit2 = campoCodigo(this, "Edit2", 102, 98, 69);
+  Edit2 = campoCodigo(this, base::form_drive::kAssessor, 102, 98, 69);
   b_Assessor = botaoPesquisa(this, "b_Assessor", "Pesquisa Pecuaristas", 173, 99);
   lbassessor = rotuloNome(this, "lbassessor", kTodos, 197, 103, 303);
 
   Label2 = rotuloCampo(this, "Label2", "Data Abate", 102, 126);
-  AdrockDateTimeEdit1 = new ui::DateEdit(this, "AdrockDateTimeEdit1");
+  AdrockDateTimeEdit1 = new ui::DateEdit(this, base::form_drive::kDataInicial);
   AdrockDateTimeEdit1->setGeometry(102, 122, 92, 21);
-  AdrockDateTimeEdit2 = new ui::DateEdit(this, "AdrockDateTimeEdit2");
+  AdrockDateTimeEdit2 = new ui::DateEdit(this, base::form_drive::kDataFinal);
   AdrockDateTimeEdit2->setGeometry(201, 122, 88, 21);
 
   Label20 = rotuloCampo(this, "Label20", QStringLiteral("Linha Produção"), 102, 151);
-  DBLookupComboBox2 = new ui::LookupComboBox(this, "DBLookupComboBox2");
+  DBLookupComboBox2 = new ui::LookupComboBox(this, base::form_drive::kLinha);
   DBLookupComboBox2->setGeometry(102, 147, 316, 21);
 
   RdgTipo = new QGroupBox(QStringLiteral("Tipo de Relatório"), this);
-  RdgTipo->setObjectName("RdgTipo");
+  RdgTipo->setObjectName(base::form_drive::kLayout);
   RdgTipo->setGeometry(104, 176, 187, 45);
   auto* grade = new QGridLayout(RdgTipo);
   grade->setContentsMargins(8, 2, 8, 2);

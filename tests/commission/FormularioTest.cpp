@@ -4,7 +4,12 @@
 #include "tests/commission/FormFixture.h"
 
 #include "reports/ConsultasComissoes.h"
+#include "base/FormDrive.h"
 #include "db/Db.h"
+
+#include <QAbstractButton>
+#include <QMetaMethod>
+#include <QRadioButton>
 
 #include <QProcess>
 
@@ -65,6 +70,29 @@ TEST_F(Formulario, OpensWithTheCurrentCompanyTodayAndItsFirstLine) {
   for (const char* name : {"edEmpresa", "Edit2", "AdrockDateTimeEdit1", "AdrockDateTimeEdit2", "DBLookupComboBox2",
                            "RdgTipo", "b_empresa", "b_Assessor", "B_Visualiza", "B_Imprime", "lblEmpresa", "lbassessor"})
     EXPECT_TRUE(f->findChild<QWidget*>(name)) << name;
+}
+
+// The host's headless report drives the form and its preview by the names of
+// base/FormDrive.h: each is there, of the kind the host sets it as.
+TEST_F(Formulario, AnswersToEachNameTheHostDrivesItBy) {
+  namespace names = base::form_drive;
+  TF_RComissoesCompra* f = Abre();
+  EXPECT_EQ(f->objectName(), QString(names::kReportForm));
+  const QWidget* fields[] = {f->edEmpresa, f->Edit2, f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2,
+                             f->DBLookupComboBox2, f->RdgTipo};
+  ASSERT_EQ(std::size(fields), std::size(names::kFields));
+  for (size_t i = 0; i < std::size(fields); ++i)
+    EXPECT_EQ(f->findChild<QWidget*>(names::kFields[i]), fields[i]) << names::kFields[i];
+  EXPECT_EQ(f->RdgTipo->findChildren<QRadioButton*>().size(), 2);
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(f->findChild<QObject*>(names::kVisualiza))) << names::kVisualiza;
+
+  auto* preview = ui::CreateForm<TF_Preview>();
+  EXPECT_EQ(preview->objectName(), QString(names::kPreview));
+  const int save = preview->metaObject()->indexOfMethod(names::kSaveAsPdfSignature);
+  ASSERT_GE(save, 0) << names::kSaveAsPdfSignature;
+  EXPECT_EQ(preview->metaObject()->method(save).name(), QByteArray(names::kSaveAsPdf));
+  EXPECT_EQ(preview->metaObject()->method(save).returnMetaType(), QMetaType::fromType<bool>());
+  delete preview;
 }
 
 TEST_F(Formulario, FilterCaptionsButtonsAndNamesDoNotOverlap) {

@@ -1,5 +1,6 @@
 // A plug-in with the three exports whose report form has the object names
-// the host drives, and whose preview saves what it was given as a PDF.
+// the host drives (base/FormDrive.h), and whose preview saves what it was
+// given as a PDF.
 
 #include <QComboBox>
 #include <QDate>
@@ -24,7 +25,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/FormDrive.h"
 #include "ui/Application.h"
+
+namespace names = base::form_drive;
 
 namespace {
 
@@ -39,7 +43,7 @@ class DateBox : public QLineEdit {
 class Preview : public QDialog {
   Q_OBJECT
  public:
-  explicit Preview(QString text) : text_(std::move(text)) { setObjectName("F_Preview"); }
+  explicit Preview(QString text) : text_(std::move(text)) { setObjectName(names::kPreview); }
   Q_INVOKABLE bool SaveAsPdf(const QString& path) {
     // The host hands a temporary file beside its target (".NAME.XXXXXX").
     const QString name = QFileInfo(path).fileName();
@@ -78,7 +82,7 @@ class ReportForm : public QWidget {
   Q_OBJECT
  public:
   ReportForm() {
-    setObjectName("F_RComissoesCompra");
+    setObjectName(names::kReportForm);
     auto* l = new QVBoxLayout(this);
     auto add = [&](QWidget* w, const char* name) {
       w->setObjectName(name);
@@ -86,24 +90,24 @@ class ReportForm : public QWidget {
       l->addWidget(w);
       return w;
     };
-    empresa = static_cast<QDoubleSpinBox*>(add(new QDoubleSpinBox, "edEmpresa"));
+    empresa = static_cast<QDoubleSpinBox*>(add(new QDoubleSpinBox, names::kEmpresa));
     empresa->setRange(0, 1e6);
-    assessor = static_cast<QDoubleSpinBox*>(add(new QDoubleSpinBox, "Edit2"));
+    assessor = static_cast<QDoubleSpinBox*>(add(new QDoubleSpinBox, names::kAssessor));
     assessor->setRange(0, 1e9);
-    inicio = static_cast<DateBox*>(add(new DateBox, "AdrockDateTimeEdit1"));
-    fim = static_cast<DateBox*>(add(new DateBox, "AdrockDateTimeEdit2"));
-    linha = static_cast<QComboBox*>(add(new QComboBox, "DBLookupComboBox2"));
+    inicio = static_cast<DateBox*>(add(new DateBox, names::kDataInicial));
+    fim = static_cast<DateBox*>(add(new DateBox, names::kDataFinal));
+    linha = static_cast<QComboBox*>(add(new QComboBox, names::kLinha));
     linha->addItem("Bovinos", 3.0);
     linha->addItem("Suínos", 7.0);
     connect(linha, qOverload<int>(&QComboBox::activated), this, [this](int i) { chosenLine = linha->itemData(i); });
-    tipo = add(new QGroupBox("Tipo de Relatório"), "RdgTipo");
+    tipo = add(new QGroupBox("Tipo de Relatório"), names::kLayout);
     auto* g = new QHBoxLayout(tipo);
     analitico = new QRadioButton("Analítico", tipo);
     sintetico = new QRadioButton("Sintético", tipo);
     g->addWidget(analitico);
     g->addWidget(sintetico);
     analitico->setChecked(true);
-    auto* b = static_cast<QPushButton*>(add(new QPushButton("Visualizar"), "B_Visualiza"));
+    auto* b = static_cast<QPushButton*>(add(new QPushButton("Visualizar"), names::kVisualiza));
     connect(b, &QPushButton::clicked, this, [this] {
       Preview preview(QStringLiteral("empresa=%1 assessor=%2 inicio=%3 fim=%4 linha=%5 tipo=%6")
                           .arg(empresa->value())

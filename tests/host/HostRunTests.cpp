@@ -5,6 +5,8 @@
 #include "tests/host/DemoSuite.h"
 #include "server/Server.h"
 
+#include "base/FormDrive.h"
+
 #include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +242,24 @@ TEST_F(HostRun, ReportOptionsMeanAHeadlessReportWithADisplayToo) {
   ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0604u);  // the file's permissions are kept
   EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"agendado.pdf"});
+}
+
+// The real form and preview answer to every name the host drives them by
+// (base/FormDrive.h), and the host drives them by those names.
+TEST_F(HostRun, DrivesTheRealFormByTheNamesOfTheFormDrive) {
+  namespace names = base::form_drive;
+  const QString pdf = scratch.filePath("nomes.pdf");
+  const Outcome r = Host(QStringList{"--database", Demo()} + Report(pdf));
+  EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+  qsizetype at = 0;
+  QStringList said;
+  for (const char* field : names::kFields) said << QLatin1String(field) + " := ";
+  said << QStringLiteral("Clicked ") + QLatin1String(names::kVisualiza) << "Saved the report as " + pdf;
+  for (const QString& s : said) {
+    const qsizetype next = r.output.indexOf(s, at);
+    EXPECT_GE(next, 0) << s.toStdString() << " (in this order)\n" << r.output.toStdString();
+    if (next >= 0) at = next;
+  }
 }
 
 TEST_F(HostRun, AllCompaniesWithNoLineAsOnTheScreen) {

@@ -2,7 +2,7 @@
 
 #include "host/HostOptions.h"
 #include "host/PluginLibrary.h"
-#include "host/ReportDriver.h"
+#include "host/ReportRun.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(PluginLibrary, MissingFileIsAClearFailure) {
   EXPECT_THROW(plugin.Ex_F_RComissoesCompra(false), std::exception);
 }
 
-TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
+TEST(ReportRun, FillsTheFormByObjectNameAndSavesThePreview) {
   QTemporaryDir dir;
   PluginLibrary plugin;
   plugin.Load(FAKE_PLUGIN);
@@ -150,8 +150,8 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
   o.layout = 1;
   o.saida = dir.filePath("comissoes.pdf");
   QStringList log;
-  ReportDriver driver(plugin);
-  EXPECT_TRUE(driver.Run(o, log)) << log.join('\n').toStdString();
+  auto run = [&] { return ReportRun(plugin, o, log).Go(); };
+  EXPECT_TRUE(run()) << log.join('\n').toStdString();
   QFile values(dir.filePath("values.txt"));
   ASSERT_TRUE(values.open(QIODevice::ReadOnly));
   EXPECT_EQ(values.readAll(), "empresa=2 assessor=15 inicio=2025-01-01 fim=2025-01-31 linha=7 tipo=1");
@@ -161,14 +161,14 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
   // A key that no item of the list has is refused, not ignored.
   o.linha = 99;
   log.clear();
-  EXPECT_FALSE(driver.Run(o, log));
+  EXPECT_FALSE(run());
   EXPECT_TRUE(log.join('\n').contains("Cannot set DBLookupComboBox2 to 99")) << log.join('\n').toStdString();
   EXPECT_TRUE(log.join('\n').contains("company 2 has no production line 99; its lines are 3 (Bovinos), 7 (")) << log.join('\n').toStdString();
   // A window nobody asked for (the error dialog of a failure) is read and closed, never waited on.
   o.linha = 7;
   o.saida = dir.filePath("erro.pdf");
   log.clear();
-  EXPECT_FALSE(driver.Run(o, log));
+  EXPECT_FALSE(run());
   EXPECT_TRUE(log.join('\n').contains("[Erro] Falha ao gravar o arquivo")) << log.join('\n').toStdString();
   // A file that fails to be written after the report ran is named with the
   // reason, not put down to the database; the older file stays as it was.
@@ -179,7 +179,7 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
     old.write("old");
   }
   log.clear();
-  EXPECT_FALSE(driver.Run(o, log));
+  EXPECT_FALSE(run());
   EXPECT_TRUE(log.join('\n').contains("Cannot write the report to " + o.saida + ": No space left on device"))
       << log.join('\n').toStdString();
   EXPECT_FALSE(log.join('\n').contains("banco de dados")) << log.join('\n').toStdString();
@@ -192,7 +192,7 @@ TEST(ReportDriver, FillsTheFormByObjectNameAndSavesThePreview) {
   // A file that cannot be written is refused before the form is driven.
   o.saida = "/nonexistent/dir/x.pdf";
   log.clear();
-  EXPECT_FALSE(driver.Run(o, log));
+  EXPECT_FALSE(run());
   EXPECT_TRUE(log.join('\n').contains("Cannot write /nonexistent/dir/x.pdf: the folder /nonexistent/dir does not exist"))
       << log.join('\n').toStdString();
   plugin.LibExit();
