@@ -1,0 +1,131 @@
+// Cutting one level of tokens into operands.
+
+#include "platform/db/src/Operands.h"
+
+#include "db/Db.h"
+
+#include <cstring>
+
+namespace db::oracle {
+
+using sql::Tok;
+using sql::Token;
+
+bool Significant(const Token& t) { return t.kind != Tok::Space && t.kind != Tok::Comment; }
+
+int NextSignificant(const Tokens& t, int i, int e) {
+  while (i < e && !Significant(t[size_t(i)])) ++i;
+  return i;
+}
+
+int MatchParen(const Tokens& t, int open, int e) {
+  int depth = 0;
+  for (int i = open; i < e; ++i) {
+    if (t[size_t(i)].kind != Tok::Symbol) continue;
+    if (t[size_t(i)].text == "(") ++depth;
+    else if (t[size_t(i)].text == ")" && --depth == 0) return i;
+  }
+  throw Error(QStringLiteral("Unbalanced parentheses in statement"));
+}
+
+int MatchEnd(const Tokens& t, int caseTok, int e) {
+  int depth = 0;
+  for (int i = caseTok; i < e; ++i) {
+    if (t[size_t(i)].Is("CASE")) ++depth;
+    else if (t[size_t(i)].Is("END") && --depth == 0) return i;
+  }
+  throw Error(QStringLiteral("CASE without END in statement"));
+}
+
+namespace {
+
+// Words that may stand before a parenthesis without calling anything.
+bool keyword(const Token& x) {
+  static const char* const words[] = {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "EXISTS", "BY",
+                                      "AS", "WHEN", "THEN", "ELSE", "VALUES", "INTO", "UNION", "ALL", "SET",
+                                      "HAVING", "OVER", "JOIN", "DISTINCT", "IS", "LIKE", "BETWEEN", "END",
+                                      "USING", "WITH", "RETURN", "ANY", "SOME", "EXCEPT", "INTERSECT"};
+  if (x.kind != Tok::Ident) return false;
+  for (const char* w : words)
+    if (x.Is(w)) return true;
+  return false;
+}
+
+}  // namespace
+
+Units::Units(const Tokens& t, int b, int e) : tokens(t) {
+  int i = b;
+  while (i < e) {
+    const Token& x = t[size_t(i)];
+    if (!Significant(x)) {
+      u_.push_back({i, i + 1, Unit::Other});
+      ++i;
+      continue;
+    }
+    if (x.Is("CASE")) {
+      const int end = MatchEnd(t, i, e);
+      u_.push_back({i, end + 1, Unit::Case});
+      i = end + 1;
+    } else if (const int lit = oracle::NextSignificant(t, i + 1, e);
+               x.Is("DATE") && lit < e && t[size_t(lit)].kind == Tok::String) {
+      u_.push_back({i, lit + 1, Unit::DateLiteral});
+      i = lit + 1;
+    } else if (x.kind == Tok::Ident || x.kind == Tok::Quoted) {
+      int j = i + 1;
+      while (j + 1 < e && t[size_t(j)].kind == Tok::Symbol && t[size_t(j)].text == "." &&
+             (t[size_t(j + 1)].kind == Tok::Ident || t[size_t(j + 1)].kind == Tok::Quoted))
+        j += 2;
+      const int k = oracle::NextSignificant(t, j, e);
+      if (k < e && t[size_t(k)].kind == Tok::Symbol && t[size_t(k)].text == "(" && !(j == i + 1 && keyword(x))) {
+        const int close = MatchParen(t, k, e);
+        u_.push_back({i, close + 1, Unit::Call});
+        i = close + 1;
+      } else {
+        u_.push_back({i, j, Unit::Chain});
+        i = j;
+      }
+    } else if (x.kind == Tok::Symbol && x.text == "(") {
+      const int close = MatchParen(t, i, e);
+      u_.push_back({i, close + 1, Unit::Group});
+      i = close + 1;
+    } else {
+      u_.push_back({i, i + 1, Unit::Other});
+      ++i;
+    }
+  }
+}
+
+size_t Units::NextSignificant(size_t k) const {
+  while (k < u_.size() && !IsSignificant(k)) ++k;
+  return k;
+}
+
+bool Units::IsSymbol(size_t k, const char* symbols) const {
+  if (k >= u_.size() || u_[k].kind != Unit::Other) return false;
+  const Token& x = Head(k);
+  return x.kind == Tok::Symbol && x.text.size() == 1 && std::strchr(symbols, x.text[0].toLatin1()) != nullptr;
+}
+
+bool Units::IsConcat(size_t k) const {
+  return u_[k].kind == Unit::Other && Head(k).kind == Tok::Symbol && Head(k).text == "||";
+}
+
+size_t Units::OperandEnd(size_t k) const {
+  if (k >= u_.size() || u_[k].kind != Unit::Call) return k;
+  const size_t over = NextSignificant(k + 1);
+  if (over >= u_.size() || u_[over].kind != Unit::Chain || !Head(over).Is("OVER")) return k;
+  const size_t window = NextSignificant(over + 1);
+  return window < u_.size() && u_[window].kind == Unit::Group ? window : k;
+}
+
+size_t Units::TermEnd(size_t k) const {
+  k = OperandEnd(k);
+  for (size_t op = NextSignificant(k + 1); op < u_.size() && IsSymbol(op, "*/"); op = NextSignificant(k + 1)) {
+    const size_t next = NextSignificant(op + 1);
+    if (next >= u_.size()) break;
+    k = OperandEnd(next);
+  }
+  return k;
+}
+
+}  // namespace db::oracle

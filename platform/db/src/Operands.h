@@ -1,0 +1,50 @@
+#pragma once
+// One level of a statement's tokens cut into operands (a name, a call, a
+// parenthesised group, a CASE, a DATE literal, a single symbol or word), and
+// the questions the dialect's rules ask of them.
+
+#include "platform/db/src/SqlTokenizer.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace db::oracle {
+
+using Tokens = std::vector<sql::Token>;
+
+bool Significant(const sql::Token& t);  // neither blanks nor a comment
+// Index of the next significant token at or after i, or e.
+int NextSignificant(const Tokens& t, int i, int e);
+int MatchParen(const Tokens& t, int open, int e);
+int MatchEnd(const Tokens& t, int caseTok, int e);
+
+// One operand: tokens [b, e).
+struct Unit {
+  int b, e;
+  enum Kind { Chain, Call, Group, Case, DateLiteral, Other } kind;
+};
+
+class Units {
+ public:
+  Units(const Tokens& t, int b, int e);
+
+  const Tokens& tokens;
+  size_t size() const { return u_.size(); }
+  const Unit& operator[](size_t k) const { return u_[k]; }
+  const sql::Token& Head(size_t k) const { return tokens[size_t(u_[k].b)]; }
+  bool IsSignificant(size_t k) const { return Significant(Head(k)); }
+  // The next significant unit at or after k, or size().
+  size_t NextSignificant(size_t k) const;
+  // Unit k is one of the symbols (each one character).
+  bool IsSymbol(size_t k, const char* symbols) const;
+  bool IsConcat(size_t k) const;
+  // The last unit of the operand that starts at k: a call's window, OVER (...), is part of it.
+  size_t OperandEnd(size_t k) const;
+  // The last unit of the term that starts at k: its factors joined by * and /.
+  size_t TermEnd(size_t k) const;
+
+ private:
+  std::vector<Unit> u_;
+};
+
+}  // namespace db::oracle

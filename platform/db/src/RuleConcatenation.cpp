@@ -1,0 +1,28 @@
+#include "platform/db/src/RuleConcatenation.h"
+
+#include "db/Db.h"
+
+#include <QStringList>
+
+namespace db::oracle {
+
+std::optional<Rewrite> RuleConcatenation(Rewriter& r, const Units& u, size_t k, size_t) {
+  size_t n = u.NextSignificant(k + 1);
+  if (!u.IsSignificant(k) || n >= u.size() || !u.IsConcat(n)) return std::nullopt;
+  QStringList ops;
+  auto operand = [&](size_t idx) {
+    const QString s = r.Operand(u.tokens, u[idx]);
+    ops << (r.IsDate(u.tokens, u[idx]) ? "ora_datetext(" + s + ")" : s);
+  };
+  operand(k);
+  while (n < u.size() && u.IsConcat(n)) {
+    const size_t o = u.NextSignificant(n + 1);
+    if (o >= u.size()) throw Error(QStringLiteral("Missing operand after ||"));
+    operand(o);
+    k = o;
+    n = u.NextSignificant(o + 1);
+  }
+  return Rewrite{k, "ora_concat(" + ops.join(", ") + ")", true};
+}
+
+}  // namespace db::oracle

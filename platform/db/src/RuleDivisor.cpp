@@ -1,0 +1,32 @@
+#include "platform/db/src/RuleDivisor.h"
+
+namespace db::oracle {
+
+using sql::Tok;
+
+namespace {
+
+// NULLIF(..., 0): null, never zero.
+bool nullIfZero(const Units& u, size_t n) {
+  const Tokens& t = u.tokens;
+  if (u[n].kind != Unit::Call || !u.Head(n).Is("NULLIF")) return false;
+  int last = u[n].e - 2;  // before the closing parenthesis
+  while (last > u[n].b && !Significant(t[size_t(last)])) --last;
+  int comma = last - 1;
+  while (comma > u[n].b && !Significant(t[size_t(comma)])) --comma;
+  return t[size_t(last)].kind == Tok::Number && t[size_t(last)].text.toDouble() == 0 &&
+         t[size_t(comma)].text == QLatin1String(",");
+}
+
+}  // namespace
+
+std::optional<Rewrite> RuleDivisor(Rewriter& r, const Units& u, size_t k, size_t) {
+  const size_t n = u.NextSignificant(k + 1);
+  if (!u.IsSymbol(k, "/") || n >= u.size() || u.IsSymbol(n, "+-")) return std::nullopt;
+  const sql::Token& d = u.Head(n);
+  if ((d.kind == Tok::Number && d.text.toDouble() != 0) || nullIfZero(u, n)) return std::nullopt;
+  const size_t last = u.OperandEnd(n);
+  return Rewrite{last, "* 1.0 / ora_divisor(" + r.Span(u, n, last) + ")"};
+}
+
+}  // namespace db::oracle

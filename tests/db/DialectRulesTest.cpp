@@ -1,0 +1,74 @@
+// Each rule of the statement translator on its own: an Oracle text and the
+// SQLite text it becomes. A row names itself when it fails.
+
+#include "platform/db/src/OracleTranslator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+  const char* name;
+  const char* oracle;
+  const char* sqlite;
+};
+
+QString Translated(const char* oracle) {
+  db::oracle::Names names;
+  names.isFunction = [](const QString& n) { return n == QLatin1String("tests.twice"); };
+  names.isProcedure = [](const QString&) { return false; };
+  return db::oracle::Translate(QString::fromUtf8(oracle), names, {"d"}).sql;
+}
+
+void Check(const std::vector<Row>& rows) {
+  for (const Row& r : rows) EXPECT_EQ(Translated(r.oracle).toStdString(), r.sqlite) << "row: " << r.name;
+}
+
+}  // namespace
+
+TEST(DialectRules, NullOrdering) {
+  Check({
+      {"ascending last", "select a from t order by a", "select a from t order by a NULLS LAST"},
+      {"descending first", "select a from t order by a desc", "select a from t order by a desc NULLS FIRST"},
+      {"each item", "select a from t order by a, b desc", "select a from t order by a NULLS LAST, b desc NULLS FIRST"},
+      {"as written", "select a from t order by a nulls first", "select a from t order by a nulls first"},
+      {"before a comment", "select a from t order by 1 -- x", "select a from t order by 1 NULLS LAST -- x"},
+      {"inside a window", "select row_number() over (order by a) from t",
+       "select row_number() over (order by a NULLS LAST) from t"},
+      {"before LIMIT", "select a from t order by a limit 1", "select a from t order by a NULLS LAST limit 1"},
+  });
+}
+
+TEST(DialectRules, Concatenation) {
+  Check({
+      {"two texts", "select a || b from t", "select ora_concat(a, b) from t"},
+      {"a chain", "select a || ' - ' || b from t", "select ora_concat(a, ' - ', b) from t"},
+      {"empty text", "select a || '' from t", "select ora_concat(a, NULL) from t"},
+      {"a date parameter", "select :d || 'x' from dual", "select ora_concat(ora_datetext(:p_d), 'x') from dual"},
+      {"sysdate", "select sysdate || 'x' from dual", "select ora_concat(ora_datetext(ora_sysdate()), 'x') from dual"},
+      {"a group", "select (a + 1) || 'x' from t", "select ora_concat((a + 1), 'x') from t"},
+  });
+}
+
+TEST(DialectRules, Divisor) {
+  Check({
+      {"checked", "select a / b from t", "select a * 1.0 / ora_divisor(b) from t"},
+      {"a literal", "select a / 4 from t", "select a * 1.0 / 4 from t"},
+      {"a zero literal", "select a / 0 from t", "select a * 1.0 / ora_divisor(0) from t"},
+      {"nullif zero", "select a / nullif(b, 0) from t", "select a * 1.0 / nullif(b, 0) from t"},
+      {"a window", "select a / sum(b) over () from t", "select a * 1.0 / ora_divisor(sum(b) over ()) from t"},
+      {"a group", "select a / (b - c) from t", "select a * 1.0 / ora_divisor((b - c)) from t"},
+  });
+}
+
+TEST(DialectRules, DateArithmetic) {
+  Check({
+      {"numbers alone", "select a + 1 from t", "select a + 1 from t"},
+      {"a date parameter", "select :d + 1 from dual", "select ora_add(:p_d, 1) from dual"},
+      {"sysdate minus", "select sysdate - 1 from dual", "select ora_sub(ora_sysdate(), 1) from dual"},
+      {"a date literal", "select date '2026-08-15' + 1 from dual", "select ora_add(ora_date('2026-08-15'), 1) from dual"},
+      {"to_date", "select to_date(x, 'DD') - 1 from t", "select ora_sub(to_date(x, 'DD'), 1) from t"},
+      {"a term of factors", "select :d - 1/24 from dual", "select ora_sub(:p_d, 1* 1.0 /24) from dual"},
+      {"a chain", "select 1 + :d + 0.5 from dual", "select ora_add(ora_add(1, :p_d), 0.5) from dual"},
+  });
+}
