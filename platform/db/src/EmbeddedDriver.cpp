@@ -3,7 +3,6 @@
 
 #include "platform/db/src/EmbeddedDriver.h"
 
-#include "platform/db/src/OdbcConnection.h"
 #include "platform/db/src/OracleFunctions.h"
 #include "platform/db/src/OracleTranslator.h"
 #include "platform/db/src/ParamLines.h"
@@ -500,11 +499,11 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
       sqlite3_busy_timeout(db, kBusyTimeoutMs);
       const QFileInfo dir(serverName);
       if (!dir.isDir())
-        throw Error(QStringLiteral("Server folder '%1' does not exist").arg(odbc::MaskedConnectionString(serverName)));
+        throw Error(QStringLiteral("Server folder '%1' does not exist").arg(sql::MaskKeyedSecrets(serverName)));
       for (const QString& s : schemas) {
         const QString file = QDir(serverName).filePath(s.toLower() + ".db");
         if (!QFileInfo(file).isFile())
-          throw Error(QStringLiteral("Schema file '%1' of schema %2 is missing").arg(odbc::MaskedConnectionString(file), s));
+          throw Error(QStringLiteral("Schema file '%1' of schema %2 is missing").arg(sql::MaskKeyedSecrets(file), s));
         attach(db, file, s);
       }
     }

@@ -347,7 +347,7 @@ std::unique_ptr<DriverConnection> Connect(const QStringList& params) {
   link->queryTimeout = queryTimeout;
   link->rowsetSize = rowset;
   // The data source as the user wrote it, never with a password.
-  const QString shown = MaskedConnectionString(server);
+  const QString shown = sql::MaskKeyedSecrets(server);
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &link->env)))
     throw Error(QStringLiteral("Cannot start the ODBC driver manager"));
   SQLSetEnvAttr(link->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);

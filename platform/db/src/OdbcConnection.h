@@ -12,14 +12,6 @@
 
 namespace db::odbc {
 
-// True when SERVER NAME names an ODBC data source ("DSN=...", or a connection
-// string with DRIVER= or FILEDSN=) and not a folder of the embedded server.
-bool IsDataSource(const QString& serverName);
-
-// A SERVER NAME with '=' and ';' is meant as a connection string, even
-// when it names no data source (a "DNS=" typo, no DRIVER=).
-bool LooksLikeConnectionString(const QString& serverName);
-
 // Connects with the parameter lines: SERVER NAME is the connection string,
 // USER NAME and PASSWORD are added to it as UID and PWD unless it has them.
 // "SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT" leaves transactions to COMMIT and
@@ -28,9 +20,5 @@ bool LooksLikeConnectionString(const QString& serverName);
 // set) reach the driver as its login and statement timeouts; ROWSET SIZE is
 // the number of rows each fetch brings (256 when not set).
 std::unique_ptr<DriverConnection> Connect(const QStringList& params);
-
-// The connection string with the value of every key that holds PWD or
-// PASSWORD replaced by "***" (sql::MaskKeyedSecrets).
-QString MaskedConnectionString(const QString& connection);
 
 }  // namespace db::odbc

@@ -1,10 +1,8 @@
 // Reading and writing ODBC connection strings, and the public questions a
-// SERVER NAME answers from its attributes: a data source or not, masked.
+// SERVER NAME answers from its attributes: a data source or not.
 
 #include "platform/db/src/OdbcConnectionString.h"
 
-#include "platform/db/src/OdbcConnection.h"
-#include "platform/db/src/SqlTokenizer.h"
 
 #include <QFileInfo>
 
@@ -82,8 +80,6 @@ bool IsDataSource(const QString& serverName) {
   if (QFileInfo(s).isDir()) return false;
   return HasKey(Attributes(s), {"DSN", "DRIVER", "FILEDSN"});
 }
-
-QString MaskedConnectionString(const QString& connection) { return sql::MaskKeyedSecrets(connection); }
 
 bool LooksLikeConnectionString(const QString& serverName) {
   return serverName.contains(QLatin1Char('=')) && serverName.contains(QLatin1Char(';'));

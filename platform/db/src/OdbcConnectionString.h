@@ -24,4 +24,12 @@ QString Braced(const QString& v);
 // An attribute's value without its braces.
 QString Unbraced(const QString& value);
 
+// True when SERVER NAME names an ODBC data source ("DSN=...", or a connection
+// string with DRIVER= or FILEDSN=) and not a folder of the embedded server.
+bool IsDataSource(const QString& serverName);
+
+// A SERVER NAME with '=' and ';' is meant as a connection string, even
+// when it names no data source (a "DNS=" typo, no DRIVER=).
+bool LooksLikeConnectionString(const QString& serverName);
+
 }  // namespace db::odbc

@@ -3,7 +3,9 @@
 
 #include "platform/db/src/EmbeddedDriver.h"
 #include "platform/db/src/OdbcConnection.h"
+#include "platform/db/src/OdbcConnectionString.h"
 #include "platform/db/src/ParamLines.h"
+#include "platform/db/src/SqlTokenizer.h"
 
 #include <QFileInfo>
 
@@ -29,7 +31,7 @@ class OracleDriver : public Driver {
     if (odbc::LooksLikeConnectionString(server) && !QFileInfo(server).isDir())
       throw Error(QStringLiteral("SERVER NAME '%1' is not a valid connection string: an ODBC data source needs DSN=, "
                                  "DRIVER= or FILEDSN=")
-                      .arg(odbc::MaskedConnectionString(server)));
+                      .arg(sql::MaskKeyedSecrets(server)));
     return embedded_.Connect(params);
   }
 
