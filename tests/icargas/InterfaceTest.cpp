@@ -5,6 +5,7 @@
 #include <string>
 
 #include "services/transport/ICargas.h"
+#include "tests/support/Listing.h"
 #include "tests/icargas/UnitFixture.h"
 #include "soap/InvRegistry.h"
 #include "soap/Namespaces.h"
@@ -65,11 +66,13 @@ TEST_F(Interface, OperationsInOrderEachWithItsResultRecord) {
       if (p->registered) ++records;
     }
   }
-  EXPECT_EQ(names.size(), 101u);
+  // as many as the committed listing holds; every operation registers its result beside its parameters' records
+  const int ops = listing::copyLinesStartingWith("operation\tICargas\t");
+  EXPECT_EQ(int(names.size()), ops);
   EXPECT_EQ(first, "GerarEncaixeRetira");
   EXPECT_EQ(last, "AtualizarPrevisaoEntrega");
-  EXPECT_EQ(params, 157);
-  EXPECT_EQ(records, 86);
+  EXPECT_EQ(params, listing::copyLinesStartingWith("parameter\tICargas\t"));
+  EXPECT_EQ(records, listing::copyLinesStartingWith("call\tWSCargas\tRegisterParamInfo\tICargas\t") - ops);
 }
 
 // The departures of the parameter records, and ordinary records beside them.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/ContractFill.h"
+#include "tests/support/Listing.h"
 #include "services/transport/ICargas.h"
 #include "tests/support/AllContract.h"
 #include "tests/icargas/UnitFixture.h"
@@ -145,7 +146,7 @@ TEST_F(Operations, EveryRequestWritesAndEveryAnswerReadsBack) {
     ASSERT_NE(reader, readers().end());
     EXPECT_EQ(reader->second(o.name, response(o.name, result)), result);
   }
-  EXPECT_EQ(ops, 101);
+  EXPECT_EQ(ops, listing::copyLinesStartingWith("operation\tICargas\t"));
 }
 
 TEST_F(Operations, OperationsWithoutParametersWriteAnEmptyRequestElement) {
@@ -168,7 +169,7 @@ TEST_F(Operations, AdicionarCargaWithAFullCargaIntegracao) {
   icargas_test::fill(carga, 2);
   const soap::Request req = soap::writeRequest(ICargas, "AdicionarCarga", {soap::arg(carga)});
   const auto members = childrenOf(req.body, QStringLiteral("cargaIntegracao"));
-  ASSERT_EQ(members.size(), 269u);
+  ASSERT_EQ(int(members.size()), listing::copyLinesStartingWith("member\tCargaIntegracao2\t"));
   EXPECT_EQ(members.front().name, QStringLiteral("AcondicionamentoCarga"));
   EXPECT_EQ(members.back().name, QStringLiteral("ZonaTransporte"));
   for (const auto& m : members)

@@ -69,6 +69,14 @@ inline std::string linesStartingWith(const std::string& text, const std::string&
   return out;
 }
 
+// How many lines of the committed copy begin with `prefix` ("operation\tICargas\t").
+inline int copyLinesStartingWith(const std::string& prefix) {
+  const std::string lines = linesStartingWith(readFile(CONTRACT_LISTING_COPY), prefix);
+  int n = 0;
+  for (char c : lines) n += c == '\n';
+  return n;
+}
+
 // Empty when `now` equals `copy`, the text of the committed copy at
 // `copyPath` or the part of it that `what` names ("the WSNFe calls"); else
 // the difference as a unified diff from the copy to what the listing says now

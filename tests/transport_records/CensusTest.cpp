@@ -1,5 +1,6 @@
-// Counts of the record types per group of namespaces, their members by kind
-// and options, and the shape every record class shares.
+// The record types per group of namespaces, their members by kind and
+// options as the committed contract listing holds them, and the shape every
+// record class shares.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/Listing.h"
 #include "tests/transport_records/RecordSupport.h"
 #include "services/transport/contract/CargaAgrupamento.h"
 #include "services/transport/contract/CargaMontagemCarga.h"
@@ -60,10 +62,6 @@ struct Group {
   std::vector<TypeList> namespaces;
   const char* only;     // the one type (and its array) of a shared namespace, or null
   const char* without;  // a type (and its array) to leave out, or null
-  int types;
-  int members;
-  int arrays;
-  KindCounts kinds;
   std::set<std::string> nillableValues;  // "Type.Member" with options 5 on a value kind
 };
 
@@ -77,26 +75,21 @@ bool keep(const Group& g, const soap::TypeInfo& t) {
 
 std::vector<Group> groups() {
   return {
-      {"load integration", {D::WebService::Carga::soapTypes()}, "CargaIntegracao", nullptr, 1, 269, 1,
-       {106, 21, 1, 29, 0, 24, 0, 0, 61, 11, 16},
+      {"load integration", {D::WebService::Carga::soapTypes()}, "CargaIntegracao", nullptr,
        {"CargaIntegracao.AcondicionamentoCarga", "CargaIntegracao.ExecaoCab", "CargaIntegracao.FormaAverbacaoCTE",
         "CargaIntegracao.PagamentoMaritimo", "CargaIntegracao.StatusEXP", "CargaIntegracao.StatusPedidoEmbarcador",
         "CargaIntegracao.TipoCalculoCargaFracionada", "CargaIntegracao.TipoDocumentoAverbacao",
         "CargaIntegracao.TipoPedido", "CargaIntegracao.TipoProbe", "CargaIntegracao.TipoPropostaFeeder",
         "CargaIntegracao.TipoServicoCarga"}},
-      {"web-service load and order", {D::WebService::Carga::soapTypes()}, nullptr, "CargaIntegracao", 28, 252, 11,
-       {110, 28, 0, 22, 0, 20, 1, 0, 43, 15, 13},
+      {"web-service load and order", {D::WebService::Carga::soapTypes()}, nullptr, "CargaIntegracao",
        {"Pedido.ExecaoCap", "Pedido.TipoServicoCarga", "CargaIntegracaoCompleta.FecharCargaAutomaticamente",
         "CargaRotaFrete.TipoUltimoPontoRoteirizacao"}},
       {"shipper's load", {D::Embarcador::Carga::soapTypes(), D::Embarcador::Carga::MontagemCarga::soapTypes()},
-       nullptr, nullptr, 34, 236, 17,
-       {112, 31, 0, 23, 0, 16, 0, 0, 27, 12, 15},
+       nullptr, nullptr,
        {"DivisaoCapacidadeModeloVeicular.Coluna", "DivisaoCapacidadeModeloVeicular.Piso", "Motorista.Ativo",
         "Motorista.Escolaridade", "Motorista.EstadoCivil", "Motorista.OrgaoEmissorRG",
         "Porto.DiasAntesDoPodParaEnvioDaDocumentacao"}},
-      {"shipper's transport document", {D::Embarcador::CTe::soapTypes(), D::CTe::soapTypes()}, nullptr, nullptr, 31,
-       251, 18,
-       {111, 22, 2, 3, 2, 28, 13, 0, 26, 19, 25},
+      {"shipper's transport document", {D::Embarcador::CTe::soapTypes(), D::CTe::soapTypes()}, nullptr, nullptr,
        {"CTe.DataCancelamento", "CTe.IndicadorIETomador", "ModalAereo.NumeroMinuta",
         "ModalAereo.NumeroOperacionalConhecimentoAereo", "ModalAereo.ValorTarifa",
         "ModalAquaviario.ValorAdicionalAfrmm", "ModalAquaviario.ValorPrestacaoAfrmm",
@@ -105,15 +98,13 @@ std::vector<Group> groups() {
         "ModalMultimodal.IndicadorNegociavel", "ProdutoPerigoso.QuantidadeTotal", "ProdutoPerigoso.UnidadeDeMedida"}},
       {"invoice, order and product",
        {D::Embarcador::NFe::soapTypes(), D::Embarcador::Pedido::soapTypes(), D::Embarcador::Produtos::soapTypes()},
-       nullptr, nullptr, 18, 241, 8,
-       {116, 18, 0, 7, 0, 60, 2, 0, 22, 9, 7},
+       nullptr, nullptr,
        {"NotaFiscal.ClassificacaoNFe", "Produto.Imuno", "ProdutoDivisaoCapacidade.Coluna",
         "ProdutoDivisaoCapacidade.Piso"}},
       {"persons, places and fleet",
        {D::Embarcador::Pessoas::soapTypes(), D::Embarcador::Localidade::soapTypes(),
         D::Embarcador::Filial::soapTypes(), D::Embarcador::Usuarios::soapTypes(), D::Embarcador::Frota::soapTypes()},
-       nullptr, nullptr, 20, 215, 3,
-       {109, 23, 0, 26, 0, 6, 2, 0, 26, 6, 17},
+       nullptr, nullptr,
        {"Empresa.Ativo", "Pessoa.ExigeAgendamento", "Pessoa.GerarCIOT", "Pessoa.IndicadorIE",
         "Pessoa.NaoEObrigatorioInformarNfeNaColeta", "Pessoa.NaoExigePreenchimentoDeChecklistEntrega",
         "Pessoa.TipoFavorecidoCIOT", "Pessoa.TipoPagamentoCIOT", "Veiculo.PossuiTagValePedagio",
@@ -123,8 +114,7 @@ std::vector<Group> groups() {
         D::Embarcador::ICMS::soapTypes(), D::Embarcador::ISS::soapTypes(),
         D::Embarcador::ConfiguracaoContabil::soapTypes(), D::Embarcador::Documentos::soapTypes(),
         D::Embarcador::Logistica::soapTypes()},
-       nullptr, nullptr, 20, 186, 6,
-       {98, 13, 2, 21, 4, 25, 0, 2, 10, 3, 8},
+       nullptr, nullptr,
        {"Empresa.OptanteSimplesNacional", "FreteRota.rotaSemFrete", "FreteRota.tabelas"}},
       {"web-service requests and records",
        {D::WebService::soapTypes(), D::WebService::CargaCancelamento::soapTypes(),
@@ -132,13 +122,11 @@ std::vector<Group> groups() {
         D::WebService::Carregamento::EncaixeRetira::soapTypes(), D::WebService::GestaoPatio::soapTypes(),
         D::WebService::Pedido::soapTypes(), D::WebService::Rest::soapTypes(),
         D::WebService::Rest::Unilever::soapTypes()},
-       nullptr, nullptr, 29, 174, 17,
-       {80, 18, 0, 10, 0, 4, 6, 0, 31, 15, 10},
+       nullptr, nullptr,
        {"CargaCancelamento.DataCancelamento", "EnvioCancelamentoAverbacaoCTe.DataRetorno",
         "EnvioCancelamentoCarga.DataCancelamento", "EnvioCancelamentoCTe.DataAnulacao",
         "EnvioCancelamentoCTe.DataCancelamento", "EnvioCancelamentoCTe.DataRetornoSefaz"}},
-      {"web-service transport document", {D::WebService::CTe::soapTypes()}, nullptr, nullptr, 4, 156, 4,
-       {83, 7, 0, 12, 0, 26, 0, 0, 14, 8, 6},
+      {"web-service transport document", {D::WebService::CTe::soapTypes()}, nullptr, nullptr,
        {}},
   };
 }
@@ -152,40 +140,108 @@ std::vector<const soap::TypeInfo*> everyMemberClass() {
   return all;
 }
 
+// What a group holds: its member classes, their members by kind, its arrays,
+// and its value members that may be nil.
+struct Tally {
+  int types = 0, members = 0, arrays = 0;
+  KindCounts kinds{};
+  std::set<std::string> nillableValues;
+  void add(const std::string& type, const std::string& member, Kind k, int options) {
+    ++members;
+    ++kinds[std::find(kKinds.begin(), kKinds.end(), k) - kKinds.begin()];
+    if (!isReference(k) && (options & soap::opt::Nillable)) nillableValues.insert(type + '.' + member);
+  }
+};
+
+// The record types of the committed contract listing: member classes (those
+// without a base) with their members, and the arrays and enumerations that
+// members name as "{namespace}name".
+struct Listed {
+  std::map<std::pair<std::string, std::string>, std::vector<listing::Record>> classes;  // (class, namespace)
+  std::set<std::pair<std::string, std::string>> arrays;                                 // (namespace, XML name)
+  std::set<std::string> arrayTypes, enumTypes;
+
+  static const Listed& Copy() {
+    static const Listed l = [] {
+      Listed out;
+      std::vector<listing::Record>* open = nullptr;
+      for (listing::Record& r : listing::split(listing::readFile(CONTRACT_LISTING_COPY))) {
+        if (r[0] != "member") open = nullptr;
+        if (r[0] == "class" && r.size() > 4 && r[4].empty()) {
+          open = &out.classes[{r[1], r[2]}];
+        } else if (r[0] == "member" && open) {
+          open->push_back(std::move(r));
+        } else if (r[0] == "array" && r.size() > 3) {
+          out.arrays.emplace(r[2], r[3]);
+          out.arrayTypes.insert('{' + r[2] + '}' + r[3]);
+        } else if (r[0] == "enum" && r.size() > 3) {
+          out.enumTypes.insert('{' + r[2] + '}' + r[3]);
+        }
+      }
+      return out;
+    }();
+    return l;
+  }
+
+  Kind kindOf(const std::string& type) const {
+    static const std::string xs = "{http://www.w3.org/2001/XMLSchema}";
+    static const std::map<std::string, Kind> schema{
+        {"string", Kind::String},     {"int", Kind::Int},         {"long", Kind::Long},
+        {"boolean", Kind::Boolean},   {"double", Kind::Double},   {"decimal", Kind::Decimal},
+        {"dateTime", Kind::DateTime}, {"anyType", Kind::AnyType}};
+    if (type.rfind(xs, 0) == 0) return schema.at(type.substr(xs.size()));
+    if (arrayTypes.count(type)) return Kind::Array;
+    if (enumTypes.count(type)) return Kind::Enumeration;
+    return Kind::Complex;
+  }
+
+  // The listing's account of a member class; false when it lists no such class.
+  bool add(const soap::TypeInfo& t, Tally& tally) const {
+    const auto it = classes.find({t.cppName, t.ns});
+    if (it == classes.end()) return false;
+    ++tally.types;
+    for (const listing::Record& m : it->second) tally.add(t.xmlName, m[2], kindOf(m[3]), std::stoi(m[4]));
+    return true;
+  }
+  bool has(const soap::TypeInfo& array) const { return arrays.count({array.ns, array.xmlName}) > 0; }
+};
+
 }  // namespace
 
+// Each group's records as compiled here against the same namespaces' part of
+// the committed listing, so that a contract change is the listing's diff alone.
 TEST(RecordCensus, TypesMembersKindsAndNillableValuesPerGroup) {
+  const Listed& copy = Listed::Copy();
   int allTypes = 0;
   for (const Group& g : groups()) {
     SCOPED_TRACE(g.name);
-    int types = 0, members = 0, arrays = 0;
-    KindCounts kinds{};
-    std::set<std::string> nillable;
+    Tally compiled, listed;
     for (TypeList ns : g.namespaces) {
       for (const soap::TypeInfo* t : records::memberClasses(ns)) {
         if (!keep(g, *t)) continue;
-        ++types;
-        members += t->memberCount;
+        ++compiled.types;
         for (int i = 0; i < t->memberCount; ++i) {
           const soap::MemberInfo& m = t->members[i];
-          const auto k = std::find(kKinds.begin(), kKinds.end(), m.kind);
-          ASSERT_NE(k, kKinds.end()) << t->xmlName << '.' << m.name;
-          ++kinds[k - kKinds.begin()];
-          if (!isReference(m.kind) && (m.options & soap::opt::Nillable))
-            nillable.insert(std::string(t->xmlName) + '.' + m.name);
+          ASSERT_NE(std::find(kKinds.begin(), kKinds.end(), m.kind), kKinds.end()) << t->xmlName << '.' << m.name;
+          compiled.add(t->xmlName, m.name, m.kind, m.options);
         }
+        EXPECT_TRUE(copy.add(*t, listed)) << "not in the listing: " << t->cppName;
       }
-      for (const soap::TypeInfo* a : records::arrayTypes(ns))
-        if (keep(g, *a)) ++arrays;
+      for (const soap::TypeInfo* a : records::arrayTypes(ns)) {
+        if (!keep(g, *a)) continue;
+        ++compiled.arrays;
+        if (copy.has(*a)) ++listed.arrays;
+      }
     }
-    allTypes += types;
-    EXPECT_EQ(types, g.types);
-    EXPECT_EQ(members, g.members);
-    EXPECT_EQ(arrays, g.arrays);
-    EXPECT_EQ(kinds, g.kinds);
-    EXPECT_EQ(nillable, g.nillableValues);
+    allTypes += compiled.types;
+    EXPECT_GT(compiled.types, 0);
+    EXPECT_EQ(compiled.types, listed.types);
+    EXPECT_EQ(compiled.members, listed.members);
+    EXPECT_EQ(compiled.arrays, listed.arrays);
+    EXPECT_EQ(compiled.kinds, listed.kinds);
+    EXPECT_EQ(compiled.nillableValues, listed.nillableValues);
+    EXPECT_EQ(compiled.nillableValues, g.nillableValues);
   }
-  EXPECT_EQ(allTypes, 185);
   EXPECT_EQ(int(everyMemberClass().size()), allTypes) << "a namespace is in no group";
 }
 
@@ -261,26 +317,23 @@ TEST(RecordCensus, ArraysOfSchemaTypesLiveInTheSerializationArraysNamespace) {
 TEST(RecordCensus, WireOrderOfLongRecordsIsCharacterCodeOrder) {
   struct Case {
     const soap::TypeInfo& type;
-    int members;
     std::vector<const char*> inOrder;  // a few names that must stand in this order
   };
   const Case cases[] = {
-      {D::WebService::Carga::CargaIntegracao2::soapType, 269,
+      {D::WebService::Carga::CargaIntegracao2::soapType,
        {"BlocosCarregamento", "CFOP", "CNPJsDestinatariosNaoAutorizados", "CTes", "CanalEntrega", "ZonaTransporte"}},
-      {D::Embarcador::NFe::NotaFiscal5::soapType, 90, {}},
-      {D::Embarcador::Pedido::Produto3::soapType, 63, {}},
-      {D::Embarcador::CTe::CTe3::soapType, 67, {}},
-      {D::WebService::CTe::CTe4::soapType, 127, {}},
-      {D::WebService::Carga::Pedido7::soapType, 88, {}},
-      {D::WebService::Carga::Protocolos4::soapType, 0,
+      {D::Embarcador::NFe::NotaFiscal5::soapType, {}},
+      {D::Embarcador::Pedido::Produto3::soapType, {}},
+      {D::Embarcador::CTe::CTe3::soapType, {}},
+      {D::WebService::CTe::CTe4::soapType, {}},
+      {D::WebService::Carga::Pedido7::soapType, {}},
+      {D::WebService::Carga::Protocolos4::soapType,
        {"protocoloIntegracaoCarga", "protocoloIntegracaoPedido"}},
-      {D::Embarcador::Carga::Motorista6::soapType, 0, {"tipoMotorista"}},
+      {D::Embarcador::Carga::Motorista6::soapType, {"tipoMotorista"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type.cppName);
-    if (c.members) {
-      EXPECT_EQ(c.type.memberCount, c.members);
-    }
+    EXPECT_EQ(c.type.memberCount, listing::copyLinesStartingWith("member\t" + std::string(c.type.cppName) + "\t"));
     std::vector<std::string> names;
     for (int i = 0; i < c.type.memberCount; ++i) names.emplace_back(c.type.members[i].name);
     std::vector<std::string> sorted = names;
