@@ -165,7 +165,11 @@ TEST(PaginasDemoSemestre, HalfCentsPrintRoundedUp) {
       // 15/10/2026.
       "|NOVILHA|18|134,15|",
   };
-  for (const char* t : trechos) EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+  QStringList faltam;
+  for (const char* t : trechos)
+    if (!texto.contains(QString::fromUtf8(t))) faltam << QString::fromUtf8(t);
+  EXPECT_TRUE(faltam.isEmpty()) << "missing:\n" << faltam.join('\n').toStdString()
+                                << "\nin the pages' text (items joined by |):\n" << texto.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaginasDemo, ::testing::Values(false, true),
