@@ -235,7 +235,9 @@ TEST_F(Consultas, PerHeadValuesBySexAndWeightBasis) {
   for (const auto& r : rows) porOrdem[r["ID_ORDEM_COMPRA_GADO"].toInt()] = r["VALOR"];
   for (int i = 0; i < ordem; ++i) {
     SCOPED_TRACE(casos[i].nome);
-    if (casos[i].esperado.isNull()) EXPECT_FALSE(porOrdem.count(i + 1));
+    if (casos[i].esperado.isNull()) {
+      EXPECT_FALSE(porOrdem.count(i + 1));
+    }
     else if (porOrdem.count(i + 1)) ExpectValor(porOrdem[i + 1], casos[i].esperado);
     else ADD_FAILURE() << "order missing";
   }

@@ -301,7 +301,9 @@ TEST_F(Pg, NumbersOfEveryFormReadAsTheirText) {
     EXPECT_EQ(q->Fields(0).AsFloat(), expected);
     // The whole part, exact even where a double is not.
     const qsizetype point = text.contains('.') ? text.indexOf('.') : text.size();
-    if (point <= 18) EXPECT_EQ(q->Fields(0).AsInteger(), text.left(point).toLongLong());
+    if (point <= 18) {
+      EXPECT_EQ(q->Fields(0).AsInteger(), text.left(point).toLongLong());
+    }
     // Written whole when whole, as a float when a double holds it, else as the server wrote it.
     QByteArray fraction = text.mid(point + 1);
     while (fraction.endsWith('0')) fraction.chop(1);
@@ -397,7 +399,9 @@ TEST_F(Pg, BlocksOfRowsReadLikeSingleRows) {
     const int i = ++rows;
     ASSERT_EQ(q->Fields(0).AsInteger(), i);
     ASSERT_EQ(q->Fields(1).IsNull(), i % 5 == 0) << i;
-    if (i % 5) ASSERT_EQ(q->Fields(1).AsString(), QStringLiteral("Açougue %1").arg(i));
+    if (i % 5) {
+      ASSERT_EQ(q->Fields(1).AsString(), QStringLiteral("Açougue %1").arg(i));
+    }
     ASSERT_EQ(q->Fields(2).AsFloat(), i * 1.25);
     ASSERT_EQ(q->Fields(3).AsString().size(), 5000 + i);
   }

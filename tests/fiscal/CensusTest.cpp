@@ -90,7 +90,9 @@ TEST_F(Census, InterfaceFirstThenOperationsThenTypes) {
       }
       EXPECT_FALSE(typesBegun) << "operation record after the types: " << e.detail;
       if (e.call == Call::RegisterMethodInfo) operation = e.fields[1];
-      if (e.call == Call::RegisterParamInfo) EXPECT_EQ(e.fields[1], operation) << "parameter record outside its operation";
+      if (e.call == Call::RegisterParamInfo) {
+        EXPECT_EQ(e.fields[1], operation) << "parameter record outside its operation";
+      }
     }
   }
 }
@@ -122,7 +124,9 @@ TEST_F(Census, ItemNamesFollowTheirClassAndElementClassesTheirMemberClass) {
         EXPECT_EQ(p.fields[1], mi.name);
         EXPECT_EQ(p.fields[2], std::string("[ArrayItemName=\"") + mi.type->itemName + "\"]");
       }
-      if (j < entries.size()) EXPECT_NE(entries[j].call, Call::RegisterExternalPropName) << t->cppName;
+      if (j < entries.size()) {
+        EXPECT_NE(entries[j].call, Call::RegisterExternalPropName) << t->cppName;
+      }
     }
   }
 }

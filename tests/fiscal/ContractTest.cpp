@@ -326,7 +326,9 @@ TEST_F(Contract, TheTwoInvoiceTypesOnTheWire) {
       ++items;
       EXPECT_EQ(e.ns, kNFe);
     }
-    if (e.name == u"Chave") EXPECT_EQ(e.ns, kNFe);
+    if (e.name == u"Chave") {
+      EXPECT_EQ(e.ns, kNFe);
+    }
   }
   EXPECT_EQ(items, 2);
   ASSERT_TRUE(find(es2, "NumeroControle"));

@@ -231,7 +231,9 @@ TEST_F(Operations, ResultEnvelopesAndTheirPayloads) {
     ASSERT_TRUE(objeto);
     EXPECT_STREQ(objeto->type->ns, c.payloadNs);
     EXPECT_STREQ(objeto->type->xmlName, c.payload);
-    if (c.payloadMembers >= 0) EXPECT_EQ(objeto->type->memberCount, c.payloadMembers);
+    if (c.payloadMembers >= 0) {
+      EXPECT_EQ(objeto->type->memberCount, c.payloadMembers);
+    }
     // a text, object or array payload is nillable too, a number, flag or enumeration optional only
     const bool nillable =
         objeto->kind == soap::Kind::String || objeto->kind == soap::Kind::Complex || objeto->kind == soap::Kind::Array;

@@ -771,11 +771,11 @@ TEST_F(NumEditFixture, ADropOntoTheSelectionOfTheFocusedFieldReplacesItUnderTheR
     const char* expected;
     int beeps;
   } cases[] = {
-      {"onto the selection", "1234,00", 1, 2, 2, "9", "194,00"},
-      {"beside the selection: the whole value", "1234,00", 1, 2, 6, "9", "9"},
-      {"no selection: the whole value", "1234,00", 2, 0, 2, "9", "9"},
+      {"onto the selection", "1234,00", 1, 2, 2, "9", "194,00", 0},
+      {"beside the selection: the whole value", "1234,00", 1, 2, 6, "9", "9", 0},
+      {"no selection: the whole value", "1234,00", 2, 0, 2, "9", "9", 0},
       {"the scientific form is not cut into", "1,50000000000000000E+20", 2, 3, 3, "7", "1,50000000000000000E+20", 1},
-      {"the scientific form replaced as a whole", "1,50000000000000000E+20", 6, 0, 6, "7", "7"},
+      {"the scientific form replaced as a whole", "1,50000000000000000E+20", 6, 0, 6, "7", "7", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -829,7 +829,9 @@ TEST_F(NumEditFixture, TextFromOutsideReadsByItsDigitsNeverAsAnExponent) {
       ui::Messages::ClearLog();
       const QString before = edit->text();
       QTest::keyClick(edit, '1');
-      if (!before.contains(',')) EXPECT_EQ(edit->text(), before + "1");
+      if (!before.contains(',')) {
+        EXPECT_EQ(edit->text(), before + "1");
+      }
       EXPECT_EQ(ui::Messages::BeepCount(), before.contains(',') && before.section(',', 1).size() >= 2 ? 1 : 0);
     }
   }
@@ -956,7 +958,9 @@ TEST_F(NumEditFixture, AFailingCallbackReachesTheApplicationsHandlerNotTheEventL
     ASSERT_EQ(handled.size(), 1u);
     EXPECT_EQ(handled[0].first, edit);
     EXPECT_EQ(handled[0].second, c.name);
-    if (c.expectedText) EXPECT_EQ(edit->text(), QString(c.expectedText));
+    if (c.expectedText) {
+      EXPECT_EQ(edit->text(), QString(c.expectedText));
+    }
   }
   edit->OnEnter = nullptr;
   edit->OnExit = nullptr;

@@ -174,11 +174,15 @@ TEST_F(HostRun, WrongInputsEndAtOnceWithAMessageAndWriteNothing) {
     ASSERT_TRUE(r.finished) << "hung: " << r.output.toStdString();
     EXPECT_EQ(r.exit, 1) << r.output.toStdString();
     for (const QString& s : c.says) EXPECT_TRUE(r.output.contains(s)) << s.toStdString() << "\n" << r.output.toStdString();
-    if (!c.absent.isEmpty()) EXPECT_FALSE(QFileInfo::exists(c.absent)) << c.absent.toStdString();
+    if (!c.absent.isEmpty()) {
+      EXPECT_FALSE(QFileInfo::exists(c.absent)) << c.absent.toStdString();
+    }
     EXPECT_TRUE(QDir(empty).isEmpty());
     EXPECT_EQ(QDir(partial).entryList(QDir::Files), QStringList{"zovek.db"});
     // An output that cannot be written is refused before the report runs.
-    if (QString(c.what).startsWith("output")) EXPECT_FALSE(r.output.contains("Connected")) << r.output.toStdString();
+    if (QString(c.what).startsWith("output")) {
+      EXPECT_FALSE(r.output.contains("Connected")) << r.output.toStdString();
+    }
   }
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
@@ -286,7 +290,7 @@ TEST_F(HostRun, AFullDiskIsAFailureAndTheOldFileStays) {
   const QString pdf = QDir(folder).filePath("sintetico.pdf");
   QStringList args = QStringList{"--database", Demo()} + Report(pdf);
   args[args.indexOf("analitico")] = "sintetico";  // about 32 KB
-  for (const QByteArray old : {QByteArray(), QByteArray("%PDF-1.4 the old report")}) {
+  for (const QByteArray& old : {QByteArray(), QByteArray("%PDF-1.4 the old report")}) {
     SCOPED_TRACE(old.isEmpty() ? "a new file" : "over an old file");
     QFile::remove(pdf);
     if (!old.isEmpty()) {

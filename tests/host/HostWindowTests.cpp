@@ -148,9 +148,10 @@ TEST(RunHost, AStartFailureBoxSpeaksTheInterfaceLanguageOnly) {
     EXPECT_TRUE(asked[0].text.startsWith(c.says)) << asked[0].text.toStdString();
     for (const char* sql : {"select", "SELECT", "insert", "BEGIN", "from zovek"})
       EXPECT_FALSE(asked[0].text.contains(sql)) << asked[0].text.toStdString();
-    if (c.language != 3)
+    if (c.language != 3) {
       for (const char* english : {"No server", "the folder", "Cannot", "setting", "the companies"})
         EXPECT_FALSE(asked[0].text.contains(english)) << asked[0].text.toStdString();
+    }
   }
   qunsetenv("ZOVEK_DEFAULT_COMPANY");
   qunsetenv("ZOVEK_CONFIG");

@@ -67,7 +67,7 @@ struct PreviewForm : ::testing::Test {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       EXPECT_TRUE(QTest::qWaitFor([&] { return f->Executed(); }, 5000));
-      QTest::qWaitForWindowActive(f);
+      (void)QTest::qWaitForWindowActive(f);
       steps();
       ran = true;
       if (f->isVisible()) f->Close();
@@ -250,7 +250,7 @@ struct LongPreview : PreviewForm {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       ASSERT_TRUE(QTest::qWaitFor([&] { return V().PageCount() > 0; }, 5000));
-      QTest::qWaitForWindowActive(f);
+      (void)QTest::qWaitForWindowActive(f);
       at();
       ran = true;
     });
@@ -513,7 +513,9 @@ TEST_F(PreviewForm, TheFormsImprimeGoesInStepsAndEscOrTheCloseBoxStopsIt) {
     const QRegularExpressionMatch m =
         QRegularExpression(QString::fromUtf8("^Imprimindo página (\\d+) de 3000")).match(visto);
     EXPECT_TRUE(m.hasMatch()) << visto.toStdString();
-    if (form) EXPECT_FALSE(form->L_Ocupado->isVisible());
+    if (form) {
+      EXPECT_FALSE(form->L_Ocupado->isVisible());
+    }
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");

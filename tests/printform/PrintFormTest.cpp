@@ -222,7 +222,7 @@ TEST_F(PrintForm, PreviewIsReleasedWhenTheReportFails) {
   QPointer<TF_Preview> seen;
   QTimer::singleShot(0, [&] {
     seen = F_Preview;
-    QTest::qWaitFor([&] { return !failures.empty(); }, 3000);
+    (void)QTest::qWaitFor([&] { return !failures.empty(); }, 3000);
     if (seen) seen->Close();
   });
   form->Preview(form, rel);

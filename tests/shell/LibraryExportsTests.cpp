@@ -52,7 +52,15 @@ TEST(LibraryExports, EachLibraryExportsItsInterfaceAndKeepsItsInsides) {
   for (const Library& lib : kLibraries) {
     SCOPED_TRACE(lib.path);
     std::vector<std::string> names;
-    for (const std::string& n : DefinedDynamicSymbols(lib.path)) names.push_back(Demangled(n));
+    // The standard library's templates instantiated here stay inside too:
+    // each dependent makes its own copy, and none may bind to this one's.
+    // Mangled, an entity of std (a member, a function template, a static of
+    // one, its type's vtable or typeinfo) opens with St or an abbreviation.
+    static const std::regex stdEntity(R"(^_Z(T[VIST]|GV)?Z?N?[rVK]*S[tabsiod])");
+    for (const std::string& n : DefinedDynamicSymbols(lib.path)) {
+      names.push_back(Demangled(n));
+      EXPECT_FALSE(std::regex_search(n, stdEntity)) << "exported: " << names.back();
+    }
     auto has = [&](const std::string& part) {
       return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.find(part) != n.npos; });
     };

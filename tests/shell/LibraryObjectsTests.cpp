@@ -41,7 +41,9 @@ TEST_F(LibraryObjects, LoadCreatesTheFiveObjectsHiddenAndLibExitFreesThemInOrder
   ASSERT_EQ(objects.size(), 5u);
   std::vector<std::string> freed;
   for (const auto& [cls, o] : objects) {
-    if (o->isWidgetType()) EXPECT_FALSE(static_cast<QWidget*>(o)->isVisible()) << cls;
+    if (o->isWidgetType()) {
+      EXPECT_FALSE(static_cast<QWidget*>(o)->isVisible()) << cls;
+    }
     QObject::connect(o, &QObject::destroyed, [&freed, name = cls] { freed.push_back(name); });
   }
   EXPECT_EQ(objects.count("TDataModule_Library"), 1u);

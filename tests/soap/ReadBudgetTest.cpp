@@ -101,7 +101,9 @@ TEST(ReadBudget, VariantsHeldAsXSValuePayWhatTheyTake) {
     } catch (const soap::SoapError& error) {
       e = error.what();
     }
-    if (c.read) EXPECT_EQ(e, "") << c.items;
+    if (c.read) {
+      EXPECT_EQ(e, "") << c.items;
+    }
     else EXPECT_NE(e.find("the most one message may take"), std::string::npos) << c.items << " items: " << e;
   }
 }

@@ -344,7 +344,9 @@ TEST_F(Serializer, XsiTypeIsLookedUpInTheNamespaceItsPrefixNames) {
     EXPECT_EQ(r->Filho()->Nome(), QStringLiteral("n"));
     const auto* d = dynamic_cast<const Derivado*>(r->Filho());
     EXPECT_EQ(d != nullptr, c.derived) << c.filho;
-    if (d) EXPECT_EQ(d->Extra(), QStringLiteral("e"));
+    if (d) {
+      EXPECT_EQ(d->Extra(), QStringLiteral("e"));
+    }
   }
   EXPECT_THROW(soap::readObject<Tudo>(tudo("<Filho i:type=\"zz:Derivado\"/>")), soap::SoapError);
   // A registered class that does not derive from the declared one.

@@ -252,7 +252,9 @@ TEST_F(WireRead, DataSetSchemaIsXmlSchemasElementOnBothSides) {
   };
   for (const Case& c : cases) {
     const std::string e = errorOf([&] { soap::readObject<Tudo>(tudo("<Dados>" + c.dados + "</Dados>")); });
-    if (!c.error) EXPECT_EQ(e, "(no error)");
+    if (!c.error) {
+      EXPECT_EQ(e, "(no error)");
+    }
     else EXPECT_TRUE(has(e, c.error)) << e;
   }
   // The writer holds the document to the same element.

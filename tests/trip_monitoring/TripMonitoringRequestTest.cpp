@@ -82,8 +82,9 @@ TEST_F(TripRequest, BothCopiesMakeTheSame174CallsInTheirOwnTypeOrder) {
       } else if (t->base == &soap::TRemotable::soapType || t->memberCount > 0 ||
                  std::string(t->cppName).back() == '2') {
         for (int k = 0; k < t->memberCount; ++k)
-          if (t->members[k].kind == soap::Kind::Array)
+          if (t->members[k].kind == soap::Kind::Array) {
             EXPECT_TRUE(arrays.count(t->members[k].type)) << x.subject << "." << t->members[k].name;
+          }
         classes.insert(t);
         last = t;
       } else {

@@ -108,7 +108,9 @@ TEST_F(Gated, EveryModalRoadIsPutToTheGateAndARefusedOneEndsAtOnce) {
     EXPECT_TRUE(c.show());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, c.caption);
-    if (!c.text.isNull()) EXPECT_TRUE(asked[0].text.startsWith(c.text)) << asked[0].text.toStdString();
+    if (!c.text.isNull()) {
+      EXPECT_TRUE(asked[0].text.startsWith(c.text)) << asked[0].text.toStdString();
+    }
   }
 }
 

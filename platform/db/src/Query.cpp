@@ -96,8 +96,6 @@ void Query::AddSQL(const QString& line) {
   SetSQL(l);
 }
 
-void Query::ClearSQL() { SetSQL({}); }
-
 int Query::ParamCount() const { return int(d->params.size()); }
 
 Param& Query::Params(int i) {

@@ -65,7 +65,6 @@ bool Form::event(QEvent* e) {
 void Form::SetKeyPreview(bool on) { keyPreview_ = on; }
 
 void Form::SetPopupMenu(PopupMenu* m) {
-  popupMenu_ = m;
   if (m) m->AttachTo(this);
 }
 

@@ -19,7 +19,6 @@ LangDispatcher::LangDispatcher(QObject* parent) : QObject(parent) {}
 
 QStringList LangDispatcher::LangNames() const { return names_; }
 void LangDispatcher::SetLangNames(const QStringList& names) { names_ = names; }
-int LangDispatcher::NumOfLanguages() const { return static_cast<int>(names_.size()); }
 int LangDispatcher::ActiveLanguage() const { return active_; }
 
 void LangDispatcher::SetActiveLanguage(int language) {

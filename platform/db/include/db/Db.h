@@ -104,14 +104,11 @@ class DB_API Param {
 class DB_API Field {
  public:
   QString FieldName() const { return name_; }
-  QString DisplayLabel() const { return label_.isEmpty() ? name_ : label_; }
-  void SetDisplayLabel(const QString& s) { label_ = s; }
+  QString DisplayLabel() const { return name_; }
   FieldType DataType() const { return type_; }
   int Index() const { return index_; }
   bool Visible() const { return visible_; }
   void SetVisible(bool v) { visible_ = v; }
-  int DisplayWidth() const { return displayWidth_; }  // characters
-  void SetDisplayWidth(int w) { displayWidth_ = w; }
 
   // Reads of the current row. Null reads as 0, empty text or an invalid date.
   bool IsNull() const;
@@ -128,10 +125,8 @@ class DB_API Field {
   Query* query_;
   int index_;
   QString name_;
-  QString label_;
   FieldType type_;
   bool visible_ = true;
-  int displayWidth_ = 0;
 };
 
 // -------------------------------------------------------------- database --
@@ -205,7 +200,6 @@ class DB_API Query {
   void SetSQL(const QStringList& lines);
   void SetSQLText(const QString& text);    // split at line breaks
   void AddSQL(const QString& line);
-  void ClearSQL();
 
   // One parameter per name whatever the case of its occurrences.
   int ParamCount() const;

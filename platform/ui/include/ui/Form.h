@@ -32,7 +32,6 @@ class UI_API Form : public QDialog {
   void Close();
 
   // Key preview: the form's KeyDown/KeyPress handlers see keys before the focused control.
-  bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool on);
 
   // Runs the creation handler through the application object's guard: a
@@ -46,7 +45,6 @@ class UI_API Form : public QDialog {
 
   // The form's context menu: right click on the form and on controls without
   // a menu of their own; its shortcuts act after those of nearer menus.
-  PopupMenu* PopupMenuOf() const { return popupMenu_; }
   void SetPopupMenu(PopupMenu* m);
 
   // The focused control of the form (kept while the window is inactive);
@@ -79,7 +77,6 @@ class UI_API Form : public QDialog {
  private:
   bool keyPreview_ = false;
   bool destroying_ = false;
-  PopupMenu* popupMenu_ = nullptr;
 };
 
 // Creates a form owned by the application object and runs its creation handler.

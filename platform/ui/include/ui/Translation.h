@@ -19,7 +19,6 @@ class UI_API LangDispatcher : public QObject {
   explicit LangDispatcher(QObject* parent = nullptr);
   QStringList LangNames() const;
   void SetLangNames(const QStringList& names);
-  int NumOfLanguages() const;
   int ActiveLanguage() const;  // 1-based
   void SetActiveLanguage(int language);
   QString Language() const;  // name of the active language
