@@ -10,12 +10,14 @@
 #include <QTimeZone>
 
 #include <atomic>
+#include <clocale>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -319,6 +321,38 @@ TEST_F(Pg, NumbersOfEveryFormReadAsTheirText) {
     EXPECT_EQ(q->Fields(0).AsString(), written);
   }
   EXPECT_EQ(rows, int(std::size(literals)));
+}
+
+// In a process of the plants' locale psqlODBC writes a NUMERIC with the
+// locale's decimal point and reads a bound double in the locale's form: the
+// numbers still cross as the server's, in a block, a long one from its row,
+// and a bound one.
+TEST_F(Pg, NumbersCrossInTheCFormInAPtBrProcess) {
+  struct ProcessLocale {
+    std::string before = std::setlocale(LC_ALL, nullptr);
+    ~ProcessLocale() { std::setlocale(LC_ALL, before.c_str()); }
+  } restore;
+  ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr) << "no pt_BR.UTF-8 locale (./dev generates it)";
+  const QString longo = QStringLiteral("123456789012345678901234567890123456789012345678901234567890123456.5");
+  database->Params() = Lines() << "ROWSET SIZE=5";
+  auto q = Sql(QStringLiteral("SELECT CAST('1920.70' AS NUMERIC) AS n, CAST(:v AS NUMERIC) AS p,"
+                              " CAST(CAST(:v AS NUMERIC) AS TEXT) AS t, CAST('%1' AS NUMERIC) AS l"
+                              " FROM generate_series(1, 7)").arg(longo));
+  q->ParamByName("v").SetAsFloat(4216.41);
+  q->Open();
+  int rows = 0;
+  for (; !q->Eof(); q->Next(), ++rows) {
+    EXPECT_EQ(q->Fields(0).AsFloat(), 1920.70);
+    EXPECT_EQ(q->Fields(1).AsFloat(), 4216.41);
+    // the bound double as the driver wrote it (to 17 digits), with a point
+    const QByteArray bound = q->Fields(2).AsString().toLatin1();
+    double read = 0;
+    EXPECT_EQ(std::from_chars(bound.constData(), bound.constData() + bound.size(), read).ptr,
+              bound.constData() + bound.size()) << bound.constData();
+    EXPECT_EQ(read, 4216.41) << bound.constData();
+    EXPECT_EQ(q->Fields(3).AsString(), QString(longo).replace('.', QLocale().decimalPoint()));
+  }
+  EXPECT_EQ(rows, 7);
 }
 
 // Dates from the calendar's first day to its last, its leap days and the

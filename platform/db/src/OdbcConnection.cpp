@@ -4,6 +4,7 @@
 
 #include "platform/db/src/OdbcConnection.h"
 
+#include "platform/db/src/CNumericLocale.h"
 #include "platform/db/src/OdbcConnectionString.h"
 #include "platform/db/src/OdbcCursor.h"
 #include "platform/db/src/OdbcDiagnostics.h"
@@ -123,7 +124,11 @@ class OdbcConnection : public DriverConnection {
         fail(QStringLiteral("Cannot bind parameter :%1: ").arg(markers[m]));
     }
     const QString statement = text;
-    const SQLRETURN rc = SQLExecDirectW(stmt, const_cast<SQLWCHAR*>(W(statement)), SQL_NTS);
+    // The driver turns bound numbers into text as it executes: in the C form.
+    const SQLRETURN rc = [&] {
+      const CNumericLocale cNumbers;
+      return SQLExecDirectW(stmt, const_cast<SQLWCHAR*>(W(statement)), SQL_NTS);
+    }();
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) fail(QString());
     SQLSMALLINT columns = 0;
     if (!SQL_SUCCEEDED(SQLNumResultCols(stmt, &columns))) fail(QString());

@@ -4,6 +4,7 @@
 
 #include "platform/db/src/OdbcCursor.h"
 
+#include "platform/db/src/CNumericLocale.h"
 #include "platform/db/src/OdbcValues.h"
 #include "platform/db/src/RowStore.h"
 
@@ -126,6 +127,8 @@ class OdbcCursor : public Cursor, public RowSource {
     if (++at_ >= SQLLEN(fetched_)) {
       at_ = 0;
       fetched_ = 0;
+      // The driver writes the block's numbers as text now, and the long values below.
+      const CNumericLocale cNumbers;
       const SQLRETURN rc = SQLFetch(stmt_);
       if (rc == SQL_NO_DATA) {
         finished_ = true;
@@ -377,6 +380,7 @@ class OdbcCursor : public Cursor, public RowSource {
 
   // Long values come in pieces.
   void ReadLong(SQLUSMALLINT col, const Column& c, LongCell& cell) {
+    const CNumericLocale cNumbers;
     cell.null = true;
     cell.bytes.clear();
     const bool wide = c.cType == SQL_C_WCHAR;
