@@ -8,12 +8,21 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QWidgetAction>
+
+#include <algorithm>
+#include <memory>
 
 namespace ui {
 
@@ -41,6 +50,12 @@ QString DateMask(const QString& format) {
 }
 
 constexpr QChar kBlank = QLatin1Char('_');
+
+// A digit or a separator, as a pasted date may hold.
+bool IsDateKey(QChar c) {
+  return c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
+         c == Application::DateSeparator();
+}
 
 // The digits of a part as shown, blanks left out.
 QString DigitsOf(const QString& shown) {
@@ -119,14 +134,7 @@ QDate DateEdit::Date() const {
 
 void DateEdit::SetDate(const QDate& d) {
   setText(Application::Instance().ShortDateText(d));
-  typedPart_ = -1;
-  partFilled_ = false;
-}
-
-int DateEdit::PartAt(int pos) const {
-  for (int k = 0; k < int(parts_.size()); ++k)
-    if (pos >= parts_[size_t(k)].start && pos < parts_[size_t(k)].start + parts_[size_t(k)].length) return k;
-  return -1;
+  typing_ = false;
 }
 
 void DateEdit::Write(const QString& shown, int cursor) {
@@ -136,82 +144,129 @@ void DateEdit::Write(const QString& shown, int cursor) {
   setCursorPosition(cursor);
 }
 
-void DateEdit::TypeDigit(QChar digit) {
-  QString shown = displayText();
-  int pos = hasSelectedText() ? selectionStart() : cursorPosition();
-  if (hasSelectedText()) {
-    // The selection goes, as any typing over it does.
-    const int end = selectionStart() + int(selectedText().size());
-    for (int i = pos; i < end && i < shown.size(); ++i)
-      if (PartAt(i) >= 0) shown[i] = kBlank;
-  }
-  int k = PartAt(pos);
-  if (k < 0)
-    for (int j = 0; j < int(parts_.size()); ++j)
-      if (parts_[size_t(j)].start >= pos) {
-        k = j;
-        break;
+DateEdit::Reading DateEdit::Read(const QString& keys, int first, const QString& prefix) const {
+  Reading r;
+  const int n = int(parts_.size());
+  int k = first;
+  QString digits = prefix;
+  bool filled = false;  // the last digit filled its part, which moved on
+  for (QChar c : keys) {
+    if (!c.isDigit()) {
+      if (filled) {
+        filled = false;  // the separator of a part that is full already
+        continue;
       }
-  if (k < 0) return;  // past the last part
-  const Part& p = parts_[size_t(k)];
-  pos = qMax(pos, p.start);
-  if (pos == p.start) {
-    // A part is typed anew from its start: what it held goes.
-    for (int i = 0; i < p.length; ++i) shown[p.start + i] = kBlank;
-    typedPart_ = k;
-    typedDigits_ = 1;
-  } else if (typedPart_ == k) {
-    ++typedDigits_;
-  } else {
-    typedPart_ = -1;  // a digit put over one in the middle of a part
+      if (k >= n) {
+        r.overflow = true;
+        return r;
+      }
+      r.groups.push_back(digits);  // empty: the part is passed over and keeps what it held
+      digits.clear();
+      ++k;
+      continue;
+    }
+    filled = false;
+    if (k >= n) {
+      r.overflow = true;
+      return r;
+    }
+    digits += c;
+    if (digits.size() >= parts_[size_t(k)].length) {
+      r.groups.push_back(digits);
+      digits.clear();
+      ++k;
+      filled = true;
+    }
   }
-  shown[pos] = digit;
-  ++pos;
-  partFilled_ = pos == p.start + p.length;
-  if (partFilled_) {
-    typedPart_ = -1;
-    if (k + 1 < int(parts_.size())) pos = parts_[size_t(k + 1)].start;
+  if (!digits.isEmpty()) {
+    r.groups.push_back(digits);
+    r.lastOpen = true;
   }
-  Write(shown, pos);
+  return r;
 }
 
-void DateEdit::EndPart() {
-  const int pos = cursorPosition();
-  if (partFilled_) {
-    // The part was filled by its digits and the caret moved on already.
-    partFilled_ = false;
-    return;
+void DateEdit::StartTyping() {
+  typing_ = true;
+  before_ = displayText();
+  keys_.clear();
+  prefix_.clear();
+  const bool selected = hasSelectedText();
+  const int pos = selected ? selectionStart() : cursorPosition();
+  // The part the caret is in, or the one it stands right after.
+  anchor_ = 0;
+  for (int k = 0; k < int(parts_.size()); ++k)
+    if (parts_[size_t(k)].start <= pos) anchor_ = k;
+  const Part& p = parts_[size_t(anchor_)];
+  if (!selected && pos > p.start && pos < p.start + p.length) {
+    // Digits left of the caret with only blanks after them (the rest rubbed
+    // out): the typing goes on from them.
+    const QString head = before_.mid(p.start, pos - p.start);
+    const QString tail = before_.mid(pos, p.start + p.length - pos);
+    if (std::all_of(head.begin(), head.end(), [](QChar c) { return c.isDigit(); }) &&
+        std::all_of(tail.begin(), tail.end(), [](QChar c) { return c == kBlank; }))
+      prefix_ = head;
   }
-  int k = typedPart_;
-  if (k < 0) {
-    k = PartAt(pos);
-    if (k < 0)
-      for (int j = int(parts_.size()) - 1; j >= 0; --j)
-        if (parts_[size_t(j)].start + parts_[size_t(j)].length <= pos) {
-          k = j;
-          break;
-        }
-  }
-  if (k < 0) return;
-  QString shown = displayText();
-  if (typedPart_ == k && typedDigits_ > 0) {
-    const Part& p = parts_[size_t(k)];
-    QString digits = shown.mid(p.start, typedDigits_);
-    if (p.kind == QLatin1Char('y')) {
-      if (digits.size() <= 2) digits = QString::number(FourDigitYear(digits.toInt(), int(digits.size())));
+}
+
+bool DateEdit::Type(const QString& more) {
+  const QString keys = keys_ + more;
+  // A separator ahead of a digit, or five digits or more, spell a date: it is
+  // read from the day, wherever the caret stood.
+  bool separator = false, date = false;
+  int digits = 0;
+  for (QChar c : keys) {
+    if (!c.isDigit()) {
+      separator = true;
     } else {
-      digits = digits.rightJustified(p.length, QLatin1Char('0'));
+      ++digits;
+      date = date || separator;
     }
-    shown.replace(p.start, p.length, digits.leftJustified(p.length, kBlank).left(p.length));
   }
-  typedPart_ = -1;
-  const int next = k + 1 < int(parts_.size()) ? parts_[size_t(k + 1)].start : int(shown.size());
-  Write(shown, next);
+  date = date || digits >= 5;
+  const int first = date ? 0 : anchor_;
+  const Reading r = Read(keys, first, date ? QString() : prefix_);
+  if (r.overflow) return false;
+  QString shown = before_;
+  for (size_t i = 0; i < r.groups.size(); ++i) {
+    const Part& p = parts_[size_t(first) + i];
+    QString g = r.groups[i];
+    if (g.isEmpty()) continue;
+    const bool open = r.lastOpen && i + 1 == r.groups.size();
+    if (!open) {
+      if (p.kind != QLatin1Char('y')) g = g.rightJustified(p.length, QLatin1Char('0'));
+      else if (g.size() <= 2 && p.length >= 4) g = QString::number(FourDigitYear(g.toInt(), int(g.size())));
+    }
+    shown.replace(p.start, p.length, g.leftJustified(p.length, kBlank).left(p.length));
+  }
+  int cursor = int(shown.size());
+  const int next = first + int(r.groups.size());
+  if (r.lastOpen) cursor = parts_[size_t(next - 1)].start + int(r.groups.back().size());
+  else if (next < int(parts_.size())) cursor = parts_[size_t(next)].start;
+  keys_ = keys;
+  Write(shown, qMin(cursor, int(shown.size())));
+  written_ = displayText();
+  return true;
+}
+
+void DateEdit::Paste(const QString& text) {
+  QString keys = text.trimmed();
+  static const QRegularExpression iso(QStringLiteral("^(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})$"));
+  const QRegularExpressionMatch m = iso.match(keys);
+  if (m.hasMatch()) {
+    // Year first, as the host's options write dates: typed in the box's order.
+    QStringList inOrder;
+    for (const Part& p : parts_)
+      inOrder << m.captured(p.kind == QLatin1Char('y') ? 1 : p.kind == QLatin1Char('M') ? 2 : 3);
+    keys = inOrder.join(QLatin1Char('/'));
+  }
+  if (keys.isEmpty() || !std::all_of(keys.begin(), keys.end(), IsDateKey)) return;
+  StartTyping();
+  Type(keys);
+  typing_ = false;
 }
 
 void DateEdit::Complete() {
-  typedPart_ = -1;
-  partFilled_ = false;
+  typing_ = false;
   if (parts_.empty() || IsEmpty()) return;
   QString shown = displayText();
   for (const Part& p : parts_) {
@@ -230,32 +285,42 @@ void DateEdit::Complete() {
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* e) {
+  if (!parts_.empty() && !isReadOnly() && e->matches(QKeySequence::Paste)) {
+    Paste(QGuiApplication::clipboard()->text());
+    return;
+  }
   const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   const QString t = e->text();
   if (!parts_.empty() && mods == Qt::NoModifier && t.size() == 1 && !isReadOnly()) {
     const QChar c = t[0];
-    if (c.isDigit() && c.unicode() < 128) {
-      TypeDigit(c);
-      return;
-    }
-    if (c == Application::DateSeparator() || c == QLatin1Char('/')) {
-      EndPart();
+    if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
+        c == Application::DateSeparator()) {
+      if (!typing_ || displayText() != written_) StartTyping();
+      Type(c.isDigit() ? QString(c) : QStringLiteral("/"));
       return;
     }
   }
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    Complete();
-  } else if (!t.isEmpty() || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
-             e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || e->key() == Qt::Key_Home || e->key() == Qt::Key_End) {
-    typedPart_ = -1;
-    partFilled_ = false;
+  switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      break;  // a key held for the next one
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Complete();
+      break;
+    default:
+      typing_ = false;  // the caret moves or the text changes: typing begins anew
   }
   QLineEdit::keyPressEvent(e);
 }
 
 void DateEdit::focusInEvent(QFocusEvent* e) {
-  typedPart_ = -1;
-  partFilled_ = false;
+  typing_ = false;
   QLineEdit::focusInEvent(e);
 }
 
@@ -265,9 +330,35 @@ void DateEdit::focusOutEvent(QFocusEvent* e) {
 }
 
 void DateEdit::mousePressEvent(QMouseEvent* e) {
-  typedPart_ = -1;
-  partFilled_ = false;
+  typing_ = false;
   QLineEdit::mousePressEvent(e);
+}
+
+void DateEdit::mouseReleaseEvent(QMouseEvent* e) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (e->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly() && !parts_.empty()) {
+    deselect();
+    Paste(clipboard->text(QClipboard::Selection));
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(e);
+}
+
+void DateEdit::contextMenuEvent(QContextMenuEvent* e) {
+  typing_ = false;
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  // The menu's Paste goes through the box's own, as Ctrl+V does.
+  for (QAction* a : menu->actions())
+    if (!parts_.empty() && disconnect(a, SIGNAL(triggered()), this, SLOT(paste())))
+      connect(a, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+  menu->exec(e->globalPos());
+}
+
+void DateEdit::dropEvent(QDropEvent* e) {
+  if (parts_.empty() || isReadOnly() || !e->mimeData()->hasText()) return QLineEdit::dropEvent(e);
+  e->acceptProposedAction();
+  setFocus(Qt::OtherFocusReason);
+  Paste(e->mimeData()->text());
 }
 
 void DateEdit::PopupCalendar() {

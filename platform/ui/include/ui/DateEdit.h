@@ -2,11 +2,14 @@
 // Date edit with masked input in the short date format and an empty state
 // (no date); a drop-down calendar picks a day. No time is shown or kept.
 //
-// Typing keeps what the clerk means: the first digit typed into a part
-// replaces the whole part, the date separator ends a part typed short ("1/"
-// is day or month 01), and a year of one or two digits falls in the century
-// window (26 is 2026). Leaving the box writes the parts out in full; a text
-// that is no date (31/02/2026) holds no date.
+// Typing keeps what the clerk means, wherever the caret stood when the typing
+// began: digits retype the part the caret is in (from its start, on into the
+// next parts as they fill); keys that spell a date (a separator before a
+// digit, or five digits or more) are read from the day, the parts not typed
+// kept. The separator ends a part typed short ("1/" is day or month 01), and
+// a year of one or two digits falls in the century window (26 is 2026). A
+// pasted date, ISO form included, is typed whole. Leaving the box writes the
+// parts out in full; a text that is no date (31/02/2026) holds no date.
 
 #include <QDate>
 #include <QLineEdit>
@@ -41,6 +44,9 @@ class UI_API DateEdit : public QLineEdit {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   // A day, month or year run of the format, by its place in the text.
@@ -49,18 +55,32 @@ class UI_API DateEdit : public QLineEdit {
     int start;
     int length;
   };
+  // Keys read into parts from one part on: a part takes digits until it is
+  // full or a separator ends it.
+  struct Reading {
+    std::vector<QString> groups;  // the digits of each part reached, in order
+    bool lastOpen = false;        // the last part is still being typed
+    bool overflow = false;        // the keys run past the last part
+  };
   void PopupCalendar();
-  int PartAt(int pos) const;  // the part pos lies in, -1 on a separator or past the end
-  void TypeDigit(QChar digit);
-  void EndPart();
+  Reading Read(const QString& keys, int first, const QString& prefix) const;
+  // The typing begins where the caret (or the selection) stands now.
+  void StartTyping();
+  // The keys typed so far plus `more`, shown; false (nothing changed) when
+  // they run past the last part.
+  bool Type(const QString& more);
+  void Paste(const QString& text);
   // Writes short parts out in full: "1" as "01", a two-digit year in four.
   void Complete();
   void Write(const QString& shown, int cursor);
 
   std::vector<Part> parts_;
-  int typedPart_ = -1;  // the part being typed, and how many digits of it so far
-  int typedDigits_ = 0;
-  bool partFilled_ = false;  // the last digit filled its part and moved on
+  bool typing_ = false;
+  QString before_;   // the text when the typing began
+  int anchor_ = 0;   // the part the caret stood in
+  QString prefix_;   // digits kept ahead of the caret when the rest of its part was blank
+  QString keys_;     // digits and separators typed since
+  QString written_;  // the text the typing last wrote
 };
 
 }  // namespace ui
