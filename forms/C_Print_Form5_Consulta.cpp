@@ -30,7 +30,7 @@ void TF_Print_Form5::AbreConsultaOcupado(db::Query& q) {
   if (!base->Connected()) base->Open();
 
   ui::BusyCursor busy;
-  MostraOcupado(QString::fromUtf8("Consultando o banco de dados... (Esc interrompe)"));
+  MostraOcupado(siLang_F_Print_Form5->Const("ConsultandoBanco"));
 
   std::atomic<bool> done{false};
   std::atomic<bool> stop{false};

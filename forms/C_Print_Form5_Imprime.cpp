@@ -78,12 +78,12 @@ void TF_Print_Form5::Imprime(report::Report& report) {
     // or a close stops (a file being printed to is then left as it was).
     std::unique_ptr<report::Generation> g = report.StartGeneration();
     int pagina = 0;
-    MostraOcupado(QString::fromUtf8("Gerando página 1 (Esc interrompe)"));
+    MostraOcupado(siLang_F_Print_Form5->Const("GerandoPagina").arg(1));
     if (!EmPassos([&] {
           const bool pronto = g->Step(kPassoMs);
           if (g->ReadyPages() != pagina) {
             pagina = g->ReadyPages();
-            MostraOcupado(QString::fromUtf8("Gerando página %1 (Esc interrompe)").arg(pagina + 1));
+            MostraOcupado(siLang_F_Print_Form5->Const("GerandoPagina").arg(pagina + 1));
           }
           return pronto;
         })) {
@@ -97,7 +97,7 @@ void TF_Print_Form5::Imprime(report::Report& report) {
     std::unique_ptr<report::PrintJob> job = report::PrintJob::Start(doc, report.ShowPrintDialog(), this);
     if (!job) return;
     auto progresso = [&] {
-      MostraOcupado(QString::fromUtf8("Imprimindo página %1 de %2 (Esc interrompe)")
+      MostraOcupado(siLang_F_Print_Form5->Const("ImprimindoPagina")
                         .arg(qMin(job->Printed() + 1, job->Pages()))
                         .arg(job->Pages()));
     };

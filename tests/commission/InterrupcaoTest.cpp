@@ -45,15 +45,21 @@ TEST_F(Interrupcao, EscStopsTheStatementsAndVisualizaRunsAgain) {
   struct Caso {
     const char* nome;
     std::function<void(TF_RComissoesCompra*)> para;
+    int idioma;
+    const char* linha;  // the busy line, in the interface language
   };
+  auto esc = [](TF_RComissoesCompra* f) { QTest::keyClick(f, Qt::Key_Escape); };
   const Caso casos[] = {
-      {"Esc", [](TF_RComissoesCompra* f) { QTest::keyClick(f, Qt::Key_Escape); }},
+      {"Esc", esc, 1, "Consultando o banco de dados... (Esc interrompe)"},
+      {"Esc, Spanish", esc, 2, "Consultando la base de datos... (Esc interrumpe)"},
+      {"Esc, English", esc, 3, "Querying the database... (Esc stops)"},
   };
   TF_RComissoesCompra* f = Abre();
   Datas(f, inicio, fim);
   const QStringList relatorio = f->Q_Relatorio.SQL();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.idioma);
     f->Q_Relatorio.SetSQL(Interminavel());
     bool ocupado = false, cursor = false, preview = false;
     QString aviso;
@@ -80,7 +86,7 @@ TEST_F(Interrupcao, EscStopsTheStatementsAndVisualizaRunsAgain) {
     poll.stop();
     f->removeEventFilter(&pinturas);
     EXPECT_TRUE(ocupado);
-    EXPECT_TRUE(aviso.contains("Esc")) << aviso.toStdString();
+    EXPECT_EQ(aviso, QString::fromUtf8(c.linha));
     EXPECT_TRUE(cursor);
     EXPECT_GT(pinturas.n, 0);
     EXPECT_FALSE(preview);
@@ -97,6 +103,7 @@ TEST_F(Interrupcao, EscStopsTheStatementsAndVisualizaRunsAgain) {
     ASSERT_FALSE(paginas->empty());
     EXPECT_TRUE(paginas->back().join("\n").contains("TOTAL GERAL"));
   }
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
 }
 
 // The close box while the statements run stops them and closes the form in

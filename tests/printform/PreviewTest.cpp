@@ -536,8 +536,9 @@ TEST_F(PreviewForm, TheFormsImprimeGoesInStepsAndEscOrTheCloseBoxStopsIt) {
   EXPECT_TRUE(failures.empty());
 }
 
-// Esc during the form's Imprime of a long report: the form says, in the
-// interface language, that the print was stopped and, printing to a file,
+// Esc during the form's Imprime of a long report: the form says how far it
+// is and then that the print was stopped, both in the interface language,
+// and, printing to a file,
 // that the old file is kept; the next print that ends takes the notice away.
 TEST_F(PreviewForm, AStoppedPrintSaysSoOnTheForm) {
   QTemporaryDir dir;
@@ -552,14 +553,18 @@ TEST_F(PreviewForm, AStoppedPrintSaysSoOnTheForm) {
   struct Caso {
     int idioma;
     const char* etapa;  // the busy line Esc is pressed on
+    const char* linha;  // the whole of that line
     const char* aviso;
   };
   const Caso casos[] = {
-      {1, "Imprimindo página ", "Impressão interrompida; o arquivo anterior foi mantido."},
-      {2, "Imprimindo página ", "Impresión interrumpida; se mantuvo el archivo anterior."},
-      {3, "Imprimindo página ", "Printing stopped; the previous file was kept."},
-      {1, "Gerando página ", "Impressão interrompida."},
-      {3, "Gerando página ", "Printing stopped."},
+      {1, "Imprimindo página ", "^Imprimindo página \\d+ de 3000 \\(Esc interrompe\\)$",
+       "Impressão interrompida; o arquivo anterior foi mantido."},
+      {2, "Imprimiendo página ", "^Imprimiendo página \\d+ de 3000 \\(Esc interrumpe\\)$",
+       "Impresión interrumpida; se mantuvo el archivo anterior."},
+      {3, "Printing page ", "^Printing page \\d+ of 3000 \\(Esc stops\\)$", "Printing stopped; the previous file was kept."},
+      {1, "Gerando página ", "^Gerando página \\d+ \\(Esc interrompe\\)$", "Impressão interrompida."},
+      {2, "Generando página ", "^Generando página \\d+ \\(Esc interrumpe\\)$", "Impresión interrumpida."},
+      {3, "Generating page ", "^Generating page \\d+ \\(Esc stops\\)$", "Printing stopped."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.etapa) + std::to_string(c.idioma));
@@ -573,18 +578,21 @@ TEST_F(PreviewForm, AStoppedPrintSaysSoOnTheForm) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     bool parou = false;
+    QString visto;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (parou || !form->L_Ocupado || !form->L_Ocupado->isVisible()) return;
-      if (!form->L_Ocupado->text().startsWith(QString::fromUtf8(c.etapa))) return;
+      visto = form->L_Ocupado->text();
+      if (!visto.startsWith(QString::fromUtf8(c.etapa))) return;
       parou = true;
       QTest::keyClick(form, Qt::Key_Escape);
     });
     poll.start(5);
-    const bool gerando = QString::fromUtf8(c.etapa).startsWith("Gerando");
+    const bool gerando = !QString::fromUtf8(c.linha).contains("3000");
     EXPECT_THROW(form->Imprime(gerando ? *lento : *longo), ui::SilentAbort);
     poll.stop();
-    ASSERT_TRUE(parou);
+    ASSERT_TRUE(parou) << "last busy line: " << visto.toStdString();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.linha)).match(visto).hasMatch()) << visto.toStdString();
     auto* aviso = form->findChild<QLabel*>("L_Interrompido");
     ASSERT_TRUE(aviso);
     EXPECT_TRUE(aviso->isVisible());
