@@ -57,6 +57,36 @@ namespace {
 
 QString schemaFile(const QString& folder, const QString& schema) { return QDir(folder).filePath(schema.toLower() + ".db"); }
 
+// The files a server folder holds: the schema files and the connections'
+// main database (empty; the super-journal of a commit over several files is
+// written beside it).
+QStringList serverFiles() {
+  QStringList files;
+  for (const QString& s : Schemas()) files << s.toLower() + ".db";
+  return files << QStringLiteral("server.db");
+}
+
+// Folders that are missing on the way to a new server: only their owner may
+// write them, whatever the umask (the server in them is opened only so).
+bool makeParents(const QString& folder) {
+  if (QFileInfo(folder).isDir()) return true;
+  const QString up = QFileInfo(folder).absolutePath();
+  if (up != folder && !makeParents(up)) return false;
+  return ::mkdir(QFile::encodeName(folder).constData(), 0755) == 0 || errno == EEXIST;
+}
+
+// On disk before anything says it is there: the demo is written without
+// syncs, so a machine that stops after "created" must find it whole.
+void syncPath(const QString& path, bool folder) {
+  const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    if (fd >= 0) ::close(fd);
+    throw db::Error(QStringLiteral("Cannot write '%1' to disk: %2").arg(path, why));
+  }
+  ::close(fd);
+}
+
 // A server is made in a folder of its own beside the target (the same file
 // system, so moving it into place is a rename) and moved there only once it
 // is whole: a create that fails, a full disk say, leaves no server behind
@@ -75,7 +105,7 @@ class Staging {
       if (QFileInfo::exists(schemaFile(folder_, s)))
         throw db::Error(QStringLiteral("Schema file '%1' exists already").arg(schemaFile(folder, s)));
     QByteArray pattern = QFile::encodeName(QDir(parent).filePath(QStringLiteral(".%1.new-XXXXXX").arg(target.fileName())));
-    if (!QDir().mkpath(parent) || !::mkdtemp(pattern.data()))
+    if (!makeParents(parent) || !::mkdtemp(pattern.data()))
       throw db::Error(QStringLiteral("Cannot create server folder '%1': %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
     path_ = QFile::decodeName(pattern);
   }
@@ -98,19 +128,27 @@ class Staging {
       // The umask may have taken bits from 0600 only; nothing is added to it.
       ::close(fd);
     }
+    const int main = ::open(QFile::encodeName(QDir(path_).filePath(QStringLiteral("server.db"))).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (main >= 0) ::close(main);
     auto c = connect(path_);
     createObjects(c.get());
   }
 
   // Into place: the folder itself when there is none yet; into a folder
   // that exists, its schema files one by one, and back out if one fails.
+  // Every file and the folder are synced before the move, the folder that
+  // receives them after it.
   void Finish() {
+    for (const QString& f : serverFiles()) syncPath(QDir(path_).filePath(f), false);
+    syncPath(path_, true);
     const QByteArray from = QFile::encodeName(path_), to = QFile::encodeName(folder_);
     if (!QFileInfo::exists(folder_)) {
       if (::rename(from.constData(), to.constData()) != 0)
         throw db::Error(QStringLiteral("Cannot create server folder '%1': %2")
                             .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
       path_.clear();
+      syncPath(QFileInfo(folder_).absolutePath(), true);
       return;
     }
     QStringList moved;
@@ -124,6 +162,10 @@ class Staging {
       }
       moved << schemaFile(folder_, s);
     }
+    // The main database of a folder that has one already stays.
+    ::link(QFile::encodeName(QDir(path_).filePath(QStringLiteral("server.db"))).constData(),
+           QFile::encodeName(QDir(folder_).filePath(QStringLiteral("server.db"))).constData());
+    syncPath(folder_, true);
   }
 
  private:

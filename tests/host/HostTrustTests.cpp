@@ -355,4 +355,50 @@ TEST_F(HostTrust, AServerFolderAnotherUserCouldWriteIsRefused) {
   EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
+// The folder the host checks is the one it reads: the server is opened
+// once, and a folder another user could exchange for one of theirs on the
+// way there (a folder of theirs it lies in, a link of theirs) is refused,
+// naming it. Root's own link is followed.
+TEST_F(HostTrust, AServerFolderAnotherUserCouldExchangeIsRefused) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const QString nobodys = scratch.filePath("nobodys");
+  ASSERT_EQ(::mkdir(Enc(nobodys).constData(), 0755), 0);
+  ASSERT_EQ(::chown(Enc(nobodys).constData(), kNobody, gid_t(-1)), 0);
+  const QString inside = nobodys + "/server";
+  ASSERT_EQ(::mkdir(Enc(inside).constData(), 0700), 0);
+  for (const QString& f : QDir(Demo()).entryList({"*.db"}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(QDir(Demo()).filePath(f), QDir(inside).filePath(f)));
+  const QString mine = CopyOfDemo("mine");
+  const QString shared = scratch.filePath("shared");  // as /tmp: sticky, root's
+  ASSERT_EQ(::mkdir(Enc(shared).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(Enc(shared).constData(), 01777), 0);
+  const QString theirLink = shared + "/their-link", myLink = shared + "/my-link";
+  ASSERT_EQ(QProcess::execute("runuser", {"-u", "nobody", "--", "ln", "-s", mine, theirLink}), 0);
+  ASSERT_EQ(::symlink(Enc(mine).constData(), Enc(myLink).constData()), 0);
+  struct Case {
+    QString database;
+    QString says;  // empty: taken
+  };
+  const Case cases[] = {
+      {inside, QString("The server folder %1 lies in %2, a folder another user may write (owner nobody (uid 65534), "
+                       "mode 0755): not opened").arg(inside, nobodys)},
+      {theirLink, QString("The server folder %1 is reached through the symbolic link %1, which another user owns, "
+                          "nobody (uid 65534): not opened").arg(theirLink)},
+      {myLink, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.database.toStdString());
+    const Outcome r = Host({"--headless", "--database", c.database});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    if (c.says.isEmpty()) {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Connected")) << r.output.toStdString();
+      continue;
+    }
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(c.says)) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("Connected")) << r.output.toStdString();
+  }
+}
+
 }  // namespace host_trust

@@ -1,8 +1,11 @@
 // Another process on a server folder, for the tests of several hosts on one
 // folder:
 //   server_peer hold <file> read|exclusive   holds the lock until killed
+//   server_peer hold <file> write <ms>       holds a write lock for ms
 //   server_peer host <folder>                connects as a host does and
 //                                            writes a session row
+//   server_peer block|transaction <folder>   writes over two schema files in
+//                                            one block or one transaction
 // "ready" on stdout says the lock is held; a host's failure goes to stderr
 // with exit status 1.
 
@@ -15,26 +18,56 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <unistd.h>
 
 namespace {
 
-int Hold(const char* file, const char* how) {
+int Hold(const char* file, const char* how, int ms) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;
   // A reader keeps its SHARED lock while its transaction is open; an
   // exclusive writer keeps everyone out.
   const bool read = std::strcmp(how, "read") == 0;
-  const char* sql = read ? "BEGIN; SELECT count(*) FROM sqlite_master;" : "BEGIN EXCLUSIVE;";
+  const char* sql = read                                ? "BEGIN; SELECT count(*) FROM sqlite_master;"
+                    : std::strcmp(how, "write") == 0 ? "BEGIN IMMEDIATE;"
+                                                        : "BEGIN EXCLUSIVE;";
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
     std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
     return 2;
   }
   std::printf("ready\n");
   std::fflush(stdout);
+  if (ms > 0) {
+    ::usleep(useconds_t(ms) * 1000);
+    return 0;
+  }
   for (;;) ::pause();
+}
+
+// The failed postings recorded (one schema file) and a session row (another).
+int Write(const char* how, const char* folder) {
+  const QString steps = QStringLiteral(
+      "insert into zovek_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
+      "select codigo_empresa, data, chave, especie, documento, descricao_erro from zovek_fis.contabilizacao_pendente; "
+      "insert into zovek.zovek_session (name, n_value) values ('blk', 1);");
+  try {
+    auto c = server::Connect(QString::fromLocal8Bit(folder));
+    if (std::strcmp(how, "block") == 0) {
+      c->Execute(QStringLiteral("BEGIN ") + steps + QStringLiteral(" END;"), {});
+    } else {
+      c->Execute(QStringLiteral("BEGIN TRANSACTION"), {});
+      for (const QString& s : steps.split(';', Qt::SkipEmptyParts))
+        if (!s.trimmed().isEmpty()) c->Execute(s, {});
+      c->Execute(QStringLiteral("COMMIT"), {});
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
 }
 
 int Host(const char* folder) {
@@ -51,7 +84,10 @@ int Host(const char* folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2], argv[3]);
+  if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "hold") == 0)
+    return Hold(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
+  if (argc == 3 && (std::strcmp(argv[1], "block") == 0 || std::strcmp(argv[1], "transaction") == 0))
+    return Write(argv[1], argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "host") == 0) return Host(argv[2]);
   std::fprintf(stderr, "usage: server_peer hold <file> read|exclusive | host <folder>\n");
   return 2;

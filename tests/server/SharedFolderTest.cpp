@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -28,12 +30,16 @@ const char* const kGrava = "BEGIN ZOVEK_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_in
 // A process holding a lock on one schema file until it is stopped.
 class Holder {
  public:
-  Holder(const QString& file, const char* how) {
-    p_.start(SERVER_PEER, {"hold", file, how});
+  // For ms milliseconds when given, else until stopped.
+  Holder(const QString& file, const char* how, int ms = 0) {
+    QStringList args{"hold", file, how};
+    if (ms > 0) args << QString::number(ms);
+    p_.start(SERVER_PEER, args);
     ready_ = p_.waitForStarted() && p_.waitForReadyRead(30000) && p_.readLine().trimmed() == "ready";
   }
   ~Holder() { Stop(); }
   bool Ready() const { return ready_; }
+  void Wait() { p_.waitForFinished(60000); }
   void Stop() {
     if (p_.state() == QProcess::NotRunning) return;
     p_.kill();  // its locks go with it
@@ -208,6 +214,92 @@ TEST_F(SharedFolder, HostsStartedTogetherAllConnect) {
     for (auto& h : hosts) EXPECT_EQ(h->Outcome(), "") << "round " << round;
   }
   EXPECT_EQ(OnDisk("select count(*) from zovek.zovek_session_row where name = 'peer'"), 24);
+}
+
+// A write over two schema files (a block's, a transaction's) killed at any
+// point of its commit: each call there that a crash could stop at (a sync, a
+// removal, a rename), before it and after it. A new connection finds both
+// files' rows or neither.
+TEST_F(SharedFolder, AWriteOverTwoSchemaFilesKilledInItsCommitIsWholeOrNothing) {
+  auto run = [&](const char* how, const QStringList& env) {
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("LD_PRELOAD", SYNC_TRACE);
+    e.insert("ASAN_OPTIONS", e.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    e.insert("SYNC_TRACE_DIR", QFileInfo(folder).canonicalFilePath());
+    for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(e);
+    p.start(SERVER_PEER, {how, folder});
+    p.waitForFinished(60000);
+    return p.exitStatus() == QProcess::CrashExit ? QString("killed")
+                                                 : QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+  };
+  for (const char* how : {"block", "transaction"}) {
+    SCOPED_TRACE(how);
+    const QString log = scratch.filePath(QString("%1.log").arg(how));
+    ASSERT_EQ(run(how, {"SYNC_TRACE_LOG=" + log}), "");
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int calls = 0;
+    bool folderSynced = false;  // since the last journal went: what commits is on disk
+    const QString synced = "fsync " + QFileInfo(folder).canonicalFilePath();
+    for (const QByteArray& line : f.readAll().split('\n')) {
+      if (line.isEmpty() || line.startsWith("write ")) continue;
+      ++calls;
+      if (line.startsWith("unlink ") && line.endsWith("-journal")) folderSynced = false;
+      else if (QString::fromLocal8Bit(line) == synced) folderSynced = true;
+    }
+    ASSERT_GT(calls, 2);
+    EXPECT_TRUE(folderSynced) << "the folder was not synced after the journals went";
+    for (int k = 1; k <= calls; ++k) {
+      for (const bool after : {false, true}) {
+        SCOPED_TRACE(QString("killed %1 call %2").arg(after ? "after" : "before").arg(k).toStdString());
+        Make(scratch.filePath(QString("%1-%2-%3").arg(how).arg(k).arg(after)));
+        QStringList env{"SYNC_TRACE_KILL=" + QString::number(k)};
+        if (after) env << "SYNC_TRACE_AFTER=1";
+        ASSERT_EQ(run(how, env), "killed");
+        const qint64 posted = OnDisk("select count(*) from zovek_fis.inconsistencia_contabilizacao");
+        const qint64 session = OnDisk("select count(*) from zovek.zovek_session_row where name = 'blk'");
+        EXPECT_TRUE((posted == 0 && session == 0) || (posted == 5 && session == 1))
+            << posted << " postings and " << session << " session rows kept";
+      }
+    }
+  }
+}
+
+// Two hosts on the same rows: a write inside a transaction waits for the
+// other's as any write does; a transaction that could not begin says so, and
+// a statement failing inside one says the transaction is still open.
+TEST_F(SharedFolder, AWriteInsideATransactionWaitsForAnotherHostsWrite) {
+  auto a = Host("host_t");
+  {
+    Holder writer(File("zovek_fis"), "write", 1000);  // another host's write, a second long
+    ASSERT_TRUE(writer.Ready());
+    EXPECT_EQ(ErrorOf([&] {
+                Exec("host_t", "BEGIN TRANSACTION");
+                Count("host_t", "select count(*) from zovek_fis.contabilizacao_pendente");
+                Exec("host_t", "UPDATE zovek_fis.contabilizacao_pendente SET especie = 'NFE'");
+                Exec("host_t", "COMMIT");
+              }),
+              "<no error>");
+    writer.Wait();
+  }
+  EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'NFE'"), 5);
+  {
+    Holder writer(File("zovek_fis"), "write", 8000);  // longer than any wait
+    ASSERT_TRUE(writer.Ready());
+    const QString e = ErrorOf([&] { Exec("host_t", "BEGIN TRANSACTION"); });
+    EXPECT_TRUE(e.contains("database is locked (no transaction was begun)")) << e.toStdString();
+  }
+  Exec("host_t", "BEGIN TRANSACTION");
+  Exec("host_t", "UPDATE zovek_fis.contabilizacao_pendente SET especie = 'NF2'");
+  const QString e = ErrorOf([&] {
+    Exec("host_t", "INSERT INTO zovek_fis.contabilizacao_pendente (id_pendente, codigo_empresa) VALUES (1, 1)");
+  });
+  EXPECT_TRUE(e.contains("UNIQUE constraint failed")) << e.toStdString();
+  EXPECT_TRUE(e.contains("the statement was undone; the transaction is still open")) << e.toStdString();
+  Exec("host_t", "COMMIT");
+  EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'NF2'"), 5);
 }
 
 }  // namespace

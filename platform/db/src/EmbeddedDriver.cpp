@@ -7,6 +7,7 @@
 #include "platform/db/src/OracleTranslator.h"
 #include "platform/db/src/ParamLines.h"
 #include "platform/db/src/RowStore.h"
+#include "platform/db/src/ServerFolder.h"
 #include "platform/db/src/SqlTokenizer.h"
 
 #include <QDir>
@@ -17,6 +18,10 @@
 
 #include <map>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -214,7 +219,8 @@ struct RoutineData {
 
 class Connection : public DriverConnection, public RoutineContext {
  public:
-  Connection(sqlite3* db, QString user) : db_(db), user_(std::move(user)) {
+  Connection(sqlite3* db, QString user, std::shared_ptr<ServerFolder> folder)
+      : db_(db), folder_(std::move(folder)), user_(std::move(user)) {
     // No NLS_DATE_FORMAT until the session sets one (ZOVEK.SET_NLS_PARAMETERS):
     // the server's default is its own setting, so a date has no text without a format.
     info_.user = [this] { return user_; };
@@ -245,8 +251,9 @@ class Connection : public DriverConnection, public RoutineContext {
     const oracle::Statement st = oracle::Translate(sql, names, dateParams);
     switch (st.kind) {
       case oracle::Statement::Kind::Plain:
-      case oracle::Statement::Kind::Transaction:
         return run(st.sql, params, sql, st.quotedNames);
+      case oracle::Statement::Kind::Transaction:
+        return run(folder_ ? immediate(st.sql) : st.sql, params, sql, st.quotedNames);
       case oracle::Statement::Kind::Block:
         block(st, params, sql);
         return nullptr;
@@ -347,6 +354,7 @@ class Connection : public DriverConnection, public RoutineContext {
                               const QSet<QString>& quotedNames = {}) {
     sqlite3_stmt* st = prepare(text, original);
     bind(st, params);
+    const bool inTransaction = !sqlite3_get_autocommit(db_) && !inBlock_;
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
       const QString msg = serverMessage(original);
@@ -357,6 +365,17 @@ class Connection : public DriverConnection, public RoutineContext {
       if (endsTransaction(text) && rollBack())
         throw Error(QStringLiteral("%1 (the transaction was rolled back, nothing of it was kept) [%2]")
                         .arg(msg, shortSql(original)));
+      // Inside a transaction the caller must know where it stands: SQLite
+      // undoes the one statement and keeps the transaction, unless the
+      // failure (a full disk, say) made it roll back the whole of it.
+      if (inTransaction)
+        throw Error(QStringLiteral("%1 (%2) [%3]")
+                        .arg(msg,
+                             sqlite3_get_autocommit(db_)
+                                 ? QStringLiteral("the transaction was rolled back, nothing of it was kept")
+                                 : QStringLiteral("the statement was undone; the transaction is still open"),
+                             shortSql(original)));
+      if (beginsTransaction(text)) throw Error(QStringLiteral("%1 (no transaction was begun) [%2]").arg(msg, shortSql(original)));
       throw Error(QStringLiteral("%1 [%2]").arg(msg, shortSql(original)));
     }
     if (sqlite3_column_count(st) == 0) {
@@ -373,6 +392,20 @@ class Connection : public DriverConnection, public RoutineContext {
     if (c && c->Next())
       for (int i = 0; i < c->ColumnCount(); ++i) args << c->Value(i);
     return args;
+  }
+
+  // A transaction on a server folder takes the write locks at its start,
+  // waiting for them as any write waits. Taken later, SQLite could not wait:
+  // a connection holding a read lock that waited for another's write lock
+  // could deadlock with it, so that write would fail at once.
+  static QString immediate(const QString& text) {
+    static const QRegularExpression deferred(QStringLiteral("^\\s*BEGIN(\\s+DEFERRED)?(\\s+TRANSACTION)?\\s*;?\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return deferred.match(text).hasMatch() ? QStringLiteral("BEGIN IMMEDIATE") : text;
+  }
+  static bool beginsTransaction(const QString& text) {
+    static const QRegularExpression begins(QStringLiteral("^\\s*BEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
+    return begins.match(text).hasMatch();
   }
 
   // COMMIT or END [TRANSACTION]: the statements that end a transaction.
@@ -395,6 +428,11 @@ class Connection : public DriverConnection, public RoutineContext {
     // Outside a transaction the block is one of its own, which its end commits.
     const bool own = sqlite3_get_autocommit(db_) != 0;
     run(QStringLiteral("SAVEPOINT zovek_block"), {}, original);
+    inBlock_ = true;
+    struct Leave {
+      bool& flag;
+      ~Leave() { flag = false; }
+    } leave{inBlock_};
     auto undo = [&] {
       state_ = saved;
       if (own) rollBack();
@@ -435,6 +473,8 @@ class Connection : public DriverConnection, public RoutineContext {
   }
 
   sqlite3* db_;
+  std::shared_ptr<ServerFolder> folder_;  // its files are read through it while db_ is open
+  bool inBlock_ = false;  // a block's steps say where the block stands, not the transaction
   QString user_;
   QVariantMap state_;
   oracle::SessionInfo info_;
@@ -443,10 +483,18 @@ class Connection : public DriverConnection, public RoutineContext {
   std::map<QString, std::function<bool(const QString&)>> roles_;
 };
 
-sqlite3* openMain() {
+// The connection's main database holds nothing. In a server folder it is a
+// file there all the same (server.db): SQLite writes a super-journal beside
+// it only then, and without one a commit over several schema files is whole
+// per file only, so a process killed during it could keep half of it.
+constexpr const char* kMainFile = "server.db";
+
+sqlite3* openMain(const ServerFolder* folder) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(":memory:", &db, flags, nullptr) != SQLITE_OK) {
+  const int rc = folder ? sqlite3_open_v2(folder->FileName(kMainFile).constData(), &db, flags, ServerFolder::Vfs())
+                        : sqlite3_open_v2(":memory:", &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close(db);
     throw Error(QStringLiteral("Cannot open the embedded server: ") + msg);
@@ -454,60 +502,88 @@ sqlite3* openMain() {
   return db;
 }
 
-void attach(sqlite3* db, const QString& file, const QString& schema) {
+void attach(sqlite3* db, const QByteArray& file, const QString& schema, const QString& shown) {
   sqlite3_stmt* st = nullptr;
   const QByteArray sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(schema.toLower()).toUtf8();
   if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
     fail(db, QStringLiteral("Cannot attach schema %1").arg(schema));
-  const QByteArray f = file.toUtf8();
-  sqlite3_bind_text(st, 1, f.constData(), int(f.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(st, 1, file.constData(), int(file.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(st);
   sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) fail(db, QStringLiteral("Cannot attach schema %1 from '%2'").arg(schema, file));
+  if (rc != SQLITE_DONE) fail(db, QStringLiteral("Cannot attach schema %1 from '%2'").arg(schema, shown));
 }
 
 // How long a statement waits for a lock another connection holds.
 constexpr int kBusyTimeoutMs = 5000;
 
-void setUp(sqlite3* db, bool memory) {
-  const char* sql =
-      "PRAGMA case_sensitive_like = ON;"
-      "CREATE TEMP VIEW dual AS SELECT 'X' AS dummy;";
+void exec(sqlite3* db, const QByteArray& sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+  if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
     const QString msg = QString::fromUtf8(err);
     sqlite3_free(err);
     throw Error(QStringLiteral("Cannot prepare the embedded server: ") + msg);
   }
+}
+
+void setUp(sqlite3* db, bool memory, const QStringList& schemas) {
+  exec(db,
+       "PRAGMA case_sensitive_like = ON;"
+       "CREATE TEMP VIEW dual AS SELECT 'X' AS dummy;");
+  // A commit that said OK is on disk, the folder too: a rollback journal
+  // (WAL makes no commit over several files whole) whose removal is synced.
+  QStringList files = schemas;
+  files << QStringLiteral("main");
+  if (!memory)
+    for (const QString& s : files)
+      exec(db, QStringLiteral("PRAGMA %1.journal_mode = DELETE; PRAGMA %1.synchronous = EXTRA;").arg(s.toLower()).toUtf8());
   sqlite3_busy_timeout(db, memory ? 0 : kBusyTimeoutMs);
 }
 
-sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool* memory) {
+sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool* memory,
+                    std::shared_ptr<ServerFolder>* folder) {
   static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
-  sqlite3* db = openMain();
-  try {
-    if (serverName.startsWith(QLatin1String("memory:"), Qt::CaseInsensitive)) {
-      *memory = true;
-      const QString name = serverName.mid(7);
-      if (!validName.match(name).hasMatch())
-        throw Error(QStringLiteral("Invalid memory server name '%1': letters, digits, '_', '.', '-' only").arg(name));
-      for (const QString& s : schemas) attach(db, memoryUri(name, s), s);
-    } else {
-      *memory = false;
-      // Before the ATTACHes: a schema file another connection holds locked
-      // for a moment is waited for as any statement waits, not refused.
-      sqlite3_busy_timeout(db, kBusyTimeoutMs);
-      const QFileInfo dir(serverName);
-      if (!dir.isDir())
-        throw Error(QStringLiteral("Server folder '%1' does not exist").arg(sql::MaskKeyedSecrets(serverName)));
-      for (const QString& s : schemas) {
-        const QString file = QDir(serverName).filePath(s.toLower() + ".db");
-        if (!QFileInfo(file).isFile())
-          throw Error(QStringLiteral("Schema file '%1' of schema %2 is missing").arg(sql::MaskKeyedSecrets(file), s));
-        attach(db, file, s);
-      }
+  if (serverName.startsWith(QLatin1String("memory:"), Qt::CaseInsensitive)) {
+    *memory = true;
+    const QString name = serverName.mid(7);
+    if (!validName.match(name).hasMatch())
+      throw Error(QStringLiteral("Invalid memory server name '%1': letters, digits, '_', '.', '-' only").arg(name));
+    sqlite3* db = openMain(nullptr);
+    try {
+      for (const QString& s : schemas) attach(db, memoryUri(name, s).toUtf8(), s, memoryUri(name, s));
+      setUp(db, true, schemas);
+    } catch (...) {
+      sqlite3_close_v2(db);
+      throw;
     }
-    setUp(db, *memory);
+    return db;
+  }
+  *memory = false;
+  // The folder is opened once, checked on the way; what is attached is read
+  // through it, whatever its name comes to mean meanwhile.
+  *folder = ServerFolder::Open(serverName, [](const QString& p) { return sql::MaskKeyedSecrets(p); });
+  const int dir = (*folder)->Fd();
+  for (const QString& s : schemas) {
+    const QByteArray name = (s.toLower() + ".db").toUtf8();
+    struct stat st {};
+    if (::fstatat(dir, name.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+      throw Error(QStringLiteral("Schema file '%1' of schema %2 is missing")
+                      .arg(sql::MaskKeyedSecrets(QDir(serverName).filePath(QString::fromUtf8(name))), s));
+  }
+  // Owner-only, as the schema files; a folder this user may not write keeps
+  // an in-memory main database (it cannot take a write anyway).
+  const int main = ::openat(dir, kMainFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (main >= 0) ::close(main);
+  sqlite3* db = openMain(main >= 0 ? folder->get() : nullptr);
+  try {
+    // Before the ATTACHes: a schema file another connection holds locked
+    // for a moment is waited for as any statement waits, not refused.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    for (const QString& s : schemas) {
+      const QString file = s.toLower() + ".db";
+      attach(db, (*folder)->FileName(file.toUtf8().constData()), s,
+             sql::MaskKeyedSecrets(QDir(serverName).filePath(file)));
+    }
+    setUp(db, false, schemas);
   } catch (...) {
     sqlite3_close_v2(db);
     throw;
@@ -525,7 +601,8 @@ std::unique_ptr<DriverConnection> EmbeddedDriver::Connect(const QStringList& par
     throw Error(QStringLiteral("Parameter SERVER NAME is missing: it names the server folder or memory:<name>"));
   const QStringList schemas = Schemas();
   bool memory = false;
-  sqlite3* db = openServer(server, schemas, &memory);
+  std::shared_ptr<ServerFolder> folder;
+  sqlite3* db = openServer(server, schemas, &memory, &folder);
   if (memory) {
     // The first connection to a memory server keeps it alive until dropped.
     Registry& r = registry();
@@ -533,10 +610,11 @@ std::unique_ptr<DriverConnection> EmbeddedDriver::Connect(const QStringList& par
     const QString name = server.mid(7);
     if (!r.keepers.count(name)) {
       bool m = false;
-      r.keepers[name] = openServer(server, schemas, &m);
+      std::shared_ptr<ServerFolder> none;
+      r.keepers[name] = openServer(server, schemas, &m, &none);
     }
   }
-  return std::make_unique<Connection>(db, user);
+  return std::make_unique<Connection>(db, user, std::move(folder));
 }
 
 void RegisterFunction(const QString& qualifiedName, Routine routine) {

@@ -1,6 +1,7 @@
 #pragma once
-// The driver "ORACLE": a connection is an in-memory SQLite main database with
-// every schema attached under its own name.
+// The driver "ORACLE": a connection is an empty SQLite main database (a file
+// of the server folder, in memory for a memory server) with every schema
+// attached under its own name.
 
 #include "db/Driver.h"
 #include "db/Embedded.h"

@@ -1,0 +1,43 @@
+#pragma once
+// A server folder opened once: the folder a connection checked is the one
+// it reads. Every file SQLite opens in it (schema files, journals, the
+// super-journal) is opened through the folder's descriptor, under the
+// folder's real path as its name, so that a journal names the same files in
+// every process that opens the folder.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace db::embedded {
+
+class ServerFolder {
+ public:
+  // Walks path component by component, each opened relative to the one
+  // before and checked as it is: a symbolic link another user owns (neither
+  // this user nor root), or a folder on the way another user may write
+  // (unless it is sticky and root's or this user's), is refused naming it,
+  // as is a path that is no folder. Raises db::Error, its paths as shown
+  // gives them.
+  static std::shared_ptr<ServerFolder> Open(const QString& path, const std::function<QString(const QString&)>& shown);
+  ~ServerFolder();
+  ServerFolder(const ServerFolder&) = delete;
+  ServerFolder& operator=(const ServerFolder&) = delete;
+
+  // The name SQLite is given for a file of the folder: the folder's real
+  // path and the file's name. Files of that name are opened through the
+  // descriptor while this folder is open.
+  QByteArray FileName(const char* file) const { return real_ + '/' + file; }
+  // The SQLite VFS that opens them so.
+  static const char* Vfs();
+  int Fd() const { return fd_; }
+
+ private:
+  ServerFolder(int fd, QByteArray real) : fd_(fd), real_(std::move(real)) {}
+  int fd_;
+  QByteArray real_;
+};
+
+}  // namespace db::embedded
