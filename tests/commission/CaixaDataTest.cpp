@@ -183,7 +183,9 @@ TEST_F(CaixaData, WhereverTheCaretStandsTheBoxHoldsTheDateTheKeysSpell) {
           // A double-click takes the separator after the part with it.
           ASSERT_EQ(box->selectedText().left(int(l.selecao.size())), l.selecao);
           ASSERT_EQ(box->hasSelectedText(), !l.selecao.isEmpty()) << box->selectedText().toStdString();
-          if (l.cursor >= 0) ASSERT_EQ(box->cursorPosition(), l.cursor);
+          if (l.cursor >= 0) {
+            ASSERT_EQ(box->cursorPosition(), l.cursor);
+          }
           if (d.colado) {
             QGuiApplication::clipboard()->setText(QString::fromLatin1(d.teclas));
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -193,7 +195,9 @@ TEST_F(CaixaData, WhereverTheCaretStandsTheBoxHoldsTheDateTheKeysSpell) {
           QTest::keyClick(box, Qt::Key_Tab);
           EXPECT_FALSE(box->hasFocus());
           EXPECT_EQ(Data(box->Date()), Data(d.data)) << "the box shows " << box->text().toStdString();
-          if (d.data.isValid()) EXPECT_EQ(box->text(), Data(d.data));
+          if (d.data.isValid()) {
+            EXPECT_EQ(box->text(), Data(d.data));
+          }
           EXPECT_EQ(Data(outra->Date()), "31/12/2026");
           if (!d.data.isValid()) {
             ui::Messages::ClearLog();

@@ -106,7 +106,9 @@ TEST(CreateServer, EveryFileAndFolderIsOnDiskBeforeTheServerIsInPlace) {
   for (const bool existing : {false, true}) {
     SCOPED_TRACE(existing ? "into an empty folder" : "a new folder");
     const QString target = parent + (existing ? "/old" : "/new");
-    if (existing) ASSERT_TRUE(QDir().mkdir(target));
+    if (existing) {
+      ASSERT_TRUE(QDir().mkdir(target));
+    }
     const QString log = logs.filePath(existing ? "old.log" : "new.log");
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
