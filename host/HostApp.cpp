@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -74,6 +75,7 @@ int RunHost(HostOptions o, bool windowed) {
   HostSession session;
   PluginLibrary plugin;
   HostMessage step;  // what the box says when a step fails for a reason it cannot translate
+  std::optional<int> failed;
   try {
     step = {QStringLiteral("step-demo"), {o.databaseFolder}};
     if (demoFolder && HostSession::EnsureDemo(o.databaseFolder))
@@ -97,12 +99,15 @@ int RunHost(HostOptions o, bool windowed) {
     say(QStringLiteral("DBSync: the plug-in took over the connection (language %1)").arg(o.language));
   } catch (const std::exception& e) {
     const auto* own = dynamic_cast<const HostError*>(&e);
-    const int rc = startFailure(QString::fromUtf8(e.what()), own ? own->Message() : step);
+    failed = startFailure(QString::fromUtf8(e.what()), own ? own->Message() : step);
+  }
+  // Unloaded with no exception alive.
+  if (failed) {
     if (plugin.Loaded()) {
       plugin.LibExit();
       plugin.Unload();
     }
-    return rc;
+    return *failed;
   }
 
   int rc = 0;

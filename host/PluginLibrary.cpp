@@ -11,6 +11,24 @@
 
 #include <stdexcept>
 
+namespace {
+
+// An exception the plug-in throws is freed by the plug-in's code (its type's
+// inline destructor is the plug-in's copy): held past dlclose it would run
+// unmapped code. The caller gets the host's copy of its message instead.
+template <class Call>
+void intoTheHost(Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    throw std::runtime_error(e.what());
+  } catch (...) {
+    throw std::runtime_error("unknown failure in the plug-in");
+  }
+}
+
+}  // namespace
+
 PluginLibrary::~PluginLibrary() { Unload(); }
 
 void PluginLibrary::Load(const QString& path) {
@@ -47,14 +65,14 @@ void PluginLibrary::Unload() {
 
 void PluginLibrary::DBSync(void* handle) {
   if (!dbsync_) throw std::runtime_error("the plug-in is not loaded");
-  dbsync_(nullptr, handle, nullptr);
+  intoTheHost([&] { dbsync_(nullptr, handle, nullptr); });
 }
 
 void PluginLibrary::Ex_F_RComissoesCompra(bool modal) {
   if (!ex_) throw std::runtime_error("the plug-in is not loaded");
-  ex_(nullptr, modal ? 1 : 0);
+  intoTheHost([&] { ex_(nullptr, modal ? 1 : 0); });
 }
 
 void PluginLibrary::LibExit() {
-  if (libexit_) libexit_();
+  if (libexit_) intoTheHost(libexit_);
 }

@@ -12,6 +12,8 @@ class PluginLibrary {
   bool Loaded() const { return handle_ != nullptr; }
   QString Path() const { return path_; }
 
+  // A failure inside an export reaches the caller as a std::runtime_error of
+  // the host's with the plug-in's message, never as the plug-in's own object.
   void DBSync(void* handle);
   void Ex_F_RComissoesCompra(bool modal);
   void LibExit();

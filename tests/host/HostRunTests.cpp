@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sqlite3.h>
+
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -222,6 +224,53 @@ TEST_F(HostRun, AnAdvisorTheFormRefusesIsSaidOnceAndNoReportIsWritten) {
   EXPECT_TRUE(r.output.contains("The report form refused Edit2 = 9999")) << r.output.toStdString();
   EXPECT_FALSE(r.output.contains("Clicked B_Visualiza")) << r.output.toStdString();
   EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// What the plug-in refuses (the session in DBSync, the form as it opens) ends
+// the run with status 1 and the plug-in's message once, after the plug-in is
+// unloaded as well.
+TEST_F(HostRun, WhatThePlugInRefusesEndsWithStatusOneAndItsMessage) {
+  // A copy of the demo server in a folder of that name; the folder becomes
+  // the SERVER NAME session parameter.
+  auto server = [&](const QString& name) {
+    const QString folder = scratch.filePath(name);
+    EXPECT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0) << name.toStdString();
+    for (const QString& f : QDir(Demo()).entryList({"*.db"}, QDir::Files))
+      EXPECT_TRUE(QFile::copy(QDir(Demo()).filePath(f), QDir(folder).filePath(f)));
+    return folder;
+  };
+  const QString driver = server("s;DRIVER=libx.so");
+  const QString fileDsn = server("s;FILEDSN=x");
+  const QString noLines = server("sem-linhas");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(QDir(noLines).filePath("zovek_pcp.db")).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "drop table linha_producao", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const QString pdf = scratch.filePath("recusado.pdf");
+  const QString driverSays = "Session parameter SERVER NAME names an ODBC driver by its file (DRIVER=libx.so)";
+  const QString fileDsnSays = "Session parameter SERVER NAME names a file data source (FILEDSN=x)";
+  struct Case {
+    QString folder;
+    bool report;
+    QString says;
+  };
+  const Case cases[] = {
+      {driver, true, driverSays},
+      {driver, false, driverSays},
+      {fileDsn, true, fileDsnSays},
+      {fileDsn, false, fileDsnSays},
+      {noLines, true, "The report form asked for an answer while it opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.folder + (c.report ? " with a report" : " without a report")).toStdString());
+    const Outcome r = Host(QStringList{"--database", c.folder} + (c.report ? Report(pdf) : QStringList{"--headless"}));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_EQ(r.output.count(c.says), 1) << r.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+  }
 }
 
 // A script or scheduled job that inherits DISPLAY must not wait on a window.
