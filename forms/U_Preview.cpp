@@ -4,6 +4,7 @@
 #include "forms/U_Preview.h"
 
 #include "forms/FalhaArquivo.h"
+#include "datamodule/U_Datamodule_Library.h"
 
 #include "base/FormDrive.h"
 #include "report/AtomicFile.h"
@@ -217,7 +218,22 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   connect(AdrockComboBox1, &QComboBox::currentIndexChanged, this, app.Guarded(this, [this](int) { AdrockComboBox1Change(); }));
   connect(ppViewer1, &report::Viewer::PageCountChanged, this, app.Guarded(this, [this](int n) { AjustaCaixaPagina(n); }));
   // A failed or stopped generation is tried again at the next first focus.
-  connect(ppViewer1, &report::Viewer::GenerationEnded, this, [this](bool ok) { Executed_ = ok; });
+  connect(ppViewer1, &report::Viewer::GenerationEnded, this, [this](bool ok) {
+    Executed_ = ok;
+    ConfereFontes();
+  });
+}
+
+void TF_Preview::ConfereFontes() {
+  static const char* const kTexto[] = {"sem fonte para a família %1: os textos não aparecem; instale o pacote %2",
+                                       "sin fuente para la familia %1: los textos no aparecen; instale el paquete %2",
+                                       "no font for the family %1: the texts do not show; install the package %2"};
+  const auto doc = ppViewer1->GetDocument();
+  const QString familia = doc ? doc->FamilyWithoutFont() : QString();
+  const int idioma = DataModule_Library ? DataModule_Library->siLangDispatcher_Main->ActiveLanguage() : 1;
+  semFonte_ = familia.isEmpty() ? QString()
+                                : QString::fromUtf8(kTexto[qBound(1, idioma, 3) - 1]).arg(familia, QLatin1String(ui::kFontPackage));
+  ppViewer1StatusChange();
 }
 
 void TF_Preview::AjustaCaixaPagina(int pages) {
@@ -356,7 +372,9 @@ void TF_Preview::NumEdit1KeyDown(QKeyEvent* e) {
 }
 
 void TF_Preview::ppViewer1PageChange() { NumEdit1->SetValue(ppViewer1->AbsolutePageNo()); }
-void TF_Preview::ppViewer1StatusChange() { L_Status->setText(ppViewer1->Status()); }
+void TF_Preview::ppViewer1StatusChange() {
+  L_Status->setText(semFonte_.isEmpty() ? ppViewer1->Status() : ppViewer1->Status() + QStringLiteral(" · ") + semFonte_);
+}
 
 void TF_Preview::SpeedButton1Click() { B_ImprimeClick(); }
 void TF_Preview::SpeedButton2Click() { Close(); }

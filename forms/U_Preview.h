@@ -75,7 +75,12 @@ class TF_Preview : public ui::Form {
   // Widens the page box (and its panel) so that every page number fits.
   void AjustaCaixaPagina(int pages);
 
+  // Said after the status while the pages show a family no installed font
+  // draws (their texts are missing), in the interface language.
+  void ConfereFontes();
+
   bool Executed_ = false;
+  QString semFonte_;
 };
 
 extern TF_Preview* F_Preview;

@@ -7,6 +7,7 @@
 
 #include "base/FormDrive.h"
 
+#include "tests/support/NoFonts.h"
 #include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
@@ -363,6 +364,29 @@ TEST_F(HostRun, AFullDiskIsAFailureAndTheOldFileStays) {
       EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
     }
   }
+}
+
+// A machine without the layouts' fonts would get a report without text: the
+// family and its package are said before anything is written.
+TEST_F(HostRun, WithoutFontsNothingIsWrittenAndTheMissingFamilyIsSaid) {
+  const QString pdf = scratch.filePath("sem-fontes.pdf");
+  const QByteArray old("%PDF-1.4 the old report");
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old);
+  }
+  const Outcome r = Host(QStringList{"--database", Demo()} + Report(pdf), {NoFontsConfiguration(scratch.path())});
+  ASSERT_TRUE(r.finished) << r.output.toStdString();
+  EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+  EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Cannot write the report to " + pdf + ": no installed font draws the family Arial"))
+      << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("install the package fonts-liberation")) << r.output.toStdString();
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), old);
+  EXPECT_TRUE(Hidden(scratch.path()).isEmpty()) << Hidden(scratch.path()).join(' ').toStdString();
 }
 
 TEST_F(HostRun, NoFileOfTheOpenServerIsATarget) {

@@ -17,8 +17,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 
+#include "tests/support/NoFonts.h"
 #include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
@@ -456,6 +458,49 @@ TEST_F(PreviewForm, PrintToFileOnAFullDiskSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(old.readAll(), "old");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"r.pdf"});
   }
+}
+
+// ---------------------------------------------------- a machine without fonts
+
+// Where no installed font draws the layouts' family the texts would be
+// missing: the preview says which family and package, and print to file (from
+// the preview and from the form) and the save as PDF write nothing.
+TEST(PreviewWithoutFonts, WithoutFontsThePreviewSaysSoAndNoPrintOrSaveWritesAFile) {
+  QTemporaryDir dir;
+  for (const char* name : {"impresso.pdf", "salvo.pdf"}) {
+    QFile old(dir.filePath(name));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  const QString fonts = NoFontsConfiguration(dir.path());
+  env.insert(fonts.section('=', 0, 0), fonts.section('=', 1));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(NO_FONTS_CHILD, {dir.path()});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  const QString said = QString::fromUtf8(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+  const QString reason = "no installed font draws the family Arial, so its text would not be printed; install the "
+                         "package fonts-liberation";
+  const QString printed = dir.filePath("impresso.pdf");
+  for (const QString& line :
+       {QString::fromUtf8("status: Página 1 de 5 · sem fonte para a família Arial: os textos não aparecem; instale o "
+                          "pacote fonts-liberation"),
+        QString::fromUtf8("box: Não foi possível gravar o arquivo %1:\r\n%2").arg(printed, reason),
+        QStringLiteral("saved: 0"),
+        QStringLiteral("failure: Cannot write the file %1: %2").arg(dir.filePath("salvo.pdf"), reason)})
+    EXPECT_TRUE(said.contains(line)) << line.toStdString() << "\n" << said.toStdString();
+  EXPECT_EQ(said.count("box: "), 2) << said.toStdString();  // the preview's print and the form's
+  for (const char* name : {"impresso.pdf", "salvo.pdf"}) {
+    QFile old(dir.filePath(name));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old") << name;
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"impresso.pdf", "no-fonts.conf", "salvo.pdf"}));
 }
 
 // The form's Imprime of a long report: pages drawn in steps while the window

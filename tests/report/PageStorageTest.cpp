@@ -90,6 +90,9 @@ TEST(PageStorage, CompactPagesHoldTheSameElementsAndPdfAsElementLists) {
           << b.elements[e].text.toStdString();
     EXPECT_EQ(docs[0]->PageTexts(p), docs[1]->PageTexts(p));
   }
+  // The families the devices check for a font before they write.
+  EXPECT_EQ(docs[0]->pages.Families(), QStringList{"Arial"});
+  EXPECT_EQ(docs[1]->pages.Families(), QStringList{"Arial"});
   // The page counts were filled in after the last page, in both forms.
   const QStringList primeira = docs[1]->PageTexts(0);
   const QString n = QString::number(docs[1]->PageCount());

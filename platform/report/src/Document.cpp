@@ -13,6 +13,7 @@
 #include <QPrinter>
 
 #include "report/AtomicFile.h"
+#include "ui/Fonts.h"
 #include "ui/PrintDialog.h"
 
 #include <algorithm>
@@ -166,6 +167,12 @@ QStringList Document::PageTexts(int i) const {
   return out;
 }
 
+QString Document::FamilyWithoutFont() const {
+  for (const QString& family : pages.Families())
+    if (!ui::FontDrawn(family)) return family;
+  return {};
+}
+
 namespace {
 
 // Draws pages from..to (1-based) of doc into a PDF written whole or not at all.
@@ -175,6 +182,8 @@ void WritePdfPages(const Document& doc, const QString& fileName, int from, int t
   if (QFileInfo(path).isDir()) throw failure(QStringLiteral("it is a folder"));
   if (!QFileInfo(path).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
   if (QFileInfo::exists(path) && !QFileInfo(path).isWritable()) throw failure(QStringLiteral("the file is read-only"));
+  // A report without its text is no report: nothing is written.
+  if (const QString family = doc.FamilyWithoutFont(); !family.isEmpty()) throw failure(ui::MissingFontReason(family));
   AtomicFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw failure(file.Reason());
   {
@@ -250,6 +259,8 @@ std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, b
     d->to = qMin(document.PageCount(), printer.toPage() > 0 ? printer.toPage() : document.PageCount());
   }
   d->next = d->from;
+  // Neither a file nor a printer gets a report without its text.
+  const QString family = document.FamilyWithoutFont();
   // Print to file: written beside the file and put in place whole, as every
   // file the program writes (the printer's own PDF output checks no write).
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -257,6 +268,7 @@ std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, b
     if (QFileInfo(d->path).isDir()) throw d->Failure(QStringLiteral("it is a folder"));
     if (!QFileInfo(d->path).absoluteDir().exists()) throw d->Failure(QStringLiteral("its folder does not exist"));
     if (QFileInfo::exists(d->path) && !QFileInfo(d->path).isWritable()) throw d->Failure(QStringLiteral("the file is read-only"));
+    if (!family.isEmpty()) throw d->Failure(ui::MissingFontReason(family));
     d->file = std::make_unique<AtomicFile>(d->path);
     if (!d->file->open(QIODevice::WriteOnly)) throw d->Failure(d->file->Reason());
     d->writer = std::make_unique<QPdfWriter>(d->file.get());
@@ -270,6 +282,8 @@ std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, b
       throw d->Failure(d->file->Reason().isEmpty() ? QStringLiteral("the PDF writer could not start") : d->file->Reason());
     d->scale = d->writer->resolution() / 25.4;
   } else {
+    if (!family.isEmpty())
+      throw std::runtime_error(QStringLiteral("The report cannot be printed: %1").arg(ui::MissingFontReason(family)).toStdString());
     d->device = &printer;
     if (!d->painter.begin(&printer)) throw std::runtime_error("The printer could not be started");
     d->scale = printer.resolution() / 25.4;

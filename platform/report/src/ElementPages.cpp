@@ -20,6 +20,13 @@ class ElementLists final : public PageList::Store {
   void SetText(size_t page, size_t element, const QString& text) override {
     pages_.at(page).elements.at(element).text = text;
   }
+  QStringList Families() const override {
+    QStringList out;
+    for (const Page& p : pages_)
+      for (const Element& e : p.elements)
+        if (e.kind == Element::Text && !out.contains(e.font.name)) out << e.font.name;
+    return out;
+  }
 
  private:
   std::vector<Page> pages_;

@@ -112,6 +112,13 @@ struct PageList::Compact final : PageList::Store {
   void SetText(size_t page, size_t element, const QString& text) override {
     records.at(pageStart.at(page) + element).text = text.isEmpty() ? 0 : Keep(text);
   }
+  // Every element has a shape: the shapes hold each font printed.
+  QStringList Families() const override {
+    QStringList out;
+    for (const Shape& s : shapes)
+      if (s.proto.kind == Element::Text && !out.contains(s.proto.font.name)) out << s.proto.font.name;
+    return out;
+  }
 };
 
 PageList::PageList(PageStorage storage)
@@ -136,6 +143,8 @@ Page PageList::at(size_t i) const {
 void PageList::ForEach(size_t i, const std::function<void(const Element&)>& f) const {
   if (i < size()) store_->ForEach(i, f);
 }
+
+QStringList PageList::Families() const { return store_->Families(); }
 
 void PageList::AddPage() { store_->AddPage(); }
 

@@ -17,6 +17,7 @@ class PageList::Store {
   virtual void Add(const Element& e, const void* item) = 0;
   virtual size_t CountOnLastPage() const = 0;
   virtual void SetText(size_t page, size_t element, const QString& text) = 0;
+  virtual QStringList Families() const = 0;
 };
 
 // Pages as lists of whole elements: the baseline the compact form is

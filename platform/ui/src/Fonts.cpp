@@ -3,6 +3,7 @@
 
 #include "ui/Fonts.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace ui {
@@ -33,5 +34,17 @@ QFont PlatformFont(const QString& family, int pixelHeight, bool bold, bool itali
 }
 
 QFont FormFont(bool bold) { return PlatformFont(QStringLiteral("MS Sans Serif"), 11, bold); }
+
+bool FontDrawn(const QString& family) {
+  // As the report's devices ask for it. Without any font the engine still
+  // answers, with boxes: it has no glyph.
+  return QFontMetricsF(QFont(QString(family.constData(), family.size()))).inFont(QLatin1Char('A'));
+}
+
+QString MissingFontReason(const QString& family) {
+  return QStringLiteral("no installed font draws the family %1, so its text would not be printed; install the "
+                        "package %2")
+      .arg(family, QLatin1String(kFontPackage));
+}
 
 }  // namespace ui

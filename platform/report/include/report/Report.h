@@ -215,6 +215,8 @@ class REPORT_API PageList {
   Page at(size_t i) const;
   // Calls f for each element of page i in drawing order.
   void ForEach(size_t i, const std::function<void(const Element&)>& f) const;
+  // The font families of the texts, each once.
+  QStringList Families() const;
 
   // Building (the engine's).
   void AddPage();
@@ -242,6 +244,9 @@ class REPORT_API Document {
   void RenderPage(int i, QPainter& p, double pxPerMm) const;
   // All the page's texts, top to bottom (tests and search).
   QStringList PageTexts(int i) const;
+  // The first family of the texts that no installed font draws (ui::FontDrawn);
+  // empty when each one is drawn.
+  QString FamilyWithoutFont() const;
 };
 
 // Printing a generated document a few pages at a time, so that the event

@@ -15,5 +15,13 @@ UI_API void InstallFontSubstitutes();
 UI_API QFont PlatformFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
 // "MS Sans Serif", 11 pixels: the forms' standard font.
 UI_API QFont FormFont(bool bold = false);
+// False when no installed font draws the family (after the substitutes): on
+// a machine without fonts a text in it comes out as nothing, or as bars.
+UI_API bool FontDrawn(const QString& family);
+// Why a report in family cannot be written where FontDrawn is false, naming
+// the family and the package that brings its fonts.
+UI_API QString MissingFontReason(const QString& family);
+// The package that brings the fonts the platform's families are drawn with.
+inline constexpr char kFontPackage[] = "fonts-liberation";
 
 }  // namespace ui
