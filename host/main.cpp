@@ -5,7 +5,7 @@
 #include "host/HostOptions.h"
 #include "host/ReportFile.h"
 
-#include "report/AtomicFile.h"
+#include "file/TemporaryFiles.h"
 
 #include <QApplication>
 
@@ -26,7 +26,7 @@ void EndBySignal(int sig) {
     pthread_kill(mainThread, sig);
     return;
   }
-  report::RemoveTemporaryFiles();
+  file::RemoveTemporaryFiles();
   ::signal(sig, SIG_DFL);
   ::raise(sig);
 }

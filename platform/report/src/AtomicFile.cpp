@@ -1,7 +1,10 @@
-// Temporary files are listed in fixed slots so that a signal handler can
-// remove them without locking or allocating.
+// The temporary file is the output file library's; the report writer's
+// small writes are gathered here into large ones.
 
 #include "report/AtomicFile.h"
+
+#include "file/OutputFile.h"
+#include "file/TemporaryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,27 +24,6 @@
 namespace report {
 
 namespace {
-
-// The temporary files being written, for a signal handler to remove: plain
-// slots, since a handler may neither lock nor allocate.
-constexpr int kSlots = 32;
-constexpr size_t kPathMax = 4096;
-struct Slot {
-  std::atomic<int> state{0};  // 0 free, 1 being filled, 2 a file to remove
-  char path[kPathMax];
-};
-Slot temporaries[kSlots];
-
-void Register(const QByteArray& path) {
-  if (size_t(path.size()) >= kPathMax) return;
-  for (Slot& s : temporaries) {
-    int expected = 0;
-    if (!s.state.compare_exchange_strong(expected, 1)) continue;
-    std::memcpy(s.path, path.constData(), size_t(path.size()) + 1);
-    s.state.store(2);
-    return;
-  }
-}
 
 QString SysError(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
@@ -75,68 +57,8 @@ QString AtomicFile::SharedFolderRefusal(const QString& path) {
   struct stat folder {}, file {};
   if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) != 0) return {};
   if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &file) != 0) return {};
-  if (!PlantedByAnother(folder, file)) return {};
+  if (!file::OutputFile::PlantedByAnother(folder, file)) return {};
   return QStringLiteral("another user owns it in the shared folder %1").arg(info.absolutePath());
-}
-
-bool AtomicFile::PlantedByAnother(const struct stat& folder, const struct stat& file) {
-  return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && file.st_uid != ::geteuid() &&
-         file.st_uid != folder.st_uid;
-}
-
-void RemoveTemporaryFiles() {
-  for (Slot& s : temporaries)
-    if (s.state.load() == 2) ::unlink(s.path);
-}
-
-void AtomicFile::Unregister(const QString& path) {
-  const QByteArray p = QFile::encodeName(path);
-  for (Slot& s : temporaries) {
-    if (s.state.load() != 2 || std::strcmp(s.path, p.constData()) != 0) continue;
-    s.state.store(0);
-    return;
-  }
-}
-
-int AtomicFile::CreateTemporary(const QString& target, QString& path, mode_t& newMode) {
-  const QFileInfo info(target);
-  const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
-  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    QString name = stem;
-    for (int i = 0; i < 6; ++i) name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
-    const QByteArray p = QFile::encodeName(name);
-    // Registered before a signal can end the process with the file there.
-    sigset_t all, old;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &old);
-    struct Unblock {
-      sigset_t* set;
-      ~Unblock() { pthread_sigmask(SIG_SETMASK, set, nullptr); }
-    } unblock{&old};
-    // Created as any new file of the process would be, so that its mode says
-    // what the umask makes of 0666; then closed to others while it is written.
-    // Read and write: the host copies its report from it into a hard-linked target.
-    const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return -1;
-    }
-    struct stat st {};
-    newMode = ::fstat(fd, &st) == 0 ? (st.st_mode & 0777) : 0644;
-    if (::fchmod(fd, 0600) != 0) {
-      const int e = errno;
-      ::close(fd);
-      ::unlink(p.constData());
-      errno = e;
-      return -1;
-    }
-    Register(p);
-    path = name;
-    return fd;
-  }
-  errno = EEXIST;
-  return -1;
 }
 
 AtomicFile::AtomicFile(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {}
@@ -174,7 +96,7 @@ bool AtomicFile::open(OpenMode mode) {
     setErrorString(why);
     return false;
   }
-  fd_ = CreateTemporary(target_, temp_, newMode_);
+  fd_ = file::CreateTemporary(target_, temp_, newMode_);
   if (fd_ < 0) {
     Fail(errno);
     return false;
@@ -259,7 +181,7 @@ bool AtomicFile::Commit() {
     Discard();
     return false;
   }
-  Unregister(temp_);
+  file::UnregisterTemporary(temp_);
   temp_.clear();
   return true;
 }
@@ -273,7 +195,7 @@ void AtomicFile::Discard() {
   }
   if (temp_.isEmpty()) return;
   ::unlink(QFile::encodeName(temp_).constData());
-  Unregister(temp_);
+  file::UnregisterTemporary(temp_);
   temp_.clear();
 }
 

@@ -51,15 +51,6 @@ class REPORT_API AtomicFile : public QIODevice {
   // a failure of data still held in memory shows at Commit.
   QString Reason() const { return reason_; }
 
-  // A new empty file beside target, named ".NAME.XXXXXX", readable by its
-  // owner only while it is written; registered for RemoveTemporaryFiles.
-  // newMode gets the mode a new file of the process would have (the umask
-  // applied by the kernel, the umask itself is never changed). -1 with
-  // errno set when none can be made.
-  static int CreateTemporary(const QString& target, QString& path, mode_t& newMode);
-  // Forgets a temporary file that was renamed or removed.
-  static void Unregister(const QString& path);
-
   // A file another part of the program made and puts in place itself (the
   // host's report): an AtomicFile for that path writes into that descriptor,
   // from its start, and Commit only checks, flushes and fsyncs it, leaving
@@ -73,9 +64,6 @@ class REPORT_API AtomicFile : public QIODevice {
   // otherwise why not. Links are not followed: a link there is judged as
   // the file it is.
   static QString SharedFolderRefusal(const QString& path);
-  // The rule itself: a file in a sticky, world-writable folder that neither
-  // this user nor the folder's owner owns was put there by another user.
-  static bool PlantedByAnother(const struct stat& folder, const struct stat& file);
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -97,9 +85,5 @@ class REPORT_API AtomicFile : public QIODevice {
   bool adopted_ = false;
   QString reason_;
 };
-
-// Removes every temporary file still being written. Async-signal-safe: a
-// signal handler calls it before the process ends.
-REPORT_API void RemoveTemporaryFiles();
 
 }  // namespace report

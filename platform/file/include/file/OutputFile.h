@@ -1,0 +1,88 @@
+#pragma once
+// A file the program writes for the user (a report, a workbook). Only a
+// regular file or a new one is written: a device, FIFO, socket, folder or a
+// file of /proc or /sys is refused, also when a symbolic link leads there.
+// In a sticky, world-writable folder a link is followed, and a file written
+// over, only when its owner is the process's user or the folder's (the
+// kernel's own rules, which do not apply here since the links are read by
+// hand and the file is replaced by a rename). The file is written beside the
+// target into a temporary file held open from its creation to its rename, so
+// a failure leaves the target as it was and a name another user swaps
+// meanwhile gets nothing: owner and mode are set on the descriptor, and the
+// rename happens only while the name still names that file.
+
+#include <QString>
+
+#include <sys/stat.h>
+
+#include "file/Export.h"
+
+namespace file {
+
+class FILE_API OutputFile {
+ public:
+  explicit OutputFile(QString path);
+  virtual ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Empty when the file can be written there (nothing is written to find
+  // out); otherwise why not, as "Cannot write PATH: reason".
+  QString Refusal() const;
+  // A new empty file beside the target to be written into, through
+  // Descriptor() or by its name; empty, with why, when none can be made.
+  QString Begin(QString& why);
+  // The temporary file, open for reading and writing; -1 without one.
+  int Descriptor() const { return fd_; }
+  // What the temporary file holds now, in bytes; -1 without one.
+  qint64 Written() const;
+  // Puts the temporary file in place of the target, keeping the target's
+  // permissions and owner. A target with other hard links is overwritten in
+  // place (space reserved first), so every link sees the new file. False,
+  // with why, when it cannot be done; the temporary file is gone either way.
+  bool Commit(QString& why);
+  void Discard();
+  // The reason of the last refusal or failure alone, without "Cannot write PATH: ".
+  QString Reason() const { return reason_; }
+
+  QString Path() const { return shown_; }  // absolute, as given
+  QString TempPath() const { return temp_; }
+  // The file that gets the output, after symbolic links.
+  QString Target() const { return resolve().target; }
+
+  // The rule for sticky, world-writable folders: a file there that neither
+  // this user nor the folder's owner owns was put there by another user.
+  static bool PlantedByAnother(const struct stat& folder, const struct stat& file);
+
+ protected:
+  // Why target (st: the file there, none for a new one) may not be written
+  // for this caller's own reasons; empty when it may.
+  virtual QString ForbiddenReason(const QString& target, const struct stat* st) const;
+
+ private:
+  struct Resolved {
+    QString target;  // after symbolic links
+    QString why;     // refusal; empty when writable
+    bool exists = false;
+    struct stat st {};
+  };
+  Resolved resolve() const;
+  QString start(QString& why);
+  bool finish(QString& why);
+  bool copyInPlace(const Resolved& r, QString& why);
+  bool putInPlace(const Resolved& r, QString& why);
+  // Whether name in the held folder is the temporary file.
+  bool namesTemp(const QByteArray& name) const;
+  // Keeps why's reason alone for Reason(); returns why.
+  const QString& note(const QString& why) const;
+
+  QString shown_;
+  QString temp_;
+  mutable QString reason_;
+  int fd_ = -1;      // the temporary file, from its creation to its rename
+  int folder_ = -1;  // the folder that holds it
+  struct stat made_ {};
+  mode_t newMode_ = 0644;  // of a new file of the process
+};
+
+}  // namespace file
