@@ -8,6 +8,7 @@
 #include "base/FormDrive.h"
 
 #include "tests/support/NoFonts.h"
+#include "tests/support/Pdf.h"
 #include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <QThread>
 
 #include <memory>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -475,11 +477,11 @@ TEST_F(HostRun, AHeadlessRunSaysNothingOfThePlatform) {
 // A link another user planted in a shared sticky folder is not followed (the
 // kernel's rule for such folders); the process's own link is, and the
 // message names the file that got the report.
-TEST_F(HostRun, ALinkOfAnotherUserInAStickyFolderIsRefused) {
+// Only the user's own links and root's are followed, in a sticky shared
+// folder and in a folder of the other user's alike.
+TEST_F(HostRun, ALinkOfAnotherUserIsRefusedInEveryFolder) {
   ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root";
-  const QString shared = scratch.filePath("shared");
-  ASSERT_TRUE(QDir().mkpath(shared));
-  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0711), 0);  // nobody reaches its folders
   const QString secret = scratch.filePath("secret");
   {
     QFile f(secret);
@@ -492,17 +494,27 @@ TEST_F(HostRun, ALinkOfAnotherUserInAStickyFolderIsRefused) {
     ASSERT_TRUE(QFile::link(to, link));
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, gid_t(-1)), 0);
   };
-  plant(QDir(shared).filePath("report.pdf"), secret, 65534);
-  plant(QDir(shared).filePath("dangling.pdf"), nowhere, 65534);
-  for (const QString& name : {QString("report.pdf"), QString("dangling.pdf")}) {
-    const QString link = QDir(shared).filePath(name);
-    SCOPED_TRACE(link.toStdString());
-    const Outcome r = Host(QStringList{"--database", Demo()} + Report(link));
-    ASSERT_TRUE(r.finished) << r.output.toStdString();
-    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
-    EXPECT_TRUE(r.output.contains("Cannot write " + link + ": " + link + " is a symbolic link to " +
-                                  (name == "report.pdf" ? secret : nowhere)))
-        << r.output.toStdString();
+  const QString shared = scratch.filePath("shared");
+  ASSERT_TRUE(QDir().mkpath(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QString nobodys = scratch.filePath("nobodys");
+  ASSERT_TRUE(QDir().mkpath(nobodys));
+  ASSERT_EQ(::chown(QFile::encodeName(nobodys).constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(nobodys).constData(), 0755), 0);
+  for (const QString& folder : {shared, nobodys}) {
+    plant(QDir(folder).filePath("report.pdf"), secret, 65534);
+    plant(QDir(folder).filePath("dangling.pdf"), nowhere, 65534);
+    for (const QString& name : {QString("report.pdf"), QString("dangling.pdf")}) {
+      const QString link = QDir(folder).filePath(name);
+      SCOPED_TRACE(link.toStdString());
+      const Outcome r = Host(QStringList{"--database", Demo()} + Report(link));
+      ASSERT_TRUE(r.finished) << r.output.toStdString();
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Cannot write " + link + ": " + link + " is a symbolic link to " +
+                                    (name == "report.pdf" ? secret : nowhere) + " that another user made"))
+          << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+    }
   }
   EXPECT_EQ(Digest(secret), QCryptographicHash::hash("root's own", QCryptographicHash::Sha256).toHex());
   EXPECT_FALSE(QFileInfo::exists(nowhere));
@@ -514,6 +526,55 @@ TEST_F(HostRun, ALinkOfAnotherUserInAStickyFolderIsRefused) {
   EXPECT_TRUE(r.output.contains("Saved the report as " + QDir(shared).filePath("mine.pdf") + " (the file " + mine + ")"))
       << r.output.toStdString();
   EXPECT_GT(QFileInfo(mine).size(), 0);
+}
+
+// Several hosts writing one target at once, as scheduled jobs may: every run
+// says it saved, one whole report is there at the end, and no run leaves a
+// temporary file of its own or another's behind, however their steps meet.
+TEST_F(HostRun, SeveralHostsOnOneTargetLeaveOneWholeReportAndNoTemporaryFile) {
+  const QString folder = scratch.filePath("same");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString target = QDir(folder).filePath("same.pdf");
+  constexpr int kHosts = 8, kRunsEach = 8;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
+  e.remove(QStringLiteral("ZOVEK_DEFAULT_COMPANY"));
+  std::vector<std::unique_ptr<QProcess>> hosts;
+  std::vector<int> runs(kHosts, 0);
+  auto start = [&](int h) {
+    hosts[h] = std::make_unique<QProcess>();
+    hosts[h]->setProcessEnvironment(e);
+    hosts[h]->setProcessChannelMode(QProcess::MergedChannels);
+    hosts[h]->start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(target));
+    ++runs[h];
+  };
+  hosts.resize(kHosts);
+  for (int h = 0; h < kHosts; ++h) start(h);
+  QStringList failures;
+  for (int busy = kHosts; busy > 0;) {
+    busy = 0;
+    for (int h = 0; h < kHosts; ++h) {
+      if (!hosts[h]) continue;
+      if (!hosts[h]->waitForFinished(10)) {
+        ++busy;
+        continue;
+      }
+      const QString out = QString::fromLocal8Bit(hosts[h]->readAll());
+      if (hosts[h]->exitStatus() != QProcess::NormalExit || hosts[h]->exitCode() != 0 ||
+          !out.contains("Saved the report as " + target))
+        failures << out;
+      hosts[h].reset();
+      if (runs[h] < kRunsEach) {
+        start(h);
+        ++busy;
+      }
+    }
+  }
+  EXPECT_EQ(failures, QStringList());
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"same.pdf"});
+  EXPECT_GT(pdf::Pages(target), 0);
 }
 
 }  // namespace

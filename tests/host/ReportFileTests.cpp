@@ -190,9 +190,9 @@ TEST_F(ReportFileTest, AnAbandonedRunRemovesItsTemporaryFile) {
   EXPECT_EQ(ReadAll(At("r.pdf")), "old");
 }
 
-// The kernel's rule for links in sticky, world-writable folders: followed
-// when the link is the process user's or the folder owner's.
-TEST_F(ReportFileTest, ALinkInASharedStickyFolderIsFollowedOnlyForItsOwners) {
+// The kernel's rule for links in sticky, world-writable folders, applied in
+// every folder: followed when the link is the process user's or root's.
+TEST_F(ReportFileTest, ALinkIsFollowedOnlyWhenItIsTheUsersOrRoots) {
   ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root";
   Write(At("target.pdf"), "old");
   struct Case {
@@ -206,9 +206,11 @@ TEST_F(ReportFileTest, ALinkInASharedStickyFolderIsFollowedOnlyForItsOwners) {
   const Case cases[] = {
       {"another user's link in a sticky shared folder", 01777, me, 65534, false},
       {"the process's own link there", 01777, 65534, me, true},
-      {"the folder owner's link there", 01777, 65534, 65534, true},
-      {"another user's link in a shared folder without the sticky bit", 0777, me, 65534, true},
-      {"another user's link in a sticky folder only its owner writes", 01755, me, 65534, true},
+      {"the folder owner's link there", 01777, 65534, 65534, false},
+      {"another user's link in a shared folder without the sticky bit", 0777, me, 65534, false},
+      {"another user's link in a sticky folder only its owner writes", 01755, me, 65534, false},
+      {"another user's link in that user's own folder", 0755, 65534, 65534, false},
+      {"root's link in another user's folder", 0755, 65534, 0, true},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -225,8 +227,9 @@ TEST_F(ReportFileTest, ALinkInASharedStickyFolderIsFollowedOnlyForItsOwners) {
       EXPECT_TRUE(out.Refusal().isEmpty()) << out.Refusal().toStdString();
       EXPECT_EQ(out.Target(), At("target.pdf"));
     } else {
+      const bool shared = (c.folderMode & 01002) == 01002;
       EXPECT_EQ(out.Refusal(), "Cannot write " + link + ": " + link + " is a symbolic link to " + At("target.pdf") +
-                                   " that another user made in the shared folder " + folder);
+                                   " that another user made" + (shared ? " in the shared folder " + folder : QString()));
       QString why;
       EXPECT_TRUE(out.Begin(why).isEmpty());
     }

@@ -104,10 +104,15 @@ OutputFile::Resolved OutputFile::resolve() const {
       if (n < 0) return refuse(sysError(errno));
       to.truncate(int(n));
       const QString next = QDir::cleanPath(QDir(folder).absoluteFilePath(QFile::decodeName(to)));
-      struct stat dir {};
-      if (::stat(enc(folder).constData(), &dir) == 0 && PlantedByAnother(dir, st))
-        return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made in the shared folder %3")
-                          .arg(p, next, folder));
+      // The kernel's rule for links in sticky folders, in every folder: only
+      // the user's own links and root's are followed.
+      if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+        struct stat dir {};
+        if (::stat(enc(folder).constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH))
+          return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made in the shared folder %3")
+                            .arg(p, next, folder));
+        return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made").arg(p, next));
+      }
       p = next;
       continue;
     } else if (S_ISDIR(st.st_mode)) {
@@ -246,7 +251,7 @@ bool OutputFile::copyInPlace(const Resolved& r, QString& why) {
   return true;
 }
 
-bool OutputFile::putInPlace(const Resolved& r, QString& why) {
+bool OutputFile::putInPlace(const Resolved& r, QString& why, int attempt) {
   const QByteArray tempName = enc(QFileInfo(temp_).fileName());
   const QByteArray targetName = enc(QFileInfo(r.target).fileName());
   auto fail = [&](const QString& what) {
@@ -281,17 +286,32 @@ bool OutputFile::putInPlace(const Resolved& r, QString& why) {
     // A file system without them.
     rc = ::renameat(folder_, tempName.constData(), folder_, targetName.constData());
   }
+  if (rc != 0 && errno == EEXIST && attempt < 3) {
+    // Another writer's file came first (several runs on one target): it is
+    // judged as any target and replaced, as a rename would.
+    const Resolved again = resolve();
+    if (!again.why.isEmpty()) return fail(again.why.mid(QStringLiteral("Cannot write %1: ").arg(shown_).size()));
+    if (again.target != r.target || !again.exists || again.st.st_nlink > 1)
+      return fail(QStringLiteral("it appeared while the report was written"));
+    return putInPlace(again, why, attempt + 1);
+  }
   if (rc != 0) return fail(errno == EEXIST ? QStringLiteral("it appeared while the report was written") : sysError(errno));
+  auto putBack = [&] { ::renameat2(folder_, tempName.constData(), folder_, targetName.constData(), RENAME_EXCHANGE); };
   if (!namesTemp(targetName)) {
-    if (exchanged) ::renameat2(folder_, tempName.constData(), folder_, targetName.constData(), RENAME_EXCHANGE);
+    if (exchanged) putBack();
     return fail(swapped);
   }
   if (exchanged) {
-    // The old target, under the temporary name now.
+    // What the target name held, under the temporary name now: the old
+    // target, or what another writer put there since it was judged (another
+    // run's file). Gone as a rename would drop it; a folder made there
+    // meanwhile gets its name back.
     struct stat old {};
-    if (::fstatat(folder_, tempName.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && old.st_dev == r.st.st_dev &&
-        old.st_ino == r.st.st_ino)
-      ::unlinkat(folder_, tempName.constData(), 0);
+    if (::fstatat(folder_, tempName.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(old.st_mode)) {
+      putBack();
+      return fail(QStringLiteral("it turned into a folder while the report was written"));
+    }
+    ::unlinkat(folder_, tempName.constData(), 0);
   }
   UnregisterTemporary(temp_);
   temp_.clear();

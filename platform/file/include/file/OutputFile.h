@@ -2,10 +2,11 @@
 // A file the program writes for the user (a report, a workbook). Only a
 // regular file or a new one is written: a device, FIFO, socket, folder or a
 // file of /proc or /sys is refused, also when a symbolic link leads there.
-// In a sticky, world-writable folder a link is followed, and a file written
-// over, only when its owner is the process's user or the folder's (the
-// kernel's own rules, which do not apply here since the links are read by
-// hand and the file is replaced by a rename). The file is written beside the
+// A symbolic link is followed only when it is the process user's or root's,
+// in every folder (the kernel's rule for sticky folders, applied
+// everywhere); in a sticky, world-writable folder a file is written over
+// only when its owner is the process's user or the folder's (the kernel's
+// rule, which does not apply here since the file is replaced by a rename). The file is written beside the
 // target into a temporary file held open from its creation to its rename, so
 // a failure leaves the target as it was and a name another user swaps
 // meanwhile gets nothing: owner and mode are set on the descriptor, and the
@@ -70,7 +71,7 @@ class FILE_API OutputFile {
   QString start(QString& why);
   bool finish(QString& why);
   bool copyInPlace(const Resolved& r, QString& why);
-  bool putInPlace(const Resolved& r, QString& why);
+  bool putInPlace(const Resolved& r, QString& why, int attempt = 0);
   // Whether name in the held folder is the temporary file.
   bool namesTemp(const QByteArray& name) const;
   // Keeps why's reason alone for Reason(); returns why.
