@@ -4,6 +4,8 @@
 #include "tests/report/Fixtures.h"
 #include "tests/support/Pdf.h"
 
+#include "report/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -26,7 +28,7 @@ std::shared_ptr<TableSource> ManyRows(int n) {
   return t;
 }
 
-}  // namespace
+
 
 TEST(PdfDevice, WritesTextsNumbersAndPages) {
   QTemporaryDir dir;
@@ -177,3 +179,72 @@ TEST(PdfDevice, AFileAnotherUserOwnsInASharedFolderIsNotWrittenOver) {
   EXPECT_EQ(print(owners, false), QString());
   EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")), QStringList());
 }
+
+// Print to file takes every rule of the program's output files: in a folder
+// another user owns, that user's link is never followed, and a name that user
+// swaps for its link while the pages are drawn gets nothing and is said; the
+// file the link names stays as it was, and no temporary file is left.
+TEST(PdfDevice, PrintToFileRefusesAnotherUsersLinkAndSaysWhenTheNameWasSwapped) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root; nobody plays the other user";
+  constexpr uid_t kNobody = 65534;
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+  const QString folder = dir.filePath("nobodys");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+  const QString secret = dir.filePath("secret");
+  auto write = [](const QString& path, const QByteArray& bytes, mode_t mode) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+  };
+  write(secret, "root's own", 0600);
+  const QString target = QDir(folder).filePath("report.pdf");
+  // What nobody does: its own link to root's file in place of the name.
+  auto swap = [&] {
+    const QString link = QDir(folder).filePath("link");
+    ASSERT_TRUE(QFile::link(secret, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(link).constData(), QFile::encodeName(target).constData()), 0);
+  };
+  Report r;
+  fixtures::CommissionLayout(r);
+  r.SetDataSource(ManyRows(3));
+  const std::shared_ptr<const Document> doc = r.Generate();
+  Report::SetPrintDialogHook([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    return true;
+  });
+  for (bool duringThePrint : {false, true}) {
+    SCOPED_TRACE(duringThePrint ? "swapped during the print" : "a link there before");
+    QFile::remove(target);
+    QString failure;
+    try {
+      if (duringThePrint) write(target, "root's old report", 0644);
+      else swap();
+      std::unique_ptr<PrintJob> job = PrintJob::Start(doc, false);
+      ASSERT_NE(job, nullptr);
+      if (duringThePrint) swap();
+      while (!job->Step(-1)) {
+      }
+    } catch (const FileError& e) {
+      failure = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(failure, "Cannot write the file " + target + ": " + target + " is a symbolic link to " + secret +
+                           " that another user made");
+    QFile f(secret);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "root's own");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(secret).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"report.pdf"});
+  }
+  Report::SetPrintDialogHook({});
+}
+
+}  // namespace

@@ -65,6 +65,14 @@ AtomicFile::AtomicFile(const QString& target) : target_(QFileInfo(target).absolu
 
 AtomicFile::~AtomicFile() { Discard(); }
 
+
+void AtomicFile::Refuse(const QString& why, int error) {
+  if (error_ != 0) return;
+  error_ = error;
+  reason_ = why;
+  setErrorString(why);
+}
+
 void AtomicFile::Fail(int error) {
   if (error_ != 0) return;
   error_ = error;
@@ -91,14 +99,19 @@ bool AtomicFile::open(OpenMode mode) {
   }
   adopted_ = false;
   if (const QString why = SharedFolderRefusal(target_); !why.isEmpty()) {
-    error_ = EPERM;
-    reason_ = why;
-    setErrorString(why);
+    Refuse(why, EPERM);
     return false;
   }
-  fd_ = file::CreateTemporary(target_, temp_, newMode_);
-  if (fd_ < 0) {
-    Fail(errno);
+  // Every rule of the program's output files: what the name leads to, whose
+  // links are followed, and a name swapped while the file is written.
+  out_ = std::make_unique<file::OutputFile>(target_);
+  QString why;
+  temp_ = out_->Begin(why);
+  if (temp_.isEmpty() || (fd_ = ::fcntl(out_->Descriptor(), F_DUPFD_CLOEXEC, 0)) < 0) {
+    const int e = temp_.isEmpty() ? EPERM : errno;
+    Refuse(temp_.isEmpty() ? out_->Reason() : SysError(e), e);
+    out_.reset();
+    temp_.clear();
     return false;
   }
   return QIODevice::open(WriteOnly | Unbuffered);
@@ -154,34 +167,19 @@ bool AtomicFile::Commit() {
     fd_ = -1;
     return error_ == 0;
   }
-  const QByteArray t = QFile::encodeName(temp_);
-  const QByteArray to = QFile::encodeName(target_);
   // The target may have changed while the file was written.
   if (error_ == 0) {
-    if (const QString why = SharedFolderRefusal(target_); !why.isEmpty()) {
-      error_ = EPERM;
-      reason_ = why;
-      setErrorString(why);
-    }
-  }
-  if (error_ == 0) {
-    struct stat old {};
-    if (::stat(to.constData(), &old) == 0) {
-      // Best effort: only root may give the file to another owner.
-      if (::fchown(fd_, old.st_uid, old.st_gid) != 0) (void)::fchown(fd_, uid_t(-1), old.st_gid);
-      if (::fchmod(fd_, old.st_mode & 07777) != 0) Fail(errno);
-    } else if (::fchmod(fd_, newMode_) != 0) {
-      Fail(errno);
-    }
+    if (const QString why = SharedFolderRefusal(target_); !why.isEmpty()) Refuse(why, EPERM);
   }
   if (::close(fd_) != 0 && error_ == 0) Fail(errno);
   fd_ = -1;
-  if (error_ == 0 && ::rename(t.constData(), to.constData()) != 0) Fail(errno);
+  QString why;
+  if (error_ == 0 && !out_->Commit(why)) Refuse(out_->Reason(), EIO);
   if (error_ != 0) {
     Discard();
     return false;
   }
-  file::UnregisterTemporary(temp_);
+  out_.reset();
   temp_.clear();
   return true;
 }
@@ -193,9 +191,8 @@ void AtomicFile::Discard() {
     ::close(fd_);
     fd_ = -1;
   }
-  if (temp_.isEmpty()) return;
-  ::unlink(QFile::encodeName(temp_).constData());
-  file::UnregisterTemporary(temp_);
+  if (out_) out_->Discard();
+  out_.reset();
   temp_.clear();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// A file that is whole or not there. Everything is written to a temporary
-// file beside the target; Commit checks every write, flushes and fsyncs it,
-// checks its size and only then renames it over the target (keeping the old
-// file's permissions and, where allowed, its owner). Any failure, a signal
-// included (RemoveTemporaryFiles), leaves the old file as it was.
+// A file that is whole or not there, as a device the report's PDF writer
+// writes into. Everything is written to a temporary file beside the target
+// (file::OutputFile, with all its rules for the target); Commit checks every
+// write, flushes and fsyncs it, checks its size and only then puts it in
+// place (keeping the old file's permissions and, where allowed, its owner).
+// Any failure, a signal included (file::RemoveTemporaryFiles), leaves the old
+// file as it was.
 
 #include <QByteArray>
 #include <QIODevice>
@@ -12,9 +14,14 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "report/Export.h"
+
+namespace file {
+class OutputFile;
+}
 
 namespace report {
 
@@ -71,6 +78,7 @@ class REPORT_API AtomicFile : public QIODevice {
 
  private:
   void Fail(int error);
+  void Refuse(const QString& why, int error);
   bool Flush();  // the held data to the file; false after a failure
 
   static constexpr qint64 kBuffer = 256 * 1024;
@@ -81,7 +89,7 @@ class REPORT_API AtomicFile : public QIODevice {
   qint64 written_ = 0;  // bytes the file took
   QByteArray buffer_;
   int error_ = 0;
-  mode_t newMode_ = 0644;
+  std::unique_ptr<file::OutputFile> out_;  // the file being written, unless adopted
   bool adopted_ = false;
   QString reason_;
 };
