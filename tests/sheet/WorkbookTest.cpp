@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <clocale>
 #include <cstdio>
@@ -190,4 +193,87 @@ TEST(Workbook, NumbersAreWrittenInTheCFormInACommaDecimalProcess) {
   // The writer stores a width of 13.7109375 characters with its padding.
   EXPECT_TRUE(xml.contains("width=\"14.42578125\""));
   EXPECT_EQ(ReadWithOpenpyxl(file).toStdString(), "34.5\n-1234567.125\n42\n2026-12-15T12:00:00\n14.42578125\n");
+}
+
+// A workbook is put in place by the road of every output file: another
+// user's link is never followed (in a sticky shared folder or in that user's
+// own), a file that user planted in a shared folder is not replaced, and the
+// user's own file there is.
+TEST(Workbook, AnotherUsersLinkOrPlantedFileIsNotWrittenThrough) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root; nobody plays the other user";
+  constexpr uid_t kNobody = 65534;
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+  auto folder = [&](const char* name, mode_t mode, uid_t owner) {
+    const QString f = dir.filePath(name);
+    EXPECT_TRUE(QDir().mkpath(f));
+    EXPECT_EQ(::chown(QFile::encodeName(f).constData(), owner, owner), 0);
+    EXPECT_EQ(::chmod(QFile::encodeName(f).constData(), mode), 0);
+    return f;
+  };
+  auto write = [](const QString& path, mode_t mode, uid_t owner) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("old");
+    f.close();
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, gid_t(-1)), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+  };
+  const QString shared = folder("tmp", 01777, 0);
+  const QString nobodys = folder("nobodys", 0755, kNobody);
+  const QString victim = dir.filePath("victim.xlsx");
+  write(victim, 0600, 0);
+  auto link = [&](const QString& at) {
+    EXPECT_TRUE(QFile::link(victim, at));
+    EXPECT_EQ(::lchown(QFile::encodeName(at).constData(), kNobody, kNobody), 0);
+    return at;
+  };
+  struct Case {
+    const char* what;
+    QString path;
+    QString why;  // empty: saved
+  };
+  const QString planted = QDir(shared).filePath("planted.xlsx");
+  write(planted, 0666, kNobody);
+  const QString mine = QDir(shared).filePath("mine.xlsx");
+  write(mine, 0640, 0);
+  const QString inShared = link(QDir(shared).filePath("link.xlsx"));
+  const QString inNobodys = link(QDir(nobodys).filePath("link.xlsx"));
+  const Case cases[] = {
+      {"nobody's link in the sticky shared folder", inShared,
+       inShared + " is a symbolic link to " + victim + " that another user made in the shared folder " + shared},
+      {"nobody's link in nobody's folder", inNobodys, inNobodys + " is a symbolic link to " + victim + " that another user made"},
+      {"nobody's file in the sticky shared folder", planted, planted + " belongs to another user in the shared folder " + shared},
+      {"root's own file there", mine, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Workbook wb;
+    wb.Sheet(0).SetText(0, 0, "secret figures");
+    QString failure;
+    try {
+      wb.Save(c.path);
+    } catch (const Error& e) {
+      failure = QString::fromUtf8(e.what());
+    }
+    if (c.why.isEmpty()) {
+      EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+      EXPECT_EQ(xlsx::SheetNames(c.path), QStringList{"Sheet1"});
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0640u);
+    } else {
+      EXPECT_EQ(failure, "Cannot write the file " + c.path + ": " + c.why);
+    }
+  }
+  struct stat st {};
+  for (const QString& untouched : {victim, planted}) {
+    QFile f(untouched);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old") << untouched.toStdString();
+    ASSERT_EQ(::stat(QFile::encodeName(untouched).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, untouched == victim ? 0600u : 0666u);
+  }
+  EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"link.xlsx", "mine.xlsx", "planted.xlsx"}));
 }

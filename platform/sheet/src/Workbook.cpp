@@ -1,15 +1,22 @@
 // Cells kept per row until Save, which writes a scratch file through
-// libxlsxwriter and replaces the target only once the workbook is whole.
+// libxlsxwriter and puts it in place as every output file of the program
+// (file::OutputFile) only once the workbook is whole.
 
 #include "sheet/Workbook.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
+
+#include "file/OutputFile.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <clocale>
 #include <locale.h>
@@ -126,8 +133,11 @@ void Workbook::Save(const QString& fileName) {
   if (QFileInfo(target).isDir()) throw failure(QStringLiteral("it is a folder"));
   if (!QFileInfo(target).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
   if (QFileInfo::exists(target) && !QFileInfo(target).isWritable()) throw failure(QStringLiteral("the file is read-only"));
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) throw failure(out.errorString());
+  // The program's one road for the files it writes: whose links are
+  // followed, what another user planted, a name swapped meanwhile.
+  file::OutputFile out(target);
+  QString why;
+  if (out.Begin(why).isEmpty()) throw failure(out.Reason());
   QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/workbook-XXXXXX.xlsx"));
   if (!scratch.open()) throw failure(QStringLiteral("no scratch file: ") + scratch.errorString());
   scratch.close();
@@ -186,9 +196,15 @@ void Workbook::Save(const QString& fileName) {
   if (!scratch.open()) throw failure(scratch.errorString());
   while (!scratch.atEnd()) {
     const QByteArray chunk = scratch.read(1 << 20);
-    if (chunk.isEmpty() || out.write(chunk) != chunk.size()) throw failure(out.errorString());
+    if (chunk.isEmpty()) throw failure(scratch.errorString());
+    for (qint64 done = 0; done < chunk.size();) {
+      const ssize_t n = ::write(out.Descriptor(), chunk.constData() + done, size_t(chunk.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw failure(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC)));
+      done += n;
+    }
   }
-  if (!out.commit()) throw failure(out.errorString());
+  if (!out.Commit(why)) throw failure(out.Reason());
   fileName_ = fileName;
 }
 

@@ -68,7 +68,8 @@ class SHEET_API Workbook {
 
   QString FileName() const { return fileName_; }
   void SetFileName(const QString& f) { fileName_ = f; }
-  // Writes every worksheet; an existing file is replaced. Raises sheet::Error.
+  // Writes every worksheet; an existing file is replaced, by the rules of
+  // every output file (file::OutputFile). Raises sheet::Error.
   void Save(const QString& fileName);
   void Save() { Save(fileName_); }
 
