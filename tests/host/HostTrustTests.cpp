@@ -401,4 +401,70 @@ TEST_F(HostTrust, AServerFolderAnotherUserCouldExchangeIsRefused) {
   }
 }
 
+// The settings decide the run (here its DEFAULT COMPANY), so a settings file
+// another user could have written or swapped is refused as ssh refuses such a
+// configuration file, naming the file and why; the user's own file (or
+// root's) that only its owner may write is read.
+TEST_F(HostTrust, ASettingsFileAnotherUserControlsIsRefused) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const QByteArray settings = "[zovek]\nDEFAULT COMPANY=99\n";
+  auto folder = [&](const QString& name, uid_t owner, mode_t mode) {
+    const QString f = scratch.filePath(name);
+    EXPECT_EQ(::mkdir(Enc(f).constData(), 0700), 0);
+    EXPECT_EQ(::chown(Enc(f).constData(), owner, owner), 0);
+    EXPECT_EQ(::chmod(Enc(f).constData(), mode), 0);
+    return f;
+  };
+  const QString mine = folder("mine", 0, 0755);
+  const QString nobodys = folder("nobodys", kNobody, 0755);
+  const group* nogroup = ::getgrnam("nogroup");
+  ASSERT_NE(nogroup, nullptr);
+  struct Case {
+    const char* what;
+    QString path;
+    std::function<void()> make;
+    QString says;  // empty: read
+  };
+  const QString own = QDir(mine).filePath("own.ini");
+  const Case cases[] = {
+      {"nobody's file", QDir(mine).filePath("nobodys.ini"),
+       [&] { Write(QDir(mine).filePath("nobodys.ini"), settings, 0644, kNobody); }, "belongs to another user, nobody"},
+      {"root's file anyone may write", QDir(mine).filePath("open.ini"),
+       [&] { Write(QDir(mine).filePath("open.ini"), settings, 0666); }, "may be written by other users (mode 0666)"},
+      {"root's file another group may write", QDir(mine).filePath("group.ini"),
+       [&] {
+         Write(QDir(mine).filePath("group.ini"), settings, 0664);
+         ASSERT_EQ(::chown(Enc(QDir(mine).filePath("group.ini")).constData(), uid_t(-1), nogroup->gr_gid), 0);
+       },
+       "may be written by other users (mode 0664)"},
+      {"root's file in nobody's folder", QDir(nobodys).filePath("root.ini"),
+       [&] { Write(QDir(nobodys).filePath("root.ini"), settings, 0600); },
+       "lies in the folder " + nobodys + " of another user, nobody"},
+      {"nobody's link to root's file", QDir(mine).filePath("link.ini"),
+       [&] {
+         Write(own, settings, 0600);
+         ASSERT_TRUE(QFile::link(own, QDir(mine).filePath("link.ini")));
+         ASSERT_EQ(::lchown(Enc(QDir(mine).filePath("link.ini")).constData(), kNobody, kNobody), 0);
+       },
+       "is reached through " + QDir(mine).filePath("link.ini") + ", a symbolic link of another user, nobody"},
+      {"root's own file only root may write", own, [&] { Write(own, settings, 0600); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const Outcome r = Host(QStringList{"--database", Demo(), "--headless"}, {"ZOVEK_CONFIG=" + c.path});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    if (c.says.isEmpty()) {
+      // Read: its company decided the start, which the server does not have.
+      EXPECT_TRUE(r.output.contains("99")) << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("The settings file")) << r.output.toStdString();
+    } else {
+      EXPECT_TRUE(r.output.contains("The settings file '" + c.path + "' " + c.says + ": not read"))
+          << r.output.toStdString();
+    }
+    EXPECT_FALSE(r.output.contains("Current company: 99")) << r.output.toStdString();
+  }
+}
+
 }  // namespace host_trust

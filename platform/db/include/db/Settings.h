@@ -4,7 +4,9 @@
 // once: "KEY=value" lines in any section, the value as written after the
 // first '=' (blanks around it trimmed), nothing decoded. Only a regular file
 // is read (a FIFO, device, socket or folder is refused, as is a file larger
-// than 1 MiB): every lookup then raises db::Error saying which and why.
+// than 1 MiB), and only one no other user controls (ssh's rule: the user's
+// or root's, written by its owner alone, on a path of the user's or root's
+// folders and links): every lookup then raises db::Error saying which and why.
 // Values are secrets as often as not: callers never log or show them.
 
 #include "db/Export.h"
