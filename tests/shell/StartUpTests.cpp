@@ -20,7 +20,15 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cfenv>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -91,16 +99,70 @@ TEST_F(StartUp, TranslationFileIsLoadedAtItsSecondLanguage) {
   EXPECT_FALSE(l.Active()) << "dxFinalize releases the pack's texts";
 }
 
+// A translation file that is no regular file, is too large or is not UTF-8
+// is said once and start-up goes on with the built-in texts; a FIFO there is
+// never waited on (nobody may ever write to it).
 TEST_F(StartUp, UnreadableTranslationFileIsReportedAndStartUpGoesOn) {
-  ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
-  biblioteca::Load();
-  ASSERT_EQ(ui::Messages::Log().size(), 1u);
-  EXPECT_EQ(ui::Messages::Log().front().kind, ui::MsgKind::Error);
-  EXPECT_TRUE(ui::Messages::Log().front().text.contains("traducaodevexpress.ini"));
-  ASSERT_NE(DataModule_Library, nullptr);
-  EXPECT_FALSE(DataModule_Library->cxLocalizer.Active());
-  EXPECT_EQ(ui::Application::Instance().ShortDateFormat(), "dd/MM/yyyy");
-  EXPECT_FALSE(ui::Application::Instance().HasExceptionHandler());
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, "not a regular file"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); }, "not a regular file"},
+      {"not UTF-8",
+       [&] {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("[A]\nk=\xff\xfe\n");
+       },
+       "is not UTF-8 text"},
+      {"5 MiB",
+       [&] {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("[A]\n");
+         f.write(QByteArray(5 * 1024 * 1024, ';'));
+       },
+       "larger than 4 MiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RemovePath();
+    ui::Messages::ClearLog();
+    c.make();
+    // A start-up still waiting in open() for a writer after a while gets
+    // one, and the case fails.
+    std::atomic<bool> loaded{false}, waited{false};
+    const bool fifo = std::string(c.what) == "a FIFO";
+    std::thread writer([&] {
+      if (fifo) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      for (int i = 0; fifo && i < 500 && !loaded; ++i) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          waited = true;
+          ::close(fd);
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    });
+    biblioteca::Load();
+    loaded = true;
+    writer.join();
+    EXPECT_FALSE(waited) << "start-up waited on the FIFO";
+    ASSERT_EQ(ui::Messages::Log().size(), 1u);
+    EXPECT_EQ(ui::Messages::Log().front().kind, ui::MsgKind::Error);
+    EXPECT_TRUE(ui::Messages::Log().front().text.contains("traducaodevexpress.ini"));
+    EXPECT_TRUE(ui::Messages::Log().front().text.contains(c.says)) << ui::Messages::Log().front().text.toStdString();
+    ASSERT_NE(DataModule_Library, nullptr);
+    EXPECT_FALSE(DataModule_Library->cxLocalizer.Active());
+    EXPECT_EQ(ui::Application::Instance().ShortDateFormat(), "dd/MM/yyyy");
+    EXPECT_FALSE(ui::Application::Instance().HasExceptionHandler());
+    biblioteca::LibExit();
+    biblioteca::Unload();
+  }
 }
 
 TEST_F(StartUp, UnitTableRunsEachStepOnceAndUnloadsInReverse) {

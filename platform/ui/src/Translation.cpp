@@ -9,6 +9,12 @@
 #include <QStringDecoder>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace ui {
@@ -136,15 +142,35 @@ void Localizer::LoadFromFile(const QString& path) {
   // Loading starts from an inactive, empty localizer, whatever happens next.
   Clear();
 
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
-    throw std::runtime_error(QStringLiteral("Cannot read translation file %1: %2").arg(path, f.errorString()).toStdString());
+  auto cannot = [&](const QString& why) {
+    return std::runtime_error(QStringLiteral("Cannot read translation file %1: %2").arg(path, why).toStdString());
+  };
+  // Opened without waiting (a FIFO would wait for a writer for ever) and
+  // read only when what was opened is a regular file.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw cannot(QString::fromLocal8Bit(std::strerror(errno)));
+  struct Close {
+    int fd;
+    ~Close() { ::close(fd); }
+  } close{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw cannot(QString::fromLocal8Bit(std::strerror(errno)));
+  if (!S_ISREG(st.st_mode)) throw cannot(QStringLiteral("not a regular file"));
   // A localizer file holds a few hundred texts; one far past that is no
   // translation, and reading it whole would take the host's memory with it.
-  const QByteArray raw = f.read(kMaxTranslationFileSize + 1);
-  if (f.error() != QFileDevice::NoError)
-    throw std::runtime_error(QStringLiteral("Cannot read translation file %1: %2").arg(path, f.errorString()).toStdString());
-  if (raw.size() > kMaxTranslationFileSize)
+  // One byte past the limit tells a file that grew while it was read.
+  QByteArray raw;
+  if (qint64(st.st_size) <= kMaxTranslationFileSize) {
+    char chunk[65536];
+    while (raw.size() <= kMaxTranslationFileSize) {
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw cannot(QString::fromLocal8Bit(std::strerror(errno)));
+      if (n == 0) break;
+      raw.append(chunk, n);
+    }
+  }
+  if (qint64(st.st_size) > kMaxTranslationFileSize || raw.size() > kMaxTranslationFileSize)
     throw std::runtime_error(QStringLiteral("Cannot read translation file %1: larger than %2 MiB")
                                  .arg(path)
                                  .arg(kMaxTranslationFileSize / (1024 * 1024))

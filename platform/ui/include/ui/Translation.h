@@ -55,7 +55,8 @@ class UI_API FormTranslation : public QObject {
 };
 
 // Built-in texts of the widget stand-ins, loaded from an INI file with one
-// section per language and key=text lines, of at most 4 MiB.
+// section per language and key=text lines: a regular file of at most 4 MiB,
+// opened without waiting (a FIFO is refused, never waited on).
 inline constexpr qint64 kMaxTranslationFileSize = 4 * 1024 * 1024;
 class UI_API Localizer {
  public:
