@@ -30,13 +30,15 @@ struct Library {
 };
 
 const Library kLibraries[] = {
-    {PLATFORM_DB, {"db::Engine::Instance()", "typeinfo for db::Error"}, {"db::RowStore", "db::sql::Tokenize("}},
+    {PLATFORM_DB,
+     {"db::Engine::Instance()", "typeinfo for db::Error", "db::DecimalSum::AddNumeral("},
+     {"db::RowStore", "db::sql::Tokenize(", "db::embedded::InstallDecimalAggregates("}},
     {PLATFORM_UI,
      {"ui::Application::Instance()", "typeinfo for ui::SilentAbort", "ui::Form::staticMetaObject", "ui::Abort()"},
      {}},
     {PLATFORM_REPORT,
      {"report::Report::staticMetaObject", "typeinfo for report::FileError", "report::FormatFloat(",
-      "vtable for report::QueryDataSource"},
+      "vtable for report::QueryDataSource", "vtable for report::LabelItem", "report::FormatSum("},
      {"report::Layout", "report::WrapLines(", "report::MeasureFont(", "report::ElementListStore"}},
     {PLATFORM_SOAP,
      {"soap::RemClassRegistry::Instance()", "typeinfo for soap::SoapError", "soap::xs::string",

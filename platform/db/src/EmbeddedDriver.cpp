@@ -3,6 +3,7 @@
 
 #include "platform/db/src/EmbeddedDriver.h"
 
+#include "platform/db/src/DecimalAggregates.h"
 #include "platform/db/src/OracleFunctions.h"
 #include "platform/db/src/OracleTranslator.h"
 #include "platform/db/src/ParamLines.h"
@@ -226,6 +227,7 @@ class Connection : public DriverConnection, public RoutineContext {
     info_.user = [this] { return user_; };
     info_.dateFormat = [this] { return state_.value(QString::fromLatin1(kNlsDateFormat)).toString(); };
     oracle::InstallFunctions(db_, &info_);
+    InstallDecimalAggregates(db_);
     Registry& r = registry();
     std::lock_guard g(r.lock);
     for (auto& [name, fn] : r.functions) {

@@ -115,8 +115,9 @@ QString FixedText(double absValue, int decimals) {
   return QString::number(absValue, 'f', decimals);
 }
 
-QString Digits(double absValue, const NumberPattern& p, const QLocale& loc, const QString* fixed = nullptr) {
-  QString s = fixed ? *fixed : FixedText(absValue, p.maxDec);
+// The magnitude in fixed point (`fixed`, at the pattern's places) in the pattern.
+QString Digits(const QString& fixed, const NumberPattern& p, const QLocale& loc) {
+  QString s = fixed;
   QString intPart = s, decPart;
   int dot = s.indexOf('.');
   if (dot >= 0) { intPart = s.left(dot); decPart = s.mid(dot + 1); }
@@ -181,31 +182,48 @@ const Separators& LocaleSeparators(const QLocale& loc) {
 
 }  // namespace
 
-QString FormatFloat(const QString& format, double value) {
+namespace {
+
+// A number of the given sign in a non-empty format; fixed(d) gives its
+// magnitude in fixed point at d places.
+template <class Fixed>
+QString FormatNumber(const QString& format, bool negative, const Fixed& fixedAt) {
   QLocale loc;
-  if (format.isEmpty()) return loc.toString(value, 'g', QLocale::FloatingPointShortest);
-  if (!std::isfinite(value)) return loc.toString(value);
   const ParsedFormat& parsed = Parsed(format);
   const QStringList& sec = parsed.sections;
   // The section follows the value as it will print: -0.004 at two decimals is zero.
   const NumberPattern& first = parsed.patterns[0];
-  const double magnitude = std::fabs(value);
-  const QString fixed = FixedText(magnitude, first.maxDec);
+  const QString fixed = fixedAt(first.maxDec);
   const bool zero = std::none_of(fixed.begin(), fixed.end(), [](QChar c) { return c >= '1' && c <= '9'; });
   int section = 0;
   bool addMinus = false;
   if (zero && sec.size() >= 3 && !sec[2].isEmpty()) {
     section = 2;
-  } else if (value < 0 && !zero) {
+  } else if (negative && !zero) {
     if (sec.size() >= 2 && !sec[1].isEmpty()) section = 1;
     else addMinus = true;
   }
   const NumberPattern& p = parsed.patterns[section];
-  QString digits = p.hasDigits ? Digits(magnitude, p, loc, p.maxDec == first.maxDec ? &fixed : nullptr) : QString();
+  QString digits = p.hasDigits ? Digits(p.maxDec == first.maxDec ? fixed : fixedAt(p.maxDec), p, loc) : QString();
   bool nonZero = false;
   for (QChar c : digits) nonZero = nonZero || (c >= '1' && c <= '9');
   if (!nonZero) addMinus = false;
   return (addMinus ? "-" : "") + p.prefix + digits + p.suffix;
+}
+
+}  // namespace
+
+QString FormatFloat(const QString& format, double value) {
+  if (format.isEmpty()) return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
+  if (!std::isfinite(value)) return QLocale().toString(value);
+  const double magnitude = std::fabs(value);
+  return FormatNumber(format, value < 0, [magnitude](int decimals) { return FixedText(magnitude, decimals); });
+}
+
+QString FormatSum(const QString& format, const db::DecimalSum& sum) {
+  if (format.isEmpty() || !sum.IsFinite()) return FormatFloat(format, sum.ToDouble());
+  return FormatNumber(format, sum.IsNegative(),
+                      [&sum](int decimals) { return QString::fromStdString(sum.Rounded(decimals)); });
 }
 
 QString FormatDateTime(const QString& format, const QDateTime& value) {

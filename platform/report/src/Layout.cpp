@@ -15,6 +15,26 @@ namespace report {
 namespace {
 constexpr double kEps = 1e-6;
 constexpr double kUnitsPerMm = 100;
+
+// A value as the database holds it: a float at its 15-digit form, a whole
+// number as it is, a numeral text at its text.
+void AddValue(db::DecimalSum& sum, const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+      sum.AddInteger(v.toLongLong());
+      return;
+    case QMetaType::QString:
+      if (sum.AddNumeral(v.toString().toStdString())) return;
+      break;
+    default:
+      break;
+  }
+  sum.AddFloat(v.toDouble());
+}
 }  // namespace
 
 QFont MeasureFont(const Font& f) {
@@ -111,8 +131,15 @@ void Layout::CollectSums(Band* b) {
       if (reset < 0)
         throw std::runtime_error(("Reset group '" + it->ResetGroup() + "' of '" + it->Name() + "' not found").toStdString());
     }
+    const int column = Column(it->Column());
+    auto term = std::find(termColumns_.begin(), termColumns_.end(), column);
+    if (term == termColumns_.end()) {
+      termColumns_.push_back(column);
+      terms_.emplace_back();
+      term = termColumns_.end() - 1;
+    }
     sumOf_.insert(it, int(sums_.size()));
-    sums_.push_back({it, Column(it->Column()), reset});
+    sums_.push_back({it, int(term - termColumns_.begin()), reset, {}});
   }
 }
 
@@ -138,8 +165,7 @@ QString Layout::ItemText(const Item& item) {
     case ItemKind::Sum: {
       const auto& it = static_cast<const SumItem&>(item);
       auto s = sumOf_.find(&it);
-      double total = s == sumOf_.end() ? 0 : sums_[*s].total;
-      return it.DisplayFormat().isEmpty() ? FormatValue({}, total) : FormatFloat(it.DisplayFormat(), total);
+      return FormatSum(it.DisplayFormat(), s == sumOf_.end() ? db::DecimalSum() : sums_[*s].total);
     }
     case ItemKind::SystemVariable: {
       const auto& it = static_cast<const SystemVariableItem&>(item);
@@ -458,7 +484,7 @@ bool Layout::Step(qint64 deadlineMs) {
       for (int g = n - 1; g >= k; --g) {
         PrintBand(groups_[g]->FooterBand());
         for (auto& s : sums_)
-          if (s.resetGroup == g) s.total = 0;
+          if (s.resetGroup == g) s.total = {};
       }
     }
     cur_ = i;
@@ -467,10 +493,12 @@ bool Layout::Step(qint64 deadlineMs) {
         NewPage();
       PrintBand(groups_[g]->HeaderBand());
     }
-    for (auto& s : sums_) {
-      const QVariant v = Value(i, s.column);
-      if (!v.isNull() && v.isValid()) s.total += v.toDouble();
+    for (size_t t = 0; t < termColumns_.size(); ++t) {
+      terms_[t] = {};
+      const QVariant v = Value(i, termColumns_[t]);
+      if (!v.isNull() && v.isValid()) AddValue(terms_[t], v);
     }
+    for (auto& s : sums_) s.total.Add(terms_[size_t(s.term)]);
     PrintBand(detail_);
   }
   if (rowCount_ > 0) {

@@ -3,6 +3,8 @@
 
 #include "report/Report.h"
 
+#include "db/DecimalSum.h"
+
 #include <QFont>
 #include <QElapsedTimer>
 #include <QHash>
@@ -42,9 +44,9 @@ class Layout {
   };
   struct Sum {
     SumItem* item;
-    int column;
+    int term;        // in terms_: the row's value of its column
     int resetGroup;  // -1: whole report
-    double total = 0;
+    db::DecimalSum total;  // exact: rounded only where it prints
   };
 
   int Column(const QString& name) const;
@@ -80,6 +82,10 @@ class Layout {
   int rowCount_ = 0;
   int cur_ = -1;
   std::vector<Sum> sums_;
+  // The columns the sums add and their values in the current row, each read
+  // once a row for every sum over it.
+  std::vector<int> termColumns_;
+  std::vector<db::DecimalSum> terms_;
   QHash<const Item*, int> sumOf_;
   std::shared_ptr<Document> doc_;
   bool onPage_ = false;

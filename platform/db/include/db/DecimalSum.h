@@ -1,0 +1,81 @@
+#pragma once
+// The exact decimal sum of numbers as the database holds them: a float at its
+// decimal form of 15 significant digits (the form the display reads), a
+// numeral at its text. Added in binary, a thousand values of three decimals
+// leave their decimal sum by more than the 15-digit form can hide (435116.415
+// becomes 435116.4149999994 and prints .41); added here they print .42.
+// The report's totals, the embedded server's SUM and AVG and the spreadsheet's
+// totals add this way, so that every road prints the same figures.
+//
+//   db::DecimalSum s;
+//   for (double v : values) s.AddFloat(v);
+//   s.Text();        // "435116.415"
+//   s.Rounded(2);    // "435116.42": the magnitude, half away from zero
+//   s.ToDouble();    // the nearest float
+
+#include "db/Export.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+
+class DB_API DecimalSum {
+ public:
+  // At its decimal form of 15 significant digits; an infinity or NaN makes
+  // the sum that float.
+  void AddFloat(double value) { AddFloat(value, false); }
+  void SubtractFloat(double value) { AddFloat(value, true); }
+  void AddInteger(std::int64_t value) { AddInteger(value, false); }
+  void SubtractInteger(std::int64_t value) { AddInteger(value, true); }
+  // A decimal numeral: an optional sign, digits with an optional point, an
+  // optional exponent ("-12.5", "0.0000025", "1.5E-7"), blanks around it.
+  // Anything else adds nothing and says false.
+  bool AddNumeral(std::string_view numeral);
+
+  void Add(const DecimalSum& other);
+
+  bool IsFinite() const { return !special_; }
+  bool IsNegative() const;  // below zero
+  // The exact sum in plain decimal ("-435116.415", "0"); "inf", "-inf" or
+  // "nan" when not finite.
+  std::string Text() const;
+  // The magnitude at `decimals` places, rounded half away from zero
+  // ("435116.42", "0.01"); IsNegative gives the sign.
+  std::string Rounded(int decimals) const;
+  double ToDouble() const;  // the nearest float
+  // The nearest float to the sum over divisor (a mean); divisor > 0.
+  double Quotient(std::int64_t divisor) const;
+  // The sum as a whole number of 64 bits; false when it has a fraction or
+  // does not fit.
+  bool ToInt64(std::int64_t* out) const;
+
+ private:
+  __extension__ typedef __int128 Int128;
+  __extension__ typedef unsigned __int128 UInt128;
+  using Limbs = std::vector<std::uint32_t>;  // base 10^9, least significant first
+
+  void AddFloat(double value, bool subtract);
+  void AddInteger(std::int64_t value, bool subtract);
+  // Adds (negative ? -1 : 1) * magnitude * 10^exponent.
+  void AddScaled(bool negative, UInt128 magnitude, int exponent);
+  void AddScaledBig(bool negative, Limbs magnitude, int exponent);
+  void ToBig();
+  // The magnitude's digits; the sum is they times 10^-scale_.
+  std::string MagnitudeDigits() const;
+
+  // Small form: the sum is units_ * 10^-scale_ while units_ fits.
+  Int128 units_ = 0;
+  int scale_ = 0;
+  // Big form, once the small one would overflow.
+  bool big_ = false;
+  bool negative_ = false;
+  Limbs limbs_;
+  // An infinity or NaN was added: the sum is this float.
+  bool special_ = false;
+  double specialValue_ = 0;
+};
+
+}  // namespace db
