@@ -1,0 +1,91 @@
+// The ODBC road: the two layouts over rows and sums a PostgreSQL cluster
+// hands through psqlODBC (its NUMERIC as text, its SUM exact) print the same
+// totals as the embedded road.
+
+#include "reports/LayoutsComissoes.h"
+#include "tests/support/PgCluster.h"
+
+#include "db/Db.h"
+#include "report/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// The weights of the embedded road's thousand lots (SomasExatasTest), in grams.
+QStringList PesosDosMilLotes() {
+  QStringList out;
+  std::uint64_t x = 5803;
+  qint64 soma = 0;
+  for (int k = 0; k < 999; ++k) {
+    x = (x * 1103515245 + 12345) % 2147483648u;
+    const qint64 g = 5000000 + qint64(x % 24800001);
+    soma += g;
+    out << QString::number(g);
+  }
+  out << QString::number(17404656600 - soma);
+  return out;
+}
+
+}  // namespace
+
+TEST(SomasPg, TotalsOfBothLayoutsAreTheExactSums) {
+  std::unique_ptr<pgtest::Cluster> cluster;
+  try {
+    cluster = std::make_unique<pgtest::Cluster>();
+  } catch (const std::exception& e) {
+    FAIL() << "the PostgreSQL cluster did not start: " << e.what();
+  }
+  db::Database database;
+  database.SetDatabaseName("SomasPg");
+  database.SetDriverName("ORACLE");
+  database.SetLoginPrompt(false);
+  database.Params() = {"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek", "SQLPASSTHRU MODE=SHARED AUTOCOMMIT"};
+  auto exec = [](const QString& sql) {
+    db::Query q;
+    q.SetDatabaseName("SomasPg");
+    q.SetSQLText(sql);
+    q.ExecSQL();
+  };
+  exec("CREATE TABLE lotes (caso INTEGER, n INTEGER, valor_kg NUMERIC(12, 7), peso NUMERIC(12, 3))");
+  const QStringList mil = PesosDosMilLotes();
+  QStringList linhas;
+  for (int i = 0; i < mil.size(); ++i) linhas << QStringLiteral("(1, %1, 0.025, %2 / 1000.0)").arg(i).arg(mil[i]);
+  exec("INSERT INTO lotes VALUES " + linhas.join(", "));
+  exec("INSERT INTO lotes SELECT 2, n, 0.025, 15443.453 FROM generate_series(1, 200) n");
+  exec("INSERT INTO lotes SELECT 3, n, 0.0000025, 1 FROM generate_series(1, 2000) n");
+
+  const struct Caso {
+    int caso;
+    const char* total;
+  } casos[] = {{1, "435.116,42"}, {2, "77.217,27"}, {3, "0,01"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    for (const bool sintetico : {false, true}) {
+      SCOPED_TRACE(sintetico ? "synthetic" : "analytic");
+      db::Query q;
+      q.SetDatabaseName("SomasPg");
+      const QString comum =
+          "'9 - ASSESSOR NOVE' assessor_pecuario, 'FRIGORIFICO UM' p_empresa, '01/03/2026 a 31/03/2026' p_periodo";
+      q.SetSQLText(sintetico ? "SELECT SUM(1) quantidade, SUM(valor_kg * peso) valor, " + comum +
+                                   " FROM lotes WHERE caso = " + QString::number(c.caso)
+                             : "SELECT DATE '2026-03-10' data, 'PECUARISTA ' || lpad(CAST(n AS TEXT), 4, '0') pecuarista, "
+                               "'BOI' descricao, 1 quantidade, valor_kg * peso valor, " +
+                                   comum + " FROM lotes WHERE caso = " + QString::number(c.caso) + " ORDER BY n");
+      q.Open();
+      report::Report r;
+      const layouts_comissoes::Itens itens =
+          sintetico ? layouts_comissoes::MontaReportSintetico(r) : layouts_comissoes::MontaRelatorio(r);
+      for (const QString& coluna : itens.colunas) EXPECT_NO_THROW(q.FieldByName(coluna)) << coluna.toStdString();
+      r.SetDataPipeline(q);
+      const auto doc = r.Generate();
+      QStringList textos;
+      for (int p = 0; p < doc->PageCount(); ++p) textos << doc->PageTexts(p);
+      // Analytic: advisor, date and grand totals; synthetic: the advisor's value and the grand total.
+      EXPECT_EQ(textos.count(QString::fromLatin1(c.total)), sintetico ? 2 : 3) << textos.join(" | ").right(400).toStdString();
+    }
+  }
+}
