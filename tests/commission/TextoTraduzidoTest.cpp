@@ -23,6 +23,8 @@ QString Traduzidos() {
     return n == QLatin1String("zovek.pkg_zovek.get_empresa") || n == QLatin1String("zovek.permissao_empresa");
   };
   names.isProcedure = [](const QString&) { return false; };
+  // The schema's DATE columns, by name.
+  names.isDateColumn = [](const QString& n) { return n == QLatin1String("data"); };
   const std::pair<const char*, QStringList> statements[] = {
       {"LinhaProducao", cc::LinhaProducao()},
       {"Relatorio", cc::Relatorio()},

@@ -72,3 +72,14 @@ TEST(DialectRules, DateArithmetic) {
       {"a chain", "select 1 + :d + 0.5 from dual", "select ora_add(ora_add(1, :p_d), 0.5) from dual"},
   });
 }
+
+TEST(DialectRules, TextComparison) {
+  Check({
+      {"a date and text", "select 1 from t where :d = '15/08/2026'", "select 1 from t where :p_d = ora_textdate('15/08/2026')"},
+      {"text and a date", "select 1 from t where '15/08/2026' < sysdate",
+       "select 1 from t where ora_textdate('15/08/2026') < ora_sysdate()"},
+      {"two texts", "select 1 from t where 'a ' = 'a'", "select 1 from t where 'a ' = 'a' COLLATE RTRIM"},
+      {"a column and text", "select 1 from t where a = 'x'", "select 1 from t where a = 'x'"},
+      {"a sum is left to its rule", "select 1 from t where :d + 1 > 'x'", "select 1 from t where ora_add(:p_d, 1) > 'x'"},
+  });
+}

@@ -233,6 +233,54 @@ TEST_F(Embedded, OracleFormsAnswerAsOracleDoes) {
       {"2.5 || ' kg'", Fails, "Unsupported construct: number 2.5 converted to text without a format"},
       {"to_char(25)", Text, "25"},
       {"(10 / 4 * 2) || ' kg'", Text, "5 kg"},
+      // REPLACE: a null or missing replacement removes, a null search leaves the text.
+      {"replace('abc','b',null)", Text, "ac"},
+      {"replace('abc','b','')", Text, "ac"},
+      {"replace('abc',null,'x')", Text, "abc"},
+      {"replace('abc','b')", Text, "ac"},
+      {"nvl(replace('a.b.c','.',''),'E')", Text, "abc"},
+      {"replace('b','b')", Null},
+      {"replace(null,'a','b')", Null},
+      {"power(-8, 1/3)", Fails, "ORA-01428: argument '-8' is out of range"},
+      {"power(-2, 3)", Number, "", -8},
+      {"power(2, 0.5)", Number, "", 1.4142135623730951},
+      // CHAR values compare blank-padded and keep their blanks.
+      {"case when 'a ' = 'a' then 'true' else 'false' end", Text, "true"},
+      {"case when cast('a' as char(3)) = 'a' then 'true' else 'false' end", Text, "true"},
+      {"length(cast('a' as char(3)))", Number, "", 3},
+      {"cast('abcd' as char(3))", Fails, "ORA-25137: Data value out of range"},
+      // EXTRACT of a date's fields.
+      {"extract(year from date '2026-08-15')", Number, "", 2026},
+      {"extract(month from to_date('2026-08-15','YYYY-MM-DD'))", Number, "", 8},
+      {"EXTRACT(DAY FROM DATE '2026-08-15' + 1)", Number, "", 16},
+      {"extract(hour from sysdate)", Fails, "Unsupported construct: EXTRACT(HOUR FROM ...)"},
+      // Oracle's text functions SQLite lacks.
+      {"lpad('7', 3, '0')", Text, "007"},
+      {"lpad('abc', 2)", Text, "ab"},
+      {"rpad('ab', 5, 'xy')", Text, "abxyx"},
+      {"lpad('a', 0)", Null},
+      {"rpad(null, 3)", Null},
+      {"translate('a-b-c', '-', '/')", Text, "a/b/c"},
+      {"translate('abc', 'ab', 'x')", Text, "xc"},
+      {"concat('a', null)", Text, "a"},
+      {"concat(null, null)", Null},
+      {"initcap('jo\u00e3o DA silva-ok')", Text, "Jo\u00e3o Da Silva-Ok"},
+      // Months: the last day of a month, or a day the other month lacks, is that month's last day.
+      {"to_char(add_months(date '2026-01-31', 1), 'DD/MM/YYYY')", Text, "28/02/2026"},
+      {"to_char(add_months(date '2026-02-28', 1), 'DD/MM/YYYY')", Text, "31/03/2026"},
+      {"to_char(add_months(to_date('2026-01-15 10:30','YYYY-MM-DD HH24:MI'), -2), 'DD/MM/YYYY HH24:MI')", Text,
+       "15/11/2025 10:30"},
+      {"to_char(last_day(date '2026-02-10'), 'DD/MM/YYYY')", Text, "28/02/2026"},
+      {"to_char(add_months(date '2026-01-31', 1) + 1, 'DD/MM/YYYY')", Text, "01/03/2026"},
+      {"months_between(date '2026-03-31', date '2026-02-28')", Number, "", 1},
+      {"months_between(date '2026-02-15', date '2026-01-01')", Number, "", 1 + 14.0 / 31},
+      {"add_months(null, 1)", Null},
+      {"next_day(date '2026-08-15', 'MONDAY')", Fails, "Unsupported construct: NEXT_DAY"},
+      // GREATEST and LEAST: null when an argument is; compared as the first argument's kind.
+      {"greatest(1, 3, 2)", Number, "", 3},
+      {"least('b', 'a', 'c')", Text, "a"},
+      {"greatest(1, null)", Null},
+      {"greatest('10', 9)", Text, "9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
@@ -253,6 +301,70 @@ TEST_F(Embedded, OracleFormsAnswerAsOracleDoes) {
         EXPECT_DOUBLE_EQ(v.toDouble(), c.number) << v.toString().toStdString();
         break;
     }
+  }
+}
+
+// Where a date meets text (||, a text function, a comparison with a text
+// literal) its text is the session's date format; before the session sets
+// one, that is refused. A DATE column ± n counts in days wherever it stands.
+TEST_F(Embedded, DatesMeetTextInTheSessionsFormat) {
+  Script("create table zovek.dias(data date);"
+         "insert into zovek.dias values ('2026-08-15 00:00:00');");
+  const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+  struct Case {
+    const char* form;
+    const char* before;  // the answer before the session sets a format, or nullptr: refused
+    QString after;       // the answer under DD/MM/YYYY
+  } cases[] = {
+      {"'x' || to_date('2026-08-15','YYYY-MM-DD')", nullptr, "x15/08/2026"},
+      {"'x' || trunc(sysdate)", nullptr, "x" + today},
+      {"'x' || (date '2026-08-15' + 1)", nullptr, "x16/08/2026"},
+      {"'x' || data", nullptr, "x15/08/2026"},
+      {"concat('x', data)", nullptr, "x15/08/2026"},
+      {"length(date '2026-08-15')", nullptr, "10"},
+      {"substr(to_date('2026-08-15','YYYY-MM-DD'),1,10)", nullptr, "15/08/2026"},
+      {"upper(data + 1)", nullptr, "16/08/2026"},
+      {"case when data = '15/08/2026' then 'same' else 'other' end", nullptr, "same"},
+      {"case when '16/08/2026' > data then 'later' else 'not later' end", nullptr, "later"},
+      {"to_char(data + 1, 'YYYY-MM-DD')", "2026-08-16", "2026-08-16"},
+      {"to_char(data - 0.5, 'YYYY-MM-DD HH24:MI')", "2026-08-14 12:00", "2026-08-14 12:00"},
+      {"case when data + 1 > data then 'later' else 'not later' end", "later", "later"},
+      {"data - to_date('2026-08-01','YYYY-MM-DD')", "14", "14"},
+      {"'x' || to_char(data, 'YYYY')", "x2026", "x2026"},
+  };
+  for (bool session : {false, true}) {
+    if (session) Exec("BEGIN TESTS.NLS; END;");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromUtf8(c.form), session ? "after" : "before").toStdString());
+      QVariant v;
+      const QString e = ErrorOf([&] { v = Scalar(QStringLiteral("select %1 from zovek.dias").arg(QString::fromUtf8(c.form))); });
+      if (!session && !c.before) {
+        EXPECT_TRUE(e.startsWith("Unsupported construct: a date converted to or from text without a format")) << e.toStdString();
+        continue;
+      }
+      EXPECT_EQ(e, "<no error>");
+      EXPECT_EQ(v.toString(), session ? c.after : QString::fromUtf8(c.before));
+    }
+  }
+  // A comparison with text in another format is Oracle's error.
+  EXPECT_TRUE(ErrorOf([&] { Scalar("select count(*) from zovek.dias where data = '2026-08-15'"); })
+                  .startsWith("ORA-01861: literal does not match format string"));
+}
+
+// TO_CHAR and a text literal are text whatever they look like.
+TEST_F(Embedded, TextThatLooksLikeADateIsText) {
+  const char* forms[] = {
+      "to_char(date '2026-08-15','YYYY-MM-DD HH24:MI:SS')",
+      "'2026-08-15 10:00:00'",
+      "'2026-08-15 10:00:00' || ''",
+      "substr('2026-08-15 10:00:00', 1)",
+  };
+  for (const char* form : forms) {
+    auto q = Sql(QStringLiteral("select %1 t, sysdate d from dual").arg(QString::fromUtf8(form)));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).DataType(), db::FieldType::Text) << form;
+    EXPECT_EQ(q->Fields(0).AsString().left(10), "2026-08-15") << form;
+    EXPECT_EQ(q->Fields(1).DataType(), db::FieldType::DateTime) << form;
   }
 }
 

@@ -50,7 +50,7 @@ TEST(DemoData, CoversTheCasesTheReportDistinguishes) {
        "select count(distinct c.id_especie_gado) = 5 from zovek_pec.lote_abate_preco l "
        "join zovek_pec.classificacao_pesagem c on c.id_classificacao_pesagem = l.id_classificacao_pesagem"},
       {"both weight types", "select count(distinct tipo_peso) = 2 from zovek_pec.lote_abate_preco"},
-      {"several months", "select count(distinct substr(data, 1, 7)) >= 4 from zovek_pec.lote_abate"},
+      {"several months", "select count(distinct to_char(data, 'YYYY-MM')) >= 4 from zovek_pec.lote_abate"},
       {"cancelled settlements", "select count(*) > 0 from zovek_pec.acerto where cancelado = 1"},
       {"entry invoices D, C, complement",
        "select count(distinct case when complemento = 1 then 'X' else tipo end) = 4 from zovek_mat.nota_entrada"},

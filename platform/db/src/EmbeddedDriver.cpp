@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <optional>
 #include <mutex>
 
 #include <fcntl.h>
@@ -112,12 +113,14 @@ FieldType declaredType(const char* decl) {
 
 class SqliteCursor : public Cursor, public RowSource {
  public:
-  SqliteCursor(sqlite3* db, sqlite3_stmt* st, bool hasRow, const QSet<QString>& quotedNames)
+  SqliteCursor(sqlite3* db, sqlite3_stmt* st, bool hasRow, const QSet<QString>& quotedNames,
+               const QSet<int>& textColumns)
       : db_(db), st_(st), pending_(hasRow) {
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i) {
       names_ << oracle::ResultName(QString::fromUtf8(sqlite3_column_name(st, i)), quotedNames);
       FieldType t = declaredType(sqlite3_column_decltype(st, i));
+      if (t == FieldType::Unknown && textColumns.contains(i)) t = FieldType::Text;
       if (t == FieldType::Unknown && hasRow) {
         switch (sqlite3_column_type(st, i)) {
           // An expression's number is Oracle's NUMBER: Float, even when its first value is whole.
@@ -250,10 +253,12 @@ class Connection : public DriverConnection, public RoutineContext {
     oracle::Names names;
     names.isFunction = [this](const QString& n) { return functions_.count(n) > 0; };
     names.isProcedure = [this](const QString& n) { return procedures_.count(n) > 0; };
+    names.isDateColumn = [this](const QString& n) { return dateColumns().contains(n); };
     const oracle::Statement st = oracle::Translate(sql, names, dateParams);
+    if (definesSchema(st.sql)) dateColumns_.reset();
     switch (st.kind) {
       case oracle::Statement::Kind::Plain:
-        return run(st.sql, params, sql, st.quotedNames);
+        return run(st.sql, params, sql, st.quotedNames, st.textColumns);
       case oracle::Statement::Kind::Transaction:
         return run(folder_ ? immediate(st.sql) : st.sql, params, sql, st.quotedNames);
       case oracle::Statement::Kind::Block:
@@ -309,6 +314,7 @@ class Connection : public DriverConnection, public RoutineContext {
   sqlite3* Native() const { return db_; }
 
   void Script(const QString& sql) {
+    dateColumns_.reset();
     char* err = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
       const QString msg = QString::fromUtf8(err ? err : "unknown error");
@@ -353,7 +359,7 @@ class Connection : public DriverConnection, public RoutineContext {
   }
 
   std::unique_ptr<Cursor> run(const QString& text, const std::vector<BoundParam>& params, const QString& original,
-                              const QSet<QString>& quotedNames = {}) {
+                              const QSet<QString>& quotedNames = {}, const QSet<int>& textColumns = {}) {
     sqlite3_stmt* st = prepare(text, original);
     bind(st, params);
     const bool inTransaction = !sqlite3_get_autocommit(db_) && !inBlock_;
@@ -384,7 +390,7 @@ class Connection : public DriverConnection, public RoutineContext {
       sqlite3_finalize(st);
       return nullptr;
     }
-    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW, quotedNames);
+    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW, quotedNames, textColumns);
   }
 
   QVariantList evaluate(const QString& select, const std::vector<BoundParam>& params, const QString& original) {
@@ -483,6 +489,29 @@ class Connection : public DriverConnection, public RoutineContext {
   std::map<QString, std::unique_ptr<RoutineData>> functions_;
   std::map<QString, Routine> procedures_;
   std::map<QString, std::function<bool(const QString&)>> roles_;
+  std::optional<QSet<QString>> dateColumns_;  // read again after a change of the schema
+
+  static bool definesSchema(const QString& sql) {
+    const QString head = sql.trimmed().left(6).toUpper();
+    return head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("ALTER")) ||
+           head.startsWith(QLatin1String("DROP"));
+  }
+
+  // The names of every column a table of any schema declares DATE, for the
+  // translator: such a column ± n counts in days and meets text in the session's format.
+  const QSet<QString>& dateColumns() {
+    if (dateColumns_) return *dateColumns_;
+    QSet<QString> names;
+    std::vector<QString> schemas;
+    for (const QVariantList& row : Rows(QStringLiteral("select name from pragma_database_list"), {}))
+      schemas.push_back(row.value(0).toString());
+    for (const QString& schema : schemas) {
+      const QString q = QStringLiteral("select lower(c.name) from \"%1\".sqlite_master m, pragma_table_info(m.name, '%1') c "
+                                       "where m.type = 'table' and upper(c.type) like '%DATE%'").arg(schema);
+      for (const QVariantList& row : Rows(q, {})) names.insert(row.value(0).toString());
+    }
+    return *(dateColumns_ = std::move(names));
+  }
 };
 
 // The connection's main database holds nothing. In a server folder it is a

@@ -530,6 +530,205 @@ void fnFold(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
+// Text of a value as Oracle's text functions take it, null as none.
+bool textArg(sqlite3_value* v, QString& out) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return false;
+    case SQLITE_FLOAT: out = numberText(sqlite3_value_double(v)); return true;
+    default: out = FromSqlite(v).toString(); return true;
+  }
+}
+
+void resultText(sqlite3_context* ctx, const QString& s) {
+  if (s.isEmpty()) return sqlite3_result_null(ctx);  // Oracle's empty text is null
+  ToSqlite(ctx, s);
+}
+
+// REPLACE(s, search[, replacement]): a null or missing replacement removes
+// the search text; a null search leaves s as it is.
+void fnReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    QString s, search, with;
+    if (!textArg(argv[0], s)) return sqlite3_result_null(ctx);
+    if (!textArg(argv[1], search)) return resultText(ctx, s);
+    if (argc > 2) textArg(argv[2], with);
+    resultText(ctx, s.replace(search, with));
+  });
+}
+
+// POWER(m, n): a negative m takes only a whole n.
+void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+      return sqlite3_result_null(ctx);
+    const double m = numberOf(argv[0]), n = numberOf(argv[1]);
+    if (m < 0 && std::floor(n) != n)
+      throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(QString::number(m, 'g', 15)));
+    if (m == 0 && n < 0) throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(0));
+    sqlite3_result_double(ctx, std::pow(m, n));
+  });
+}
+
+// LPAD and RPAD(s, n[, pad]): s cut or padded to n characters.
+template <bool Left>
+void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    QString s, pad = QStringLiteral(" ");
+    if (!textArg(argv[0], s) || sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    if (argc > 2 && !textArg(argv[2], pad)) return sqlite3_result_null(ctx);
+    const double n = std::trunc(numberOf(argv[1]));
+    if (n < 1 || pad.isEmpty()) return sqlite3_result_null(ctx);
+    const qsizetype width = qsizetype(std::min(n, 32767.0));
+    if (s.size() >= width) return resultText(ctx, s.left(width));
+    QString fill;
+    while (fill.size() < width - s.size()) fill += pad;
+    fill.truncate(width - s.size());
+    resultText(ctx, Left ? fill + s : s + fill);
+  });
+}
+
+// TRANSLATE(s, from, to): each character of from becomes the one at its
+// place in to, or goes when to is shorter.
+void fnTranslate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    QString s, from, to;
+    if (!textArg(argv[0], s) || !textArg(argv[1], from) || !textArg(argv[2], to)) return sqlite3_result_null(ctx);
+    QString out;
+    for (const QChar c : s) {
+      const qsizetype i = from.indexOf(c);
+      if (i < 0) out += c;
+      else if (i < to.size()) out += to[i];
+    }
+    resultText(ctx, out);
+  });
+}
+
+// INITCAP(s): each word's first letter upper case, the rest lower; words are
+// runs of letters and digits.
+void fnInitcap(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    QString s;
+    if (!textArg(argv[0], s)) return sqlite3_result_null(ctx);
+    bool start = true;
+    for (QChar& c : s) {
+      c = start ? c.toUpper() : c.toLower();
+      start = !c.isLetterOrNumber();
+    }
+    resultText(ctx, s);
+  });
+}
+
+// GREATEST and LEAST: null when any argument is; compared as the first
+// argument's kind, a number or text.
+template <bool Greatest>
+void fnExtreme(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    for (int i = 0; i < argc; ++i)
+      if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    if (numeric(sqlite3_value_type(argv[0]))) {
+      int best = 0;
+      double value = numberOf(argv[0]);
+      for (int i = 1; i < argc; ++i) {
+        const double v = numberOf(argv[i]);
+        if (Greatest ? v > value : v < value) best = i, value = v;
+      }
+      if (numeric(sqlite3_value_type(argv[best]))) return sqlite3_result_value(ctx, argv[best]);
+      return sqlite3_result_double(ctx, value);
+    }
+    QByteArray value = FromSqlite(argv[0]).toString().toUtf8();
+    for (int i = 1; i < argc; ++i) {
+      QString t;
+      textArg(argv[i], t);
+      const QByteArray v = t.toUtf8();
+      if (Greatest ? v > value : v < value) value = v;
+    }
+    sqlite3_result_text(ctx, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+  });
+}
+
+QDate lastDayOf(const QDate& d) { return QDate(d.year(), d.month(), d.daysInMonth()); }
+
+// ADD_MONTHS(d, n): the same day n months on; the last day of a month, or a
+// day the other month lacks, gives that month's last day. The time stays.
+void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+      return sqlite3_result_null(ctx);
+    const QDateTime dt = asDate(FromSqlite(argv[0]));
+    if (!dt.isValid()) throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+    const int n = int(std::trunc(numberOf(argv[1])));
+    const QDate d = dt.date();
+    const QDate first = QDate(d.year(), d.month(), 1).addMonths(n);
+    const QDate to = d == lastDayOf(d) || d.day() > first.daysInMonth() ? lastDayOf(first)
+                                                                       : QDate(first.year(), first.month(), d.day());
+    ToSqlite(ctx, QDateTime(to, dt.time(), Qt::UTC));
+  });
+}
+
+void fnLastDay(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QDateTime dt = asDate(FromSqlite(argv[0]));
+    if (!dt.isValid()) throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+    ToSqlite(ctx, QDateTime(lastDayOf(dt.date()), dt.time(), Qt::UTC));
+  });
+}
+
+// MONTHS_BETWEEN(a, b): whole months when the days of the month are the same
+// or both the last; otherwise the rest in days of a 31-day month.
+void fnMonthsBetween(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+      return sqlite3_result_null(ctx);
+    const QDateTime a = asDate(FromSqlite(argv[0])), b = asDate(FromSqlite(argv[1]));
+    if (!a.isValid() || !b.isValid())
+      throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+    const QDate x = a.date(), y = b.date();
+    const double months = (x.year() - y.year()) * 12.0 + (x.month() - y.month());
+    if (x.day() == y.day() || (x == lastDayOf(x) && y == lastDayOf(y))) return sqlite3_result_double(ctx, months);
+    const double seconds = (x.day() - y.day()) * 86400.0 + (a.time().msecsSinceStartOfDay() - b.time().msecsSinceStartOfDay()) / 1000.0;
+    sqlite3_result_double(ctx, months + seconds / (31.0 * 86400.0));
+  });
+}
+
+void fnNextDay(sqlite3_context* ctx, int, sqlite3_value**) {
+  sqlite3_result_error(ctx, "Unsupported construct: NEXT_DAY (its day names are the session's NLS_DATE_LANGUAGE)", -1);
+}
+
+// EXTRACT(YEAR | MONTH | DAY FROM d), as the translator writes it.
+void fnExtract(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QDateTime dt = asDate(FromSqlite(argv[1]));
+    if (!dt.isValid()) throw Error(QStringLiteral("ORA-30076: invalid extract field for extract source"));
+    const QString field = FromSqlite(argv[0]).toString();
+    const QDate d = dt.date();
+    sqlite3_result_int64(ctx, field == "YEAR" ? d.year() : field == "MONTH" ? d.month() : d.day());
+  });
+}
+
+// CAST(x AS CHAR(n)): blank-padded to n characters.
+void fnChar(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    QString s;
+    if (!textArg(argv[0], s)) return sqlite3_result_null(ctx);
+    const qsizetype n = qsizetype(numberOf(argv[1]));
+    if (s.size() > n) throw Error(QStringLiteral("ORA-25137: Data value out of range"));
+    resultText(ctx, s.leftJustified(n, QLatin1Char(' ')));
+  });
+}
+
+// Text compared with a date: read in the session's date format, as Oracle converts it.
+void fnTextDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    const QVariant v = FromSqlite(argv[0]);
+    if (v.isNull()) return sqlite3_result_null(ctx);
+    const QDateTime dt = ParseDate(v.toString(), sessionDateFormat(ctx));
+    if (!dt.isValid()) throw Error(QStringLiteral("ORA-01861: literal does not match format string: '%1'").arg(v.toString()));
+    ToSqlite(ctx, dt);
+  });
+}
+
 }  // namespace
 
 QString FormatDate(const QDateTime& dt, const QString& oracleFormat) {
@@ -662,6 +861,13 @@ void InstallFunctions(sqlite3* db, SessionInfo* s) {
       {"ora_add", 2, det, fnDateArithmetic<false>}, {"ora_sub", 2, det, fnDateArithmetic<true>},
       {"ora_divisor", 1, det, fnDivisor},  {"ora_round", 1, det, fnRound}, {"ora_round", 2, det, fnRound},
       {"ora_substr", 2, det, fnSubstr},    {"ora_substr", 3, det, fnSubstr}, {"mod", 2, det, fnMod},
+      {"replace", 2, det, fnReplace},      {"replace", 3, det, fnReplace},   {"power", 2, det, fnPower},
+      {"lpad", 2, det, fnPad<true>},       {"lpad", 3, det, fnPad<true>},    {"rpad", 2, det, fnPad<false>},
+      {"rpad", 3, det, fnPad<false>},      {"translate", 3, det, fnTranslate}, {"initcap", 1, det, fnInitcap},
+      {"concat", 2, det, fnConcat},        {"greatest", -1, det, fnExtreme<true>}, {"least", -1, det, fnExtreme<false>},
+      {"add_months", 2, det, fnAddMonths}, {"last_day", 1, det, fnLastDay},  {"months_between", 2, det, fnMonthsBetween},
+      {"next_day", 2, det, fnNextDay},     {"ora_extract", 2, det, fnExtract}, {"ora_char", 2, det, fnChar},
+      {"ora_textdate", 1, SQLITE_UTF8, fnTextDate},
   };
   for (const F& f : fns) sqlite3_create_function_v2(db, f.name, f.args, f.flags, s, f.fn, nullptr, nullptr, nullptr);
 }

@@ -96,6 +96,42 @@ QString tokenValue(const Token& x) {
   return x.text;
 }
 
+// The items of a SELECT list that are text by their form: a text literal, a
+// || chain, TO_CHAR or a text function. Their value may look like a date
+// ('2026-08-15 10:00:00') and stays text.
+QSet<int> textColumns(const Tokens& t, int b, int e) {
+  QSet<int> out;
+  const int select = NextSignificant(t, b, e);
+  if (select >= e || !t[size_t(select)].Is("SELECT")) return out;
+  const Units u(t, select + 1, e);
+  static const QSet<QString> textCalls = {"to_char", "substr", "upper", "lower", "initcap", "trim", "ltrim", "rtrim",
+                                          "replace", "lpad", "rpad", "translate", "concat"};
+  int item = 0;
+  size_t first = u.NextSignificant(0);
+  if (first < u.size() && (u.Head(first).Is("DISTINCT") || u.Head(first).Is("ALL"))) first = u.NextSignificant(first + 1);
+  bool text = false;
+  for (size_t k = first; k < u.size(); k = u.NextSignificant(k + 1)) {
+    const Token& x = u.Head(k);
+    const bool end = u[k].kind == Unit::Chain && x.Is("FROM");
+    if (end || u.IsSymbol(k, ",")) {
+      if (text) out.insert(item);
+      if (end) break;
+      ++item;
+      first = u.NextSignificant(k + 1);
+      text = false;
+      continue;
+    }
+    if (k == first)
+      text = (u[k].kind == Unit::Other && x.kind == Tok::String) ||
+             (u[k].kind == Unit::Call && x.kind == Tok::Ident && textCalls.contains(x.text.toLower()));
+    else if (u.IsConcat(k))
+      text = true;
+    else if (u[k].kind == Unit::Other && x.kind == Tok::Symbol)
+      text = false;  // an operator after the first operand: the item is an expression
+  }
+  return out;
+}
+
 // SET ROLE name [IDENTIFIED BY password]; s: the significant tokens.
 Statement setRole(const Tokens& t, const std::vector<int>& s) {
   Statement st;
@@ -230,7 +266,9 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
     st = block(r, names, t, s);
   } else {
     st.kind = Statement::Kind::Plain;
-    st.sql = rewriteDml(r, t, 0, statementEnd(t));
+    const int end = statementEnd(t);
+    st.sql = rewriteDml(r, t, 0, end);
+    st.textColumns = textColumns(t, 0, end);
   }
   st.quotedNames = std::move(quotedNames);
   return st;

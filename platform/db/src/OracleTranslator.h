@@ -26,6 +26,7 @@ struct Statement {
   QString role;            // SetRole
   QString password;        // SetRole; never shown
   QSet<QString> quotedNames;  // every double-quoted identifier, as written without quotes
+  QSet<int> textColumns;      // Plain: result columns that are text whatever their value looks like
 };
 
 // A result column's name as Oracle gives it: upper case, unless it was written in double quotes.
@@ -34,6 +35,7 @@ QString ResultName(const QString& name, const QSet<QString>& quotedNames);
 struct Names {
   std::function<bool(const QString&)> isFunction;   // lower-case qualified name
   std::function<bool(const QString&)> isProcedure;
+  std::function<bool(const QString&)> isDateColumn;  // lower-case column name some table declares DATE
 };
 
 // Raises db::Error("Unsupported construct: ...") for Oracle forms it does not run.

@@ -8,6 +8,7 @@
 #include "platform/db/src/RuleDateArithmetic.h"
 #include "platform/db/src/RuleDivisor.h"
 #include "platform/db/src/RuleNullOrdering.h"
+#include "platform/db/src/RuleTextComparison.h"
 #include "db/Db.h"
 
 #include <QStringList>
@@ -21,7 +22,18 @@ namespace {
 
 using Rule = std::optional<Rewrite> (*)(Rewriter&, const Units&, size_t k, size_t previous);
 // Tried in order at each operand; the first that takes it writes it.
-const Rule kRules[] = {RuleConcatenation, RuleDivisor, RuleDateArithmetic};
+const Rule kRules[] = {RuleConcatenation, RuleDivisor, RuleDateArithmetic, RuleTextComparison};
+
+// Oracle's text functions: a date among their arguments is its text in the session's format.
+bool textFunction(const QString& name) {
+  static const QSet<QString> names = {"length", "substr", "instr", "upper", "lower", "initcap", "trim", "ltrim",
+                                      "rtrim", "replace", "lpad", "rpad", "translate", "concat"};
+  return names.contains(name);
+}
+
+[[noreturn]] void refuse(const QString& what) {
+  throw Error(QStringLiteral("Unsupported construct: ") + what);
+}
 
 // The identifier chain starting at b, lower case without quotes, and where it ends.
 QString chainName(const Tokens& t, int b, int e, int* end, bool* plain) {
@@ -53,9 +65,84 @@ bool Rewriter::IsDate(const Tokens& t, const Unit& u) const {
 
 bool Rewriter::MayBeDate(const Tokens& t, const Unit& u) const {
   if (IsDate(t, u)) return true;
-  if (u.kind != Unit::Call || u.e - u.b < 2) return false;
   const Token& x = t[size_t(u.b)];
-  return x.kind == Tok::Ident && (x.Is("TO_DATE") || x.Is("TRUNC") || x.Is("ROUND"));
+  if (u.kind == Unit::Chain) {
+    const Token& last = t[size_t(u.e - 1)];
+    return last.kind == Tok::Ident && names_.isDateColumn && names_.isDateColumn(last.text.toLower());
+  }
+  if (u.kind == Unit::Group) {
+    const Units inner(t, u.b + 1, u.e - 1);
+    const size_t first = inner.NextSignificant(0);
+    return first < inner.size() && DateValued(inner, first, inner.size() - 1);
+  }
+  if (u.kind != Unit::Call || u.e - u.b < 2) return false;
+  return x.kind == Tok::Ident && (x.Is("TO_DATE") || x.Is("TRUNC") || x.Is("ROUND") || x.Is("ADD_MONTHS") ||
+                                  x.Is("LAST_DAY"));
+}
+
+bool Rewriter::DateValued(const Units& u, size_t first, size_t last) const {
+  first = u.NextSignificant(first);
+  if (first > last || !MayBeDate(u.tokens, u[first])) return false;
+  bool minus = false;
+  for (size_t k = u.NextSignificant(first + 1); k <= last && k < u.size(); k = u.NextSignificant(k + 1)) {
+    if (u.IsSymbol(k, "+-*/")) {
+      minus = u.Head(k).text == QLatin1String("-");
+      continue;
+    }
+    if (u[k].kind == Unit::Other && u.Head(k).kind == Tok::Symbol) return false;  // another operator
+    if (minus && MayBeDate(u.tokens, u[k])) return false;                           // date - date: days
+  }
+  return true;
+}
+
+// The arguments of a text function, a date among them as its text.
+QString Rewriter::textArguments(const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  std::vector<std::pair<size_t, size_t>> args;
+  size_t start = 0;
+  for (size_t k = 0; k <= u.size(); ++k)
+    if (k == u.size() || u.IsSymbol(k, ",")) {
+      args.push_back({start, k});
+      start = k + 1;
+    }
+  bool dated = false;
+  for (const auto& [from, to] : args) dated = dated || (from < to && DateValued(u, from, to - 1));
+  if (!dated) return Range(t, b, e);
+  QString out;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const auto [from, to] = args[i];
+    if (i > 0) out += ',';
+    if (from >= to) continue;
+    const bool date = DateValued(u, from, to - 1);
+    out += date ? "ora_datetext(" + Span(u, from, to - 1) + ")" : Span(u, from, to - 1);
+  }
+  return out;
+}
+
+// EXTRACT(field FROM date): the fields a DATE has.
+QString Rewriter::extract(const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  const size_t field = u.NextSignificant(0), from = u.NextSignificant(field + 1);
+  if (from >= u.size() || !u.Head(from).Is("FROM")) refuse(QStringLiteral("EXTRACT without FROM"));
+  const QString name = u.Head(field).text.toUpper();
+  if (name == "HOUR" || name == "MINUTE" || name == "SECOND")
+    refuse(QStringLiteral("EXTRACT(%1 FROM ...) (Oracle takes it from a TIMESTAMP only, and a DATE and a "
+                               "TIMESTAMP are alike on this server)").arg(name));
+  if (name != "YEAR" && name != "MONTH" && name != "DAY") refuse(QStringLiteral("EXTRACT(%1 FROM ...)").arg(name));
+  return "ora_extract('" + name + "', " + Range(t, u[from].e, e) + ")";
+}
+
+// CAST(x AS CHAR(n)): blank-padded to n; any other type as SQLite casts it.
+QString Rewriter::cast(const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  size_t as = u.size(), type = u.size();
+  for (size_t k = 0; k < u.size(); ++k)
+    if (u[k].kind == Unit::Chain && u.Head(k).Is("AS")) as = k;
+  if (as < u.size()) type = u.NextSignificant(as + 1);
+  if (type >= u.size() || !(u.Head(type).Is("CHAR") || u.Head(type).Is("NCHAR")) || as == 0) return Range(t, b, e);
+  const int open = NextSignificant(t, u[type].b + 1, u[type].e);
+  const QString size = u[type].kind == Unit::Call ? Range(t, open + 1, u[type].e - 1) : QStringLiteral("1");
+  return "ora_char(" + Span(u, 0, as - 1) + ", " + size.trimmed() + ")";
 }
 
 QString Rewriter::call(const Tokens& t, const Unit& u) {
@@ -78,7 +165,14 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   QString between;
   int open = chainEnd;
   while (t[size_t(open)].kind != Tok::Symbol || t[size_t(open)].text != "(") between += t[size_t(open++)].text;
-  const QString args = Range(t, open + 1, u.e - 1);
+  if (plain && !qualified && name == "extract") return extract(t, open + 1, u.e - 1);
+  if (plain && !qualified && name == "cast") {
+    const QString c = cast(t, open + 1, u.e - 1);
+    if (c.startsWith(QLatin1String("ora_char("))) return c;
+    return head + between + "(" + c + ")";
+  }
+  const QString args = plain && !qualified && textFunction(name) ? textArguments(t, open + 1, u.e - 1)
+                                                                 : Range(t, open + 1, u.e - 1);
   if (plain && !qualified) {
     // SQLite's namesakes answer otherwise: SUBSTR from 0 or past the
     // end, ROUND to places below zero, an empty text not null.

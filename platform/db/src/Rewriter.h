@@ -32,11 +32,19 @@ class Rewriter {
 
   // A date parameter, SYSDATE or DATE '...'.
   bool IsDate(const Tokens& t, const Unit& u) const;
-  // An operand of + or - that may be a date: then the sum is in days.
+  // An operand that may be a date: the above, a DATE column, a call that
+  // gives a date (TO_DATE, TRUNC, ROUND, ADD_MONTHS, LAST_DAY) or a
+  // parenthesised date expression. A sum with one is in days, and its text
+  // is in the session's date format.
   bool MayBeDate(const Tokens& t, const Unit& u) const;
+  // Units first..last (blanks aside) are a date ± days.
+  bool DateValued(const Units& u, size_t first, size_t last) const;
 
  private:
   QString call(const Tokens& t, const Unit& u);
+  QString textArguments(const Tokens& t, int b, int e);
+  QString extract(const Tokens& t, int b, int e);
+  QString cast(const Tokens& t, int b, int e);
   std::optional<Rewrite> rewriteAt(const Units& u, size_t k, size_t previous);
 
   const Names& names_;

@@ -12,7 +12,7 @@ std::optional<Rewrite> RuleConcatenation(Rewriter& r, const Units& u, size_t k, 
   QStringList ops;
   auto operand = [&](size_t idx) {
     const QString s = r.Operand(u.tokens, u[idx]);
-    ops << (r.IsDate(u.tokens, u[idx]) ? "ora_datetext(" + s + ")" : s);
+    ops << (r.MayBeDate(u.tokens, u[idx]) ? "ora_datetext(" + s + ")" : s);
   };
   operand(k);
   while (n < u.size() && u.IsConcat(n)) {

@@ -1,0 +1,13 @@
+#pragma once
+// A comparison where a date meets a text literal: the text is read as a date
+// in the session's format, as Oracle converts it. Two CHAR values (text
+// literals, CAST(... AS CHAR(n))) compare blank-padded.
+
+#include "platform/db/src/Rewriter.h"
+
+namespace db::oracle {
+
+// The comparison that starts at unit k, when its two operands are single units.
+std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k, size_t previous);
+
+}  // namespace db::oracle
