@@ -92,8 +92,9 @@ TEST_P(SomasExatas, EveryTotalIsTheExactSumRoundedAtThePrint) {
   EXPECT_EQ(Linhas(analitico, "Total Assessor Pecuário"), QStringList{"Total Assessor Pecuário " + cabecas + " " + total});
   EXPECT_EQ(Linhas(analitico, "Total Data"), QStringList{"Total Data " + cabecas + " " + total});
   EXPECT_EQ(Linhas(analitico, "TOTAL GERAL"), QStringList{"TOTAL GERAL " + cabecas + " " + total});
-  if (!c.umPecuaristaPorLote)
+  if (!c.umPecuaristaPorLote) {
     EXPECT_EQ(Linhas(analitico, "Total Pecuarista"), QStringList{"Total Pecuarista " + cabecas + " " + total});
+  }
 
   // The statement's own total, which the spreadsheet shows, is the server's SUM.
   f->Q_Relatorio.Open();
