@@ -331,8 +331,6 @@ TEST_F(Serializer, XsiTypeIsLookedUpInTheNamespaceItsPrefixNames) {
   };
   const Case cases[] = {
       {"<Filho i:type=\"o:Derivado\"><Nome>n</Nome><o:Extra>e</o:Extra></Filho>", true},
-      // Unprefixed: the default namespace, where no Derivado is registered.
-      {"<Filho i:type=\"Derivado\"><Nome>n</Nome><Extra>e</Extra></Filho>", false},
       // The prefix bound on the element itself.
       {"<Filho xmlns:z=\"http://schemas.datacontract.org/2004/07/Teste.Outro\" i:type=\"z:Derivado\">"
        "<Nome>n</Nome><z:Extra>e</z:Extra></Filho>",
@@ -351,6 +349,38 @@ TEST_F(Serializer, XsiTypeIsLookedUpInTheNamespaceItsPrefixNames) {
   EXPECT_THROW(soap::readObject<Tudo>(tudo("<Filho i:type=\"zz:Derivado\"/>")), soap::SoapError);
   // A registered class that does not derive from the declared one.
   EXPECT_THROW(soap::readObject<Tudo>(tudo("<Filho i:type=\"Lista\"/>")), soap::SoapError);
+}
+
+// A type this side does not know would lose the members it adds: refused,
+// wherever its name stands. SOAP encoding's struct and XML Schema's ur-type
+// add nothing and read as the declared type.
+TEST_F(Serializer, XsiTypeNamingNoKnownTypeIsRefused) {
+  const char* refused[] = {
+      "<Filho i:type=\"Nada\"><Nome>n</Nome></Filho>",
+      "<Filho xmlns:z=\"urn:z\" i:type=\"z:Nada\"><Nome>n</Nome></Filho>",
+      // Unprefixed: the default namespace, where no Derivado is registered.
+      "<Filho i:type=\"Derivado\"><Nome>n</Nome><Extra>e</Extra></Filho>",
+      "<Filho xmlns:x=\"http://www.w3.org/2001/XMLSchema\" i:type=\"x:string\">n</Filho>",
+      // Known, but an array and an enumeration.
+      "<Filho i:type=\"ArrayOfItem\"/>",
+      "<Filho i:type=\"Cor\"/>",
+      "<Itens><Item i:type=\"Nada\"><Nome>n</Nome></Item></Itens>",
+  };
+  for (const char* c : refused) EXPECT_THROW(soap::readObject<Tudo>(tudo(c)), soap::SoapError) << c;
+  EXPECT_NE(errorOf([] { soap::readObject<Tudo>(tudo("<Filho i:type=\"Nada\"/>")); }).find("Nada"), std::string::npos);
+  EXPECT_THROW(soap::readObject<Item>(QByteArray("<Item xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+                                                 "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:type=\"Nada\"/>")),
+               soap::SoapError);
+  const char* read[] = {
+      "<Filho xmlns:e=\"http://schemas.xmlsoap.org/soap/encoding/\" i:type=\"e:Struct\"><Nome>n</Nome></Filho>",
+      "<Filho xmlns:x=\"http://www.w3.org/2001/XMLSchema\" i:type=\"x:anyType\"><Nome>n</Nome></Filho>",
+      "<Filho i:type=\"Item\"><Nome>n</Nome></Filho>",
+  };
+  for (const char* c : read) {
+    const auto r = soap::readObject<Tudo>(tudo(c));
+    ASSERT_NE(r->Filho(), nullptr) << c;
+    EXPECT_EQ(r->Filho()->Nome(), QStringLiteral("n")) << c;
+  }
 }
 
 TEST_F(Serializer, VariantReadsBackWithTheTypeItWasWrittenWith) {

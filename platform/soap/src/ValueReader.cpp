@@ -404,9 +404,13 @@ const TypeInfo& In::classFor(const TypeInfo& declared) {
   if (!r.resolve(prefix, ns)) throw SoapError("xsi:type " + std::string(type) + " uses an undeclared prefix");
   const TypeTable& d = tableOf(declared);
   if (local == d.xmlName && ns == d.ns) return declared;
+  // SOAP encoding's own (SOAP-ENC:Struct) and XML Schema's ur-type say no more than the declaration.
+  if (ns == kEnc || (ns == kXsd && local == "anyType")) return declared;
   const TypeInfo* t = RemClassRegistry::Instance().findType(ns, local);
-  if (!t || t->typeKind != TypeKind::Class) return declared;
-  if (!derivesFrom(t, &declared)) throw SoapError("xsi:type " + std::string(local) + " is not a " + declared.cppName);
+  // A type this side does not know would drop the members it adds.
+  if (!t) throw SoapError("xsi:type " + std::string(type) + " names no type known here (" + r.where(r.tagStart()) + ")");
+  if (t->typeKind != TypeKind::Class || !derivesFrom(t, &declared))
+    throw SoapError("xsi:type " + std::string(local) + " is not a " + declared.cppName);
   return *t;
 }
 
