@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "tests/soap/ErrorOf.h"
 #include "tests/soap/TestContract.h"
@@ -98,6 +99,46 @@ TEST_F(Serializer, AbsentMembersStayUnsetAfterReading) {
   EXPECT_FALSE(r->Filho_Specified());
   EXPECT_FALSE(r->Itens_Specified());
   EXPECT_EQ(r->Filho(), nullptr);
+}
+
+// Each written at its own type's shortest text that reads back the same, a
+// negative zero with its sign, as gSOAP writes them.
+TEST_F(Serializer, FloatsAndNegativeZeroWriteTheShortestTextOfTheirOwnType) {
+  struct Case {
+    double real;
+    float flutuante;
+    const char* realText;
+    const char* flutuanteText;
+  };
+  constexpr float fmax = std::numeric_limits<float>::max();
+  constexpr float fmin = std::numeric_limits<float>::denorm_min();
+  const Case cases[] = {
+      {-0.0, -0.0f, "-0", "-0"},
+      {0.0, 0.0f, "0", "0"},
+      {0.1, 0.1f, "0.1", "0.1"},
+      {double(fmax), fmax, "3.4028234663852886e+38", "3.4028235e+38"},
+      {double(fmin), fmin, "1.401298464324817e-45", "1e-45"},
+      {1.0 / 3, 1.0f / 3, "0.3333333333333333", "0.33333334"},
+      {-1e-7, -1e-7f, "-1e-07", "-1e-07"},
+      {16777216.0, 16777216.0f, "16777216", "16777216"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flutuanteText);
+    Tudo o;
+    o.set_Real(c.real);
+    o.set_Flutuante(c.flutuante);
+    o.set_Variante(QVariant(c.flutuante));
+    const QByteArray xml = soap::writeObject(o);
+    EXPECT_TRUE(xml.contains(QByteArray(":Real>") + c.realText + "</")) << xml.constData();
+    EXPECT_TRUE(xml.contains(QByteArray(":Flutuante>") + c.flutuanteText + "</")) << xml.constData();
+    EXPECT_TRUE(xml.contains(QByteArray("\"xsd:float\">") + c.flutuanteText + "</")) << xml.constData();
+    const auto r = soap::readObject<Tudo>(xml);
+    EXPECT_EQ(r->Real(), c.real);
+    EXPECT_EQ(std::signbit(r->Real()), std::signbit(c.real));
+    EXPECT_EQ(r->Flutuante(), c.flutuante);
+    EXPECT_EQ(std::signbit(r->Flutuante()), std::signbit(c.flutuante));
+    EXPECT_EQ(r->Variante().toFloat(), c.flutuante);
+  }
 }
 
 TEST_F(Serializer, DoubleSpecialValuesAndDateTimeZones) {

@@ -138,7 +138,7 @@ void Out::simpleText(Kind k, const TypeInfo& t, const void* v, std::string_view 
     case Kind::Long: x.textAscii(integerText(*static_cast<const std::int64_t*>(v), buf)); break;
     case Kind::Boolean: x.textAscii(*static_cast<const bool*>(v) ? "true" : "false"); break;
     case Kind::Double: x.textAscii({buf, xml::formatDouble(*static_cast<const double*>(v), buf)}); break;
-    case Kind::Float: x.textAscii({buf, xml::formatDouble(*static_cast<const float*>(v), buf)}); break;
+    case Kind::Float: x.textAscii({buf, xml::formatFloat(*static_cast<const float*>(v), buf)}); break;
     case Kind::DateTime: {
       const auto& dt = *static_cast<const TXSDateTime*>(v);
       if (!dateTimeText(dt, scratch))
@@ -188,7 +188,7 @@ void Out::variant(const QVariant& v, std::string_view what) {
     case QMetaType::UShort: typed("xsd:unsignedShort", integerText(v.value<quint16>(), buf)); break;
     case QMetaType::UInt: typed("xsd:unsignedInt", integerText(v.value<quint32>(), buf)); break;
     case QMetaType::ULongLong: typed("xsd:unsignedLong", integerText(v.value<qulonglong>(), buf)); break;
-    case QMetaType::Float: typed("xsd:float", {buf, xml::formatDouble(v.value<float>(), buf)}); break;
+    case QMetaType::Float: typed("xsd:float", {buf, xml::formatFloat(v.value<float>(), buf)}); break;
     case QMetaType::Double:
       x.attribute(kXsi, "type", std::string_view("xsd:double"));
       x.textAscii({buf, xml::formatDouble(v.toDouble(), buf)});

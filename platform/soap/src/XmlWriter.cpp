@@ -302,15 +302,19 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   }
 }
 
-std::size_t formatDouble(double v, char* out) {
+namespace {
+// Lays out the shortest digits of `v` (its type's own: a float's are fewer
+// than the same value's as a double) fixed or scientific, whichever is
+// shorter (fixed on a tie).
+template <class F> std::size_t formatShortest(F v, char* out) {
   char* p = out;
   if (std::isnan(v)) return std::size_t(std::snprintf(out, 32, "NaN"));
   if (std::isinf(v)) return std::size_t(std::snprintf(out, 32, v < 0 ? "-INF" : "INF"));
   if (v == 0) {
-    *p = '0';
-    return 1;
+    if (std::signbit(v)) *p++ = '-';
+    *p++ = '0';
+    return std::size_t(p - out);
   }
-  // Shortest digits, then fixed or scientific, whichever is shorter (fixed on a tie).
   char sci[40];
   const auto r = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
   const char* s = sci;
@@ -356,6 +360,10 @@ std::size_t formatDouble(double v, char* out) {
   }
   return std::size_t(p - out);
 }
+}  // namespace
+
+std::size_t formatDouble(double v, char* out) { return formatShortest(v, out); }
+std::size_t formatFloat(float v, char* out) { return formatShortest(v, out); }
 
 std::string utf8ToLatin1(std::string_view s) {
   std::string out;

@@ -68,8 +68,11 @@ class Writer {
 };
 
 // Shortest text that reads back as `v`, laid out as QString::number(v, 'g',
-// QLocale::FloatingPointShortest) does ("1e+05", "0.1", "INF", "NaN").
+// QLocale::FloatingPointShortest) does ("1e+05", "0.1", "INF", "NaN"), with
+// the sign of a negative zero ("-0").
 std::size_t formatDouble(double v, char* out);  // out: 32 bytes at least
+// The same for a float: the shortest text that reads back as the same float.
+std::size_t formatFloat(float v, char* out);  // out: 32 bytes at least
 
 // Converts a UTF-8 buffer whose code points are all below U+0100 to ISO-8859-1.
 // Throws SoapError naming what cannot be converted.
