@@ -57,6 +57,10 @@ Operation lookUpOperation(const InterfaceInfo& intf, std::string_view operation)
 QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
   const TypeInfo& t = obj.soapTypeInfo();
   Out w(false, false);
+  // Room for a message as large as this thread's last, so that a large one
+  // grows its buffer once rather than copying it at every doubling.
+  static thread_local std::size_t lastSize = 0;
+  w.x.buffer().reserve(lastSize);
   w.x.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   w.x.declare(kXsi, "xsi");
   w.x.declare(kXsd, "xsd");
@@ -65,6 +69,7 @@ QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
             Place{nullptr, n.xmlName, false});
   w.x.raw("\n");  // a document ends with a line break
   const std::string& out = w.x.buffer();
+  lastSize = out.size();
   return QByteArray(out.data(), qsizetype(out.size()));
 }
 

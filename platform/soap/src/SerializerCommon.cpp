@@ -2,6 +2,7 @@
 // names both directions of the serialiser check or write.
 #include "platform/soap/src/SerializerCommon.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -10,7 +11,8 @@
 
 namespace soap::wire {
 
-const TypeTable& tableOf(const TypeInfo& t) {
+namespace {
+const TypeTable& tableBuilt(const TypeInfo& t) {
   static std::mutex mutex;
   static std::unordered_map<const TypeInfo*, std::unique_ptr<TypeTable>> cache;
   std::lock_guard lock(mutex);
@@ -35,6 +37,20 @@ const TypeTable& tableOf(const TypeInfo& t) {
     slot = std::move(table);
   }
   return *slot;  // entries are never removed, so the reference stays valid
+}
+}  // namespace
+
+// Every object read or written asks for its table: a few entries of this
+// thread's own spare it the lock and the hash of the shared cache.
+const TypeTable& tableOf(const TypeInfo& t) {
+  struct Entry {
+    const TypeInfo* type;
+    const TypeTable* table;
+  };
+  static thread_local Entry recent[16] = {};
+  Entry& e = recent[(reinterpret_cast<std::uintptr_t>(&t) >> 4) % 16];
+  if (e.type != &t) e = {&t, &tableBuilt(t)};
+  return *e.table;
 }
 
 std::string_view xsdTypeName(Kind k) {

@@ -566,14 +566,23 @@ bool sameName(std::string_view a, std::string_view b) {
 void In::content(TRemotable& obj, int depth) {
   const TypeTable& table = tableOf(obj.soapTypeInfo());
   const int total = table.total;
-  // Most types fit the stack buffers; only wide hierarchies allocate.
-  std::array<Slot, 96> smallSlots;
-  std::array<FieldRef, 96> smallRefs;
+  // Most types fit the stack buffers; only wide hierarchies allocate. The
+  // buffers are left unconstructed: every slot used is written below, and
+  // making all 96 of each for every object read cost more than the reading.
+  constexpr std::size_t kSmall = 96;
+  union SlotBuffer {
+    SlotBuffer() {}
+    Slot v[kSmall];
+  } smallSlots;
+  union RefBuffer {
+    RefBuffer() {}
+    FieldRef v[kSmall];
+  } smallRefs;
   std::vector<Slot> largeSlots;
   std::vector<FieldRef> largeRefs;
-  Slot* all = smallSlots.data();
-  FieldRef* refsOf = smallRefs.data();
-  if (total > int(smallSlots.size())) {
+  Slot* all = smallSlots.v;
+  FieldRef* refsOf = smallRefs.v;
+  if (total > int(kSmall)) {
     largeSlots.resize(std::size_t(total));
     largeRefs.resize(std::size_t(total));
     all = largeSlots.data();

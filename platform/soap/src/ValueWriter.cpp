@@ -396,12 +396,18 @@ void Out::member(const TypeInfo& owner, const MemberInfo& m, std::string_view na
 
 void Out::content(const TRemotable& obj, int depth) {
   const TypeTable& table = tableOf(obj.soapTypeInfo());
-  std::array<FieldRef, 128> small;
+  // Left unconstructed: fields() writes every reference used, and making
+  // all 128 for every object written cost more than the writing.
+  constexpr std::size_t kSmall = 128;
+  union RefBuffer {
+    RefBuffer() {}
+    FieldRef v[kSmall];
+  } small;
   std::vector<FieldRef> large;
   for (const TypeInfo* level : table.levels) {
     const TypeInfo& t = *level;
-    FieldRef* f = small.data();
-    if (t.memberCount > int(small.size())) {
+    FieldRef* f = small.v;
+    if (t.memberCount > int(kSmall)) {
       large.resize(std::size_t(t.memberCount));
       f = large.data();
     }

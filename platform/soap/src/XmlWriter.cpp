@@ -2,10 +2,16 @@
 
 #include "platform/soap/src/XmlWriter.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/soap/src/Utf8.h"
 #include "platform/soap/src/XmlNames.h"
@@ -269,36 +275,105 @@ void Writer::escape(std::string_view s, bool inAttribute) {
   }
 }
 
+// Two passes: the first checks every character and counts the bytes, so
+// the buffer grows once and the second writes without asking for room.
 void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   const std::uint8_t* table = inAttribute ? kAscii.attr : kAscii.text;
-  const char16_t* p = reinterpret_cast<const char16_t*>(s.data());
-  const char16_t* const end = p + s.size();
-  while (p < end) {
-    // Runs of plain ASCII go in one append.
-    const char16_t* run = p;
-    while (p < end && *p < 0x80 && table[*p] == 0) ++p;
-    if (p != run) {
-      const std::size_t at = buf_.size();
-      buf_.resize(at + std::size_t(p - run));
-      char* o = buf_.data() + at;
-      for (const char16_t* q = run; q < p; ++q) *o++ = char(*q);
-      if (p == end) break;
+  const char16_t* const begin = reinterpret_cast<const char16_t*>(s.data());
+  const char16_t* const end = begin + s.size();
+  auto referenceSize = [](char32_t cp) {
+    std::size_t n = 3;  // "&#" and ";"
+    do {
+      ++n;
+      cp /= 10;
+    } while (cp);
+    return n;
+  };
+  // Blocks of eight units that are all printable ASCII other than & < > and
+  // the quote (in attributes) go through whole: most of any text.
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi16(0x20), del = _mm_set1_epi16(0x7F);
+  const __m128i amp = _mm_set1_epi16('&'), lt = _mm_set1_epi16('<'), gt = _mm_set1_epi16('>');
+  const __m128i quot = _mm_set1_epi16(inAttribute ? '"' : '&');
+  auto plainBlock = [&](const char16_t* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed compares: units from 0x8000 up are negative and fail the first.
+    __m128i bad = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, _mm_sub_epi16(del, _mm_set1_epi16(1))));
+    bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)));
+    bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpeq_epi16(v, gt), _mm_cmpeq_epi16(v, quot)));
+    return _mm_movemask_epi8(bad) == 0;
+  };
+  auto packBlock = [](const char16_t* p, char* o) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
+  };
+#else
+  auto plainBlock = [](const char16_t*) { return false; };
+  auto packBlock = [](const char16_t*, char*) {};
+#endif
+  std::size_t bytes = 0;
+  for (const char16_t* p = begin; p < end; ++p) {
+    if (end - p >= 8 && plainBlock(p)) {
+      bytes += 8;
+      p += 7;
+      continue;
     }
-    const char16_t c = *p++;
+    const char16_t c = *p;
     if (c < 0x80) {
-      if (table[c] == 2) refuse(what, c);
-      buf_ += entityOf(char(c));
+      if (table[c] == 0) ++bytes;
+      else if (table[c] == 2) refuse(what, c);
+      else bytes += std::strlen(entityOf(char(c)));
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      if (c >= 0xDC00 || p + 1 == end || p[1] < 0xDC00 || p[1] > 0xDFFF) refuse(what, c);
+      const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(p[1]) - 0xDC00);
+      bytes += latin1_ ? referenceSize(cp) : 4;
+      ++p;
+    } else if (c == 0xFFFE || c == 0xFFFF) {
+      refuse(what, c);
+    } else if (latin1_ && c > 0xFF) {
+      bytes += referenceSize(c);
+    } else {
+      bytes += c < 0x800 ? 2 : 3;
+    }
+  }
+  const std::size_t at = buf_.size();
+  buf_.resize(at + bytes);
+  char* o = buf_.data() + at;
+  for (const char16_t* p = begin; p < end; ++p) {
+    if (end - p >= 8 && plainBlock(p)) {
+      packBlock(p, o);
+      o += 8;
+      p += 7;
+      continue;
+    }
+    const char16_t c = *p;
+    if (c < 0x80) {
+      if (table[c] == 0) {
+        *o++ = char(c);
+      } else {
+        for (const char* e = entityOf(char(c)); *e; ++e) *o++ = *e;
+      }
       continue;
     }
     char32_t cp = c;
-    if (c >= 0xD800 && c <= 0xDFFF) {
-      if (c >= 0xDC00 || p == end || *p < 0xDC00 || *p > 0xDFFF) refuse(what, c);
-      cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
-    } else if (c == 0xFFFE || c == 0xFFFF) {
-      refuse(what, c);
+    if (c >= 0xD800 && c <= 0xDFFF) cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*++p) - 0xDC00);
+    if (latin1_ && cp > 0xFF) {
+      char b[16];
+      const int n = std::snprintf(b, sizeof b, "&#%u;", unsigned(cp));
+      for (int i = 0; i < n; ++i) *o++ = b[i];
+    } else if (cp < 0x800) {
+      *o++ = char(0xC0 | (cp >> 6));
+      *o++ = char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      *o++ = char(0xE0 | (cp >> 12));
+      *o++ = char(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = char(0x80 | (cp & 0x3F));
+    } else {
+      *o++ = char(0xF0 | (cp >> 18));
+      *o++ = char(0x80 | ((cp >> 12) & 0x3F));
+      *o++ = char(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = char(0x80 | (cp & 0x3F));
     }
-    if (latin1_ && cp > 0xFF) appendReference(buf_, cp);
-    else appendUtf8(buf_, cp);
   }
 }
 
@@ -315,6 +390,43 @@ template <class F> std::size_t formatShortest(F v, char* out) {
     *p++ = '0';
     return std::size_t(p - out);
   }
+  // Money, weights and counts: a value that the decimal N/10^k reads back as
+  // (k <= 3 the least that does, N short of the mantissa's bits, so not
+  // ending in 0) has no shorter text (any other is at least 10^-k away, past
+  // a unit of the last place); its shortest text is N with k decimals, fixed.
+  {
+    constexpr F kLimit = std::is_same_v<F, float> ? F(8388608.0f) : F(4503599627370496.0);
+    constexpr F kPow[] = {F(1), F(10), F(100), F(1000)};
+    for (int k = 0; k < 4; ++k) {
+      const F t = v * kPow[k];
+      if (!(t < kLimit && t > -kLimit)) break;
+      std::int64_t n = std::llround(t);
+      // The division rounds correctly: equal, the decimal N/10^k reads back as v.
+      if (F(n) / kPow[k] != v) continue;
+      if (n % 10 == 0) break;  // trailing zeros (only with k = 0): fixed or scientific, as below
+      if (n < 0) {
+        *p++ = '-';
+        n = -n;
+      }
+      const std::int64_t scale = std::int64_t(kPow[k]);
+      p = std::to_chars(p, out + 32, n / scale).ptr;
+      if (k > 0) {
+        *p++ = '.';
+        std::int64_t frac = n % scale;
+        for (int i = k - 1; i >= 0; --i) {
+          p[i] = char('0' + frac % 10);
+          frac /= 10;
+        }
+        p += k;
+      }
+      return std::size_t(p - out);
+    }
+  }
+  // Below 2^53 (2^24 for a float) the library's own choice of fixed or
+  // scientific is the same text; above, its fixed form spells out digits
+  // past the shortest ones ("3875906560" for 3.8759066e+09), laid out here.
+  constexpr F kExact = std::is_same_v<F, float> ? F(16777216.0f) : F(9007199254740992.0);
+  if (v < kExact && v > -kExact) return std::size_t(std::to_chars(out, out + 32, v).ptr - out);
   char sci[40];
   const auto r = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
   const char* s = sci;
