@@ -20,8 +20,12 @@ template <class F> void assign(F& f, char kind, int i) {
 }  // namespace
 
 struct GsoapPeer::Impl {
-  struct soap* s = soap_new1(SOAP_XML_DEFAULTNS);
+  struct soap* s = soap_new1(SOAP_IO_BUFFER | SOAP_XML_DEFAULTNS);
+  Impl() { s->maxoccurs = 10000000; }  // past gSOAP's default of 100,000 items
   ns__Registro record;
+  ns__Lote lote{};
+  std::string texto1, texto2;
+  std::size_t items = 0;
 };
 
 GsoapPeer::GsoapPeer() : d(new Impl) {
@@ -52,6 +56,42 @@ bool GsoapPeer::read(const std::string& xml) {
   d->s->is = &is;
   ns__Registro back;
   const bool ok = soap_read_ns__Registro(d->s, &back) == SOAP_OK && back.I1 == bench::sampleInt(1);
+  d->s->is = nullptr;
+  soap_destroy(d->s);
+  soap_end(d->s);
+  return ok;
+}
+
+void GsoapPeer::buildLarge(const bench::LargeShape& shape) {
+  d->lote.Linha.clear();
+  d->lote.Linha.reserve(std::size_t(shape.items));
+  for (int i = 0; i < shape.items; ++i) {
+    ns__Linha& l = d->lote.Linha.emplace_back();
+    l.Nome = bench::lineName(i);
+    l.Codigo = bench::lineCode(i);
+    l.Valor = bench::lineValue(i);
+  }
+  d->items = std::size_t(shape.items);
+  d->texto1 = bench::largeText(1);
+  d->texto2 = bench::largeText(2);
+  d->lote.Texto1 = shape.texts ? &d->texto1 : nullptr;
+  d->lote.Texto2 = shape.texts ? &d->texto2 : nullptr;
+}
+
+std::string GsoapPeer::writeLarge() {
+  std::ostringstream os;
+  d->s->os = &os;
+  soap_write_ns__Lote(d->s, &d->lote);
+  d->s->os = nullptr;
+  return os.str();
+}
+
+bool GsoapPeer::readLarge(const std::string& xml) {
+  std::istringstream is(xml);
+  d->s->is = &is;
+  ns__Lote back{};
+  const bool ok = soap_read_ns__Lote(d->s, &back) == SOAP_OK && back.Linha.size() == d->items &&
+                  (back.Texto1 != nullptr) == (d->lote.Texto1 != nullptr);
   d->s->is = nullptr;
   soap_destroy(d->s);
   soap_end(d->s);

@@ -1,14 +1,22 @@
-// Writing and reading a 50-member record: our serialiser against a raw
-// QXmlStreamWriter and against gSOAP on an equivalent struct, in the same run,
-// followed by the ratio lines of our times to gSOAP's. Registry lookups by
+// Writing and reading a 50-member record and three large messages: our
+// serialiser against gSOAP on equivalent structs (and the record against a raw
+// QXmlStreamWriter / QXmlStreamReader), in the same run. Registry lookups by
 // namespace and XML name. Reading a document member of 400,000 elements under
-// a root of 250 unused namespace declarations, against the same without them
-// (its ratio line, goal at most 3).
+// a root of 250 unused namespace declarations, against the same without them.
+// After the table, each ratio line compares the two sides in interleaved
+// rounds of thread processor time (A B A B ..., both warmed alike): the
+// median of the rounds' ratios, their spread and the goal.
 #include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -25,6 +33,17 @@ constexpr char kNs[] = "urn:bench";
 #include "bench/soap/Registro.inc"
 SOAP_CLASS(Registro, soap::TRemotable, Registro_MEMBERS)
 SOAP_CLASS_IMPL(Registro, Registro_MEMBERS, kNs, "Registro")
+
+#define Linha_MEMBERS(M) M(Nome, QString, 0) M(Codigo, int32_t, 0) M(Valor, double, 0)
+SOAP_CLASS(Linha, soap::TRemotable, Linha_MEMBERS)
+SOAP_CLASS_IMPL(Linha, Linha_MEMBERS, kNs, "Linha")
+SOAP_ARRAY(ArrayOfLinha, Linha*)
+SOAP_ARRAY_IMPL(ArrayOfLinha, kNs, "ArrayOfLinha", "Linha")
+
+// The large messages: two optional texts and the items in the record itself.
+#define Lote_MEMBERS(M) M(Texto1, QString, 1) M(Texto2, QString, 1) M(Linha, ArrayOfLinha, 2)
+SOAP_CLASS(Lote, soap::TRemotable, Lote_MEMBERS)
+SOAP_CLASS_IMPL(Lote, Lote_MEMBERS, kNs, "Lote")
 
 #define Pacote_MEMBERS(M) M(Documento, soap::XmlDocument, 1)
 SOAP_CLASS(Pacote, soap::TRemotable, Pacote_MEMBERS)
@@ -50,15 +69,49 @@ std::unique_ptr<Registro> makeRecord() {
   return r;
 }
 
+std::unique_ptr<Lote> makeLote(const bench::LargeShape& shape) {
+  auto l = std::make_unique<Lote>();
+  if (shape.texts) {
+    l->set_Texto1(QString::fromStdString(bench::largeText(1)));
+    l->set_Texto2(QString::fromStdString(bench::largeText(2)));
+  }
+  ArrayOfLinha a;
+  a.reserve(std::size_t(shape.items));
+  for (int i = 0; i < shape.items; ++i) {
+    auto x = std::make_unique<Linha>();
+    x->set_Nome(QString::fromStdString(bench::lineName(i)));
+    x->set_Codigo(bench::lineCode(i));
+    x->set_Valor(bench::lineValue(i));
+    a.push_back(std::move(x));
+  }
+  l->set_Linha(std::move(a));
+  return l;
+}
+
+struct Large {
+  std::unique_ptr<Lote> lote;
+  QByteArray xml;        // ours
+  GsoapPeer peer;        // its objects built once
+  std::string gsoapXml;  // gSOAP's
+};
+
 struct Fixture {
   Fixture() {
     soap::UnitScope scope("Bench");
-    soap::registerClass(Registro::soapType);
+    soap::registerTypes({soap::type<Registro*>, soap::type<Linha*>, soap::type<ArrayOfLinha>, soap::type<Lote*>});
     record = makeRecord();
     xml = soap::writeObject(*record);
+    for (const bench::LargeShape& shape : bench::kLargeShapes) {
+      auto& l = large.emplace_back(std::make_unique<Large>());
+      l->lote = makeLote(shape);
+      l->xml = soap::writeObject(*l->lote);
+      l->peer.buildLarge(shape);
+      l->gsoapXml = l->peer.writeLarge();
+    }
   }
   std::unique_ptr<Registro> record;
   QByteArray xml;
+  std::vector<std::unique_ptr<Large>> large;
 };
 Fixture& fixture() {
   static Fixture f;
@@ -137,6 +190,31 @@ void BM_ReadGsoap(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGsoap);
 
+void BM_WriteLargeOurs(benchmark::State& state) {
+  const Lote& l = *fixture().large[std::size_t(state.range(0))]->lote;
+  for (auto _ : state) benchmark::DoNotOptimize(soap::writeObject(l));
+}
+BENCHMARK(BM_WriteLargeOurs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLargeGsoap(benchmark::State& state) {
+  GsoapPeer& peer = fixture().large[std::size_t(state.range(0))]->peer;
+  for (auto _ : state) benchmark::DoNotOptimize(peer.writeLarge());
+}
+BENCHMARK(BM_WriteLargeGsoap)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLargeOurs(benchmark::State& state) {
+  const QByteArray& xml = fixture().large[std::size_t(state.range(0))]->xml;
+  for (auto _ : state) benchmark::DoNotOptimize(soap::readObject<Lote>(xml));
+}
+BENCHMARK(BM_ReadLargeOurs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLargeGsoap(benchmark::State& state) {
+  Large& l = *fixture().large[std::size_t(state.range(0))];
+  for (auto _ : state)
+    if (!l.peer.readLarge(l.gsoapXml)) state.SkipWithError("gSOAP read failed");
+}
+BENCHMARK(BM_ReadLargeGsoap)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 void BM_LookupByNamespaceAndName(benchmark::State& state) {
   fixture();
   auto& reg = soap::RemClassRegistry::Instance();
@@ -163,34 +241,90 @@ void BM_ReadDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDocument)->Arg(0)->Arg(250)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so the ratios to gSOAP can be printed
-// after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Both sides warmed alike, then `rounds` rounds of A then B, each side
+// repeating its operation for about 40 ms of this thread's processor time.
+// Prints the median of the rounds' A/B ratios and their spread.
+void compare(const char* what, const std::function<void()>& a, const std::function<void()>& b, double goal,
+             int rounds) {
+  auto timed = [](const std::function<void()>& f, int n) {
+    const double t0 = threadCpuSeconds();
+    for (int i = 0; i < n; ++i) f();
+    return threadCpuSeconds() - t0;
+  };
+  auto repeats = [&](const std::function<void()>& f) {
+    int n = 1;
+    double t = timed(f, n);
+    while (t < 0.04) {
+      n = t <= 0 ? n * 10 : std::max(n + 1, int(n * 0.05 / t));
+      t = timed(f, n);
+    }
+    return n;
+  };
+  const int na = repeats(a), nb = repeats(b);
+  timed(a, na);
+  timed(b, nb);
+  std::vector<double> ratios;
+  for (int r = 0; r < rounds; ++r) {
+    const double ta = timed(a, na) / na;
+    const double tb = timed(b, nb) / nb;
+    ratios.push_back(ta / tb);
   }
-  void ratio(const char* what, const std::string& ours, const std::string& theirs, double goal,
-             const char* of = " ours/gSOAP") {
-    const auto a = times.find(ours), b = times.find(theirs);
-    if (a == times.end() || b == times.end() || b->second <= 0) return;
-    std::printf("ratio %s%s: %.2f (goal <= %.2f)\n", what, of, a->second / b->second, goal);
-  }
-  std::map<std::string, double> times;
-};
+  std::sort(ratios.begin(), ratios.end());
+  const double median = ratios[ratios.size() / 2];
+  std::printf("ratio %s: %.2f (median of %d rounds, spread %.2f-%.2f; goal <= %.2f)%s\n", what, median, rounds,
+              ratios.front(), ratios.back(), goal, median <= goal ? "" : "  MISSED");
+}
+
+int roundsFrom(int& argc, char** argv) {
+  int rounds = 9;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--rounds=", 0) == 0) {
+      rounds = std::atoi(argv[i] + 9);
+      for (int k = i; k + 1 < argc; ++k) argv[k] = argv[k + 1];
+      --argc;
+      --i;
+    }
+  return rounds;
+}
 
 }  // namespace
 
+// Goals of our time over buffered gSOAP's, one per figure.
+constexpr double kReadGoal = 0.35;
+constexpr double kWriteGoal = 0.30;
+constexpr double kDeclarationsGoal = 3;
+
 int main(int argc, char** argv) {
+  const int rounds = roundsFrom(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.ratio("write", "BM_WriteOurs", "BM_WriteGsoap", 0.5);
-  reporter.ratio("read", "BM_ReadOurs", "BM_ReadGsoap", 0.35);
-  reporter.ratio("document read with 250 declarations / without", "BM_ReadDocument/250", "BM_ReadDocument/0", 3, "");
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (rounds <= 0) return 0;
+
+  Fixture& f = fixture();
+  GsoapPeer peer;
+  const std::string gsoapRecord = peer.write();
+  compare("record write ours/gSOAP", [&] { benchmark::DoNotOptimize(soap::writeObject(*f.record)); },
+          [&] { benchmark::DoNotOptimize(peer.write()); }, kWriteGoal, rounds);
+  compare("record read ours/gSOAP", [&] { benchmark::DoNotOptimize(soap::readObject<Registro>(f.xml)); },
+          [&] { benchmark::DoNotOptimize(peer.read(gsoapRecord)); }, kReadGoal, rounds);
+  for (std::size_t i = 0; i < f.large.size(); ++i) {
+    Large& l = *f.large[i];
+    const std::string name = bench::kLargeShapes[i].name;
+    compare(("write " + name + " ours/gSOAP").c_str(), [&] { benchmark::DoNotOptimize(soap::writeObject(*l.lote)); },
+            [&] { benchmark::DoNotOptimize(l.peer.writeLarge()); }, kWriteGoal, rounds);
+    compare(("read " + name + " ours/gSOAP").c_str(), [&] { benchmark::DoNotOptimize(soap::readObject<Lote>(l.xml)); },
+            [&] { benchmark::DoNotOptimize(l.peer.readLarge(l.gsoapXml)); }, kReadGoal, rounds);
+  }
+  const QByteArray with = documentMessage(250), without = documentMessage(0);
+  compare("document read with 250 declarations / without", [&] { benchmark::DoNotOptimize(soap::readObject<Pacote>(with)); },
+          [&] { benchmark::DoNotOptimize(soap::readObject<Pacote>(without)); }, kDeclarationsGoal, rounds);
   return 0;
 }

@@ -54,3 +54,17 @@ class ns__Registro {
   double D48;
   time_t T49;
 };
+
+// The large messages: optional texts and an unbounded list of small items.
+class ns__Linha {
+ public:
+  std::string Nome;
+  int Codigo;
+  double Valor;
+};
+class ns__Lote {
+ public:
+  std::string* Texto1;
+  std::string* Texto2;
+  std::vector<ns__Linha> Linha;
+};
