@@ -37,6 +37,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -50,14 +52,12 @@ namespace {
 
 QString g_folder;
 double g_scale = 300;
-std::map<std::string, double> g_best;  // seconds
+// One goal per figure, as docs/benchmarks.md gives them.
+constexpr double kOnePassGoal = 0.33, kQueryGoal = 1.1, kPeakGoal = 0.33, kPage1GoalMs = 2000, kPdfGoal = 1.2;
+int g_rounds = 5;  // interleaved rounds after the warming one
 const QDateTime kInicio(QDate(2026, 1, 1), QTime(0, 0));
 const QDateTime kFim(QDate(2026, 12, 31), QTime(0, 0));
 
-void record(const std::string& name, double seconds) {
-  auto it = g_best.find(name);
-  if (it == g_best.end() || seconds < it->second) g_best[name] = seconds;
-}
 
 // Peak resident memory since the last reset, in MiB.
 void resetPeak() {
@@ -125,6 +125,36 @@ bool sameRows(const std::vector<std::string>& a, const std::vector<std::string>&
   return true;
 }
 
+// This thread's processor time: the statements run on it, and other
+// programs' turns on a shared machine do not count in it.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Median and spread of the ratios a[i]/b[i] of interleaved rounds.
+std::string ratioText(const std::vector<double>& a, const std::vector<double>& b, double goal) {
+  std::vector<double> r;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (b[i] > 0) r.push_back(a[i] / b[i]);
+  if (r.empty()) return "no rounds";
+  std::sort(r.begin(), r.end());
+  const double m = r[r.size() / 2];
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%.2f (median of %zu interleaved rounds, spread %.2f-%.2f; goal <= %.2f)%s", m,
+                r.size(), r.front(), r.back(), goal, m <= goal ? "" : "  MISSED");
+  return buf;
+}
+
+// Processor seconds of each run of each statement, the warming run left out.
+std::map<std::string, std::vector<double>> g_cpu;
+
 void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& key) {
   // A connection of the driver: the same SQLite functions (decode, nvl, to_char, ||).
   auto conn = db::FindDriver("ORACLE")->Connect(connectionParams());
@@ -133,6 +163,7 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
   for (auto _ : state) {
     resetPeak();
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = threadSeconds();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) != SQLITE_OK) {
       state.SkipWithError(sqlite3_errmsg(db));
@@ -170,6 +201,11 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
     benchmark::DoNotOptimize(numbers.data());
     benchmark::DoNotOptimize(texts.data());
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    g_cpu[key].push_back(threadSeconds() - c0);
+    state.counters["rows"] = double(rows);
+    state.counters["peak_MiB"] = peakMiB();
+    state.counters["wall_ms"] = s * 1000;
+    if (g_rows.count(key)) continue;  // the rows of one run are enough
     // Outside the timing: the rows as text, sorted (rows equal in the sort
     // keys come in no fixed order), values to 9 significant digits.
     std::vector<std::string> all;
@@ -193,9 +229,6 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
     }
     std::sort(all.begin(), all.end());
     g_rows[key] = std::move(all);
-    state.counters["rows"] = double(rows);
-    state.counters["peak_MiB"] = peakMiB();
-    record(key, s);
   }
 }
 
@@ -208,6 +241,7 @@ void BM_Query(benchmark::State& state, const QStringList& sql, const std::string
   for (auto _ : state) {
     resetPeak();
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = threadSeconds();
     db::Query q;
     q.SetDatabaseName("ComissoesBench");
     q.SetSQL(sql);
@@ -215,9 +249,10 @@ void BM_Query(benchmark::State& state, const QStringList& sql, const std::string
     q.Open();
     const int rows = q.RecordCount();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    g_cpu[key].push_back(threadSeconds() - c0);
     state.counters["rows"] = double(rows);
     state.counters["peak_MiB"] = peakMiB();
-    record(key, s);
+    state.counters["wall_ms"] = s * 1000;
   }
 }
 
@@ -330,71 +365,86 @@ double RawPdf(const report::Document& doc, const QString& path) {
 }
 
 // Visualiza to a PDF file as the host's headless road does it (statements,
-// page 1 on screen, every page, the file), then the raw loop over the same
-// pages. Prints one result line.
+// page 1 on screen, every page, the file), and the raw loop over the same
+// pages, taking turns: a warming pair, then rounds of road and raw in
+// alternating order (the raw loop draws the last road's pages). Prints one
+// result line a round, the warming one first.
 int VisualizaPdf() {
   TF_RComissoesCompra* f = AbreFormulario();
   Filtros(f, false);
   QTemporaryDir dir;
   using clock = std::chrono::steady_clock;
-  clock::time_point t0, busy, page1, saved;
-  bool ok = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (f->L_Ocupado && f->L_Ocupado->isVisible()) busy = clock::now();
-    if (!F_Preview || F_Preview->ppViewer1->PageCount() == 0 || page1 != clock::time_point()) return;
-    page1 = clock::now();
-    ok = F_Preview->SaveAsPdf(dir.filePath("road.pdf"));
-    saved = clock::now();
-    F_Preview->B_SairClick();
-  });
-  poll.start(1);
-  t0 = clock::now();
-  ui::Application::Instance().Guard(f, [&] { f->B_Visualiza->Click(); });
-  poll.stop();
-  auto doc = f->ppRelatorio->LastDocument();
-  const double raw = ok && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : 0;
   auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-  std::printf("result ok=%d pages=%d statements_ms=%.0f page1_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f\n",
-              ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(busy, page1), ms(t0, saved), ms(busy, saved),
-              raw * 1000);
-  std::fflush(stdout);
+  std::shared_ptr<const report::Document> doc;
+  for (int round = 0; round <= g_rounds; ++round) {
+    clock::time_point t0, busy, page1, saved;
+    bool ok = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (f->L_Ocupado && f->L_Ocupado->isVisible()) busy = clock::now();
+      if (!F_Preview || F_Preview->ppViewer1->PageCount() == 0 || page1 != clock::time_point()) return;
+      page1 = clock::now();
+      ok = F_Preview->SaveAsPdf(dir.filePath("road.pdf"));
+      saved = clock::now();
+      F_Preview->B_SairClick();
+    });
+    const bool rawFirst = round % 2 == 1;
+    double raw = rawFirst && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : 0;
+    poll.start(1);
+    t0 = clock::now();
+    ui::Application::Instance().Guard(f, [&] { f->B_Visualiza->Click(); });
+    poll.stop();
+    doc = f->ppRelatorio->LastDocument();
+    if (!rawFirst) raw = ok && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : 0;
+    std::printf("result ok=%d pages=%d statements_ms=%.0f page1_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f\n",
+                ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(busy, page1), ms(t0, saved), ms(busy, saved),
+                raw * 1000);
+    std::fflush(stdout);
+  }
+  doc.reset();
   FechaFormulario(f);
   return 0;
 }
 
 // The form's Imprime to a PDF file, as the print dialog's print to file does
 // it (statements, the pages laid out and drawn in steps on the event loop,
-// the file put in place), then the raw loop over the same pages. Prints one
-// result line.
+// the file put in place), and the raw loop over the same pages, in rounds as
+// VisualizaPdf takes them. Prints one result line a round.
 int ImprimePdf() {
   TF_RComissoesCompra* f = AbreFormulario();
   Filtros(f, false);
   QTemporaryDir dir;
   using clock = std::chrono::steady_clock;
-  clock::time_point t0, busy, done;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (f->L_Ocupado && f->L_Ocupado->isVisible() && f->L_Ocupado->text().startsWith("Consultando")) busy = clock::now();
-  });
+  auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
   report::Report::SetPrintDialogHook([&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(dir.filePath("road.pdf"));
     return true;
   });
-  poll.start(1);
-  t0 = clock::now();
-  ui::Application::Instance().Guard(f, [&] { f->B_Imprime->Click(); });
-  done = clock::now();
-  poll.stop();
+  std::shared_ptr<const report::Document> doc;
+  for (int round = 0; round <= g_rounds; ++round) {
+    clock::time_point t0, busy, done;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (f->L_Ocupado && f->L_Ocupado->isVisible() && f->L_Ocupado->text().startsWith("Consultando")) busy = clock::now();
+    });
+    QFile::remove(dir.filePath("road.pdf"));
+    const bool rawFirst = round % 2 == 1;
+    double raw = rawFirst && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : 0;
+    poll.start(1);
+    t0 = clock::now();
+    ui::Application::Instance().Guard(f, [&] { f->B_Imprime->Click(); });
+    done = clock::now();
+    poll.stop();
+    doc = f->ppRelatorio->LastDocument();
+    const bool ok = doc && QFileInfo(dir.filePath("road.pdf")).size() > 0;
+    if (!rawFirst) raw = ok ? RawPdf(*doc, dir.filePath("raw.pdf")) : 0;
+    std::printf("result ok=%d pages=%d statements_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f\n",
+                ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(t0, done), ms(busy, done), raw * 1000);
+    std::fflush(stdout);
+  }
   report::Report::SetPrintDialogHook({});
-  auto doc = f->ppRelatorio->LastDocument();
-  const bool ok = doc && QFileInfo(dir.filePath("road.pdf")).size() > 0;
-  const double raw = ok ? RawPdf(*doc, dir.filePath("raw.pdf")) : 0;
-  auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-  std::printf("result ok=%d pages=%d statements_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f\n", ok ? 1 : 0,
-              doc ? doc->PageCount() : 0, ms(t0, busy), ms(t0, done), ms(busy, done), raw * 1000);
-  std::fflush(stdout);
+  doc.reset();
   FechaFormulario(f);
   return 0;
 }
@@ -409,7 +459,7 @@ struct Resultado {
 std::vector<std::map<QByteArray, double>> ChildResults(const QString& program, const QString& which) {
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  p.start(program, {"--folder", g_folder, "--child", which});
+  p.start(program, {"--folder", g_folder, "--child", which, "--rounds", QString::number(g_rounds)});
   std::vector<std::map<QByteArray, double>> rows;
   if (!p.waitForFinished(-1)) return rows;
   for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
@@ -459,6 +509,7 @@ int main(int argc, char** argv) {
     if (i + 1 < argc && std::strcmp(argv[i], "--scale") == 0) g_scale = std::atof(argv[++i]);
     else if (i + 1 < argc && std::strcmp(argv[i], "--folder") == 0) existing = QString::fromLocal8Bit(argv[++i]);
     else if (i + 1 < argc && std::strcmp(argv[i], "--child") == 0) child = QString::fromLocal8Bit(argv[++i]);
+    else if (i + 1 < argc && std::strcmp(argv[i], "--rounds") == 0) g_rounds = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--plan") == 0) plan = true;
     else rest.push_back(argv[i]);
   }
@@ -488,32 +539,43 @@ int main(int argc, char** argv) {
       {"SinteticoHojeRawSqlite", cc::por_ramo::Sintetico(), "raw_hoje_sintetico"},
       {"SinteticoRawSqlite", cc::Sintetico(), "raw_sintetico"},
   };
-  for (const Stmt& x : stmts)
-    benchmark::RegisterBenchmark(x.name, BM_Raw, x.sql, x.key)->Iterations(2)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("AnaliticoHojeQuery", BM_Query, cc::por_ramo::Relatorio(), "query_hoje_analitico")
-      ->Iterations(2)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("AnaliticoQuery", BM_Query, cc::Relatorio(), "query_analitico")
-      ->Iterations(2)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SinteticoHojeQuery", BM_Query, cc::por_ramo::Sintetico(), "query_hoje_sintetico")
-      ->Iterations(2)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SinteticoQuery", BM_Query, cc::Sintetico(), "query_sintetico")
-      ->Iterations(2)->Unit(benchmark::kMillisecond);
+  // Each statement's run is one benchmark of one iteration; a round runs
+  // every statement once, in the same order, so the two sides of each ratio
+  // take turns. Round 0 warms them all and is left out of the ratios.
+  const Stmt queries[] = {
+      {"AnaliticoHojeQuery", cc::por_ramo::Relatorio(), "query_hoje_analitico"},
+      {"AnaliticoQuery", cc::Relatorio(), "query_analitico"},
+      {"SinteticoHojeQuery", cc::por_ramo::Sintetico(), "query_hoje_sintetico"},
+      {"SinteticoQuery", cc::Sintetico(), "query_sintetico"},
+  };
+  for (int round = 0; round <= g_rounds; ++round)
+    for (int k = 0; k < 4; ++k) {
+      const std::string suffix = "/round:" + std::to_string(round);
+      benchmark::RegisterBenchmark((stmts[k].name + suffix).c_str(), BM_Raw, stmts[k].sql, stmts[k].key)
+          ->Iterations(1)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((queries[k].name + suffix).c_str(), BM_Query, queries[k].sql, queries[k].key)
+          ->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
   int bargc = int(rest.size());
   benchmark::Initialize(&bargc, rest.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  std::printf("\nstatements, one-pass against the five-branch reference (goal <= 0.33):\n");
+  // The warming round out.
+  for (auto& [key, v] : g_cpu)
+    if (!v.empty()) v.erase(v.begin());
+  std::printf("\nstatements, this thread's processor time:\n");
   for (const char* k : {"analitico", "sintetico"}) {
     for (const char* road : {"raw", "query"}) {
       const std::string hoje = std::string(road) + "_hoje_" + k, novo = std::string(road) + "_" + k;
-      if (g_best.count(hoje) && g_best.count(novo))
-        std::printf("  %s %s: ratio %.2f (reference %.0f ms, one-pass %.0f ms)\n", k, road,
-                    g_best[novo] / g_best[hoje], g_best[hoje] * 1000, g_best[novo] * 1000);
+      if (g_cpu.count(hoje) && g_cpu.count(novo))
+        std::printf("  %s %s one-pass/reference: %s (reference %.0f ms, one-pass %.0f ms)\n", k, road,
+                    ratioText(g_cpu[novo], g_cpu[hoje], kOnePassGoal).c_str(), median(g_cpu[hoje]) * 1000,
+                    median(g_cpu[novo]) * 1000);
     }
     const std::string raw = std::string("raw_") + k, query = std::string("query_") + k;
-    if (g_best.count(raw) && g_best.count(query))
-      std::printf("  %s: Query/raw ratio %.2f (goal <= 1.1)\n", k, g_best[query] / g_best[raw]);
+    if (g_cpu.count(raw) && g_cpu.count(query))
+      std::printf("  %s Query/raw: %s\n", k, ratioText(g_cpu[query], g_cpu[raw], kQueryGoal).c_str());
     const std::string a = std::string("raw_hoje_") + k, b = std::string("raw_") + k;
     if (g_rows.count(a) && g_rows.count(b))
       std::printf("  %s: %zu rows, %s\n", k, g_rows[b].size(),
@@ -524,7 +586,7 @@ int main(int argc, char** argv) {
   if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all" ||
       QString::fromStdString(benchmark::GetBenchmarkFilter()).contains("Visualiza", Qt::CaseInsensitive)) {
     const QString self = QCoreApplication::applicationFilePath();
-    std::printf("\nVisualiza, each in a process of its own (memory goal <= 0.33):\n");
+    std::printf("\nVisualiza, each in a process of its own (peak memory goal <= %.2f):\n", kPeakGoal);
     for (const char* k : {"analitico", "sintetico"}) {
       const Resultado hoje = Filho(self, QString("hoje-") + k), novo = Filho(self, QString("novo-") + k);
       if (!hoje.ok || !novo.ok) {
@@ -536,30 +598,37 @@ int main(int argc, char** argv) {
                   k, hoje.ms, hoje.pages, hoje.peak, novo.ms, novo.pages, novo.peak, novo.ms / hoje.ms,
                   novo.peak / hoje.peak);
     }
-    // Analytic, company 0, the year, to a PDF file.
-    for (const std::map<QByteArray, double>& row : ChildResults(self, "pdf")) {
-      std::map<QByteArray, double> v = row;
-      std::printf("\nVisualiza to PDF, analytic, company 0, the year (%s, %.0f pages):\n", v["ok"] ? "saved" : "FAILED",
-                  v["pages"]);
-      std::printf("  statements %.0f ms; from their return to page 1 on screen %.0f ms (goal <= 2000)\n",
-                  v["statements_ms"], v["page1_ms"]);
-      std::printf("  whole road %.0f ms, of which after the statements %.0f ms; raw QPainter on QPdfWriter %.0f ms\n",
-                  v["road_ms"], v["after_statements_ms"], v["raw_ms"]);
-      if (v["raw_ms"] > 0)
-        std::printf("  ratio against raw: whole road %.2f, after the statements %.2f (goal <= 1.2)\n",
-                    v["road_ms"] / v["raw_ms"], v["after_statements_ms"] / v["raw_ms"]);
-    }
-    // The form's Imprime of the same report to a PDF file.
-    for (const std::map<QByteArray, double>& row : ChildResults(self, "imprime")) {
-      std::map<QByteArray, double> v = row;
-      std::printf("\nImprime to a PDF file, analytic, company 0, the year (%s, %.0f pages):\n",
-                  v["ok"] ? "saved" : "FAILED", v["pages"]);
-      std::printf("  statements %.0f ms; whole road %.0f ms, of which after the statements %.0f ms;"
-                  " raw QPainter on QPdfWriter %.0f ms\n",
-                  v["statements_ms"], v["road_ms"], v["after_statements_ms"], v["raw_ms"]);
-      if (v["raw_ms"] > 0)
-        std::printf("  ratio against raw: after the statements %.2f (goal <= 1.2), whole road %.2f\n",
-                    v["after_statements_ms"] / v["raw_ms"], v["road_ms"] / v["raw_ms"]);
+    // Analytic, company 0, the year, to a PDF file; then the form's Imprime.
+    for (const char* which : {"pdf", "imprime"}) {
+      std::vector<std::map<QByteArray, double>> rows = ChildResults(self, which);
+      if (rows.size() < 2) {
+        std::printf("\n%s: the run failed\n", which);
+        continue;
+      }
+      rows.erase(rows.begin());  // the warming pair
+      std::vector<double> after, raw, road, page1, statements;
+      bool ok = true;
+      for (auto& v : rows) {
+        ok = ok && v["ok"] != 0;
+        after.push_back(v["after_statements_ms"]);
+        raw.push_back(v["raw_ms"]);
+        road.push_back(v["road_ms"]);
+        page1.push_back(v["page1_ms"]);
+        statements.push_back(v["statements_ms"]);
+      }
+      const bool pdf = std::strcmp(which, "pdf") == 0;
+      std::printf("\n%s, analytic, company 0, the year (%s, %.0f pages):\n",
+                  pdf ? "Visualiza to PDF" : "Imprime to a PDF file", ok ? "saved" : "FAILED", rows.back()["pages"]);
+      if (pdf) {
+        const double m = median(page1);
+        std::printf("  from the statements' return to page 1 on screen: %.0f ms (median; goal <= %.0f)%s\n", m,
+                    kPage1GoalMs, m <= kPage1GoalMs ? "" : "  MISSED");
+      }
+      std::printf("  medians: statements %.0f ms; whole road %.0f ms, after the statements %.0f ms; raw QPainter on "
+                  "QPdfWriter %.0f ms\n",
+                  median(statements), median(road), median(after), median(raw));
+      std::printf("  after the statements / raw: %s\n", ratioText(after, raw, kPdfGoal).c_str());
+      std::printf("  whole road / raw (no goal): %.2f\n", median(road) / median(raw));
     }
   }
   return 0;

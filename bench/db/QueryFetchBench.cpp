@@ -2,7 +2,7 @@
 // SQLite C API on the same file, and the demo generator's rows per second.
 // The ODBC road the same way: Query against a raw ODBC block-fetch loop,
 // both through psqlODBC on the same table of a private PostgreSQL cluster.
-//   db_bench [--scale F | --folder <existing server folder>] [--odbc-rows N] [--odbc-rounds R]
+//   db_bench [--scale F | --folder <existing server folder>] [--rounds R] [--odbc-rows N] [--odbc-rounds R]
 //   (default scale 300: about a million priced lines; 1,000,000 ODBC rows,
 //   0 leaves the ODBC cases out; after a first pair of rounds on cold memory,
 //   reported apart, 9 rounds of raw and Query taking turns)
@@ -35,19 +35,10 @@ namespace {
 
 QString g_folder;
 double g_scale = 300;
-std::map<std::string, double> g_best;  // seconds per full fetch
-std::map<std::string, std::pair<double, int>> g_total;
 
 const char* kSql =
     "select id_lote_abate_preco, id_lote_abate, id_classificacao_pesagem, quantidade, valor_unitario, "
     "desconto, tipo_peso, peso_liquido from zovek_pec.lote_abate_preco";
-
-void record(const char* name, double seconds) {
-  g_total[name].first += seconds;
-  g_total[name].second += 1;
-  auto it = g_best.find(name);
-  if (it == g_best.end() || seconds < it->second) g_best[name] = seconds;
-}
 
 void BM_DemoGenerator(benchmark::State& state) {
   for (auto _ : state) {
@@ -60,75 +51,100 @@ void BM_DemoGenerator(benchmark::State& state) {
   }
 }
 
-void BM_RawSqlite(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(QDir(g_folder).filePath("zovek_pec.db").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  const char* sql = "select id_lote_abate_preco, id_lote_abate, id_classificacao_pesagem, quantidade, "
-                    "valor_unitario, desconto, tipo_peso, peso_liquido from lote_abate_preco";
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    double sum = 0;
-    size_t bytes = 0;
-    long rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      ++rows;
-      const int n = sqlite3_column_count(st);
-      for (int c = 0; c < n; ++c) {
-        switch (sqlite3_column_type(st, c)) {
-          case SQLITE_INTEGER: sum += double(sqlite3_column_int64(st, c)); break;
-          case SQLITE_FLOAT: sum += sqlite3_column_double(st, c); break;
-          case SQLITE_TEXT:
-            bytes += size_t(sqlite3_column_bytes(st, c));
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            break;
-          default: break;
-        }
+const char* kRawSql = "select id_lote_abate_preco, id_lote_abate, id_classificacao_pesagem, quantidade, "
+                      "valor_unitario, desconto, tipo_peso, peso_liquido from lote_abate_preco";
+
+double ThreadSeconds();
+double Median(std::vector<double> v);
+
+// The embedded fetch's two sides, each timed by wall clock and by this
+// thread's processor time.
+struct Timed {
+  double wall, cpu;
+};
+
+Timed RawSqliteOnce(sqlite3* db) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const double c0 = ThreadSeconds();
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, kRawSql, -1, &st, nullptr);
+  double sum = 0;
+  size_t bytes = 0;
+  long rows = 0;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    ++rows;
+    const int n = sqlite3_column_count(st);
+    for (int c = 0; c < n; ++c) {
+      switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER: sum += double(sqlite3_column_int64(st, c)); break;
+        case SQLITE_FLOAT: sum += sqlite3_column_double(st, c); break;
+        case SQLITE_TEXT:
+          bytes += size_t(sqlite3_column_bytes(st, c));
+          benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+          break;
+        default: break;
       }
     }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(bytes);
-    state.counters["rows"] = double(rows);
-    record("raw", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
-  sqlite3_close(db);
+  sqlite3_finalize(st);
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(bytes);
+  benchmark::DoNotOptimize(rows);
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), ThreadSeconds() - c0};
 }
 
-void BM_Query(benchmark::State& state) {
+Timed QueryOnce() {
+  const auto t0 = std::chrono::steady_clock::now();
+  const double c0 = ThreadSeconds();
+  db::Query q;
+  q.SetDatabaseName("Bench");
+  q.SetSQLText(kSql);
+  q.Open();
+  double sum = 0;
+  size_t bytes = 0;
+  long rows = 0;
+  const int n = q.FieldCount();
+  std::vector<db::Field*> fields;
+  for (int c = 0; c < n; ++c) fields.push_back(&q.Fields(c));
+  for (; !q.Eof(); q.Next()) {
+    ++rows;
+    for (db::Field* f : fields) {
+      switch (f->DataType()) {
+        case db::FieldType::Integer: sum += double(f->AsInteger()); break;
+        case db::FieldType::Float: sum += f->AsFloat(); break;
+        default: bytes += size_t(f->AsString().size()); break;
+      }
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(bytes);
+  benchmark::DoNotOptimize(rows);
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), ThreadSeconds() - c0};
+}
+
+int g_embeddedRounds = 9;
+Timed g_coldEmbeddedRaw{}, g_coldEmbeddedQuery{};
+std::vector<Timed> g_embeddedRaw, g_embeddedQuery;
+
+// Raw and Query take turns on the same file, after a first pair that warms
+// both (the file's pages in the cache, each road's code and allocations).
+void BM_EmbeddedInterleaved(benchmark::State& state) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(QDir(g_folder).filePath("zovek_pec.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
   db::Database d;
   d.SetDatabaseName("Bench");
   d.SetDriverName("ORACLE");
   d.Params() = QStringList{"SERVER NAME=" + g_folder, "USER NAME=zovek"};
   d.Open();
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    db::Query q;
-    q.SetDatabaseName("Bench");
-    q.SetSQLText(kSql);
-    q.Open();
-    double sum = 0;
-    size_t bytes = 0;
-    long rows = 0;
-    const int n = q.FieldCount();
-    std::vector<db::Field*> fields;
-    for (int c = 0; c < n; ++c) fields.push_back(&q.Fields(c));
-    for (; !q.Eof(); q.Next()) {
-      ++rows;
-      for (db::Field* f : fields) {
-        switch (f->DataType()) {
-          case db::FieldType::Integer: sum += double(f->AsInteger()); break;
-          case db::FieldType::Float: sum += f->AsFloat(); break;
-          default: bytes += size_t(f->AsString().size()); break;
-        }
-      }
+    g_coldEmbeddedRaw = RawSqliteOnce(raw);
+    g_coldEmbeddedQuery = QueryOnce();
+    for (int round = 0; round < g_embeddedRounds; ++round) {
+      g_embeddedRaw.push_back(RawSqliteOnce(raw));
+      g_embeddedQuery.push_back(QueryOnce());
     }
-    benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(bytes);
-    state.counters["rows"] = double(rows);
-    record("query", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
+  sqlite3_close(raw);
 }
 
 // ------------------------------------------------------------- ODBC road --
@@ -313,6 +329,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--folder") == 0) existing = QString::fromLocal8Bit(argv[i + 1]);
     if (std::strcmp(argv[i], "--odbc-rows") == 0) g_odbcRows = std::atol(argv[i + 1]);
     if (std::strcmp(argv[i], "--odbc-rounds") == 0) g_odbcRounds = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--rounds") == 0) g_embeddedRounds = std::max(1, std::atoi(argv[i + 1]));
   }
   if (g_odbcRows > 0) {
     try {
@@ -332,9 +349,10 @@ int main(int argc, char** argv) {
     std::printf("fetch fixture: %lld priced lines\n", s.pricedLines);
   }
 
-  benchmark::RegisterBenchmark("DemoGenerator", BM_DemoGenerator)->Iterations(1)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("FetchRawSqlite", BM_RawSqlite)->Iterations(3)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("FetchQuery", BM_Query)->Iterations(3)->Unit(benchmark::kMillisecond);
+  // Given a folder, nothing is generated: the generator's own figure needs a run without one.
+  if (existing.isEmpty())
+    benchmark::RegisterBenchmark("DemoGenerator", BM_DemoGenerator)->Iterations(1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("FetchEmbeddedInterleaved", BM_EmbeddedInterleaved)->Iterations(1)->Unit(benchmark::kMillisecond);
   if (g_cluster) {
     benchmark::RegisterBenchmark("FetchOdbcInterleaved", BM_OdbcInterleaved)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FetchOdbcRowsetSizes", BM_OdbcRowsetSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -342,7 +360,8 @@ int main(int argc, char** argv) {
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--scale") == 0 || std::strcmp(argv[i], "--folder") == 0 ||
-        std::strcmp(argv[i], "--odbc-rows") == 0 || std::strcmp(argv[i], "--odbc-rounds") == 0) {
+        std::strcmp(argv[i], "--odbc-rows") == 0 || std::strcmp(argv[i], "--odbc-rounds") == 0 ||
+        std::strcmp(argv[i], "--rounds") == 0) {
       ++i;
       continue;
     }
@@ -352,12 +371,26 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&bargc, rest.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_best.count("raw") && g_best.count("query"))
-    std::printf("Query/raw fetch ratio: %.2f (goal <= 1.3; raw %.0f ms, Query %.0f ms)\n",
-                g_best["query"] / g_best["raw"], g_best["raw"] * 1000, g_best["query"] * 1000);
-  if (g_total.count("raw") && g_total.count("query"))
-    std::printf("Query/raw mean ratio, first (cold cache) run included: %.2f\n",
-                (g_total["query"].first / g_total["query"].second) / (g_total["raw"].first / g_total["raw"].second));
+  if (!g_embeddedRaw.empty() && g_embeddedRaw.size() == g_embeddedQuery.size()) {
+    std::vector<double> wall, cpu, rawWall, queryWall;
+    for (size_t r = 0; r < g_embeddedRaw.size(); ++r) {
+      wall.push_back(g_embeddedQuery[r].wall / g_embeddedRaw[r].wall);
+      cpu.push_back(g_embeddedQuery[r].cpu / g_embeddedRaw[r].cpu);
+      rawWall.push_back(g_embeddedRaw[r].wall);
+      queryWall.push_back(g_embeddedQuery[r].wall);
+    }
+    const double median = Median(cpu);
+    std::printf("Query/raw fetch ratio of the fetching thread's processor time, median of %zu interleaved rounds: %.2f "
+                "(spread %.2f-%.2f; goal <= 1.3)%s\n",
+                cpu.size(), median, *std::min_element(cpu.begin(), cpu.end()), *std::max_element(cpu.begin(), cpu.end()),
+                median <= 1.3 ? "" : "  MISSED");
+    std::printf("  wall clock: %.2f (spread %.2f-%.2f; raw %.0f ms, Query %.0f ms)\n", Median(wall),
+                *std::min_element(wall.begin(), wall.end()), *std::max_element(wall.begin(), wall.end()),
+                Median(rawWall) * 1000, Median(queryWall) * 1000);
+    std::printf("  the warming pair before them, cold cache: %.2f (raw %.0f ms, Query %.0f ms)\n",
+                g_coldEmbeddedQuery.wall / g_coldEmbeddedRaw.wall, g_coldEmbeddedRaw.wall * 1000,
+                g_coldEmbeddedQuery.wall * 1000);
+  }
   if (g_rounds.count("raw odbc") && g_rounds.count("query odbc")) {
     std::vector<double> ratios;
     for (size_t r = 0; r < g_rounds["raw odbc"].size(); ++r)

@@ -1,6 +1,7 @@
 // Report generation plus PDF output against the same strings and rules drawn
 // straight onto QPdfWriter; spreadsheet export against libxlsxwriter writing
-// the same cells. Each benchmark times both sides in one run and reports the ratio.
+// the same cells. Each benchmark times both sides taking turns in one run and
+// prints the median ratio of the rounds with its spread and goal.
 
 #include "report/Report.h"
 #include "sheet/Workbook.h"
@@ -16,7 +17,11 @@
 #include <sys/resource.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -75,7 +80,12 @@ void RawPdf(const report::Document& doc, const QString& file) {
   w.setResolution(1200);
   QPainter p(&w);
   const double s = w.resolution() / 25.4;
-  QFont small("Arial"), big("Arial");
+  // The font and its metrics are set only when they change, as a hand-written
+  // loop would.
+  QFont font("Arial");
+  double size = -1;
+  bool bold = false;
+  std::optional<QFontMetrics> metrics;
   for (int i = 0; i < doc.PageCount(); ++i) {
     if (i) w.newPage();
     doc.pages.ForEach(size_t(i), [&](const report::Element& e) {
@@ -84,17 +94,39 @@ void RawPdf(const report::Document& doc, const QString& file) {
         p.drawLine(QPointF(e.box.left() * s, e.box.top() * s), QPointF(e.box.right() * s, e.box.bottom() * s));
         return;
       }
-      QFont& f = e.font.size > 9 ? big : small;
-      f.setPointSizeF(e.font.size);
-      f.setBold(e.font.bold);
-      p.setFont(f);
+      if (!metrics || e.font.size != size || e.font.bold != bold) {
+        size = e.font.size;
+        bold = e.font.bold;
+        font.setPointSizeF(size);
+        font.setBold(bold);
+        p.setFont(font);
+        metrics.emplace(p.fontMetrics());
+      }
       p.setPen(Qt::black);
       double x = e.box.left() * s;
-      if (e.align == report::Align::Right) x = e.box.right() * s - p.fontMetrics().horizontalAdvance(e.text);
-      p.drawText(QPointF(x, e.box.top() * s + p.fontMetrics().ascent()), e.text);
+      if (e.align == report::Align::Right) x = e.box.right() * s - metrics->horizontalAdvance(e.text);
+      p.drawText(QPointF(x, e.box.top() * s + metrics->ascent()), e.text);
     });
   }
 }
+
+// Rounds of the two sides taking turns, after a first pair that warms both:
+// the median of the rounds' ratios and their spread.
+struct Rounds {
+  std::vector<double> ours, raw;
+  void Print(const char* what, double goal) const {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ours.size() && i < raw.size(); ++i) ratios.push_back(ours[i] / raw[i]);
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios[ratios.size() / 2];
+    std::printf("%s: %.2f (median of %zu interleaved rounds, spread %.2f-%.2f; goal <= %.2f)%s\n", what, median,
+                ratios.size(), ratios.front(), ratios.back(), goal, median <= goal ? "" : "  MISSED");
+  }
+};
+Rounds g_report, g_sheet;
+constexpr int kRounds = 7;  // after the warming pair
+constexpr double kReportGoal = 1.5, kSheetGoal = 1.3;
 
 void BM_ReportToPdf(benchmark::State& state) {
   QTemporaryDir dir;
@@ -103,24 +135,30 @@ void BM_ReportToPdf(benchmark::State& state) {
   r.SetDataSource(Rows());
   double engine = 0, raw = 0;
   int pages = 0;
+  int round = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     auto doc = r.Generate();
     report::Report::WritePdf(*doc, dir.filePath("engine.pdf"));
-    engine += Seconds(t0);
+    const double e = Seconds(t0);
     pages = doc->PageCount();
     t0 = Clock::now();
     RawPdf(*doc, dir.filePath("raw.pdf"));
-    raw += Seconds(t0);
+    const double w = Seconds(t0);
+    if (round++ == 0) continue;  // the warming pair
+    engine += e;
+    raw += w;
+    g_report.ours.push_back(e);
+    g_report.raw.push_back(w);
   }
-  const double n = double(state.iterations());
+  const double n = double(state.iterations() - 1);
   state.counters["pages"] = pages;
   state.counters["engine_pages_per_s"] = pages / (engine / n);
   state.counters["raw_pages_per_s"] = pages / (raw / n);
   state.counters["engine_over_raw"] = engine / raw;
   state.counters["peak_rss_mb"] = PeakMb();
 }
-BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(kRounds + 1);
 
 constexpr int kSheetRows = 100000, kSheetCols = 10;
 
@@ -144,6 +182,7 @@ void BM_SpreadsheetExport(benchmark::State& state) {
   QTemporaryDir dir;
   const auto rows = SheetRows();
   double ours = 0, raw = 0;
+  int round = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     {
@@ -165,7 +204,7 @@ void BM_SpreadsheetExport(benchmark::State& state) {
         }
       wb.Save(dir.filePath("ours.xlsx"));
     }
-    ours += Seconds(t0);
+    const double o = Seconds(t0);
     t0 = Clock::now();
     {
       lxw_workbook* wb = workbook_new(QFile::encodeName(dir.filePath("raw.xlsx")).constData());
@@ -194,14 +233,19 @@ void BM_SpreadsheetExport(benchmark::State& state) {
         }
       workbook_close(wb);
     }
-    raw += Seconds(t0);
+    const double w = Seconds(t0);
+    if (round++ == 0) continue;  // the warming pair
+    ours += o;
+    raw += w;
+    g_sheet.ours.push_back(o);
+    g_sheet.raw.push_back(w);
   }
   state.counters["ours_over_raw"] = ours / raw;
-  state.counters["ours_s"] = ours / state.iterations();
-  state.counters["raw_s"] = raw / state.iterations();
+  state.counters["ours_s"] = ours / (state.iterations() - 1);
+  state.counters["raw_s"] = raw / (state.iterations() - 1);
   state.counters["peak_rss_mb"] = PeakMb();
 }
-BENCHMARK(BM_SpreadsheetExport)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SpreadsheetExport)->Unit(benchmark::kMillisecond)->Iterations(kRounds + 1);
 
 }  // namespace
 
@@ -212,5 +256,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  g_report.Print("report to PDF engine/raw", kReportGoal);
+  g_sheet.Print("spreadsheet export ours/raw", kSheetGoal);
   return 0;
 }
