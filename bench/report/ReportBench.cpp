@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -27,6 +28,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a) { return std::chrono::duration<double>(Clock::now() - a).count(); }
+// This thread's processor time: both sides draw and write on it, and other
+// programs' turns on a shared machine do not count in it.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 double PeakMb() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -138,18 +146,20 @@ void BM_ReportToPdf(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
+    double c0 = ThreadSeconds();
     auto doc = r.Generate();
     report::Report::WritePdf(*doc, dir.filePath("engine.pdf"));
-    const double e = Seconds(t0);
+    const double e = Seconds(t0), ec = ThreadSeconds() - c0;
     pages = doc->PageCount();
     t0 = Clock::now();
+    c0 = ThreadSeconds();
     RawPdf(*doc, dir.filePath("raw.pdf"));
-    const double w = Seconds(t0);
+    const double w = Seconds(t0), wc = ThreadSeconds() - c0;
     if (round++ == 0) continue;  // the warming pair
     engine += e;
     raw += w;
-    g_report.ours.push_back(e);
-    g_report.raw.push_back(w);
+    g_report.ours.push_back(ec);
+    g_report.raw.push_back(wc);
   }
   const double n = double(state.iterations() - 1);
   state.counters["pages"] = pages;
@@ -185,6 +195,7 @@ void BM_SpreadsheetExport(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
+    double c0 = ThreadSeconds();
     {
       // The export's path: typed cells into the workbook, then one save.
       sheet::Workbook wb;
@@ -204,8 +215,9 @@ void BM_SpreadsheetExport(benchmark::State& state) {
         }
       wb.Save(dir.filePath("ours.xlsx"));
     }
-    const double o = Seconds(t0);
+    const double o = Seconds(t0), oc = ThreadSeconds() - c0;
     t0 = Clock::now();
+    c0 = ThreadSeconds();
     {
       lxw_workbook* wb = workbook_new(QFile::encodeName(dir.filePath("raw.xlsx")).constData());
       lxw_format* date = workbook_add_format(wb);
@@ -233,12 +245,12 @@ void BM_SpreadsheetExport(benchmark::State& state) {
         }
       workbook_close(wb);
     }
-    const double w = Seconds(t0);
+    const double w = Seconds(t0), wc = ThreadSeconds() - c0;
     if (round++ == 0) continue;  // the warming pair
     ours += o;
     raw += w;
-    g_sheet.ours.push_back(o);
-    g_sheet.raw.push_back(w);
+    g_sheet.ours.push_back(oc);
+    g_sheet.raw.push_back(wc);
   }
   state.counters["ours_over_raw"] = ours / raw;
   state.counters["ours_s"] = ours / (state.iterations() - 1);
@@ -256,7 +268,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  g_report.Print("report to PDF engine/raw", kReportGoal);
-  g_sheet.Print("spreadsheet export ours/raw", kSheetGoal);
+  g_report.Print("report to PDF engine/raw, thread processor time", kReportGoal);
+  g_sheet.Print("spreadsheet export ours/raw, thread processor time", kSheetGoal);
   return 0;
 }
