@@ -323,6 +323,9 @@ double QueryOdbcOnce(db::Database& d) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The embedded server's routines, which a demo's generation would install
+  // on its way: a given folder is opened as it is.
+  server::InstallRoutines();
   QString existing;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--scale") == 0) g_scale = std::atof(argv[i + 1]);
