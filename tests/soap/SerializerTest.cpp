@@ -141,6 +141,20 @@ TEST_F(Serializer, FloatsAndNegativeZeroWriteTheShortestTextOfTheirOwnType) {
   }
 }
 
+// The writer takes plain ASCII eight characters at a time: every character
+// it escapes or encodes, at every place in and across those blocks, comes
+// back as it was.
+TEST_F(Serializer, TextComesBackWhereverItsSpecialCharactersStand) {
+  const QString specials[] = {"&", "<", ">", "\"", "\t", "\n", "\r", "é", "ç", "€", QString::fromUcs4(U"\U0001F600"), "\x7f"};
+  for (const QString& special : specials)
+    for (int at = 0; at < 20; ++at) {
+      const QString text = QString(at, QChar('a')) + special + QString(19 - at, QChar('b')) + special;
+      Tudo o;
+      o.set_Texto(text);
+      EXPECT_EQ(roundTrip(o)->Texto(), text) << text.toStdString();
+    }
+}
+
 TEST_F(Serializer, DoubleSpecialValuesAndDateTimeZones) {
   struct Case {
     double v;

@@ -295,28 +295,34 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   const __m128i space = _mm_set1_epi16(0x20), del = _mm_set1_epi16(0x7F);
   const __m128i amp = _mm_set1_epi16('&'), lt = _mm_set1_epi16('<'), gt = _mm_set1_epi16('>');
   const __m128i quot = _mm_set1_epi16(inAttribute ? '"' : '&');
-  auto plainBlock = [&](const char16_t* p) {
+  // How many of the eight units from p lead plain.
+  auto plainBlock = [&](const char16_t* p) -> int {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     // Signed compares: units from 0x8000 up are negative and fail the first.
     __m128i bad = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, _mm_sub_epi16(del, _mm_set1_epi16(1))));
     bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)));
     bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpeq_epi16(v, gt), _mm_cmpeq_epi16(v, quot)));
-    return _mm_movemask_epi8(bad) == 0;
+    const unsigned mask = unsigned(_mm_movemask_epi8(bad));
+    return mask == 0 ? 8 : __builtin_ctz(mask) / 2;
   };
   auto packBlock = [](const char16_t* p, char* o) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
   };
 #else
-  auto plainBlock = [](const char16_t*) { return false; };
+  auto plainBlock = [](const char16_t*) { return 0; };
   auto packBlock = [](const char16_t*, char*) {};
 #endif
   std::size_t bytes = 0;
   for (const char16_t* p = begin; p < end; ++p) {
-    if (end - p >= 8 && plainBlock(p)) {
-      bytes += 8;
-      p += 7;
-      continue;
+    if (end - p >= 8) {
+      const int n = plainBlock(p);
+      bytes += std::size_t(n);
+      p += n;
+      if (n == 8) {
+        --p;
+        continue;
+      }
     }
     const char16_t c = *p;
     if (c < 0x80) {
@@ -340,11 +346,17 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   buf_.resize(at + bytes);
   char* o = buf_.data() + at;
   for (const char16_t* p = begin; p < end; ++p) {
-    if (end - p >= 8 && plainBlock(p)) {
+    if (end - p >= 8) {
+      // Eight bytes stored, n of them plain: the eight units ahead take at
+      // least a byte each, so the store stays inside the room made.
+      const int n = plainBlock(p);
       packBlock(p, o);
-      o += 8;
-      p += 7;
-      continue;
+      o += n;
+      p += n;
+      if (n == 8) {
+        --p;
+        continue;
+      }
     }
     const char16_t c = *p;
     if (c < 0x80) {
