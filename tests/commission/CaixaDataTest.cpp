@@ -26,10 +26,7 @@ class CaixaData : public FormDb {
  public:
   void SetUp() override {
     FormDb::SetUp();
-    Tipo t;
-    t.metodo = "V";
-    Assessor(500, t);
-    Adiciona(Compra{});
+    UmaCompra();
   }
   void TearDown() override {
     DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);

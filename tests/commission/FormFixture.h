@@ -51,6 +51,15 @@ class FormDb : public ComissoesDb {
     ComissoesDb::TearDown();
   }
 
+  // One advisor paid by value and one purchase of theirs on the 10th of March
+  // 2026: enough for a report of one page.
+  void UmaCompra() {
+    Tipo t;
+    t.metodo = "V";
+    Assessor(500, t);
+    Adiciona(Compra{});
+  }
+
   // A shown report form, as the user sees it after opening.
   TF_RComissoesCompra* Abre() {
     form = ui::CreateForm<TF_RComissoesCompra>();

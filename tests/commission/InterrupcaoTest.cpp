@@ -16,10 +16,7 @@ class Interrupcao : public FormDb {
  public:
   void SetUp() override {
     FormDb::SetUp();
-    Tipo t;
-    t.metodo = "V";
-    Assessor(500, t);
-    Adiciona(Compra{});
+    UmaCompra();
   }
   const QDate inicio{2026, 3, 1}, fim{2026, 3, 31};
 };
