@@ -34,10 +34,22 @@ bool derivesFrom(const TypeInfo* t, const TypeInfo* base) {
 void releaseOwnedMembers(TRemotable* self, const TypeInfo& own) {
   const int n = own.memberCount;
   if (n == 0 || !own.fields) return;
-  std::array<FieldRef, 64> small;
+  // Most small classes hold only values: nothing to release, no references to ask for.
+  bool owns = false;
+  for (int i = 0; i < n && !owns; ++i) {
+    const MemberInfo& m = own.members[i];
+    owns = m.kind == Kind::Complex || m.kind == Kind::DateTime || m.kind == Kind::Decimal ||
+           (m.kind == Kind::Array && m.type->item && m.type->item->kind == Kind::Complex);
+  }
+  if (!owns) return;
+  // Left unconstructed: `fields` writes every one used.
+  union Small {
+    Small() {}
+    FieldRef v[64];
+  } small;
   std::vector<FieldRef> large;
-  FieldRef* f = small.data();
-  if (n > int(small.size())) {
+  FieldRef* f = small.v;
+  if (n > 64) {
     large.resize(n);
     f = large.data();
   }

@@ -10,6 +10,10 @@
 #include <limits>
 #include <unordered_set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/soap/src/Base64.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/SoapError.h"
@@ -17,6 +21,57 @@
 #include "soap/XSValue.h"
 
 namespace soap::wire {
+
+QString qstring(std::string_view s) {
+  // Decoded here straight into the string's own room: the reader has checked
+  // the message's UTF-8, and most texts are short, or long runs of ASCII.
+  if (s.empty()) return QString::fromUtf8(s.data(), 0);  // null or empty as the text was
+  QString out(qsizetype(s.size()), Qt::Uninitialized);
+  char16_t* o = reinterpret_cast<char16_t*>(out.data());
+  const auto* u = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n) {
+#if defined(__SSE2__)
+    if (n - i >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+      const unsigned high = unsigned(_mm_movemask_epi8(v));
+      const __m128i zero = _mm_setzero_si128();
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+      const unsigned ascii = high == 0 ? 16 : unsigned(__builtin_ctz(high));
+      i += ascii;
+      o += ascii;
+      if (ascii == 16) continue;
+    }
+#endif
+    const unsigned c = u[i];
+    if (c < 0x80) {
+      *o++ = char16_t(c);
+      ++i;
+      continue;
+    }
+    const std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    bool ok = len != 0 && n - i >= len;
+    for (std::size_t k = 1; ok && k < len; ++k) ok = (u[i + k] & 0xC0) == 0x80;
+    if (!ok) {  // not from a checked message: the library's own replacement
+      QStringDecoder d(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+      return d.decode(QByteArrayView(s.data(), qsizetype(s.size())));
+    }
+    if (len == 2) {
+      *o++ = char16_t((c & 0x1F) << 6 | (u[i + 1] & 0x3F));
+    } else if (len == 3) {
+      *o++ = char16_t((c & 0x0F) << 12 | (u[i + 1] & 0x3F) << 6 | (u[i + 2] & 0x3F));
+    } else {
+      const char32_t cp = char32_t((c & 0x07) << 18 | (u[i + 1] & 0x3F) << 12 | (u[i + 2] & 0x3F) << 6 | (u[i + 3] & 0x3F));
+      *o++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+      *o++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    }
+    i += len;
+  }
+  out.truncate(qsizetype(o - reinterpret_cast<char16_t*>(out.data())));
+  return out;
+}
 
 std::size_t itemSize(Kind k) {
   switch (k) {

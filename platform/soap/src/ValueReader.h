@@ -30,14 +30,9 @@ inline std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-inline QString qstring(std::string_view s) {
-  // fromUtf8 drops a leading U+FEFF as a byte-order mark; in a value it is text.
-  if (s.size() >= 3 && s.substr(0, 3) == "\xEF\xBB\xBF") {
-    QStringDecoder d(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return d.decode(QByteArrayView(s.data(), qsizetype(s.size())));
-  }
-  return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+// Text read from the message as a QString; a leading U+FEFF is text, not a
+// byte-order mark.
+QString qstring(std::string_view s);
 
 // Bytes a value takes besides its size: the allocator's own.
 constexpr std::size_t kBlock = 16;

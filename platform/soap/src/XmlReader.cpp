@@ -24,7 +24,8 @@ struct NameClass {
   constexpr NameClass() {
     for (int i = 'a'; i <= 'z'; ++i) c[i] = 3;
     for (int i = 'A'; i <= 'Z'; ++i) c[i] = 3;
-    c[int('_')] = c[int(':')] = 3;
+    c[int('_')] = 3;
+    c[int(':')] = 3 | 4;  // 4: a colon, for names to split
     for (int i = '0'; i <= '9'; ++i) c[i] = 2;
     c[int('-')] = c[int('.')] = 2;
   }
@@ -327,13 +328,16 @@ std::string_view Reader::name() {
   const auto c = static_cast<unsigned char>(p_[pos_]);
   if (c < 0x80 ? !(kName.c[c] & 1) : !isNameStart(decodeUtf8(p_ + pos_, n))) return {};
   pos_ += n;
+  unsigned classes = c < 0x80 ? kName.c[c] : 0;
   for (;;) {
-    while (pos_ < size_ && (kName.c[static_cast<unsigned char>(p_[pos_])] & 2)) ++pos_;
+    while (pos_ < size_ && (kName.c[static_cast<unsigned char>(p_[pos_])] & 2))
+      classes |= kName.c[static_cast<unsigned char>(p_[pos_++])];
     if (pos_ >= size_ || static_cast<unsigned char>(p_[pos_]) < 0x80) break;
     // Markup after a name is ASCII: this character is where a name cannot have it.
     if (!isNameChar(decodeUtf8(p_ + pos_, n))) fail("character not allowed in a name");
     pos_ += n;
   }
+  nameHasColon_ = classes & 4;
   return {p_ + start, pos_ - start};
 }
 
@@ -457,6 +461,7 @@ void Reader::startTag() {
   ++pos_;  // '<'
   const std::string_view qname = name();
   if (qname.empty()) fail("invalid element name");
+  const bool qnameColon = nameHasColon_;
   struct Raw {
     std::string_view qname, value;
     bool decode;
@@ -571,8 +576,21 @@ void Reader::startTag() {
     if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) fail("repeated attribute");
   }
 
-  splitName(qname, prefix_, local_);
-  if (!resolve(prefix_, ns_)) fail("undeclared namespace prefix " + std::string(prefix_));
+  if (qnameColon) {
+    splitName(qname, prefix_, local_);
+  } else {
+    prefix_ = {};
+    local_ = qname;
+  }
+  // Elements mostly share their parent's prefix, and the bindings seldom change.
+  if (elementGeneration_ == generation_ && sameBytes(prefix_, elementPrefix_)) {
+    ns_ = elementNs_;
+  } else {
+    if (!resolve(prefix_, ns_)) fail("undeclared namespace prefix " + std::string(prefix_));
+    elementPrefix_ = prefix_;
+    elementNs_ = ns_;
+    elementGeneration_ = generation_;
+  }
   open_.push_back({qname, prefix_, local_, ns_, scope, owned});
   token_ = Token::StartElement;
   pendingEnd_ = empty;

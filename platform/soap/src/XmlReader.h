@@ -133,6 +133,10 @@ class Reader {
     std::uint64_t generation = ~std::uint64_t(0);
   };
   std::uint64_t generation_ = 0;  // changes with every change to bindings_
+  // The last element prefix resolved (text of the message) and what it named.
+  std::string_view elementPrefix_, elementNs_;
+  std::uint64_t elementGeneration_ = ~std::uint64_t(0);
+  bool nameHasColon_ = false;  // in the last name read
   mutable Lookup lookups_[2];
   mutable unsigned nextLookup_ = 0;
   std::vector<Attribute> attrs_;
