@@ -43,6 +43,14 @@ QString qstring(std::string_view s) {
       i += ascii;
       o += ascii;
       if (ascii == 16) continue;
+    } else if (n - i >= 8) {
+      const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + i));
+      const unsigned high = unsigned(_mm_movemask_epi8(v)) & 0xFF;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+      const unsigned ascii = high == 0 ? 8 : unsigned(__builtin_ctz(high));
+      i += ascii;
+      o += ascii;
+      if (ascii == 8) continue;
     }
 #endif
     const unsigned c = u[i];
@@ -199,6 +207,16 @@ void In::nilEnd() {
 }
 
 template <class T> T In::integer(std::string_view s, const char* type) {
+  // Most values are a few plain digits: read here, the range checked alike.
+  if (!s.empty() && s.size() <= 9) {
+    std::uint32_t v = 0;
+    bool digits = true;
+    for (const char c : s) {
+      digits = digits && c >= '0' && c <= '9';
+      v = v * 10 + std::uint32_t(c - '0');
+    }
+    if (digits && std::uint64_t(v) <= std::uint64_t(std::numeric_limits<T>::max())) return T(v);
+  }
   const std::string_view given = s;
   s = trimmed(s);
   if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
@@ -227,6 +245,27 @@ template <class T> T In::integer(std::string_view s, const char* type) {
 // of the type (zero below its smallest); beyond its largest is refused.
 
 template <class F> F In::floating(std::string_view given, const char* type) {
+  if constexpr (std::is_same_v<F, double>) {
+    // digits (. digits)?, at most 15 in all: both that integer and the power
+    // of ten are exact, so their quotient is the correctly rounded value.
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = !given.empty() && given[0] == '-' ? 1 : 0;
+    const std::size_t first = i;
+    std::uint64_t n = 0;
+    std::size_t count = 0, fraction = 0;
+    while (i < given.size() && given[i] >= '0' && given[i] <= '9') n = n * 10 + std::uint64_t(given[i++] - '0'), ++count;
+    if (count > 0 && i < given.size() && given[i] == '.') {
+      ++i;
+      while (i < given.size() && given[i] >= '0' && given[i] <= '9')
+        n = n * 10 + std::uint64_t(given[i++] - '0'), ++count, ++fraction;
+      if (fraction == 0) count = 99;  // "5.": the general road
+    }
+    if (i == given.size() && count > 0 && count <= 15 && i > first) {
+      const double v = double(n) / kPow10[fraction];
+      return first ? -v : v;
+    }
+  }
   std::string_view s = trimmed(given);
   if (s == "INF") return std::numeric_limits<F>::infinity();
   if (s == "-INF") return -std::numeric_limits<F>::infinity();

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/soap/src/Utf8.h"
 #include "platform/soap/src/XmlNames.h"
 #include "soap/SoapError.h"
@@ -325,18 +329,23 @@ std::string_view Reader::name() {
   const std::size_t start = pos_;
   if (pos_ >= size_) return {};
   std::size_t n = 1;
-  const auto c = static_cast<unsigned char>(p_[pos_]);
+  const auto* u = reinterpret_cast<const unsigned char*>(p_);
+  const auto c = u[pos_];
   if (c < 0x80 ? !(kName.c[c] & 1) : !isNameStart(decodeUtf8(p_ + pos_, n))) return {};
-  pos_ += n;
   unsigned classes = c < 0x80 ? kName.c[c] : 0;
+  const unsigned char* q = u + pos_ + n;
+  const unsigned char* const end = u + size_;
   for (;;) {
-    while (pos_ < size_ && (kName.c[static_cast<unsigned char>(p_[pos_])] & 2))
-      classes |= kName.c[static_cast<unsigned char>(p_[pos_++])];
-    if (pos_ >= size_ || static_cast<unsigned char>(p_[pos_]) < 0x80) break;
+    while (q < end && (kName.c[*q] & 2)) classes |= kName.c[*q++];
+    if (q >= end || *q < 0x80) break;
     // Markup after a name is ASCII: this character is where a name cannot have it.
-    if (!isNameChar(decodeUtf8(p_ + pos_, n))) fail("character not allowed in a name");
-    pos_ += n;
+    if (!isNameChar(decodeUtf8(reinterpret_cast<const char*>(q), n))) {
+      pos_ = std::size_t(q - u);
+      fail("character not allowed in a name");
+    }
+    q += n;
   }
+  pos_ = std::size_t(q - u);
   nameHasColon_ = classes & 4;
   return {p_ + start, pos_ - start};
 }
@@ -345,10 +354,11 @@ void Reader::splitName(std::string_view qname, std::string_view& prefix, std::st
   // Names are short: one loop beats calls; it notes a second colon too.
   std::size_t colon = qname.size();
   bool second = false;
-  for (std::size_t i = 0; i < qname.size(); ++i)
-    if (qname[i] == ':') {
-      second = second || colon != qname.size();
-      if (colon == qname.size()) colon = i;
+  for (const char* c = qname.data(), *e = c + qname.size(); c < e; ++c)
+    if (*c == ':') {
+      second = colon != qname.size();
+      if (second) break;
+      colon = std::size_t(c - qname.data());
     }
   if (colon == qname.size()) {
     prefix = {};
@@ -621,6 +631,33 @@ void Reader::characters() {
   const auto* u = reinterpret_cast<const unsigned char*>(p_);
   std::size_t end = pos_;
   unsigned seen = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time to the next '<', noting '&', CR and ']' before it.
+  {
+    const __m128i lt = _mm_set1_epi8('<'), amp = _mm_set1_epi8('&'), cr = _mm_set1_epi8('\r'),
+                  br = _mm_set1_epi8(']');
+    while (end + 16 <= size_) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + end));
+      const unsigned l = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lt)));
+      unsigned a = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, amp)));
+      unsigned c = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+      unsigned b = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, br)));
+      unsigned upto = 16;
+      if (l) {
+        upto = unsigned(__builtin_ctz(l));
+        const unsigned below = (1u << upto) - 1;
+        a &= below;
+        c &= below;
+        b &= below;
+      }
+      if (a) seen |= kAmp;
+      if (c) seen |= kCr;
+      if (b) seen |= kBracket;
+      end += upto;
+      if (l) goto found;
+    }
+  }
+#else
   // Eight bytes at a time while none of them is '<', '&', CR or ']'.
   constexpr std::uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
   auto has = [](std::uint64_t w, unsigned char c) {
@@ -633,12 +670,16 @@ void Reader::characters() {
     if (has(w, '<') | has(w, '&') | has(w, '\r') | has(w, ']')) break;
     end += 8;
   }
+#endif
   while (end < size_) {
     const unsigned k = kText.c[u[end]];
     if (k == kLt) break;
     seen |= k;
     ++end;
   }
+#if defined(__SSE2__)
+found:
+#endif
   const std::string_view span(p_ + pos_, end - pos_);
   if (seen & kBracket)
     for (std::size_t k = span.find(']'); k != std::string_view::npos; k = span.find(']', k + 1))
@@ -652,9 +693,15 @@ void Reader::characters() {
     pos_ = end;
   } else {
     textBuf_.clear();
+    textBuf_.reserve(end - pos_);
     while (pos_ < end) {
       std::size_t run = pos_;  // plain bytes, copied in one go
-      while (run < end && !(kText.c[u[run]] & (kAmp | kCr))) ++run;
+      if (!(seen & kCr)) {
+        const void* a = std::memchr(p_ + pos_, '&', end - pos_);
+        run = a ? std::size_t(static_cast<const char*>(a) - p_) : end;
+      } else {
+        while (run < end && !(kText.c[u[run]] & (kAmp | kCr))) ++run;
+      }
       textBuf_.append(p_ + pos_, run - pos_);
       pos_ = run;
       if (pos_ >= end) break;
