@@ -238,6 +238,54 @@ TEST_F(WireRead, FloatingPointLexicalFormsOfXmlSchema) {
         << s;
 }
 
+// Character data is scanned in blocks: every reference, line end, bracket and
+// multi-byte character reads the same at every place in and across them.
+TEST_F(WireRead, TextReadsTheSameWhereverItsSpecialCharactersFall) {
+  struct Piece {
+    const char* wire;
+    QString read;
+  };
+  const Piece pieces[] = {
+      {"&amp;", u"&"_qs},          {"&#233;", u"\u00E9"_qs}, {"\r\n", u"\n"_qs},  {"\r", u"\n"_qs},
+      {"\xC3\xA9", u"\u00E9"_qs},  {"\xE2\x82\xAC", u"\u20AC"_qs}, {"\xF0\x9D\x84\x9E", u"\U0001D11E"_qs},
+      {"]]", u"]]"_qs},            {"&lt;]&gt;", u"<]>"_qs},
+  };
+  for (const Piece& p : pieces)
+    for (int at = 0; at < 40; ++at) {
+      SCOPED_TRACE(testing::Message() << p.wire << " at " << at);
+      const QByteArray lead(at, 'a'), tail(40 - at, 'b');
+      const auto r = soap::readObject<Tudo>(tudo("<Texto>" + lead + p.wire + tail + "</Texto>"));
+      EXPECT_EQ(r->Texto(), QString::fromLatin1(lead) + p.read + QString::fromLatin1(tail));
+    }
+  for (int at = 0; at < 40; ++at)
+    EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo("<Texto>" + QByteArray(at, 'a') + "]]>b</Texto>")); }),
+                    "']]>' not allowed"))
+        << at;
+}
+
+// Plain digits and short decimals read as the general road reads them; what
+// is out of range stays refused.
+TEST_F(WireRead, PlainNumbersReadAsTheirValueOrAreRefused) {
+  const char* doubles[] = {"0.1", "1.5", "-0", "-0.0", "007.250", "123456789012345", "1234567890.12345",
+                           "99999999999999.9", "0.000000000000001", "1234567890123456", "9007199254740993",
+                           "4.35", "-2.675"};
+  for (const char* d : doubles) {
+    const auto r = soap::readObject<Tudo>(tudo(QByteArray("<Real>") + d + "</Real>"));
+    EXPECT_EQ(r->Real(), std::strtod(d, nullptr)) << d;
+    EXPECT_EQ(std::signbit(r->Real()), d[0] == '-') << d;
+  }
+  const auto r = soap::readObject<Tudo>(
+      tudo("<Inteiro>999999999</Inteiro><Curto>32767</Curto><Byte>255</Byte><Longo>0012</Longo>"));
+  EXPECT_EQ(r->Inteiro(), 999999999);
+  EXPECT_EQ(r->Curto(), 32767);
+  EXPECT_EQ(r->Byte(), 255);
+  EXPECT_EQ(r->Longo(), 12);
+  const char* refused[] = {"<Curto>32768</Curto>", "<Byte>256</Byte>", "<Inteiro>2147483648</Inteiro>",
+                           "<Byte>-1</Byte>", "<Inteiro>12x</Inteiro>"};
+  for (const char* m : refused)
+    EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo(m)); }), "invalid")) << m;
+}
+
 TEST_F(WireRead, DataSetSchemaIsXmlSchemasElementOnBothSides) {
   // Conjunto's one member is the referenced {XML Schema}schema element.
   const QByteArray xs = "<schema xmlns=\"http://www.w3.org/2001/XMLSchema\"/>";
