@@ -469,9 +469,28 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
 void Reader::startTag() {
   tagStart_ = pos_;
   ++pos_;  // '<'
-  const std::string_view qname = name();
+  // Names met before, found by their first eight bytes: siblings and the
+  // items of a list repeat a few names, read and split once here.
+  RecentName* recent = nullptr;
+  bool again = false;
+  std::string_view qname;
+  if (size_ - pos_ > 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p_ + pos_, 8);
+    recent = &recentNames_[((w ^ (w >> 32)) * 0x9E3779B97F4A7C15ull) >> 60];
+    const std::size_t len = recent->qnameLen;
+    if (len && size_ - pos_ > len && std::memcmp(p_ + pos_, recent->qname, len) == 0) {
+      const auto after = static_cast<unsigned char>(p_[pos_ + len]);
+      again = after < 0x80 && !(kName.c[after] & 2);
+    }
+    if (again) {
+      qname = {p_ + pos_, recent->qnameLen};
+      pos_ += qname.size();
+    }
+  }
+  if (!again) qname = name();
   if (qname.empty()) fail("invalid element name");
-  const bool qnameColon = nameHasColon_;
+  const bool qnameColon = again ? recent->prefixLen > 0 : nameHasColon_;
   struct Raw {
     std::string_view qname, value;
     bool decode;
@@ -586,14 +605,19 @@ void Reader::startTag() {
     if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) fail("repeated attribute");
   }
 
-  if (qnameColon) {
+  if (again) {
+    prefix_ = qname.substr(0, recent->prefixLen);
+    local_ = qnameColon ? qname.substr(recent->prefixLen + 1) : qname;
+  } else if (qnameColon) {
     splitName(qname, prefix_, local_);
   } else {
     prefix_ = {};
     local_ = qname;
   }
-  // Elements mostly share their parent's prefix, and the bindings seldom change.
-  if (elementGeneration_ == generation_ && sameBytes(prefix_, elementPrefix_)) {
+  if (again && recent->generation == generation_) {
+    ns_ = recent->ns;
+  } else if (elementGeneration_ == generation_ && sameBytes(prefix_, elementPrefix_)) {
+    // Elements mostly share their parent's prefix, and the bindings seldom change.
     ns_ = elementNs_;
   } else {
     if (!resolve(prefix_, ns_)) fail("undeclared namespace prefix " + std::string(prefix_));
@@ -601,6 +625,7 @@ void Reader::startTag() {
     elementNs_ = ns_;
     elementGeneration_ = generation_;
   }
+  if (recent) *recent = {qname.data(), qname.size(), prefix_.size(), ns_, generation_};
   open_.push_back({qname, prefix_, local_, ns_, scope, owned});
   token_ = Token::StartElement;
   pendingEnd_ = empty;

@@ -137,6 +137,15 @@ class Reader {
   std::string_view elementPrefix_, elementNs_;
   std::uint64_t elementGeneration_ = ~std::uint64_t(0);
   bool nameHasColon_ = false;  // in the last name read
+  // Element names recently read, with their split and what their prefix
+  // named while the bindings were at `generation`.
+  struct RecentName {
+    const char* qname = nullptr;  // in the message
+    std::size_t qnameLen = 0, prefixLen = 0;
+    std::string_view ns;
+    std::uint64_t generation = ~std::uint64_t(0);
+  };
+  RecentName recentNames_[16];
   mutable Lookup lookups_[2];
   mutable unsigned nextLookup_ = 0;
   std::vector<Attribute> attrs_;
