@@ -257,10 +257,16 @@ TEST_F(WireRead, TextReadsTheSameWhereverItsSpecialCharactersFall) {
       const auto r = soap::readObject<Tudo>(tudo("<Texto>" + lead + p.wire + tail + "</Texto>"));
       EXPECT_EQ(r->Texto(), QString::fromLatin1(lead) + p.read + QString::fromLatin1(tail));
     }
-  for (int at = 0; at < 40; ++at)
+  for (int at = 0; at < 40; ++at) {
     EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo("<Texto>" + QByteArray(at, 'a') + "]]>b</Texto>")); }),
                     "']]>' not allowed"))
         << at;
+    // What the first check of the message refuses, wherever it stands.
+    for (const char* bad : {"\x01", "\xC0\x80", "\xFF", "\xED\xA0\x80", "\xC3"})
+      EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo("<Texto>" + QByteArray(at, 'a') + bad + "b</Texto>")); }),
+                      "not allowed in XML"))
+          << at << " " << bad;
+  }
 }
 
 // Plain digits and short decimals read as the general road reads them; what

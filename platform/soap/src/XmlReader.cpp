@@ -6,6 +6,7 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -100,6 +101,19 @@ bool sameBytes(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Whether the `len` bytes at `at` (whose first eight, when there are eight,
+// are `w`) are those at `name`, which stands before `at` in the same text
+// (so eight bytes from it can be read): names up to eight bytes in one compare.
+bool sameStart(std::uint64_t w, const char* at, const char* name, std::size_t len) {
+  if (std::endian::native == std::endian::little && len <= 8 && w != 0) {
+    std::uint64_t v;
+    std::memcpy(&v, name, 8);
+    const std::uint64_t mask = len == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * len)) - 1;
+    return ((w ^ v) & mask) == 0;
+  }
+  return std::memcmp(at, name, len) == 0;
+}
+
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
 bool isXmlChar(char32_t c) {
@@ -177,6 +191,19 @@ void Reader::validate() {
   const auto* u = reinterpret_cast<const unsigned char*>(p_);
   std::size_t i = 0;
   while (i < size_) {
+#if defined(__SSE2__)
+    // Sixteen printable ASCII bytes at a time (a signed compare: bytes from
+    // 0x80 up are below 0x20 too), to the first that needs a look.
+    if (i + 16 <= size_) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+      const unsigned other = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20))));
+      if (other == 0) {
+        i += 16;
+        continue;
+      }
+      i += unsigned(__builtin_ctz(other));
+    }
+#endif
     // Eight printable ASCII bytes at a time.
     if (i + 8 <= size_) {
       std::uint64_t w;
@@ -479,7 +506,7 @@ void Reader::startTag() {
     std::memcpy(&w, p_ + pos_, 8);
     recent = &recentNames_[((w ^ (w >> 32)) * 0x9E3779B97F4A7C15ull) >> 60];
     const std::size_t len = recent->qnameLen;
-    if (len && size_ - pos_ > len && std::memcmp(p_ + pos_, recent->qname, len) == 0) {
+    if (len && size_ - pos_ > len && sameStart(w, p_ + pos_, recent->qname, len)) {
       const auto after = static_cast<unsigned char>(p_[pos_ + len]);
       again = after < 0x80 && !(kName.c[after] & 2);
     }
@@ -606,8 +633,9 @@ void Reader::startTag() {
   }
 
   if (again) {
-    prefix_ = qname.substr(0, recent->prefixLen);
-    local_ = qnameColon ? qname.substr(recent->prefixLen + 1) : qname;
+    const std::size_t p = recent->prefixLen;
+    prefix_ = std::string_view(qname.data(), p);
+    local_ = qnameColon ? std::string_view(qname.data() + p + 1, qname.size() - p - 1) : qname;
   } else if (qnameColon) {
     splitName(qname, prefix_, local_);
   } else {
@@ -635,7 +663,9 @@ void Reader::endTag() {
   pos_ += 2;  // "</"
   // Most end tags are right: the open element's name, then no name character.
   const std::string_view open = open_.back().qname;
-  if (size_ - pos_ > open.size() && std::memcmp(p_ + pos_, open.data(), open.size()) == 0 &&
+  std::uint64_t w = 0;
+  if (size_ - pos_ >= 8) std::memcpy(&w, p_ + pos_, 8);
+  if (size_ - pos_ > open.size() && sameStart(w, p_ + pos_, open.data(), open.size()) &&
       static_cast<unsigned char>(p_[pos_ + open.size()]) < 0x80 &&
       !(kName.c[static_cast<unsigned char>(p_[pos_ + open.size()])] & 2)) {
     pos_ += open.size();
