@@ -60,7 +60,7 @@ QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
   // Room for a message as large as this thread's last, so that a large one
   // grows its buffer once rather than copying it at every doubling.
   static thread_local std::size_t lastSize = 0;
-  w.x.buffer().reserve(lastSize);
+  w.x.buffer().reserve(lastSize + 16384);  // and the room a text's last run asks for ahead
   w.x.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   w.x.declare(kXsi, "xsi");
   w.x.declare(kXsd, "xsd");

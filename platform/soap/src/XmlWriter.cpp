@@ -275,19 +275,18 @@ void Writer::escape(std::string_view s, bool inAttribute) {
   }
 }
 
-// Two passes: the first checks every character and counts the bytes, so
-// the buffer grows once and the second writes without asking for room.
+// One pass, a thousand units at a time: room for the most any unit can take
+// (eight bytes, a character reference) is made ahead of each run and the
+// buffer cut back to what was written, so that a text is read once.
 void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   const std::uint8_t* table = inAttribute ? kAscii.attr : kAscii.text;
-  const char16_t* const begin = reinterpret_cast<const char16_t*>(s.data());
-  const char16_t* const end = begin + s.size();
-  auto referenceSize = [](char32_t cp) {
-    std::size_t n = 3;  // "&#" and ";"
-    do {
-      ++n;
-      cp /= 10;
-    } while (cp);
-    return n;
+  const char16_t* p = reinterpret_cast<const char16_t*>(s.data());
+  const char16_t* const end = p + s.size();
+  const std::size_t start = buf_.size();
+  // What was written of a refused text goes, so that the buffer is as it was.
+  auto fail = [&](char32_t cp) {
+    buf_.resize(start);
+    refuse(what, cp);
   };
   // Blocks of eight units that are all printable ASCII other than & < > and
   // the quote (in attributes) go through whole: most of any text.
@@ -295,98 +294,72 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   const __m128i space = _mm_set1_epi16(0x20), del = _mm_set1_epi16(0x7F);
   const __m128i amp = _mm_set1_epi16('&'), lt = _mm_set1_epi16('<'), gt = _mm_set1_epi16('>');
   const __m128i quot = _mm_set1_epi16(inAttribute ? '"' : '&');
-  // How many of the eight units from p lead plain.
-  auto plainBlock = [&](const char16_t* p) -> int {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Stores the eight units from p as bytes; returns how many of them lead plain.
+  auto plainBlock = [&](const char16_t* q, char* o) -> int {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
     // Signed compares: units from 0x8000 up are negative and fail the first.
     __m128i bad = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, _mm_sub_epi16(del, _mm_set1_epi16(1))));
     bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)));
     bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpeq_epi16(v, gt), _mm_cmpeq_epi16(v, quot)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
     const unsigned mask = unsigned(_mm_movemask_epi8(bad));
     return mask == 0 ? 8 : __builtin_ctz(mask) / 2;
   };
-  auto packBlock = [](const char16_t* p, char* o) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
-  };
 #else
-  auto plainBlock = [](const char16_t*) { return 0; };
-  auto packBlock = [](const char16_t*, char*) {};
+  auto plainBlock = [](const char16_t*, char*) { return 0; };
 #endif
-  std::size_t bytes = 0;
-  for (const char16_t* p = begin; p < end; ++p) {
-    if (end - p >= 8) {
-      const int n = plainBlock(p);
-      bytes += std::size_t(n);
-      p += n;
-      if (n == 8) {
-        --p;
+  constexpr std::size_t kRun = 1024, kMost = 8, kSlack = 32;
+  std::size_t at = start;
+  while (p < end) {
+    const char16_t* const stop = p + std::min<std::size_t>(std::size_t(end - p), kRun);
+    // Past `stop` at most a block's seven plain units and one character more.
+    buf_.resize(at + kMost * std::size_t(stop - p) + kSlack);
+    char* o = buf_.data() + at;
+    while (p < stop) {
+      if (end - p >= 8) {
+        const int n = plainBlock(p, o);
+        o += n;
+        p += n;
+        if (n == 8) continue;
+      }
+      const char16_t c = *p++;
+      if (c < 0x80) {
+        if (table[c] == 0) {
+          *o++ = char(c);
+        } else {
+          if (table[c] == 2) fail(c);
+          for (const char* e = entityOf(char(c)); *e; ++e) *o++ = *e;
+        }
         continue;
       }
-    }
-    const char16_t c = *p;
-    if (c < 0x80) {
-      if (table[c] == 0) ++bytes;
-      else if (table[c] == 2) refuse(what, c);
-      else bytes += std::strlen(entityOf(char(c)));
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      if (c >= 0xDC00 || p + 1 == end || p[1] < 0xDC00 || p[1] > 0xDFFF) refuse(what, c);
-      const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(p[1]) - 0xDC00);
-      bytes += latin1_ ? referenceSize(cp) : 4;
-      ++p;
-    } else if (c == 0xFFFE || c == 0xFFFF) {
-      refuse(what, c);
-    } else if (latin1_ && c > 0xFF) {
-      bytes += referenceSize(c);
-    } else {
-      bytes += c < 0x800 ? 2 : 3;
-    }
-  }
-  const std::size_t at = buf_.size();
-  buf_.resize(at + bytes);
-  char* o = buf_.data() + at;
-  for (const char16_t* p = begin; p < end; ++p) {
-    if (end - p >= 8) {
-      // Eight bytes stored, n of them plain: the eight units ahead take at
-      // least a byte each, so the store stays inside the room made.
-      const int n = plainBlock(p);
-      packBlock(p, o);
-      o += n;
-      p += n;
-      if (n == 8) {
-        --p;
-        continue;
+      char32_t cp = c;
+      if (c >= 0xD800 && c <= 0xDFFF) {
+        if (c >= 0xDC00 || p == end || *p < 0xDC00 || *p > 0xDFFF) fail(c);
+        cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+      } else if (c == 0xFFFE || c == 0xFFFF) {
+        fail(c);
       }
-    }
-    const char16_t c = *p;
-    if (c < 0x80) {
-      if (table[c] == 0) {
-        *o++ = char(c);
+      if (latin1_ && cp > 0xFF) {
+        char b[16];
+        const int n = std::snprintf(b, sizeof b, "&#%u;", unsigned(cp));
+        for (int i = 0; i < n; ++i) *o++ = b[i];
+      } else if (cp < 0x800) {
+        *o++ = char(0xC0 | (cp >> 6));
+        *o++ = char(0x80 | (cp & 0x3F));
+      } else if (cp < 0x10000) {
+        *o++ = char(0xE0 | (cp >> 12));
+        *o++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *o++ = char(0x80 | (cp & 0x3F));
       } else {
-        for (const char* e = entityOf(char(c)); *e; ++e) *o++ = *e;
+        *o++ = char(0xF0 | (cp >> 18));
+        *o++ = char(0x80 | ((cp >> 12) & 0x3F));
+        *o++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *o++ = char(0x80 | (cp & 0x3F));
       }
-      continue;
     }
-    char32_t cp = c;
-    if (c >= 0xD800 && c <= 0xDFFF) cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*++p) - 0xDC00);
-    if (latin1_ && cp > 0xFF) {
-      char b[16];
-      const int n = std::snprintf(b, sizeof b, "&#%u;", unsigned(cp));
-      for (int i = 0; i < n; ++i) *o++ = b[i];
-    } else if (cp < 0x800) {
-      *o++ = char(0xC0 | (cp >> 6));
-      *o++ = char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      *o++ = char(0xE0 | (cp >> 12));
-      *o++ = char(0x80 | ((cp >> 6) & 0x3F));
-      *o++ = char(0x80 | (cp & 0x3F));
-    } else {
-      *o++ = char(0xF0 | (cp >> 18));
-      *o++ = char(0x80 | ((cp >> 12) & 0x3F));
-      *o++ = char(0x80 | ((cp >> 6) & 0x3F));
-      *o++ = char(0x80 | (cp & 0x3F));
-    }
+    at = std::size_t(o - buf_.data());
   }
+  buf_.resize(at);
 }
 
 namespace {
