@@ -593,10 +593,11 @@ int main(int argc, char** argv) {
         std::printf("  %s: a run failed\n", k);
         continue;
       }
+      const double peak = novo.peak / hoje.peak;
       std::printf("  %s: today %.0f ms, %d pages, peak %.0f MiB; new %.0f ms, %d pages, peak %.0f MiB;"
-                  " time ratio %.2f, peak ratio %.2f\n",
-                  k, hoje.ms, hoje.pages, hoje.peak, novo.ms, novo.pages, novo.peak, novo.ms / hoje.ms,
-                  novo.peak / hoje.peak);
+                  " time ratio %.2f (no goal), peak ratio %.2f (goal <= %.2f)%s\n",
+                  k, hoje.ms, hoje.pages, hoje.peak, novo.ms, novo.pages, novo.peak, novo.ms / hoje.ms, peak,
+                  kPeakGoal, peak <= kPeakGoal ? "" : "  MISSED");
     }
     // Analytic, company 0, the year, to a PDF file; then the form's Imprime.
     for (const char* which : {"pdf", "imprime"}) {

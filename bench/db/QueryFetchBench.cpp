@@ -398,11 +398,14 @@ int main(int argc, char** argv) {
     std::vector<double> ratios;
     for (size_t r = 0; r < g_rounds["raw odbc"].size(); ++r)
       ratios.push_back(g_rounds["query odbc"][r] / g_rounds["raw odbc"][r]);
-    std::printf("ODBC Query/raw block-fetch ratio, median of %zu interleaved rounds: %.2f (goal <= 1.1; raw %.0f ms, "
-                "Query %.0f ms; ratios",
-                ratios.size(), Median(ratios), Median(g_rounds["raw odbc"]) * 1000, Median(g_rounds["query odbc"]) * 1000);
+    const double median = Median(ratios);
+    std::printf("ODBC Query/raw block-fetch ratio, median of %zu interleaved rounds: %.2f (spread %.2f-%.2f; goal <= 1.1; "
+                "raw %.0f ms, Query %.0f ms; ratios",
+                ratios.size(), median, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), Median(g_rounds["raw odbc"]) * 1000,
+                Median(g_rounds["query odbc"]) * 1000);
     for (double r : ratios) std::printf(" %.2f", r);
-    std::printf(")\n");
+    std::printf(")%s\n", median <= 1.1 ? "" : "  MISSED");
     std::printf("  the first pair, before them, on fresh memory: %.2f (raw %.0f ms, Query %.0f ms)\n",
                 g_coldQuery / g_coldRaw, g_coldRaw * 1000, g_coldQuery * 1000);
     std::vector<double> cpu;
