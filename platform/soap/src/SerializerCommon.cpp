@@ -33,6 +33,19 @@ const TypeTable& tableBuilt(const TypeInfo& t) {
         if (c->memberCount > 0) table->levels.insert(table->levels.begin(), c);
         table->total += c->memberCount;
       }
+      for (const TypeInfo* c : table->levels)
+        for (int i = 0; i < c->memberCount; ++i) {
+          const MemberInfo& m = c->members[i];
+          std::string_view unbounded;
+          if (m.kind == Kind::Array && (m.options & opt::Unbounded) && m.type->itemName) unbounded = m.type->itemName;
+          // An element reference is the referenced element, in its own
+          // namespace: a data set's schema is XML Schema's.
+          const bool ref = m.options & opt::ElementRef;
+          const bool schema = ref && m.kind == Kind::XmlDocument;
+          const std::string_view ns = (m.options & opt::Unqualified) ? std::string_view() : view(c->ns);
+          table->memberSlots.push_back(MemberSlot{&m, view(m.name), schema ? kXsd : ns, schema ? kXsd : std::string_view(),
+                                            unbounded, c->cppName, ref && !schema});
+        }
     }
     slot = std::move(table);
   }

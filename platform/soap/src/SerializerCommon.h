@@ -17,11 +17,24 @@ constexpr std::string_view kEnc = ns::SoapEncoding;
 
 inline std::string_view view(const char* s) { return s ? std::string_view(s) : std::string_view(); }
 
+// How the reader finds one member of a class among the elements it meets,
+// over all levels: the same for every object of the class.
+struct MemberSlot {
+  const MemberInfo* m;
+  std::string_view name;
+  std::string_view ns;             // the namespace of the member's element, document/literal
+  std::string_view nsEncoded;      // the same, SOAP-encoded
+  std::string_view unboundedItem;  // item name of an unbounded array member
+  const char* owner;               // the class declaring it
+  bool anyNs;                      // an element reference of any namespace
+};
+
 struct TypeTable {
   std::string_view ns, xmlName, itemName;
   std::vector<std::string_view> members;  // own members' wire names
   std::vector<const TypeInfo*> levels;    // classes from the most basic to this one that declare members
   int total = 0;                          // members over all levels
+  std::vector<MemberSlot> memberSlots;    // members over all levels, in order
 };
 
 const TypeTable& tableOf(const TypeInfo& t);

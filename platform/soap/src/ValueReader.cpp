@@ -3,6 +3,7 @@
 #include "platform/soap/src/ValueReader.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -659,54 +660,34 @@ bool sameName(std::string_view a, std::string_view b) {
 
 void In::content(TRemotable& obj, int depth) {
   const TypeTable& table = tableOf(obj.soapTypeInfo());
-  const int total = table.total;
-  // Most types fit the stack buffers; only wide hierarchies allocate. The
-  // buffers are left unconstructed: every slot used is written below, and
-  // making all 96 of each for every object read cost more than the reading.
+  const std::size_t count = std::size_t(table.total);
+  const MemberSlot* all = table.memberSlots.data();
+  // What is the same for every object of the class comes from its table;
+  // only the members' addresses and whether each was met are this object's.
+  // Most types fit the stack buffers (left unconstructed: every one used is
+  // written below); only wide hierarchies allocate.
   constexpr std::size_t kSmall = 96;
-  union SlotBuffer {
-    SlotBuffer() {}
-    Slot v[kSmall];
-  } smallSlots;
   union RefBuffer {
     RefBuffer() {}
     FieldRef v[kSmall];
   } smallRefs;
-  std::vector<Slot> largeSlots;
+  bool smallSeen[kSmall];
   std::vector<FieldRef> largeRefs;
-  Slot* all = smallSlots.v;
+  std::unique_ptr<bool[]> largeSeen;
   FieldRef* refsOf = smallRefs.v;
-  if (total > int(kSmall)) {
-    largeSlots.resize(std::size_t(total));
-    largeRefs.resize(std::size_t(total));
-    all = largeSlots.data();
+  bool* seenOf = smallSeen;
+  if (count > kSmall) {
+    largeRefs.resize(count);
+    largeSeen = std::make_unique<bool[]>(count);
     refsOf = largeRefs.data();
+    seenOf = largeSeen.get();
   }
-  std::size_t count = 0;
+  std::size_t filled = 0;
   for (const TypeInfo* level : table.levels) {
-    const TypeInfo& t = *level;
-    t.fields(&obj, refsOf + count);
-    const TypeTable& n = tableOf(t);
-    for (int i = 0; i < t.memberCount; ++i, ++count) {
-      const MemberInfo& m = t.members[i];
-      std::string_view unbounded;
-      if (m.kind == Kind::Array && (m.options & opt::Unbounded) && m.type->itemName) unbounded = m.type->itemName;
-      std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : n.ns;
-      // An element reference is the referenced element, in its own
-      // namespace: a data set's schema is XML Schema's.
-      const bool ref = m.options & opt::ElementRef;
-      if (ref && m.kind == Kind::XmlDocument) ns = kXsd;
-      Slot& slot = all[count];
-      slot.m = &m;
-      slot.name = n.members[std::size_t(i)];
-      slot.ns = ns;
-      slot.unboundedItem = unbounded;
-      slot.f = refsOf[count];
-      slot.owner = t.cppName;
-      slot.anyNs = ref && m.kind != Kind::XmlDocument;
-      slot.seen = false;
-    }
+    level->fields(&obj, refsOf + filled);
+    filled += std::size_t(level->memberCount);
   }
+  std::fill_n(seenOf, count, false);
   std::size_t hint = 0;  // members usually arrive in wire order
   // The last namespace found equal to a member's: most members share one,
   // which the message names through one binding.
@@ -714,23 +695,26 @@ void In::content(TRemotable& obj, int depth) {
   while (r.nextStartElement()) {
     const std::string_view name = r.localName();
     const std::string_view ns = r.namespaceUri();
-    Slot* s = nullptr;
+    const MemberSlot* s = nullptr;
+    std::size_t found = 0;
     for (std::size_t k = 0; k < count && !s; ++k) {
       const std::size_t idx = hint + k < count ? hint + k : hint + k - count;
-      Slot& c = all[idx];
+      const MemberSlot& c = all[idx];
+      const std::string_view cns = encoded ? c.nsEncoded : c.ns;
       if (!(sameName(name, c.name) || (!c.unboundedItem.empty() && sameName(name, c.unboundedItem)))) continue;
       if (!c.anyNs) {
-        const bool known = ns.data() == sameNs.data() && ns.size() == sameNs.size() && c.ns.data() == sameAs.data() &&
-                           c.ns.size() == sameAs.size();
+        const bool known = ns.data() == sameNs.data() && ns.size() == sameNs.size() && cns.data() == sameAs.data() &&
+                           cns.size() == sameAs.size();
         if (!known) {
-          if (ns != c.ns) continue;
+          if (ns != cns) continue;
           if (r.inMessage(ns)) {  // text that stays as it is while reading
             sameNs = ns;
-            sameAs = c.ns;
+            sameAs = cns;
           }
         }
       }
       s = &c;
+      found = idx;
       hint = idx;
     }
     if (!s) {
@@ -738,36 +722,37 @@ void In::content(TRemotable& obj, int depth) {
       continue;
     }
     const MemberInfo& m = *s->m;
+    const FieldRef& f = refsOf[found];
     if (!(m.kind == Kind::Array && (m.options & opt::Unbounded))) {
-      if (s->seen) {
+      if (seenOf[found]) {
         at = r.tagStart();
         throw SoapError("member " + std::string(s->owner) + "." + std::string(s->name) + " given twice (" +
                         r.where(at) + ")");
       }
-      s->seen = true;
+      seenOf[found] = true;
     }
     if ((m.options & opt::ElementRef) && m.kind == Kind::XmlDocument) {
-      *static_cast<XmlDocumentRef*>(s->f.value) = documentHere(depth + 1);
-      if (s->f.flag) *s->f.flag = true;
+      *static_cast<XmlDocumentRef*>(f.value) = documentHere(depth + 1);
+      if (f.flag) *f.flag = true;
       continue;
     }
     if (m.kind == Kind::Array && (m.options & opt::Unbounded)) {
-      item(*m.type, s->f.value, depth, s->name);
-      if (s->f.flag) *s->f.flag = true;
+      item(*m.type, f.value, depth, s->name);
+      if (f.flag) *f.flag = true;
       continue;
     }
-    value(m.kind, *m.type, s->f.value, depth + 1, s->name,
-          Nil{(m.options & opt::Nillable) != 0, s->f.nil, s->owner, s->name});
+    value(m.kind, *m.type, f.value, depth + 1, s->name,
+          Nil{(m.options & opt::Nillable) != 0, f.nil, s->owner, s->name});
     // An empty element is no document, which only a nillable member may hold.
-    if (m.kind == Kind::XmlDocument && !(m.options & opt::Nillable) && !*static_cast<XmlDocumentRef*>(s->f.value))
+    if (m.kind == Kind::XmlDocument && !(m.options & opt::Nillable) && !*static_cast<XmlDocumentRef*>(f.value))
       bad("no document in a member that is not nillable", s->name);
-    if (s->f.flag) *s->f.flag = true;
+    if (f.flag) *f.flag = true;
   }
   // A referenced global element that is required must have stood there.
   for (std::size_t k = 0; k < count; ++k) {
-    const Slot& c = all[k];
-    if ((c.m->options & opt::ElementRef) && c.m->kind == Kind::XmlDocument && !c.f.flag &&
-        !*static_cast<XmlDocumentRef*>(c.f.value)) {
+    const MemberSlot& c = all[k];
+    if ((c.m->options & opt::ElementRef) && c.m->kind == Kind::XmlDocument && !refsOf[k].flag &&
+        !*static_cast<XmlDocumentRef*>(refsOf[k].value)) {
       at = r.tagStart();
       what = c.name;
       bad("missing the referenced element", c.name);

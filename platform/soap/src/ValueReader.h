@@ -208,17 +208,6 @@ struct In {
   // position say, and no more of them than arrayType declares.
   void encodedArray(const TypeInfo& arr, void* a, int depth, std::string_view name);
 
-  struct Slot {
-    const MemberInfo* m;
-    std::string_view name;
-    std::string_view ns;             // the namespace the member's element is in
-    std::string_view unboundedItem;  // item name of an unbounded array member
-    FieldRef f;
-    const char* owner;  // the class declaring it
-    bool anyNs;         // an element reference of any namespace
-    bool seen;
-  };
-
   void content(TRemotable& obj, int depth);
 
   // A value kind read as nil holds its default.
