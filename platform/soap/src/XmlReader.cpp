@@ -650,7 +650,8 @@ void Reader::startTag() {
     prefix_ = {};
     local_ = qname;
   }
-  if (again && recent->generation == generation_) {
+  const bool known = again && recent->generation == generation_;
+  if (known) {
     ns_ = recent->ns;
   } else if (elementGeneration_ == generation_ && sameBytes(prefix_, elementPrefix_)) {
     // Elements mostly share their parent's prefix, and the bindings seldom change.
@@ -661,7 +662,7 @@ void Reader::startTag() {
     elementNs_ = ns_;
     elementGeneration_ = generation_;
   }
-  if (recent) *recent = {qname.data(), qname.size(), prefix_.size(), ns_, generation_};
+  if (recent && !known) *recent = {qname.data(), qname.size(), prefix_.size(), ns_, generation_};  // else as it was
   open_.push_back({qname, prefix_, local_, ns_, scope, owned});
   token_ = Token::StartElement;
   pendingEnd_ = empty;
@@ -899,7 +900,7 @@ Reader::Token Reader::next() {
 
 // ---- element-level reading ------------------------------------------------------
 
-std::string_view Reader::attribute(std::string_view ns, std::string_view local, bool* found) const {
+std::string_view Reader::attributeAmong(std::string_view ns, std::string_view local, bool* found) const {
   for (const Attribute& a : attrs_) {
     if (!a.isDeclaration && a.local == local && a.ns == ns) {
       if (found) *found = true;

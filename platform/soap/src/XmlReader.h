@@ -48,7 +48,14 @@ class Reader {
   std::string_view namespaceUri() const { return ns_; }
   // Current start element: its attributes (declarations included) in order.
   const std::vector<Attribute>& attributes() const { return attrs_; }
-  std::string_view attribute(std::string_view ns, std::string_view local, bool* found = nullptr) const;
+  // Most elements have none: asked for often (xsi:nil, xsi:type), answered here.
+  std::string_view attribute(std::string_view ns, std::string_view local, bool* found = nullptr) const {
+    if (attrs_.empty()) {
+      if (found) *found = false;
+      return {};
+    }
+    return attributeAmong(ns, local, found);
+  }
   // The namespace a prefix names at the current element ("" for the default).
   bool resolve(std::string_view prefix, std::string_view& ns) const;
 
@@ -99,6 +106,7 @@ class Reader {
   struct Binding {
     std::string_view prefix, ns;
   };
+  std::string_view attributeAmong(std::string_view ns, std::string_view local, bool* found) const;
   char peek(std::size_t k = 0) const { return pos_ + k < size_ ? p_[pos_ + k] : '\0'; }
   bool startsWith(std::string_view s) const;
   enum class Bom { None, Utf8, Utf16LE, Utf16BE };
