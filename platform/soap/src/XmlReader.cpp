@@ -841,18 +841,20 @@ void Reader::markupInContent() {
   token_ = Token::Characters;
 }
 
-Reader::Token Reader::next() {
-  if (token_ == Token::EndElement) {
-    if (bindings_.size() != open_.back().scope) {
-      bindings_.resize(open_.back().scope);
-      ++generation_;
-    }
-    if (ownedCount_ != open_.back().owned) {
-      ownedCount_ = open_.back().owned;
-      ownedUris_.resize(ownedCount_);
-    }
-    open_.pop_back();
+void Reader::closeEnded() {
+  if (bindings_.size() != open_.back().scope) {
+    bindings_.resize(open_.back().scope);
+    ++generation_;
   }
+  if (ownedCount_ != open_.back().owned) {
+    ownedCount_ = open_.back().owned;
+    ownedUris_.resize(ownedCount_);
+  }
+  open_.pop_back();
+}
+
+Reader::Token Reader::next() {
+  if (token_ == Token::EndElement) closeEnded();
   if (pendingEnd_) {
     pendingEnd_ = false;
     return token_ = Token::EndElement;  // names stay those of the start tag
@@ -918,6 +920,28 @@ void Reader::root(const char* dtdError) {
 }
 
 bool Reader::nextStartElement() {
+  // Tags straight after one another, as most messages have them: read here
+  // as next() would, without its dispatch.
+  if (token_ == Token::EndElement) {
+    closeEnded();
+    token_ = Token::None;  // closed: next() must not close it again
+  }
+  if (!pendingEnd_ && !open_.empty() && size_ - pos_ >= 2 && p_[pos_] == '<') {
+    const char c = p_[pos_ + 1];
+    if (c == '/') {
+      endTag();
+      const Open& o = open_.back();
+      prefix_ = o.prefix;
+      local_ = o.local;
+      ns_ = o.ns;
+      token_ = Token::EndElement;
+      return false;
+    }
+    if (c != '!' && c != '?') {
+      startTag();
+      return true;
+    }
+  }
   for (;;) {
     switch (next()) {
       case Token::StartElement: return true;

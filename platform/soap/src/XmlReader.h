@@ -118,6 +118,7 @@ class Reader {
   void startTag();
   void endTag();
   void characters();
+  void closeEnded();  // past the element whose end was the last token
   void markupInContent();
   void commentOrPi();
   std::size_t reference(std::string& out);
