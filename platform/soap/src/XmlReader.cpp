@@ -668,6 +668,17 @@ void Reader::startTag() {
   pendingEnd_ = empty;
 }
 
+// An end tag as the current token: the names are those of the element it
+// closes, whose namespace stays in scope until the next token.
+void Reader::endTagToken() {
+  endTag();
+  const Open& o = open_.back();
+  prefix_ = o.prefix;
+  local_ = o.local;
+  ns_ = o.ns;
+  token_ = Token::EndElement;
+}
+
 void Reader::endTag() {
   pos_ += 2;  // "</"
   // Most end tags are right: the open element's name, then no name character.
@@ -886,14 +897,7 @@ Reader::Token Reader::next() {
     return token_;
   }
   switch (peek(1)) {
-    case '/': {
-      endTag();
-      const Open& o = open_.back();  // its namespace stays in scope until the next token
-      prefix_ = o.prefix;
-      local_ = o.local;
-      ns_ = o.ns;
-      return token_ = Token::EndElement;
-    }
+    case '/': endTagToken(); return token_;
     case '!': markupInContent(); return token_;
     case '?': commentOrPi(); return token_;
     default: startTag(); return token_;
@@ -929,12 +933,7 @@ bool Reader::nextStartElement() {
   if (!pendingEnd_ && !open_.empty() && size_ - pos_ >= 2 && p_[pos_] == '<') {
     const char c = p_[pos_ + 1];
     if (c == '/') {
-      endTag();
-      const Open& o = open_.back();
-      prefix_ = o.prefix;
-      local_ = o.local;
-      ns_ = o.ns;
-      token_ = Token::EndElement;
+      endTagToken();
       return false;
     }
     if (c != '!' && c != '?') {
@@ -987,12 +986,7 @@ std::string_view Reader::elementText() {
     characters();
     take();
     if (size_ - pos_ >= 2 && p_[pos_] == '<' && p_[pos_ + 1] == '/') {
-      endTag();
-      const Open& o = open_.back();
-      prefix_ = o.prefix;
-      local_ = o.local;
-      ns_ = o.ns;
-      token_ = Token::EndElement;
+      endTagToken();
       return acc;
     }
   }

@@ -117,6 +117,7 @@ class Reader {
   std::string_view name();
   void startTag();
   void endTag();
+  void endTagToken();
   void characters();
   void closeEnded();  // past the element whose end was the last token
   void markupInContent();
