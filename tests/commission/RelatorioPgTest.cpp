@@ -9,6 +9,7 @@
 
 #include "db/Db.h"
 #include "report/Report.h"
+#include "tests/support/Locale.h"
 #include "tests/support/PgCluster.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestServer.h"
@@ -25,20 +26,6 @@
 namespace cc = consultas_comissoes;
 
 namespace {
-
-// The process's locale for as long as it lives.
-class ProcessLocale {
- public:
-  explicit ProcessLocale(const char* name) : before_(std::setlocale(LC_ALL, nullptr)) {
-    ok_ = std::setlocale(LC_ALL, name) != nullptr;
-  }
-  ~ProcessLocale() { std::setlocale(LC_ALL, before_.c_str()); }
-  bool Ok() const { return ok_; }
-
- private:
-  std::string before_;
-  bool ok_ = false;
-};
 
 std::unique_ptr<db::Database> Conecta(const QString& nome, const QStringList& linhas) {
   auto d = std::make_unique<db::Database>();

@@ -1,6 +1,7 @@
 // Workbooks saved and read back: typed cells and sheets, limits, and failed
 // saves that leave the old file.
 
+#include "tests/support/Locale.h"
 #include "tests/support/Xlsx.h"
 #include "sheet/Workbook.h"
 
@@ -117,22 +118,6 @@ TEST(Workbook, AFailedSaveNamesTheFileAndLeavesWhatWasThere) {
 
 namespace {
 
-// The C library's locale of the whole process, set from the environment as a
-// Qt program does at start; restored afterwards.
-class ProcessLocale {
- public:
-  explicit ProcessLocale(const char* name) {
-    before_ = std::setlocale(LC_ALL, nullptr);
-    ok_ = std::setlocale(LC_ALL, name) != nullptr;
-  }
-  ~ProcessLocale() { std::setlocale(LC_ALL, before_.c_str()); }
-  bool ok() const { return ok_; }
-
- private:
-  std::string before_;
-  bool ok_ = false;
-};
-
 std::string Printed(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", v);
@@ -163,7 +148,7 @@ QString ReadWithOpenpyxl(const QString& file) {
 
 TEST(Workbook, NumbersAreWrittenInTheCFormInACommaDecimalProcess) {
   ProcessLocale ptBR("pt_BR.UTF-8");
-  ASSERT_TRUE(ptBR.ok()) << "the pt_BR.UTF-8 locale is not generated (./dev generates it)";
+  ASSERT_TRUE(ptBR.Ok()) << "the pt_BR.UTF-8 locale is not generated (./dev generates it)";
   ASSERT_EQ(Printed(34.5), "34,5");
 
   // Another thread prints numbers the whole time: it must keep pt_BR's comma.
