@@ -242,14 +242,14 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
       if (p.mode == ParamMode::In || !(document ? equalsNoCase(p.name, name) : p.name == name) ||
           !inNamespaceOf(p.name, ns))
         continue;
-      if (index < params.size() && params[index]) rd.value(p.type->kind, *p.type, params[index], 1, p.name, nilOf(p.name));
+      if (index < params.size() && params[index]) rd.value(p.type->kind, *p.type, params[index], p.name, 1, nilOf(p.name));
       else r.skipElement();
       done = true;
     }
     if (done) continue;
     if (!gotResult && op->type && (name == resultName || !document) && inNamespaceOf(resultName, ns)) {
       gotResult = true;
-      if (result) rd.value(op->type->kind, *op->type, result, 1, resultName, nilOf(resultName));
+      if (result) rd.value(op->type->kind, *op->type, result, resultName, 1, nilOf(resultName));
       else r.skipElement();
       continue;
     }

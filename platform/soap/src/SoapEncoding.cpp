@@ -69,7 +69,7 @@ const std::string* References::find(const std::string& id) {
   return &e.copy;
 }
 
-bool In::reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
+bool In::reference(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil) {
   bool found = false;
   const std::string_view href = r.attribute({}, "href", &found);
   if (!found) return false;
@@ -90,18 +90,18 @@ bool In::reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string
   sub.spent = spent;
   sub.emptySlots = emptySlots;
   refs->resolving.push_back(id);
-  sub.value(k, t, slot, depth + 1, name, nil);
+  sub.value(k, t, slot, name, depth + 1, nil);
   refs->resolving.pop_back();
   sub.rest();
   return true;
 }
 
-bool In::identified(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
+bool In::identified(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil) {
   bool found = false;
   const std::string_view id = r.attribute({}, "id", &found);
   if (!found) return false;
   refs->resolving.emplace_back(id);
-  valueHere(k, t, slot, depth, name, nil);
+  valueHere(k, t, slot, name, depth, nil);
   refs->resolving.pop_back();
   return true;
 }
@@ -209,7 +209,7 @@ void In::encodedArray(const TypeInfo& arr, void* a, int depth, std::string_view 
       bad("two items at one position of", position);
     }
     filled[index] = true;
-    value(it.kind, it, arr.arrayAt(a, base + index), depth + 1, name);
+    value(it.kind, it, arr.arrayAt(a, base + index), name, depth + 1);
     next = index + 1;
   }
   if (placed && declared != unknown) grow(declared, false);

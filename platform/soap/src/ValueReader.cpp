@@ -527,13 +527,13 @@ void In::notNillable(const Nil& nil) const {
 
 // the member, parameter or item in errors.
 
-void In::value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
+void In::value(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil) {
   if (depth > kMaxDepth) throw SoapError("message nested too deep");
-  if (refs && (reference(k, t, slot, depth, name, nil) || identified(k, t, slot, depth, name, nil))) return;
-  valueHere(k, t, slot, depth, name, nil);
+  if (refs && (reference(k, t, slot, name, depth, nil) || identified(k, t, slot, name, depth, nil))) return;
+  valueHere(k, t, slot, name, depth, nil);
 }
 
-void In::valueHere(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil) {
+void In::valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil) {
   what = name;
   at = r.tagStart();
   // A variant holds its own nil, whatever the member says.
@@ -626,7 +626,7 @@ void In::item(const TypeInfo& arr, void* a, int depth, std::string_view name) {
   const TypeInfo& it = *arr.item;
   spend(2 * itemSize(it.kind));  // an array's capacity runs up to twice its items
   void* slot = arr.arrayAppend(a);
-  value(it.kind, it, slot, depth + 1, name);
+  value(it.kind, it, slot, name, depth + 1);
 }
 
 void In::array(const TypeInfo& arr, void* a, int depth, std::string_view name) {
@@ -689,9 +689,6 @@ void In::content(TRemotable& obj, int depth) {
   }
   std::fill_n(seenOf, count, false);
   std::size_t hint = 0;  // members usually arrive in wire order
-  // The last namespace found equal to a member's: most members share one,
-  // which the message names through one binding.
-  std::string_view sameNs, sameAs;
   while (r.nextStartElement()) {
     const std::string_view name = r.localName();
     const std::string_view ns = r.namespaceUri();
@@ -703,19 +700,22 @@ void In::content(TRemotable& obj, int depth) {
       const std::string_view cns = encoded ? c.nsEncoded : c.ns;
       if (!(sameName(name, c.name) || (!c.unboundedItem.empty() && sameName(name, c.unboundedItem)))) continue;
       if (!c.anyNs) {
-        const bool known = ns.data() == sameNs.data() && ns.size() == sameNs.size() && cns.data() == sameAs.data() &&
-                           cns.size() == sameAs.size();
+        const bool known = ns.data() == sameNs_.data() && ns.size() == sameNs_.size() && cns.data() == sameAs_.data() &&
+                           cns.size() == sameAs_.size();
         if (!known) {
           if (ns != cns) continue;
           if (r.inMessage(ns)) {  // text that stays as it is while reading
-            sameNs = ns;
-            sameAs = cns;
+            sameNs_ = ns;
+            sameAs_ = cns;
           }
         }
       }
       s = &c;
       found = idx;
-      hint = idx;
+      // The next member is looked for first, save after the items of an
+      // unbounded array, which repeat.
+      const bool repeats = c.m->kind == Kind::Array && (c.m->options & opt::Unbounded);
+      hint = repeats || idx + 1 < count ? idx + !repeats : 0;
     }
     if (!s) {
       r.skipElement();  // not declared by this type
@@ -741,7 +741,7 @@ void In::content(TRemotable& obj, int depth) {
       if (f.flag) *f.flag = true;
       continue;
     }
-    value(m.kind, *m.type, f.value, depth + 1, s->name,
+    value(m.kind, *m.type, f.value, s->name, depth + 1,
           Nil{(m.options & opt::Nillable) != 0, f.nil, s->owner, s->name});
     // An empty element is no document, which only a nillable member may hold.
     if (m.kind == Kind::XmlDocument && !(m.options & opt::Nillable) && !*static_cast<XmlDocumentRef*>(f.value))

@@ -109,6 +109,10 @@ struct In {
   // message declares costs in proportion to what it carries.
   std::size_t ownEmptySlots = 0;
   std::size_t* emptySlots = &ownEmptySlots;
+  // The last namespace of the message found equal to a member's (both stay
+  // where they are while reading): most members share one, which the
+  // message names through one binding.
+  std::string_view sameNs_, sameAs_;
 
   // Small messages can make large values (an empty element, a whole object):
   // every value read is paid for here before it is made.
@@ -178,19 +182,19 @@ struct In {
   static int enumOrdinal(const TypeInfo& e, std::string_view wire);
 
   // A value passed by reference: `href="#id"` names the element that holds it.
-  bool reference(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil);
+  bool reference(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil);
 
   // An element with an id read where it stands: a reference inside it to
   // that id is a cycle.
-  bool identified(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil);
+  bool identified(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil);
 
   [[noreturn]] void notNillable(const Nil& nil) const;
 
   // Reads the current element into `slot` (storage of kind `k`); `name` names
   // the member, parameter or item in errors.
-  void value(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil = {});
+  void value(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil = {});
   // The same, the element's own references and id left aside.
-  void valueHere(Kind k, const TypeInfo& t, void* slot, int depth, std::string_view name, const Nil& nil);
+  void valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil);
 
   // Appends one item read from the current element.
   void item(const TypeInfo& arr, void* a, int depth, std::string_view name);

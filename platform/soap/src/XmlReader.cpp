@@ -640,30 +640,44 @@ void Reader::startTag() {
     }
   }
 
+  // Worked out in locals and stored once: reading a member back straight
+  // after its two halves were stored stalls on the store.
+  std::string_view prefix, local, ns;
   if (again) {
     const std::size_t p = recent->prefixLen;
-    prefix_ = std::string_view(qname.data(), p);
-    local_ = qnameColon ? std::string_view(qname.data() + p + 1, qname.size() - p - 1) : qname;
+    prefix = std::string_view(qname.data(), p);
+    local = qnameColon ? std::string_view(qname.data() + p + 1, qname.size() - p - 1) : qname;
   } else if (qnameColon) {
-    splitName(qname, prefix_, local_);
+    std::string_view p, l;  // apart, so that the two above can stay in registers
+    splitName(qname, p, l);
+    prefix = p;
+    local = l;
   } else {
-    prefix_ = {};
-    local_ = qname;
+    local = qname;
   }
   const bool known = again && recent->generation == generation_;
   if (known) {
-    ns_ = recent->ns;
-  } else if (elementGeneration_ == generation_ && sameBytes(prefix_, elementPrefix_)) {
+    ns = recent->ns;
+  } else if (elementGeneration_ == generation_ && sameBytes(prefix, elementPrefix_)) {
     // Elements mostly share their parent's prefix, and the bindings seldom change.
-    ns_ = elementNs_;
+    ns = elementNs_;
   } else {
-    if (!resolve(prefix_, ns_)) fail("undeclared namespace prefix " + std::string(prefix_));
-    elementPrefix_ = prefix_;
-    elementNs_ = ns_;
+    if (!resolve(prefix, ns)) fail("undeclared namespace prefix " + std::string(prefix));
+    elementPrefix_ = prefix;
+    elementNs_ = ns;
     elementGeneration_ = generation_;
   }
-  if (recent && !known) *recent = {qname.data(), qname.size(), prefix_.size(), ns_, generation_};  // else as it was
-  open_.push_back({qname, prefix_, local_, ns_, scope, owned});
+  if (recent && !known) *recent = {qname.data(), qname.size(), prefix.size(), ns, generation_};  // else as it was
+  prefix_ = prefix;
+  local_ = local;
+  ns_ = ns;
+  Open& o = open_.emplace_back();
+  o.qname = qname;
+  o.prefix = prefix;
+  o.local = local;
+  o.ns = ns;
+  o.scope = scope;
+  o.owned = owned;
   token_ = Token::StartElement;
   pendingEnd_ = empty;
 }
