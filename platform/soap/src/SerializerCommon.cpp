@@ -42,6 +42,7 @@ const TypeTable& tableBuilt(const TypeInfo& t) {
           // namespace: a data set's schema is XML Schema's.
           const bool ref = m.options & opt::ElementRef;
           const bool schema = ref && m.kind == Kind::XmlDocument;
+          table->documentRefs = table->documentRefs || schema;
           const std::string_view ns = (m.options & opt::Unqualified) ? std::string_view() : view(c->ns);
           table->memberSlots.push_back(MemberSlot{&m, view(m.name), schema ? kXsd : ns, schema ? kXsd : std::string_view(),
                                             unbounded, c->cppName, ref && !schema});

@@ -35,6 +35,7 @@ struct TypeTable {
   std::vector<const TypeInfo*> levels;    // classes from the most basic to this one that declare members
   int total = 0;                          // members over all levels
   std::vector<MemberSlot> memberSlots;    // members over all levels, in order
+  bool documentRefs = false;              // whether a member is a referenced document element
 };
 
 const TypeTable& tableOf(const TypeInfo& t);

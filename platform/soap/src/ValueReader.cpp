@@ -598,6 +598,10 @@ void In::valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name,
     }
     default: break;
   }
+  simple(k, slot);
+}
+
+void In::simple(Kind k, void* slot) {
   const std::string_view s = text();
   switch (k) {
     case Kind::String:
@@ -655,6 +659,17 @@ bool sameName(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i]) return false;
   return true;
+}
+}  // namespace
+
+namespace {
+// The kinds In::simple reads.
+bool isSimple(Kind k) {
+  switch (k) {
+    case Kind::String: case Kind::Int: case Kind::Short: case Kind::UnsignedByte: case Kind::Long:
+    case Kind::Boolean: case Kind::Double: case Kind::Float: case Kind::Base64Binary: return true;
+    default: return false;
+  }
 }
 }  // namespace
 
@@ -741,6 +756,17 @@ void In::content(TRemotable& obj, int depth) {
       if (f.flag) *f.flag = true;
       continue;
     }
+    // A simple value whose element has no attributes (so no nil, type,
+    // reference or id to look for), as most are: read straight.
+    if (isSimple(m.kind) && r.attributes().empty()) {
+      if (depth + 1 > kMaxDepth) throw SoapError("message nested too deep");
+      what = s->name;
+      at = r.tagStart();
+      if (f.nil) *f.nil = false;
+      simple(m.kind, f.value);
+      if (f.flag) *f.flag = true;
+      continue;
+    }
     value(m.kind, *m.type, f.value, s->name, depth + 1,
           Nil{(m.options & opt::Nillable) != 0, f.nil, s->owner, s->name});
     // An empty element is no document, which only a nillable member may hold.
@@ -749,7 +775,7 @@ void In::content(TRemotable& obj, int depth) {
     if (f.flag) *f.flag = true;
   }
   // A referenced global element that is required must have stood there.
-  for (std::size_t k = 0; k < count; ++k) {
+  for (std::size_t k = 0; k < count && table.documentRefs; ++k) {
     const MemberSlot& c = all[k];
     if ((c.m->options & opt::ElementRef) && c.m->kind == Kind::XmlDocument && !refsOf[k].flag &&
         !*static_cast<XmlDocumentRef*>(refsOf[k].value)) {
