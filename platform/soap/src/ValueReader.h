@@ -112,7 +112,7 @@ struct In {
   // The last namespace of the message found equal to a member's (both stay
   // where they are while reading): most members share one, which the
   // message names through one binding.
-  std::string_view sameNs_, sameAs_;
+  std::string_view sameNs_ = {}, sameAs_ = {};
 
   // Small messages can make large values (an empty element, a whole object):
   // every value read is paid for here before it is made.

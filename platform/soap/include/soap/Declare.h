@@ -321,6 +321,18 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
     ::soap::raiseNil<S_>(F##name##_Specified);                                           \
   }
 
+// Whether any of a class's own members may hold objects to release: those
+// holding only values need no look at destruction.
+namespace soap {
+template <std::size_t N> constexpr bool mayOwn(const MemberInfo (&members)[N]) {
+  for (const MemberInfo& m : members)
+    if (m.name && (m.kind == Kind::Complex || m.kind == Kind::DateTime || m.kind == Kind::Decimal ||
+                   m.kind == Kind::Array))
+      return true;
+  return false;
+}
+}  // namespace soap
+
 #define SOAP_DETAIL_MEMBER_INFO(name, T, opts) \
   ::soap::MemberInfo{#name, ::soap::kindOf<T>(), (opts), ::soap::typeOf<T>()},
 #define SOAP_DETAIL_FIELD_REF(name, T, opts) \
@@ -354,7 +366,9 @@ template <class E> std::optional<E> fromWireName(QStringView wire) {
     MEMBERS(SOAP_DETAIL_FIELD_REF)                                                         \
   }                                                                                        \
   Name::Name() = default;                                                                  \
-  Name::~Name() { ::soap::releaseOwnedMembers(this, soapType); }                           \
+  Name::~Name() {                                                                          \
+    if constexpr (::soap::mayOwn(Name##_soapMembers)) ::soap::releaseOwnedMembers(this, soapType); \
+  }                                                                                        \
   const ::soap::TypeInfo Name::soapType = ::soap::classTypeInfo<Name>(                     \
       #Name, Ns, XmlName, Name##_soapMembers, int(std::size(Name##_soapMembers)) - 1,      \
       &Name::soapFields);
