@@ -131,7 +131,7 @@ TEST_F(Wire, WriterDeclaresAnAttributesNamespaceAheadOfIt) {
   for (const Case& c : cases) {
     soap::xml::Writer w;
     c.write(w);
-    const QByteArray xml = QByteArray::fromStdString(w.take());
+    const QByteArray xml = w.take();
     EXPECT_EQ(xml, QByteArray(c.expected)) << xml.constData();
     judged(xml);
   }

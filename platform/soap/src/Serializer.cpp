@@ -68,9 +68,8 @@ QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
   w.element(n.ns, elementName.empty() ? n.xmlName : elementName, Kind::Complex, t, &obj, 0,
             Place{nullptr, n.xmlName, false});
   w.x.raw("\n");  // a document ends with a line break
-  const std::string& out = w.x.buffer();
-  lastSize = out.size();
-  return QByteArray(out.data(), qsizetype(out.size()));
+  lastSize = w.x.buffer().size();
+  return w.x.take();
 }
 
 namespace {

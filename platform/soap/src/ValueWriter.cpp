@@ -418,10 +418,10 @@ void Out::content(const TRemotable& obj, int depth) {
   }
 }
 
-QByteArray encodeAs(std::string&& utf8, QStringConverter::Encoding enc) {
-  if (enc == QStringConverter::Utf8) return QByteArray(utf8.data(), qsizetype(utf8.size()));
+QByteArray encodeAs(QByteArray&& utf8, QStringConverter::Encoding enc) {
+  if (enc == QStringConverter::Utf8) return std::move(utf8);
   if (enc == QStringConverter::Latin1) {
-    const std::string l = xml::utf8ToLatin1(utf8);
+    const std::string l = xml::utf8ToLatin1(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     return QByteArray(l.data(), qsizetype(l.size()));
   }
   QStringEncoder e(enc);

@@ -73,7 +73,7 @@ struct Out {
   void content(const TRemotable& obj, int depth);
 };
 
-QByteArray encodeAs(std::string&& utf8, QStringConverter::Encoding enc);
+QByteArray encodeAs(QByteArray&& utf8, QStringConverter::Encoding enc);
 
 }  // namespace wire
 }  // namespace soap

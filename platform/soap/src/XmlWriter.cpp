@@ -6,11 +6,14 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <type_traits>
 
 #include "platform/soap/src/Utf8.h"
@@ -46,7 +49,7 @@ const char* entityOf(char c) {
   }
 }
 
-void appendReference(std::string& out, char32_t cp) {
+void appendReference(OutBuffer& out, char32_t cp) {
   char b[16];
   const int n = std::snprintf(b, sizeof b, "&#%u;", unsigned(cp));
   out.append(b, std::size_t(n));
@@ -59,6 +62,29 @@ void appendReference(std::string& out, char32_t cp) {
 }
 
 }  // namespace
+
+void OutBuffer::grow(std::size_t more) {
+  // Doubling, so that a message copies itself a few times at most.
+  const std::size_t want = std::max(size_ + more, 2 * cap_ + 256);
+  if (want > std::size_t(std::numeric_limits<qsizetype>::max()) / 2) throw std::bad_alloc();
+  // Exactly this room (resize alone would add Qt's own growth on top), kept
+  // with the bytes written; the new room is not cleared.
+  bytes_.reserve(qsizetype(want));
+  bytes_.resize(qsizetype(want));
+  p_ = bytes_.data();
+  cap_ = want;
+}
+
+QByteArray OutBuffer::take() {
+  bytes_.resize(qsizetype(size_));
+  // Much room to spare (a message past the last one's size): given back.
+  if (std::size_t(bytes_.capacity()) - size_ > size_ / 8 + 4096) bytes_.squeeze();
+  QByteArray out = std::move(bytes_);
+  bytes_ = QByteArray();
+  p_ = nullptr;
+  size_ = cap_ = 0;
+  return out;
+}
 
 Writer::Writer(bool latin1) : latin1_(latin1) { buf_.reserve(4096); }
 
@@ -169,7 +195,7 @@ void Writer::endElement() {
     inStart_ = false;
   } else {
     buf_ += "</";
-    buf_.append(buf_, o.nameAt, o.nameLen);
+    buf_.appendOwn(o.nameAt, o.nameLen);
     buf_.push_back('>');
   }
   ns_.resize(o.scope);
@@ -285,7 +311,7 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   const std::size_t start = buf_.size();
   // What was written of a refused text goes, so that the buffer is as it was.
   auto fail = [&](char32_t cp) {
-    buf_.resize(start);
+    buf_.setSize(start);
     refuse(what, cp);
   };
   // Blocks of eight units that are all printable ASCII other than & < > and
@@ -309,12 +335,10 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   auto plainBlock = [](const char16_t*, char*) { return 0; };
 #endif
   constexpr std::size_t kRun = 1024, kMost = 8, kSlack = 32;
-  std::size_t at = start;
   while (p < end) {
     const char16_t* const stop = p + std::min<std::size_t>(std::size_t(end - p), kRun);
     // Past `stop` at most a block's seven plain units and one character more.
-    buf_.resize(at + kMost * std::size_t(stop - p) + kSlack);
-    char* o = buf_.data() + at;
+    char* o = buf_.room(kMost * std::size_t(stop - p) + kSlack);
     while (p < stop) {
       if (end - p >= 8) {
         const int n = plainBlock(p, o);
@@ -357,9 +381,8 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
         *o++ = char(0x80 | (cp & 0x3F));
       }
     }
-    at = std::size_t(o - buf_.data());
+    buf_.setSize(std::size_t(o - buf_.begin()));
   }
-  buf_.resize(at);
 }
 
 namespace {

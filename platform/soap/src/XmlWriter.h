@@ -4,13 +4,59 @@
 // between elements lands on the next start tag, an element or attribute in a
 // namespace takes the innermost prefix bound to it and declares an "nN"
 // prefix where none is, and a start tag with no content closes as "/>".
+#include <QByteArray>
 #include <QStringView>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace soap::xml {
+
+// The writer's output: bytes in a QByteArray that the finished message is
+// handed on in as it stands, written through a pointer into room that is
+// not cleared first.
+class OutBuffer {
+ public:
+  std::size_t size() const { return size_; }
+  char* begin() { return p_; }
+  void push_back(char c) {
+    if (size_ == cap_) grow(1);
+    p_[size_++] = c;
+  }
+  void append(const char* s, std::size_t n) {
+    if (cap_ - size_ < n) grow(n);
+    std::memcpy(p_ + size_, s, n);
+    size_ += n;
+  }
+  OutBuffer& operator+=(std::string_view s) {
+    append(s.data(), s.size());
+    return *this;
+  }
+  // Bytes written before, at `from`, once more at the end.
+  void appendOwn(std::size_t from, std::size_t n) {
+    if (cap_ - size_ < n) grow(n);
+    std::memcpy(p_ + size_, p_ + from, n);
+    size_ += n;
+  }
+  // Where `n` more bytes may go; the size stays until setSize.
+  char* room(std::size_t n) {
+    if (cap_ - size_ < n) grow(n);
+    return p_ + size_;
+  }
+  void setSize(std::size_t n) { size_ = n; }  // at most what room() made
+  void reserve(std::size_t n) {
+    if (n > cap_) grow(n - size_);
+  }
+  QByteArray take();
+
+ private:
+  void grow(std::size_t more);
+  QByteArray bytes_;
+  char* p_ = nullptr;
+  std::size_t size_ = 0, cap_ = 0;
+};
 
 class Writer {
  public:
@@ -39,8 +85,8 @@ class Writer {
   void processingInstruction(std::string_view target, std::string_view data);
   void raw(std::string_view s);  // markup written as is (the XML declaration)
 
-  std::string& buffer() { return buf_; }
-  std::string take() { return std::move(buf_); }
+  OutBuffer& buffer() { return buf_; }
+  QByteArray take() { return buf_.take(); }
 
  private:
   struct Binding {
@@ -58,7 +104,7 @@ class Writer {
   void escape(std::string_view utf8, bool inAttribute);
   void escape(QStringView s, bool inAttribute, std::string_view what);
 
-  std::string buf_;
+  OutBuffer buf_;
   std::vector<Binding> ns_;
   std::vector<Open> open_;
   std::size_t pending_ = 0;  // bindings from here on wait for the next start tag
