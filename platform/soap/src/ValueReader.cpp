@@ -601,8 +601,8 @@ void In::valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name,
   simple(k, slot);
 }
 
-void In::simple(Kind k, void* slot) {
-  const std::string_view s = text();
+void In::simple(Kind k, void* slot, bool bare) {
+  const std::string_view s = bare ? r.bareElementText() : text();
   switch (k) {
     case Kind::String:
       spendText(s.size());
@@ -763,7 +763,7 @@ void In::content(TRemotable& obj, int depth) {
       what = s->name;
       at = r.tagStart();
       if (f.nil) *f.nil = false;
-      simple(m.kind, f.value);
+      simple(m.kind, f.value, true);
       if (f.flag) *f.flag = true;
       continue;
     }

@@ -197,8 +197,9 @@ struct In {
   void valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil);
 
   // The text of the current element as a value of a simple kind (string,
-  // number, boolean or base64) into `slot`.
-  void simple(Kind k, void* slot);
+  // number, boolean or base64) into `slot`; `bare` when the element has no
+  // attributes.
+  void simple(Kind k, void* slot, bool bare = false);
 
   // Appends one item read from the current element.
   void item(const TypeInfo& arr, void* a, int depth, std::string_view name);

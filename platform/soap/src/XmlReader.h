@@ -70,6 +70,14 @@ class Reader {
   // The text of the current element, which may hold no element (comments and
   // processing instructions are skipped). Valid until the next call.
   std::string_view elementText();
+  // The same for an element without attributes, closed here with its end
+  // tag (it declared nothing, so that is all its close has to do).
+  std::string_view bareElementText() {
+    const std::string_view t = elementText();
+    open_.pop_back();
+    token_ = Token::None;
+    return t;
+  }
   // Moves to the root element; a DTD throws `dtdError`.
   void root(const char* dtdError);
 
