@@ -703,7 +703,7 @@ void Reader::endTag() {
       static_cast<unsigned char>(p_[pos_ + open.size()]) < 0x80 &&
       !(kName.c[static_cast<unsigned char>(p_[pos_ + open.size()])] & 2)) {
     pos_ += open.size();
-    skipSpace();
+    if (p_[pos_] != '>') skipSpace();  // a byte stands there: checked above
     if (peek() != '>') fail(pos_ >= size_ ? "premature end of document" : "expected '>'");
     ++pos_;
     return;
@@ -972,7 +972,30 @@ void Reader::skipElement() {
   }
 }
 
-std::string_view Reader::elementText() {
+std::string_view Reader::elementText() { return elementTextFrom(false); }
+
+std::string_view Reader::bareElementText() {
+  // Most values: text without references straight up to their own end tag.
+  if (token_ == Token::StartElement && !pendingEnd_ && pos_ < size_ && p_[pos_] != '<') {
+    characters();
+    if (size_ - pos_ >= 2 && p_[pos_] == '<' && p_[pos_ + 1] == '/') {
+      endTag();
+      open_.pop_back();  // declared nothing: popping is all its close does
+      token_ = Token::None;
+      return text_;
+    }
+    const std::string_view t = elementTextFrom(true);
+    open_.pop_back();
+    token_ = Token::None;
+    return t;
+  }
+  const std::string_view t = elementTextFrom(false);
+  open_.pop_back();
+  token_ = Token::None;
+  return t;
+}
+
+std::string_view Reader::elementTextFrom(bool haveCharacters) {
   bool have = false, inScratch = false;
   std::string_view acc;
   auto take = [&] {
@@ -994,9 +1017,10 @@ std::string_view Reader::elementText() {
       acc = scratch_;
     }
   };
+  if (haveCharacters) take();
   // Most values are text straight up to their own end tag: read here as
   // next() would, without its dispatch for each of the two.
-  if (token_ == Token::StartElement && !pendingEnd_ && pos_ < size_ && p_[pos_] != '<') {
+  else if (token_ == Token::StartElement && !pendingEnd_ && pos_ < size_ && p_[pos_] != '<') {
     characters();
     take();
     if (size_ - pos_ >= 2 && p_[pos_] == '<' && p_[pos_ + 1] == '/') {

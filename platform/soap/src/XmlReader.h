@@ -71,13 +71,8 @@ class Reader {
   // processing instructions are skipped). Valid until the next call.
   std::string_view elementText();
   // The same for an element without attributes, closed here with its end
-  // tag (it declared nothing, so that is all its close has to do).
-  std::string_view bareElementText() {
-    const std::string_view t = elementText();
-    open_.pop_back();
-    token_ = Token::None;
-    return t;
-  }
+  // tag (it declared nothing, so popping it is all its close has to do).
+  std::string_view bareElementText();
   // Moves to the root element; a DTD throws `dtdError`.
   void root(const char* dtdError);
 
@@ -126,6 +121,9 @@ class Reader {
   void startTag();
   void endTag();
   void endTagToken();
+  // elementText(), the current token being the element's first characters
+  // when `haveCharacters`.
+  std::string_view elementTextFrom(bool haveCharacters);
   void characters();
   void closeEnded();  // past the element whose end was the last token
   void markupInContent();
