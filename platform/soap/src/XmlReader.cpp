@@ -493,6 +493,125 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
   pos_ = saved;
 }
 
+// The attributes of the start tag named `qname`, from the space after its
+// name to its end; whether it ends as an empty element ("/>"). Apart from
+// startTag, which most tags (having none) pass through without its weight.
+[[gnu::noinline]] bool Reader::attributesOfStartTag(std::string_view qname) {
+  bool empty = false;
+  struct Raw {
+    std::string_view qname, value;
+    bool decode;
+  };
+  // Left uninitialised: only the first `count` are read.
+  struct RawSlot {
+    alignas(Raw) unsigned char bytes[sizeof(Raw)];
+  };
+  // Most elements carry a few attributes: no allocation for those.
+  RawSlot smallSlots[8];
+  Raw* small = reinterpret_cast<Raw*>(smallSlots);
+  std::vector<Raw> large;
+  int count = 0;
+  for (;;) {
+    const std::size_t before = pos_;
+    skipSpace();
+    if (pos_ >= size_) fail("premature end of document");
+    if (p_[pos_] == '>') {
+      ++pos_;
+      break;
+    }
+    if (p_[pos_] == '/') {
+      if (peek(1) != '>') fail("expected '>'");
+      pos_ += 2;
+      empty = true;
+      break;
+    }
+    if (pos_ == before) fail("expected a space before an attribute");
+    const std::string_view an = name();
+    if (an.empty()) fail("invalid attribute name");
+    skipSpace();
+    if (peek() != '=') fail("expected '=' after attribute " + std::string(an));
+    ++pos_;
+    skipSpace();
+    const char q = peek();
+    if (q != '"' && q != '\'') fail("expected a quoted attribute value");
+    const char* from = p_ + pos_ + 1;
+    const char* close = static_cast<const char*>(std::memchr(from, q, size_ - pos_ - 1));
+    if (!close) fail("premature end of document");
+    const std::string_view value(from, std::size_t(close - from));
+    unsigned seen = 0;
+    for (const char c : value) seen |= kText.c[static_cast<unsigned char>(c)];
+    if (seen & kLt) fail("'<' in an attribute value");
+    pos_ = std::size_t(close - p_) + 1;
+    if (++count > kMaxAttributes)
+      throw SoapError("element " + std::string(qname) + " has more than " + std::to_string(kMaxAttributes) +
+                      " attributes");
+    const bool decode = seen & (kAmp | kCr | kSpaceLike);
+    if (count <= 8) {
+      new (&small[count - 1]) Raw{an, value, decode};
+    } else {
+      if (large.empty()) large.assign(small, small + 8);
+      large.push_back({an, value, decode});
+    }
+  }
+  if (int(open_.size()) >= kMaxNesting)
+    throw SoapError("message nested deeper than " + std::to_string(kMaxNesting) + " elements");
+  const Raw* raws = count <= 8 ? small : large.data();
+
+  if (attrValues_.size() < std::size_t(count)) attrValues_.resize(std::size_t(count));
+  attrs_.resize(std::size_t(count));
+  for (int i = 0; i < count; ++i) {
+    Attribute& a = attrs_[std::size_t(i)];
+    a.qname = raws[i].qname;
+    if (raws[i].decode) {
+      decodeAttribute(raws[i].value, attrValues_[std::size_t(i)]);
+      a.value = attrValues_[std::size_t(i)];
+    } else {
+      a.value = raws[i].value;
+    }
+    splitName(a.qname, a.prefix, a.local);
+    a.isDeclaration = a.qname == "xmlns" || a.prefix == "xmlns";
+    if (!a.isDeclaration) continue;
+    const std::string_view p = a.prefix.empty() ? std::string_view() : a.local;
+    if (!a.prefix.empty() && a.value.empty()) fail("empty namespace for prefix " + std::string(p));
+    if (p == "xmlns" || (p == "xml") != (a.value == kXmlNs) || a.value == kXmlnsNs)
+      fail("reserved namespace prefix or name");
+    std::string_view uri = a.value;
+    if (raws[i].decode) {
+      uri = ownedUris_.emplace_back(a.value);
+      ++ownedCount_;
+    }
+    // Each prefix is looked up among those in scope: keep them few, so that stays cheap.
+    if (int(bindings_.size()) >= kMaxBindings)
+      throw SoapError("more than " + std::to_string(kMaxBindings) + " namespace declarations in scope");
+    bindings_.push_back({p, uri});
+    ++generation_;
+  }
+  for (Attribute& a : attrs_) {
+    if (a.isDeclaration) a.ns = kXmlnsNs;
+    else if (a.prefix.empty()) a.ns = {};
+    else if (!resolve(a.prefix, a.ns)) fail("undeclared namespace prefix " + std::string(a.prefix));
+  }
+  // Repeated attributes, by name and by namespace and local name.
+  auto same = [](const Attribute& x, const Attribute& y) {
+    return x.qname == y.qname || (!x.ns.empty() && x.ns == y.ns && x.local == y.local);
+  };
+  if (count <= 8) {
+    for (int i = 0; i < count; ++i)
+      for (int j = i + 1; j < count; ++j)
+        if (same(attrs_[std::size_t(i)], attrs_[std::size_t(j)])) fail("repeated attribute " + std::string(attrs_[std::size_t(j)].qname));
+  } else {
+    std::vector<std::pair<std::string_view, std::string_view>> keys;
+    keys.reserve(std::size_t(count) * 2);
+    for (const Attribute& a : attrs_) {
+      keys.emplace_back(std::string_view(), a.qname);
+      if (!a.ns.empty()) keys.emplace_back(a.ns, a.local);
+    }
+    std::sort(keys.begin(), keys.end());
+    if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) fail("repeated attribute");
+  }
+  return empty;
+}
+
 void Reader::startTag() {
   tagStart_ = pos_;
   ++pos_;  // '<'
@@ -527,117 +646,7 @@ void Reader::startTag() {
       throw SoapError("message nested deeper than " + std::to_string(kMaxNesting) + " elements");
     attrs_.clear();
   } else {
-    struct Raw {
-      std::string_view qname, value;
-      bool decode;
-    };
-    // Left uninitialised: only the first `count` are read.
-    struct RawSlot {
-      alignas(Raw) unsigned char bytes[sizeof(Raw)];
-    };
-    // Most elements carry a few attributes: no allocation for those.
-    RawSlot smallSlots[8];
-    Raw* small = reinterpret_cast<Raw*>(smallSlots);
-    std::vector<Raw> large;
-    int count = 0;
-    for (;;) {
-      const std::size_t before = pos_;
-      skipSpace();
-      if (pos_ >= size_) fail("premature end of document");
-      if (p_[pos_] == '>') {
-        ++pos_;
-        break;
-      }
-      if (p_[pos_] == '/') {
-        if (peek(1) != '>') fail("expected '>'");
-        pos_ += 2;
-        empty = true;
-        break;
-      }
-      if (pos_ == before) fail("expected a space before an attribute");
-      const std::string_view an = name();
-      if (an.empty()) fail("invalid attribute name");
-      skipSpace();
-      if (peek() != '=') fail("expected '=' after attribute " + std::string(an));
-      ++pos_;
-      skipSpace();
-      const char q = peek();
-      if (q != '"' && q != '\'') fail("expected a quoted attribute value");
-      const char* from = p_ + pos_ + 1;
-      const char* close = static_cast<const char*>(std::memchr(from, q, size_ - pos_ - 1));
-      if (!close) fail("premature end of document");
-      const std::string_view value(from, std::size_t(close - from));
-      unsigned seen = 0;
-      for (const char c : value) seen |= kText.c[static_cast<unsigned char>(c)];
-      if (seen & kLt) fail("'<' in an attribute value");
-      pos_ = std::size_t(close - p_) + 1;
-      if (++count > kMaxAttributes)
-        throw SoapError("element " + std::string(qname) + " has more than " + std::to_string(kMaxAttributes) +
-                        " attributes");
-      const bool decode = seen & (kAmp | kCr | kSpaceLike);
-      if (count <= 8) {
-        new (&small[count - 1]) Raw{an, value, decode};
-      } else {
-        if (large.empty()) large.assign(small, small + 8);
-        large.push_back({an, value, decode});
-      }
-    }
-    if (int(open_.size()) >= kMaxNesting)
-      throw SoapError("message nested deeper than " + std::to_string(kMaxNesting) + " elements");
-    const Raw* raws = count <= 8 ? small : large.data();
-
-    if (attrValues_.size() < std::size_t(count)) attrValues_.resize(std::size_t(count));
-    attrs_.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-      Attribute& a = attrs_[std::size_t(i)];
-      a.qname = raws[i].qname;
-      if (raws[i].decode) {
-        decodeAttribute(raws[i].value, attrValues_[std::size_t(i)]);
-        a.value = attrValues_[std::size_t(i)];
-      } else {
-        a.value = raws[i].value;
-      }
-      splitName(a.qname, a.prefix, a.local);
-      a.isDeclaration = a.qname == "xmlns" || a.prefix == "xmlns";
-      if (!a.isDeclaration) continue;
-      const std::string_view p = a.prefix.empty() ? std::string_view() : a.local;
-      if (!a.prefix.empty() && a.value.empty()) fail("empty namespace for prefix " + std::string(p));
-      if (p == "xmlns" || (p == "xml") != (a.value == kXmlNs) || a.value == kXmlnsNs)
-        fail("reserved namespace prefix or name");
-      std::string_view uri = a.value;
-      if (raws[i].decode) {
-        uri = ownedUris_.emplace_back(a.value);
-        ++ownedCount_;
-      }
-      // Each prefix is looked up among those in scope: keep them few, so that stays cheap.
-      if (int(bindings_.size()) >= kMaxBindings)
-        throw SoapError("more than " + std::to_string(kMaxBindings) + " namespace declarations in scope");
-      bindings_.push_back({p, uri});
-      ++generation_;
-    }
-    for (Attribute& a : attrs_) {
-      if (a.isDeclaration) a.ns = kXmlnsNs;
-      else if (a.prefix.empty()) a.ns = {};
-      else if (!resolve(a.prefix, a.ns)) fail("undeclared namespace prefix " + std::string(a.prefix));
-    }
-    // Repeated attributes, by name and by namespace and local name.
-    auto same = [](const Attribute& x, const Attribute& y) {
-      return x.qname == y.qname || (!x.ns.empty() && x.ns == y.ns && x.local == y.local);
-    };
-    if (count <= 8) {
-      for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-          if (same(attrs_[std::size_t(i)], attrs_[std::size_t(j)])) fail("repeated attribute " + std::string(attrs_[std::size_t(j)].qname));
-    } else {
-      std::vector<std::pair<std::string_view, std::string_view>> keys;
-      keys.reserve(std::size_t(count) * 2);
-      for (const Attribute& a : attrs_) {
-        keys.emplace_back(std::string_view(), a.qname);
-        if (!a.ns.empty()) keys.emplace_back(a.ns, a.local);
-      }
-      std::sort(keys.begin(), keys.end());
-      if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) fail("repeated attribute");
-    }
+    empty = attributesOfStartTag(qname);
   }
 
   // Worked out in locals and stored once: reading a member back straight

@@ -119,6 +119,7 @@ class Reader {
   void skipSpace();
   std::string_view name();
   void startTag();
+  bool attributesOfStartTag(std::string_view qname);
   void endTag();
   void endTagToken();
   // elementText(), the current token being the element's first characters
