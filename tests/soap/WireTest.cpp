@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "services/transport/ICargas.h"
@@ -134,6 +136,41 @@ TEST_F(Wire, WriterDeclaresAnAttributesNamespaceAheadOfIt) {
     const QByteArray xml = w.take();
     EXPECT_EQ(xml, QByteArray(c.expected)) << xml.constData();
     judged(xml);
+  }
+}
+
+// Below 2^53 (2^24 for a float) the writer's text of a number is the
+// library's shortest one; its own quick road for decimals of up to three
+// places must give the same, at and around every such decimal and where
+// rounding to the nearest whole number is closest to a tie.
+TEST(NumberText, DecimalsOfUpToThreePlacesAreTheLibrarysShortestText) {
+  auto same = [](auto v) {
+    char ours[40], lib[40];
+    const std::size_t n = sizeof(v) == 4 ? soap::xml::formatFloat(float(v), ours) : soap::xml::formatDouble(double(v), ours);
+    const char* end = std::to_chars(lib, lib + sizeof lib, v).ptr;
+    return std::string(ours, n) == std::string(lib, std::size_t(end - lib));
+  };
+  std::uint64_t seed = 12345;
+  auto next = [&] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull; };
+  int wrong = 0;
+  for (int i = 0; i < 300000 && wrong < 5; ++i) {
+    const int k = int(next() >> 62);  // 0..3 places
+    const double scale[] = {1, 10, 100, 1000};
+    const std::int64_t range[] = {1000, 100000, 10000000, std::int64_t(1) << 40};
+    const std::int64_t n = std::int64_t(next() >> 20) % range[next() >> 62] - range[0] / 2;
+    const double d = double(n) / scale[k];
+    const float f = float(n) / float(scale[k]);
+    for (const double v : {d, std::nextafter(d, 1e300), std::nextafter(d, -1e300), d + 0.49999999999999994,
+                           d - 0.49999999999999994, (double(n) + 0.5) / scale[k]})
+      if (!same(v)) {
+        ++wrong;
+        ADD_FAILURE() << "double " << v;
+      }
+    for (const float v : {f, std::nextafter(f, 1e30f), std::nextafter(f, -1e30f), f + 0.49999997f})
+      if (std::fabs(v) < 16777216.0f && !same(v)) {
+        ++wrong;
+        ADD_FAILURE() << "float " << v;
+      }
   }
 }
 

@@ -96,6 +96,15 @@ void Writer::closeStart() {
 }
 
 const Writer::Binding* Writer::findNs(std::string_view ns, bool forAttribute) const {
+  // Most elements are in the namespace of the one before, bound as it was.
+  LastNs& last = lastNs_[forAttribute];
+  if (last.generation == generation_ && last.binding->ns == ns) return last.binding;
+  const Binding* b = findNsAmong(ns, forAttribute);
+  if (b) last = {b, generation_};
+  return b;
+}
+
+const Writer::Binding* Writer::findNsAmong(std::string_view ns, bool forAttribute) const {
   for (std::size_t i = ns_.size(); i-- > 0;) {
     if (ns_[i].ns != ns) continue;
     // An unprefixed attribute is in no namespace, whatever the default.
@@ -140,6 +149,7 @@ std::string_view Writer::prefixOf(std::string_view ns) {
     p = "n" + std::to_string(++generated_);
   } while (prefixInScope(p));
   ns_.push_back({std::move(p), std::string(ns)});
+  ++generation_;
   if (inStart_) {
     writeDeclaration(ns_.back());
     pending_ = ns_.size();  // written here: not again on the next tag
@@ -156,7 +166,10 @@ void Writer::startElement(std::string_view ns, std::string_view local) {
     prefix = "xml";
   } else if (ns.empty()) {
     // Under a default namespace an unprefixed name would be in it.
-    if (!defaultNs().empty()) ns_.push_back({std::string(), std::string()});
+    if (!defaultNs().empty()) {
+      ns_.push_back({std::string(), std::string()});
+      ++generation_;
+    }
   } else {
     if (const Binding* b = findNs(ns)) {
       prefix = b->prefix;
@@ -179,6 +192,7 @@ void Writer::startElement(std::string_view ns, std::string_view local) {
   for (std::size_t i = pending_; i < ns_.size(); ++i) writeDeclaration(ns_[i]);
   if (!generated.empty()) {
     ns_.push_back({std::move(generated), std::string(ns)});
+    ++generation_;
     writeDeclaration(ns_.back());
   }
   inStart_ = true;
@@ -198,12 +212,16 @@ void Writer::endElement() {
     buf_.appendOwn(o.nameAt, o.nameLen);
     buf_.push_back('>');
   }
-  ns_.resize(o.scope);
+  if (ns_.size() != o.scope) {
+    ns_.resize(o.scope);
+    ++generation_;
+  }
   pending_ = ns_.size();
 }
 
 void Writer::declare(std::string_view ns, std::string_view prefix) {
   ns_.push_back({std::string(prefix), std::string(ns)});
+  ++generation_;
   if (inStart_) {
     writeDeclaration(ns_.back());
     pending_ = ns_.size();
@@ -408,7 +426,11 @@ template <class F> std::size_t formatShortest(F v, char* out) {
     for (int k = 0; k < 4; ++k) {
       const F t = v * kPow[k];
       if (!(t < kLimit && t > -kLimit)) break;
-      std::int64_t n = std::llround(t);
+      // The nearest integer, half away from zero, inline (|t| < 2^52): where
+      // adding the half rounds up a fraction just below it, the candidate is
+      // one off and fails the check below, as the right one would (t is then
+      // no whole number).
+      std::int64_t n = std::int64_t(t < 0 ? t - F(0.5) : t + F(0.5));
       // The division rounds correctly: equal, the decimal N/10^k reads back as v.
       if (F(n) / kPow[k] != v) continue;
       if (n % 10 == 0) break;  // trailing zeros (only with k = 0): fixed or scientific, as below

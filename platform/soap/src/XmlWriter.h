@@ -27,7 +27,7 @@ class OutBuffer {
   }
   void append(const char* s, std::size_t n) {
     if (cap_ - size_ < n) grow(n);
-    std::memcpy(p_ + size_, s, n);
+    copy(p_ + size_, s, n);
     size_ += n;
   }
   OutBuffer& operator+=(std::string_view s) {
@@ -37,7 +37,7 @@ class OutBuffer {
   // Bytes written before, at `from`, once more at the end.
   void appendOwn(std::size_t from, std::size_t n) {
     if (cap_ - size_ < n) grow(n);
-    std::memcpy(p_ + size_, p_ + from, n);
+    copy(p_ + size_, p_ + from, n);
     size_ += n;
   }
   // Where `n` more bytes may go; the size stays until setSize.
@@ -52,6 +52,20 @@ class OutBuffer {
   QByteArray take();
 
  private:
+  // Names and markup are short: copied inline, in two moves that may overlap.
+  static void copy(char* o, const char* s, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+      std::memcpy(o, s, 8);
+      std::memcpy(o + n - 8, s + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(o, s, 4);
+      std::memcpy(o + n - 4, s + n - 4, 4);
+    } else if (n < 4) {
+      for (std::size_t i = 0; i < n; ++i) o[i] = s[i];
+    } else {
+      std::memcpy(o, s, n);
+    }
+  }
   void grow(std::size_t more);
   QByteArray bytes_;
   char* p_ = nullptr;
@@ -98,6 +112,7 @@ class Writer {
   // Prefix bound to `ns` (innermost first), declaring one when none is.
   std::string_view prefixOf(std::string_view ns);
   const Binding* findNs(std::string_view ns, bool forAttribute = false) const;
+  const Binding* findNsAmong(std::string_view ns, bool forAttribute) const;
   std::string_view defaultNs() const;
   bool prefixInScope(std::string_view prefix) const;
   void writeDeclaration(const Binding& b);
@@ -111,6 +126,14 @@ class Writer {
   bool inStart_ = false;
   bool latin1_ = false;
   int generated_ = 0;
+  std::uint64_t generation_ = 0;  // changes with every change to ns_
+  // The binding last found for an element's namespace ([0]) and an
+  // attribute's ([1]), while ns_ stays as it was.
+  struct LastNs {
+    const Binding* binding = nullptr;
+    std::uint64_t generation = ~std::uint64_t(0);
+  };
+  mutable LastNs lastNs_[2];
 };
 
 // Shortest text that reads back as `v`, laid out as QString::number(v, 'g',
