@@ -674,7 +674,13 @@ bool isSimple(Kind k) {
 }  // namespace
 
 void In::content(TRemotable& obj, int depth) {
-  const TypeTable& table = tableOf(obj.soapTypeInfo());
+  // Items of an array are mostly of one class: its table kept at hand.
+  const TypeInfo& type = obj.soapTypeInfo();
+  if (&type != lastType_) {
+    lastTable_ = &tableOf(type);
+    lastType_ = &type;
+  }
+  const TypeTable& table = *lastTable_;
   const std::size_t count = std::size_t(table.total);
   const MemberSlot* all = table.memberSlots.data();
   // What is the same for every object of the class comes from its table;

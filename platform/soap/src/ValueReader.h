@@ -113,6 +113,9 @@ struct In {
   // where they are while reading): most members share one, which the
   // message names through one binding.
   std::string_view sameNs_ = {}, sameAs_ = {};
+  // The class whose content was read last, and its table.
+  const TypeInfo* lastType_ = nullptr;
+  const TypeTable* lastTable_ = nullptr;
 
   // Small messages can make large values (an empty element, a whole object):
   // every value read is paid for here before it is made.
