@@ -19,6 +19,11 @@ namespace soap::xml {
 // not cleared first.
 class OutBuffer {
  public:
+  OutBuffer() = default;
+  // It writes through a pointer into its own bytes: never shared.
+  OutBuffer(const OutBuffer&) = delete;
+  OutBuffer& operator=(const OutBuffer&) = delete;
+
   std::size_t size() const { return size_; }
   char* begin() { return p_; }
   void push_back(char c) {
