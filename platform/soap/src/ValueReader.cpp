@@ -528,7 +528,7 @@ void In::notNillable(const Nil& nil) const {
 // the member, parameter or item in errors.
 
 void In::value(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil) {
-  if (depth > kMaxDepth) throw SoapError("message nested too deep");
+  checkDepth(depth);
   if (refs && (reference(k, t, slot, name, depth, nil) || identified(k, t, slot, name, depth, nil))) return;
   valueHere(k, t, slot, name, depth, nil);
 }
@@ -660,9 +660,7 @@ bool sameName(std::string_view a, std::string_view b) {
     if (a[i] != b[i]) return false;
   return true;
 }
-}  // namespace
 
-namespace {
 // The kinds In::simple reads.
 bool isSimple(Kind k) {
   switch (k) {
@@ -676,11 +674,11 @@ bool isSimple(Kind k) {
 void In::content(TRemotable& obj, int depth) {
   // Items of an array are mostly of one class: its table kept at hand.
   const TypeInfo& type = obj.soapTypeInfo();
-  if (&type != lastType_) {
-    lastTable_ = &tableOf(type);
-    lastType_ = &type;
+  if (&type != lastType) {
+    lastTable = &tableOf(type);
+    lastType = &type;
   }
-  const TypeTable& table = *lastTable_;
+  const TypeTable& table = *lastTable;
   const std::size_t count = std::size_t(table.total);
   const MemberSlot* all = table.memberSlots.data();
   // What is the same for every object of the class comes from its table;
@@ -721,13 +719,13 @@ void In::content(TRemotable& obj, int depth) {
       const std::string_view cns = encoded ? c.nsEncoded : c.ns;
       if (!(sameName(name, c.name) || (!c.unboundedItem.empty() && sameName(name, c.unboundedItem)))) continue;
       if (!c.anyNs) {
-        const bool known = ns.data() == sameNs_.data() && ns.size() == sameNs_.size() && cns.data() == sameAs_.data() &&
-                           cns.size() == sameAs_.size();
+        const bool known = ns.data() == sameNs.data() && ns.size() == sameNs.size() && cns.data() == sameAs.data() &&
+                           cns.size() == sameAs.size();
         if (!known) {
           if (ns != cns) continue;
           if (r.inMessage(ns)) {  // text that stays as it is while reading
-            sameNs_ = ns;
-            sameAs_ = cns;
+            sameNs = ns;
+            sameAs = cns;
           }
         }
       }
@@ -735,8 +733,8 @@ void In::content(TRemotable& obj, int depth) {
       found = idx;
       // The next member is looked for first, save after the items of an
       // unbounded array, which repeat.
-      const bool repeats = c.m->kind == Kind::Array && (c.m->options & opt::Unbounded);
-      hint = repeats || idx + 1 < count ? idx + !repeats : 0;
+      if (c.m->kind == Kind::Array && (c.m->options & opt::Unbounded)) hint = idx;
+      else hint = idx + 1 < count ? idx + 1 : 0;
     }
     if (!s) {
       r.skipElement();  // not declared by this type
@@ -765,7 +763,7 @@ void In::content(TRemotable& obj, int depth) {
     // A simple value whose element has no attributes (so no nil, type,
     // reference or id to look for), as most are: read straight.
     if (isSimple(m.kind) && r.attributes().empty()) {
-      if (depth + 1 > kMaxDepth) throw SoapError("message nested too deep");
+      checkDepth(depth + 1);
       what = s->name;
       at = r.tagStart();
       if (f.nil) *f.nil = false;

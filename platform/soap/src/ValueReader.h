@@ -17,6 +17,7 @@
 #include "platform/soap/src/XmlReader.h"
 #include "soap/Declare.h"
 #include "soap/Serializer.h"
+#include "soap/SoapError.h"
 #include "soap/XSDateTime.h"
 #include "soap/XmlDocument.h"
 
@@ -112,10 +113,10 @@ struct In {
   // The last namespace of the message found equal to a member's (both stay
   // where they are while reading): most members share one, which the
   // message names through one binding.
-  std::string_view sameNs_ = {}, sameAs_ = {};
+  std::string_view sameNs = {}, sameAs = {};
   // The class whose content was read last, and its table.
-  const TypeInfo* lastType_ = nullptr;
-  const TypeTable* lastTable_ = nullptr;
+  const TypeInfo* lastType = nullptr;
+  const TypeTable* lastTable = nullptr;
 
   // Small messages can make large values (an empty element, a whole object):
   // every value read is paid for here before it is made.
@@ -192,6 +193,10 @@ struct In {
   bool identified(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil);
 
   [[noreturn]] void notNillable(const Nil& nil) const;
+  // Values nest at most kMaxDepth deep.
+  static void checkDepth(int depth) {
+    if (depth > kMaxDepth) throw SoapError("message nested too deep");
+  }
 
   // Reads the current element into `slot` (storage of kind `k`); `name` names
   // the member, parameter or item in errors.

@@ -984,22 +984,20 @@ void Reader::skipElement() {
 std::string_view Reader::elementText() { return elementTextFrom(false); }
 
 std::string_view Reader::bareElementText() {
+  std::string_view t;
   // Most values: text without references straight up to their own end tag.
   if (token_ == Token::StartElement && !pendingEnd_ && pos_ < size_ && p_[pos_] != '<') {
     characters();
     if (size_ - pos_ >= 2 && p_[pos_] == '<' && p_[pos_ + 1] == '/') {
       endTag();
-      open_.pop_back();  // declared nothing: popping is all its close does
-      token_ = Token::None;
-      return text_;
+      t = text_;
+    } else {
+      t = elementTextFrom(true);
     }
-    const std::string_view t = elementTextFrom(true);
-    open_.pop_back();
-    token_ = Token::None;
-    return t;
+  } else {
+    t = elementTextFrom(false);
   }
-  const std::string_view t = elementTextFrom(false);
-  open_.pop_back();
+  open_.pop_back();  // declared nothing: popping is all its close does
   token_ = Token::None;
   return t;
 }
