@@ -95,6 +95,11 @@ void Writer::closeStart() {
   }
 }
 
+void Writer::bind(std::string prefix, std::string_view ns) {
+  ns_.push_back({std::move(prefix), std::string(ns)});
+  ++generation_;
+}
+
 const Writer::Binding* Writer::findNs(std::string_view ns, bool forAttribute) const {
   // Most elements are in the namespace of the one before, bound as it was.
   LastNs& last = lastNs_[forAttribute];
@@ -148,8 +153,7 @@ std::string_view Writer::prefixOf(std::string_view ns) {
   do {
     p = "n" + std::to_string(++generated_);
   } while (prefixInScope(p));
-  ns_.push_back({std::move(p), std::string(ns)});
-  ++generation_;
+  bind(std::move(p), ns);
   if (inStart_) {
     writeDeclaration(ns_.back());
     pending_ = ns_.size();  // written here: not again on the next tag
@@ -166,10 +170,7 @@ void Writer::startElement(std::string_view ns, std::string_view local) {
     prefix = "xml";
   } else if (ns.empty()) {
     // Under a default namespace an unprefixed name would be in it.
-    if (!defaultNs().empty()) {
-      ns_.push_back({std::string(), std::string()});
-      ++generation_;
-    }
+    if (!defaultNs().empty()) bind({}, {});
   } else {
     if (const Binding* b = findNs(ns)) {
       prefix = b->prefix;
@@ -191,8 +192,7 @@ void Writer::startElement(std::string_view ns, std::string_view local) {
   // Name first, then the waiting declarations, then the generated one.
   for (std::size_t i = pending_; i < ns_.size(); ++i) writeDeclaration(ns_[i]);
   if (!generated.empty()) {
-    ns_.push_back({std::move(generated), std::string(ns)});
-    ++generation_;
+    bind(std::move(generated), ns);
     writeDeclaration(ns_.back());
   }
   inStart_ = true;
@@ -220,8 +220,7 @@ void Writer::endElement() {
 }
 
 void Writer::declare(std::string_view ns, std::string_view prefix) {
-  ns_.push_back({std::string(prefix), std::string(ns)});
-  ++generation_;
+  bind(std::string(prefix), ns);
   if (inStart_) {
     writeDeclaration(ns_.back());
     pending_ = ns_.size();

@@ -116,6 +116,8 @@ class Writer {
   };
   // Prefix bound to `ns` (innermost first), declaring one when none is.
   std::string_view prefixOf(std::string_view ns);
+  // A new binding in scope (an empty prefix and namespace undeclare the default).
+  void bind(std::string prefix, std::string_view ns);
   const Binding* findNs(std::string_view ns, bool forAttribute = false) const;
   const Binding* findNsAmong(std::string_view ns, bool forAttribute) const;
   std::string_view defaultNs() const;
