@@ -5,6 +5,25 @@
 
 namespace server {
 
+namespace {
+
+// The recorded inconsistencies and the pending ones (those a failed posting
+// left for GRAVA_INCONSISTENCIA to record) hold the same row.
+QString InconsistencyTable(const QString& name, const QString& key) {
+  return QStringLiteral(R"SQL(CREATE TABLE zovek_fis.%1 (
+  %2 INTEGER PRIMARY KEY,
+  codigo_empresa NUMBER,
+  data           DATE,
+  chave          NUMBER,
+  especie        VARCHAR2(30),
+  documento      VARCHAR2(30),
+  descricao_erro VARCHAR2(4000)
+);)SQL")
+      .arg(name, key);
+}
+
+}  // namespace
+
 // Oracle NUMBER columns are declared NUMBER (read back as floats), DATE
 // columns hold "YYYY-MM-DD HH:MM:SS", blobs hold Windows bitmaps.
 // zovek_session is private to each connection, as the plants' session table
@@ -60,25 +79,11 @@ CREATE TABLE zovek_fis.empresa (
   razao_social   VARCHAR2(60) NOT NULL,
   logotipo       BLOB
 );
-CREATE TABLE zovek_fis.inconsistencia_contabilizacao (
-  id_inconsistencia INTEGER PRIMARY KEY,
-  codigo_empresa    NUMBER,
-  data              DATE,
-  chave             NUMBER,
-  especie           VARCHAR2(30),
-  documento         VARCHAR2(30),
-  descricao_erro    VARCHAR2(4000)
-);
+)SQL") + InconsistencyTable(QStringLiteral("inconsistencia_contabilizacao"), QStringLiteral("id_inconsistencia")) +
+         QStringLiteral(R"SQL(
 CREATE INDEX zovek_fis.inconsistencia_data ON inconsistencia_contabilizacao(data, especie);
-CREATE TABLE zovek_fis.contabilizacao_pendente (
-  id_pendente    INTEGER PRIMARY KEY,
-  codigo_empresa NUMBER,
-  data           DATE,
-  chave          NUMBER,
-  especie        VARCHAR2(30),
-  documento      VARCHAR2(30),
-  descricao_erro VARCHAR2(4000)
-);
+)SQL") + InconsistencyTable(QStringLiteral("contabilizacao_pendente"), QStringLiteral("id_pendente")) +
+         QStringLiteral(R"SQL(
 
 CREATE TABLE zovek_ven.entidade (
   id_entidade     NUMBER PRIMARY KEY,
