@@ -89,6 +89,23 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
 
+  root->addWidget(MontaBarra());
+  root->addWidget(MontaVisualizador(), 1);
+  root->addWidget(MontaStatus());
+  // Set now, while there is no window yet: set by the layout as the window
+  // shows, it is a size hint the offscreen platform cannot take (and says so).
+  setMinimumSize(root->totalMinimumSize());
+
+  // The page box is the first tab stop: it takes the focus when the window shows.
+  setTabOrder(NumEdit1, AdrockComboBox1);
+  NumEdit1->setFocus();
+
+  MontaMenu();
+  LigaEventos();
+}
+
+// Closing, printing, then the paging and zoom panels.
+QFrame* TF_Preview::MontaBarra() {
   ToolBar1 = new QFrame(this);
   ToolBar1->setObjectName("ToolBar1");
   ToolBar1->setFixedHeight(55);
@@ -114,7 +131,23 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   p4->setContentsMargins(0, 0, 0, 0);
   p4->setSpacing(2);
 
-  Panel2 = LoweredPanel(Panel4, "Panel2", 155, 49);
+  MontaPaginacao(Panel4);
+  MontaZoom(Panel4);
+  p4->addWidget(Panel2);
+  p4->addWidget(Panel3);
+  p4->addStretch();
+  bar->addWidget(B_Sair);
+  bar->addWidget(B_Imprime);
+  bar->addWidget(ToolButton7);
+  bar->addWidget(Panel4);
+  bar->addStretch();
+
+  return ToolBar1;
+}
+
+// The paging buttons around the page box.
+void TF_Preview::MontaPaginacao(QWidget* parent) {
+  Panel2 = LoweredPanel(parent, "Panel2", 155, 49);
   auto* p2 = new QVBoxLayout(Panel2);
   p2->setContentsMargins(2, 1, 2, 1);
   p2->setSpacing(1);
@@ -140,7 +173,10 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
     nav->addWidget(w);
   p2->addLayout(nav);
 
-  Panel3 = LoweredPanel(Panel4, "Panel3", 138, 49);
+}
+
+void TF_Preview::MontaZoom(QWidget* parent) {
+  Panel3 = LoweredPanel(parent, "Panel3", 138, 49);
   auto* p3 = new QVBoxLayout(Panel3);
   p3->setContentsMargins(6, 1, 6, 3);
   p3->setSpacing(1);
@@ -154,15 +190,9 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
                              "10%", "25%", "50%", "75%", "100%", "150%"});
   p3->addWidget(AdrockComboBox1);
 
-  p4->addWidget(Panel2);
-  p4->addWidget(Panel3);
-  p4->addStretch();
-  bar->addWidget(B_Sair);
-  bar->addWidget(B_Imprime);
-  bar->addWidget(ToolButton7);
-  bar->addWidget(Panel4);
-  bar->addStretch();
+}
 
+report::Viewer* TF_Preview::MontaVisualizador() {
   ppViewer1 = new report::Viewer(this);
   ppViewer1->setObjectName("ppViewer1");
   ppViewer1->SetDeadSpace(30);
@@ -170,6 +200,10 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   ppViewer1->SetStatusFormat(QString::fromUtf8("Página %1 de %2"));
   ppViewer1->SetProgressFormat(QString::fromUtf8("Gerando página %1"));
 
+  return ppViewer1;
+}
+
+QFrame* TF_Preview::MontaStatus() {
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
   Panel1->setFixedHeight(15);
@@ -181,17 +215,11 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   p1->addWidget(L_Status);
   p1->addStretch();
 
-  root->addWidget(ToolBar1);
-  root->addWidget(ppViewer1, 1);
-  root->addWidget(Panel1);
-  // Set now, while there is no window yet: set by the layout as the window
-  // shows, it is a size hint the offscreen platform cannot take (and says so).
-  setMinimumSize(root->totalMinimumSize());
+  return Panel1;
+}
 
-  // The page box is the first tab stop: it takes the focus when the window shows.
-  setTabOrder(NumEdit1, AdrockComboBox1);
-  NumEdit1->setFocus();
-
+// The context menu: its keys work anywhere in the window.
+void TF_Preview::MontaMenu() {
   PopupMenu1 = new ui::PopupMenu(this, "PopupMenu1");
   PopupMenu1->AddItem("Imprime1", "Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Imprime1Click(); });
   PopupMenu1->AddSeparator("N1");
@@ -202,6 +230,10 @@ TF_Preview::TF_Preview(QWidget* parent) : ui::Form(parent) {
   PopupMenu1->AddItem("Sair1", "Sair", QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });
   SetPopupMenu(PopupMenu1);
 
+}
+
+// The buttons, the page box, the zoom list and the viewer's signals.
+void TF_Preview::LigaEventos() {
   auto& app = ui::Application::Instance();
   B_Sair->OnClick = [this] { B_SairClick(); };
   B_Imprime->OnClick = [this] { B_ImprimeClick(); };

@@ -72,6 +72,15 @@ class TF_Preview : public ui::Form {
   void FormShow() override;
 
  private:
+  // The window's parts, made in the constructor in this order.
+  QFrame* MontaBarra();
+  void MontaPaginacao(QWidget* parent);
+  void MontaZoom(QWidget* parent);
+  report::Viewer* MontaVisualizador();
+  QFrame* MontaStatus();
+  void MontaMenu();
+  void LigaEventos();
+
   // Widens the page box (and its panel) so that every page number fits.
   void AjustaCaixaPagina(int pages);
 

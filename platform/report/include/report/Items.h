@@ -9,6 +9,10 @@
 //         LabelItem, FieldItem, SumItem, SystemVariableItem
 //       MemoItem
 //     LineItem, ShapeItem, ImageItem
+//
+// The accessors several kinds share are written once, in the small bases
+// below (a display format, a column, an auto size, an own text); their
+// setters hand back the item's own class, so calls still chain.
 
 #include "report/Export.h"
 
@@ -106,70 +110,102 @@ class REPORT_API OneLineItem : public TextItem {
   bool shrinkToFit_ = false;
 };
 
-class REPORT_API LabelItem : public OneLineItem {
+// A display format for numbers and dates; empty: the value's plain text.
+template <class Self>
+class Formatted {
  public:
-  static constexpr ItemKind kKind = ItemKind::Label;
-  LabelItem(QString name, QString caption, Box box, Font font, Align align)
-      : OneLineItem(kKind, std::move(name), box, std::move(font), align), text_(std::move(caption)) {}
-  ~LabelItem() override;
+  QString DisplayFormat() const { return format_; }
+  Self& SetDisplayFormat(const QString& f) { format_ = f; return static_cast<Self&>(*this); }
 
-  QString Text() const { return text_; }
-  LabelItem& SetText(const QString& t) { text_ = t; return *this; }
-  // Cut at the sides of its box, so that a long text never runs over its
-  // neighbour; an auto-sized one draws its whole text, past the box if need be.
-  bool AutoSize() const { return autoSize_; }
-  LabelItem& SetAutoSize(bool on) { autoSize_ = on; return *this; }
+ protected:
+  Formatted() = default;
+  ~Formatted() = default;
 
  private:
-  QString text_;
-  bool autoSize_ = false;
+  QString format_;
 };
 
-// A column's value in a display format for numbers and dates.
-class REPORT_API FieldItem : public OneLineItem {
+// A column's value in a display format.
+template <class Self>
+class ColumnValue : public Formatted<Self> {
  public:
-  static constexpr ItemKind kKind = ItemKind::Field;
-  FieldItem(QString name, QString column, Box box, Font font, Align align)
-      : OneLineItem(kKind, std::move(name), box, std::move(font), align), column_(std::move(column)) {}
-  ~FieldItem() override;
-
   QString Column() const { return column_; }
-  FieldItem& SetColumn(const QString& c) { column_ = c; return *this; }
-  QString DisplayFormat() const { return format_; }
-  FieldItem& SetDisplayFormat(const QString& f) { format_ = f; return *this; }
-  // As a label's.
-  bool AutoSize() const { return autoSize_; }
-  FieldItem& SetAutoSize(bool on) { autoSize_ = on; return *this; }
+  Self& SetColumn(const QString& c) { column_ = c; return static_cast<Self&>(*this); }
+
+ protected:
+  explicit ColumnValue(QString column) : column_(std::move(column)) {}
+  ~ColumnValue() = default;
 
  private:
   QString column_;
-  QString format_;
+};
+
+// Cut at the sides of its box, so that a long text never runs over its
+// neighbour; an auto-sized one draws its whole text, past the box if need be.
+template <class Self>
+class AutoSized {
+ public:
+  bool AutoSize() const { return autoSize_; }
+  Self& SetAutoSize(bool on) { autoSize_ = on; return static_cast<Self&>(*this); }
+
+ protected:
+  AutoSized() = default;
+  ~AutoSized() = default;
+
+ private:
   bool autoSize_ = false;
 };
 
+// A text of its own.
+template <class Self>
+class OwnText {
+ public:
+  QString Text() const { return text_; }
+  Self& SetText(const QString& t) { text_ = t; return static_cast<Self&>(*this); }
+
+ protected:
+  explicit OwnText(QString text = {}) : text_(std::move(text)) {}
+  ~OwnText() = default;
+
+ private:
+  QString text_;
+};
+
+class REPORT_API LabelItem : public OneLineItem, public OwnText<LabelItem>, public AutoSized<LabelItem> {
+ public:
+  static constexpr ItemKind kKind = ItemKind::Label;
+  LabelItem(QString name, QString caption, Box box, Font font, Align align)
+      : OneLineItem(kKind, std::move(name), box, std::move(font), align), OwnText(std::move(caption)) {}
+  ~LabelItem() override;
+};
+
+// A column's value in a display format for numbers and dates.
+class REPORT_API FieldItem : public OneLineItem, public ColumnValue<FieldItem>, public AutoSized<FieldItem> {
+ public:
+  static constexpr ItemKind kKind = ItemKind::Field;
+  FieldItem(QString name, QString column, Box box, Font font, Align align)
+      : OneLineItem(kKind, std::move(name), box, std::move(font), align), ColumnValue(std::move(column)) {}
+  ~FieldItem() override;
+};
+
 // The total of a column over the rows since its reset group last broke.
-class REPORT_API SumItem : public OneLineItem {
+class REPORT_API SumItem : public OneLineItem, public ColumnValue<SumItem> {
  public:
   static constexpr ItemKind kKind = ItemKind::Sum;
   SumItem(QString name, QString column, Box box, Font font, Align align)
-      : OneLineItem(kKind, std::move(name), box, std::move(font), align), column_(std::move(column)) {}
+      : OneLineItem(kKind, std::move(name), box, std::move(font), align), ColumnValue(std::move(column)) {}
   ~SumItem() override;
 
-  QString Column() const { return column_; }
-  SumItem& SetColumn(const QString& c) { column_ = c; return *this; }
-  QString DisplayFormat() const { return format_; }
-  SumItem& SetDisplayFormat(const QString& f) { format_ = f; return *this; }
   // The group whose break resets it; empty sums over the whole report.
   QString ResetGroup() const { return resetGroup_; }
   SumItem& SetResetGroup(const QString& g) { resetGroup_ = g; return *this; }
 
  private:
-  QString column_;
-  QString format_;
   QString resetGroup_;
 };
 
-class REPORT_API SystemVariableItem : public OneLineItem {
+// Its display format is of the print date and time; empty takes the variable's own.
+class REPORT_API SystemVariableItem : public OneLineItem, public Formatted<SystemVariableItem> {
  public:
   static constexpr ItemKind kKind = ItemKind::SystemVariable;
   SystemVariableItem(QString name, SystemVariable v, Box box, Font font, Align align)
@@ -178,39 +214,26 @@ class REPORT_API SystemVariableItem : public OneLineItem {
 
   SystemVariable Variable() const { return variable_; }
   SystemVariableItem& SetVariable(SystemVariable v) { variable_ = v; return *this; }
-  // Of the print date and time; empty takes the variable's own.
-  QString DisplayFormat() const { return format_; }
-  SystemVariableItem& SetDisplayFormat(const QString& f) { format_ = f; return *this; }
 
  private:
   SystemVariable variable_;
-  QString format_;
 };
 
 // Word-wrapped text: a column's value, or its own text when it has no column.
-class REPORT_API MemoItem : public TextItem {
+class REPORT_API MemoItem : public TextItem, public ColumnValue<MemoItem>, public OwnText<MemoItem> {
  public:
   static constexpr ItemKind kKind = ItemKind::Memo;
   MemoItem(QString name, QString column, Box box, Font font, bool stretches)
       : TextItem(kKind, std::move(name), box, std::move(font), Align::Left),
-        column_(std::move(column)),
+        ColumnValue(std::move(column)),
         stretches_(stretches) {}
   ~MemoItem() override;
 
-  QString Column() const { return column_; }
-  MemoItem& SetColumn(const QString& c) { column_ = c; return *this; }
-  QString DisplayFormat() const { return format_; }
-  MemoItem& SetDisplayFormat(const QString& f) { format_ = f; return *this; }
-  QString Text() const { return text_; }
-  MemoItem& SetText(const QString& t) { text_ = t; return *this; }
   // Grows downwards to hold its text (and its band with it).
   bool Stretches() const { return stretches_; }
   MemoItem& SetStretches(bool on) { stretches_ = on; return *this; }
 
  private:
-  QString column_;
-  QString format_;
-  QString text_;
   bool stretches_;
 };
 
