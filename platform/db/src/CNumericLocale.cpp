@@ -1,3 +1,5 @@
+// The C numeric locale put in place for the calling thread and taken back.
+
 #include "platform/db/src/CNumericLocale.h"
 
 #include <cstring>

@@ -14,19 +14,6 @@ namespace db::oracle {
 using sql::Tok;
 using sql::Token;
 
-QString MangledName(const QString& qualifiedName) {
-  QString n = qualifiedName.toLower();
-  n.replace('.', QLatin1String("__"));
-  return QStringLiteral("zr_") + n;
-}
-
-QString ParamMarker(const QString& name) {
-  QString n = name.toLower();
-  for (QChar& c : n)
-    if (!(c.isLetterOrNumber() || c == '_') || c.unicode() > 127) c = '_';
-  return QStringLiteral(":p_") + n;
-}
-
 namespace {
 
 [[noreturn]] void unsupported(const QString& what) {

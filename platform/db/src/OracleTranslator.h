@@ -2,10 +2,11 @@
 // Rewrites the Oracle forms the library's statements use into SQLite,
 // working on tokens so that strings, quoted names and comments stay intact.
 
+#include "platform/db/src/ServerNames.h"
+
 #include <QSet>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace db::oracle {
@@ -32,18 +33,7 @@ struct Statement {
 // A result column's name as Oracle gives it: upper case, unless it was written in double quotes.
 QString ResultName(const QString& name, const QSet<QString>& quotedNames);
 
-struct Names {
-  std::function<bool(const QString&)> isFunction;   // lower-case qualified name
-  std::function<bool(const QString&)> isProcedure;
-  std::function<bool(const QString&)> isDateColumn;  // lower-case column name some table declares DATE
-};
-
 // Raises db::Error("Unsupported construct: ...") for Oracle forms it does not run.
 Statement Translate(const QString& sql, const Names& names, const QSet<QString>& dateParams);
-
-// The SQLite name under which a routine is installed on a connection.
-QString MangledName(const QString& qualifiedName);
-// The SQLite parameter that stands for Oracle's :name (any case).
-QString ParamMarker(const QString& name);
 
 }  // namespace db::oracle

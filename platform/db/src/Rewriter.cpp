@@ -3,12 +3,12 @@
 
 #include "platform/db/src/Rewriter.h"
 
-#include "platform/db/src/OracleTranslator.h"
 #include "platform/db/src/RuleConcatenation.h"
 #include "platform/db/src/RuleDateArithmetic.h"
 #include "platform/db/src/RuleDivisor.h"
 #include "platform/db/src/RuleNullOrdering.h"
 #include "platform/db/src/RuleTextComparison.h"
+#include "platform/db/src/ServerNames.h"
 #include "db/Db.h"
 
 #include <QStringList>

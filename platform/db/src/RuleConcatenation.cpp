@@ -1,3 +1,6 @@
+// a || b: each operand as Oracle joins it, null as empty text and a date as
+// its text in the session's format.
+
 #include "platform/db/src/RuleConcatenation.h"
 
 #include "db/Db.h"

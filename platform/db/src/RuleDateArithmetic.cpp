@@ -1,3 +1,6 @@
+// A sum with a date among its terms, written as date additions and
+// subtractions that count in days.
+
 #include "platform/db/src/RuleDateArithmetic.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// A divisor that may be zero, checked so that Oracle's error is raised.
+
 #include "platform/db/src/RuleDivisor.h"
 
 namespace db::oracle {

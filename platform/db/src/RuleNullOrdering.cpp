@@ -1,3 +1,5 @@
+// ORDER BY items with Oracle's place for nulls written out.
+
 #include "platform/db/src/RuleNullOrdering.h"
 
 namespace db::oracle {

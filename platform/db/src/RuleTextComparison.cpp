@@ -1,3 +1,6 @@
+// Comparisons where a date meets text, and two CHAR values that compare
+// blank-padded.
+
 #include "platform/db/src/RuleTextComparison.h"
 
 #include <QStringList>
