@@ -32,26 +32,36 @@ void sayError(const QString& s) {
   std::fflush(stderr);
 }
 
-}  // namespace
-
-int RunHost(HostOptions o, bool windowed) {
-  // With a window the user may never see stderr: a failure at start is shown
-  // too, in the interface language; the details (a statement) stay on stderr.
-  auto startFailure = [&o, windowed](const QString& detail, const HostMessage& box) {
+// A failure at start: written to stderr and, with a window (where the user
+// may never see stderr), shown too in the interface language; the details
+// (a statement) stay on stderr.
+class StartFailure {
+ public:
+  StartFailure(int language, bool windowed) : language_(language), windowed_(windowed) {}
+  int operator()(const QString& detail, const HostMessage& box) const {
     std::fprintf(stderr, "zovek-host: %s\n", qPrintable(detail));
     std::fflush(stderr);
-    if (windowed)
-      ui::Messages::Show(ui::MsgKind::Error, box.empty() ? detail : box.Text(o.language), ui::MsgButtons::Ok,
-                         HostErrorCaption(o.language));
+    if (windowed_)
+      ui::Messages::Show(ui::MsgKind::Error, box.empty() ? detail : box.Text(language_), ui::MsgButtons::Ok,
+                         HostErrorCaption(language_));
     return 1;
-  };
+  }
+
+ private:
+  int language_;
+  bool windowed_;
+};
+
+// The plug-in and server folder the run uses, checked before anything opens;
+// the status to end with when they are refused.
+std::optional<int> SettlePaths(HostOptions& o, bool& demoFolder, const StartFailure& startFailure) {
   const QString bin = QCoreApplication::applicationDirPath();
   if (o.pluginPath.isEmpty()) o.pluginPath = bin + QStringLiteral("/libRComissoesCompra.so");
   // Only the demo folder is made when missing (here, not in run-demo: one
   // creation for both roads); a folder the user names must hold a server
   // already (a typo must not become a new database). The demo folder is
   // ZOVEK_DEMO_DIR, else demo beside the host's bin folder (build/demo).
-  const bool demoFolder = o.databaseFolder.isEmpty();
+  demoFolder = o.databaseFolder.isEmpty();
   if (demoFolder) {
     const QString named = qEnvironmentVariable("ZOVEK_DEMO_DIR");
     o.databaseFolder = named.isEmpty() ? QDir(bin).absoluteFilePath(QStringLiteral("../demo")) : named;
@@ -71,11 +81,14 @@ int RunHost(HostOptions o, bool windowed) {
     if (const QString why = ReportFile(o.report.saida, o.databaseFolder).Refusal(); !why.isEmpty())
       return startFailure(why, {});
   }
+  return std::nullopt;
+}
 
-  HostSession session;
-  PluginLibrary plugin;
+// Demo folder, connection, current company, plug-in, session rows and
+// DBSync, in that order; the status to end with when a step fails.
+std::optional<int> Start(const HostOptions& o, bool demoFolder, HostSession& session, PluginLibrary& plugin,
+                         const StartFailure& startFailure) {
   HostMessage step;  // what the box says when a step fails for a reason it cannot translate
-  std::optional<int> failed;
   try {
     step = {QStringLiteral("step-demo"), {o.databaseFolder}};
     if (demoFolder && HostSession::EnsureDemo(o.databaseFolder))
@@ -99,10 +112,49 @@ int RunHost(HostOptions o, bool windowed) {
     say(QStringLiteral("DBSync: the plug-in took over the connection (language %1)").arg(o.language));
   } catch (const std::exception& e) {
     const auto* own = dynamic_cast<const HostError*>(&e);
-    failed = startFailure(QString::fromUtf8(e.what()), own ? own->Message() : step);
+    return startFailure(QString::fromUtf8(e.what()), own ? own->Message() : step);
   }
+  return std::nullopt;
+}
+
+// Without a window: the report when one is asked for. Nobody can answer a
+// window here, at any moment: one that would be shown modally is said on
+// stderr, not shown, and the run ends with status 1 (refused stays up for
+// the gate's life, LibExit's windows included).
+int RunHeadless(const HostOptions& o, PluginLibrary& plugin, bool& refused) {
+  ui::Unattended::SetGate([&refused](const ui::ModalWindow& w) {
+    sayError(QStringLiteral("[%1] %2").arg(w.caption, w.text));
+    refused = true;
+    return false;
+  });
+  int rc = 0;
+  try {
+    if (o.report.Requested()) {
+      QStringList log;
+      const bool ok = ReportRun(plugin, o.report, log, sayError).Go();
+      for (const QString& l : log) say(l);
+      rc = ok ? 0 : 1;
+    } else {
+      say(QStringLiteral("No display: the report is offered in the main window when one is available"));
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zovek-host: Ex_F_RComissoesCompra: %s\n", e.what());
+    rc = 1;
+  }
+  return refused ? 1 : rc;
+}
+
+}  // namespace
+
+int RunHost(HostOptions o, bool windowed) {
+  const StartFailure startFailure(o.language, windowed);
+  bool demoFolder = false;
+  if (const std::optional<int> failed = SettlePaths(o, demoFolder, startFailure)) return *failed;
+
+  HostSession session;
+  PluginLibrary plugin;
   // Unloaded with no exception alive.
-  if (failed) {
+  if (const std::optional<int> failed = Start(o, demoFolder, session, plugin, startFailure)) {
     if (plugin.Loaded()) {
       plugin.LibExit();
       plugin.Unload();
@@ -113,27 +165,7 @@ int RunHost(HostOptions o, bool windowed) {
   int rc = 0;
   bool refused = false;
   if (!windowed) {
-    // Nobody can answer a window here, at any moment: one that would be shown
-    // modally is said on stderr, not shown, and the run ends with status 1.
-    ui::Unattended::SetGate([&refused](const ui::ModalWindow& w) {
-      sayError(QStringLiteral("[%1] %2").arg(w.caption, w.text));
-      refused = true;
-      return false;
-    });
-    try {
-      if (o.report.Requested()) {
-        QStringList log;
-        const bool ok = ReportRun(plugin, o.report, log, sayError).Go();
-        for (const QString& l : log) say(l);
-        rc = ok ? 0 : 1;
-      } else {
-        say(QStringLiteral("No display: the report is offered in the main window when one is available"));
-      }
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "zovek-host: Ex_F_RComissoesCompra: %s\n", e.what());
-      rc = 1;
-    }
-    if (refused) rc = 1;
+    rc = RunHeadless(o, plugin, refused);
   } else {
     MainWindow window(plugin, QStringLiteral("Banco: %1").arg(o.databaseFolder));
     window.show();

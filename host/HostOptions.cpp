@@ -104,7 +104,8 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
       if (!d) return fail(QStringLiteral("%1 takes a date DD/MM/YYYY (or YYYY-MM-DD), not '%2'").arg(a, *v));
       (a == QLatin1String("--data-inicial") ? o.report.dataInicial : o.report.dataFinal) = d;
     } else if (a == QLatin1String("--layout")) {
-      const QString l = v->toLower();
+      // Written as the usage says, accents allowed: no other spelling.
+      const QString l = *v;
       if (l == QLatin1String("analitico") || l == QStringLiteral("analítico"))
         o.report.layout = 0;
       else if (l == QLatin1String("sintetico") || l == QStringLiteral("sintético"))

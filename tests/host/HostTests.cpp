@@ -29,12 +29,21 @@ TEST(HostOptions, ParsesTheReportOptions) {
   EXPECT_EQ(*o->report.layout, 1);
   EXPECT_EQ(o->report.saida, "r.pdf");
   EXPECT_TRUE(o->report.Requested());
+  // The accents are the words' own.
+  for (const auto& [word, layout] : {std::pair{"analítico", 0}, std::pair{"sintético", 1}}) {
+    const auto accented = ParseHostOptions({"--layout", word, "--saida", "r.pdf"}, message);
+    ASSERT_TRUE(accented) << message.toStdString();
+    EXPECT_EQ(*accented->report.layout, layout);
+  }
 }
 
 TEST(HostOptions, RefusesBadInputWithAMessage) {
   const std::vector<QStringList> bad{{"--language", "4"},       {"--language"},
                                      {"--empresa", "x"},        {"--data-inicial", "31/02/2025", "--saida", "a.pdf"},
                                      {"--layout", "resumo"},    {"--frobnicate"},
+                                     {"--layout", "Sintetico", "--saida", "a.pdf"},
+                                     {"--layout", "ANALITICO", "--saida", "a.pdf"},
+                                     {"--layout", "Sintético", "--saida", "a.pdf"},
                                      {"--empresa", "1"},  // a report without --saida
                                      {"--saida", ""}};
   for (const QStringList& args : bad) {
@@ -63,6 +72,7 @@ TEST(HostOptions, SaysWhatIsWrongWithAnOption) {
       {{"--empresa", "1e3", "--saida", "x.pdf"}, "--empresa takes a whole number, not '1e3'"},
       {{"--linha", "nan", "--saida", "x.pdf"}, "--linha takes a whole number, not 'nan'"},
       {{"--assessor"}, "--assessor needs a value"},
+      {{"--layout", "Sintetico", "--saida", "x.pdf"}, "--layout takes analitico or sintetico"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());

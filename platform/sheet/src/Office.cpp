@@ -49,7 +49,6 @@ bool start(const QString& program, const QStringList& args) {
 }
 }  // namespace
 
-Launcher& CurrentLauncher() { return Stored(); }
 void SetLauncher(Launcher l) { Stored() = std::move(l); }
 
 bool OpenInDesktopSpreadsheet(const QString& file) {

@@ -21,7 +21,6 @@ struct Launcher {
   // Starts a program with arguments (never through a shell).
   std::function<bool(const QString& program, const QStringList& args)> startDetached;
 };
-SHEET_API Launcher& CurrentLauncher();
 SHEET_API void SetLauncher(Launcher l);  // empty members fall back to the real ones
 
 // The desktop's application for spreadsheets (xdg-open).
