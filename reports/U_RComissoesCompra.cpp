@@ -4,6 +4,7 @@
 #include "reports/U_RComissoesCompra.h"
 
 #include "reports/ConsultasComissoes.h"
+#include "reports/FiltroComissoes.h"
 #include "reports/LayoutsComissoes.h"
 
 #include "forms/C_PesquisaGlobal5.h"
@@ -75,8 +76,6 @@ TNumEdit* campoCodigo(QWidget* parent, const QString& name, int left, int top, i
   e->setGeometry(left, top, width, 21);
   return e;
 }
-
-QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 // The database's codes are 32-bit integers; a code beyond them (a long paste,
 // a lookup's answer) matches nothing.
@@ -186,7 +185,7 @@ void TF_RComissoesCompra::FormShow() {
 
 void TF_RComissoesCompra::RecarregaLinhas() {
   Q_LinhaProducao.Close();
-  Q_LinhaProducao.ParamByName("codigo_empresa").SetAsFloat(double(edEmpresa->Value()));
+  consultas_comissoes::Filtra(Q_LinhaProducao, FiltroDaTela());
   Q_LinhaProducao.Open();
   // The company's first line is the one chosen.
   Q_LinhaProducao.First();
@@ -270,15 +269,16 @@ void TF_RComissoesCompra::b_AssessorClick() {
 
 // --------------------------------------------------------------------- report
 
-void TF_RComissoesCompra::Filtra(db::Query& q) {
-  const double linha = Q_LinhaProducao.Active() && !Q_LinhaProducao.IsEmpty()
-                           ? Q_LinhaProducao.FieldByName("id_linha_producao").AsFloat()
-                           : 0.0;
-  q.ParamByName("empresa").SetAsFloat(double(edEmpresa->Value()));
-  q.ParamByName("data_inicial").SetAsDateTime(inicioDoDia(AdrockDateTimeEdit1->Date()));
-  q.ParamByName("data_final").SetAsDateTime(inicioDoDia(AdrockDateTimeEdit2->Date()));
-  q.ParamByName("entidade").SetAsFloat(double(Edit2->Value()));
-  q.ParamByName("id_linha_producao").SetAsFloat(linha);
+consultas_comissoes::Filtro TF_RComissoesCompra::FiltroDaTela() {
+  consultas_comissoes::Filtro f;
+  f.empresa = double(edEmpresa->Value());
+  f.inicio = AdrockDateTimeEdit1->Date();
+  f.fim = AdrockDateTimeEdit2->Date();
+  f.entidade = double(Edit2->Value());
+  f.linha = Q_LinhaProducao.Active() && !Q_LinhaProducao.IsEmpty()
+                ? Q_LinhaProducao.FieldByName("id_linha_producao").AsFloat()
+                : 0.0;
+  return f;
 }
 
 void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
@@ -297,7 +297,7 @@ void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
   db::Query& q = analitico ? Q_Relatorio : Q_Sintetico;
   report::Report& r = analitico ? *ppRelatorio : *ppReportSintetico;
   q.Close();
-  Filtra(q);
+  consultas_comissoes::Filtra(q, FiltroDaTela());
   // The rows are all read here, while the form stays painted and Esc stops them.
   AbreConsultaOcupado(q);
   if (q.IsEmpty()) {

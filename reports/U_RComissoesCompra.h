@@ -4,6 +4,7 @@
 
 #include "forms/C_Print_Form5.h"
 #include "forms/NumEdit.h"
+#include "reports/FiltroComissoes.h"
 #include "reports/LayoutsComissoes.h"
 
 #include "db/Db.h"
@@ -79,7 +80,8 @@ class TF_RComissoesCompra : public TF_Print_Form5 {
   void LinhaEscolhida();
   QString LinhaAtual();
   void Logotipo(report::ImageItem& imagem, int& tag);
-  void Filtra(db::Query& q);
+  // The filters as the boxes hold them now; the line is the list's current row.
+  consultas_comissoes::Filtro FiltroDaTela();
 
   // What each layout's before-print fills.
   std::optional<layouts_comissoes::ItensAnalitico> itensRelatorio_;
