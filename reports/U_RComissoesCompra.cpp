@@ -3,7 +3,9 @@
 
 #include "reports/U_RComissoesCompra.h"
 
+#include "reports/CaixaCodigo.h"
 #include "reports/ConsultasComissoes.h"
+#include "reports/FiltroComissoes.h"
 #include "reports/LayoutsComissoes.h"
 
 #include "forms/C_PesquisaGlobal5.h"
@@ -19,8 +21,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 
-#include <limits>
-
 TF_RComissoesCompra* F_RComissoesCompra = nullptr;
 
 namespace {
@@ -28,60 +28,14 @@ namespace {
 const QString kTodas = QStringLiteral("< Todas >");
 const QString kTodos = QStringLiteral("< Todos >");
 
-QLabel* rotulo(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width = -1) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  l->move(left, top);
-  if (width > 0) l->resize(width, l->sizeHint().height());
-  else l->adjustSize();
-  return l;
-}
-
 // A field's caption, right-aligned just before the field (left), so it never
 // runs into the field whatever the installed font's width.
 QLabel* rotuloCampo(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
-  QLabel* l = rotulo(parent, name, caption, 0, top);
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  l->adjustSize();
   l->move(left - 4 - l->width(), top);
   return l;
-}
-
-QLabel* rotuloNome(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width) {
-  QLabel* l = rotulo(parent, name, caption, left, top, width);
-  // The names come from the database: a "<" in one is a character, no markup.
-  l->setTextFormat(Qt::PlainText);
-  l->setFont(ui::FormFont(true));
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  l->setPalette(p);
-  return l;
-}
-
-ui::SpeedButton* botaoPesquisa(QWidget* parent, const QString& name, const QString& hint, int left, int top) {
-  auto* b = new ui::SpeedButton(parent, name, QString(), hint);
-  b->SetGlyph(ui::StandardGlyph(ui::Glyph::Search));
-  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  // Fixed, since a speed button's own fixed tool-bar size would win over a plain resize.
-  b->setFixedSize(23, 22);
-  b->move(left, top);
-  return b;
-}
-
-TNumEdit* campoCodigo(QWidget* parent, const QString& name, int left, int top, int width) {
-  auto* e = new TNumEdit(parent);
-  e->setObjectName(name);
-  e->SetDecimals(0);
-  e->SetShowSeparator(false);
-  e->SetAlignment(TAlignment::taRightJustify);
-  e->setGeometry(left, top, width, 21);
-  return e;
-}
-
-QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
-
-// The database's codes are 32-bit integers; a code beyond them (a long paste,
-// a lookup's answer) matches nothing.
-bool codigoDoBanco(long double codigo) {
-  return codigo > std::numeric_limits<int>::min() - 1.0L && codigo < std::numeric_limits<int>::max() + 1.0L;
 }
 
 }  // namespace
@@ -93,14 +47,27 @@ TF_RComissoesCompra::TF_RComissoesCompra(QWidget* parent) : TF_Print_Form5(paren
   Panel_ToolBar->setFixedHeight(36);
 
   Label4 = rotuloCampo(this, "Label4", "Empresa", 102, 78);
-  edEmpresa = campoCodigo(this, base::form_drive::kEmpresa, 102, 74, 69);
-  b_empresa = botaoPesquisa(this, "b_empresa", QString(), 173, 75);
-  lblEmpresa = rotuloNome(this, "lblEmpresa", kTodas, 197, 78, 260);
+  // A company code of no company empties the name, with no message.
+  empresa_ = std::make_unique<CaixaCodigo>(
+      this, base::form_drive::kEmpresa, "b_empresa", QString(), "lblEmpresa", QRect(102, 74, 69, 21), QPoint(197, 78),
+      260, CaixaCodigo::Regras{kTodas, [this](long double c) { return QVariant(DescEmpresa(int(c))); }, QString()});
+  edEmpresa = empresa_->caixa;
+  b_empresa = empresa_->botao;
+  lblEmpresa = empresa_->rotulo;
 
   Label7 = rotuloCampo(this, "Label7", QStringLiteral("Assessor Pecuário"), 102, 102);
-  Edit2 = campoCodigo(this, base::form_drive::kAssessor, 102, 98, 69);
-  b_Assessor = botaoPesquisa(this, "b_Assessor", "Pesquisa Pecuaristas", 173, 99);
-  lbassessor = rotuloNome(this, "lbassessor", kTodos, 197, 103, 303);
+  // Any entity's code passes, whether or not the entity is an advisor.
+  assessor_ = std::make_unique<CaixaCodigo>(
+      this, base::form_drive::kAssessor, "b_Assessor", "Pesquisa Pecuaristas", "lbassessor", QRect(102, 98, 69, 21),
+      QPoint(197, 103), 303,
+      CaixaCodigo::Regras{kTodos,
+                          [](long double c) {
+                            return BuscaCampo("ZOVEK_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", QString(), double(c));
+                          },
+                          QStringLiteral("Assessor Inválido!")});
+  Edit2 = assessor_->caixa;
+  b_Assessor = assessor_->botao;
+  lbassessor = assessor_->rotulo;
 
   Label2 = rotuloCampo(this, "Label2", "Data Abate", 102, 126);
   AdrockDateTimeEdit1 = new ui::DateEdit(this, base::form_drive::kDataInicial);
@@ -186,7 +153,7 @@ void TF_RComissoesCompra::FormShow() {
 
 void TF_RComissoesCompra::RecarregaLinhas() {
   Q_LinhaProducao.Close();
-  Q_LinhaProducao.ParamByName("codigo_empresa").SetAsFloat(double(edEmpresa->Value()));
+  consultas_comissoes::Filtra(Q_LinhaProducao, FiltroDaTela());
   Q_LinhaProducao.Open();
   // The company's first line is the one chosen.
   Q_LinhaProducao.First();
@@ -219,66 +186,38 @@ QString TF_RComissoesCompra::DescEmpresa(int codEmpresa) {
 }
 
 void TF_RComissoesCompra::edEmpresaExit() {
-  const long double codigo = edEmpresa->Value();
-  lblEmpresa->setText(codigoDoBanco(codigo) ? DescEmpresa(int(codigo)) : QString());
+  empresa_->Sai();
   RecarregaLinhas();
 }
 
-void TF_RComissoesCompra::edEmpresaKeyDown(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F3) b_empresa->Click();
-}
+void TF_RComissoesCompra::edEmpresaKeyDown(QKeyEvent* e) { empresa_->Tecla(e); }
 
 void TF_RComissoesCompra::b_empresaClick() {
-  edEmpresa->setFocus(Qt::OtherFocusReason);
-  const QVariant v = Pesquisa(consultas_comissoes::PesquisaEmpresa());
-  if (v.isNull()) return;
-  edEmpresa->SetValue(v.toDouble());
-  edEmpresaExit();
+  if (empresa_->Pesquisa([this] { return Pesquisa(consultas_comissoes::PesquisaEmpresa()); })) edEmpresaExit();
 }
 
 // -------------------------------------------------------------- advisor field
 
-void TF_RComissoesCompra::Edit2Exit() {
-  const long double codigo = Edit2->Value();
-  if (codigo == 0) {
-    lbassessor->setText(kTodos);
-    return;
-  }
-  const QVariant nome = codigoDoBanco(codigo)
-                            ? BuscaCampo("ZOVEK_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", QString(), double(codigo))
-                            : QVariant();
-  if (nome.isNull()) {
-    ui::Messages::Show(ui::MsgKind::Information, QStringLiteral("Assessor Inválido!"), ui::MsgButtons::Ok);
-    lbassessor->setText(QString());
-    Edit2->setFocus(Qt::OtherFocusReason);
-    ui::Abort();
-  }
-  lbassessor->setText(nome.toString());
-}
+void TF_RComissoesCompra::Edit2Exit() { assessor_->Sai(); }
 
-void TF_RComissoesCompra::Edit2KeyDown(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F3) b_Assessor->Click();
-}
+void TF_RComissoesCompra::Edit2KeyDown(QKeyEvent* e) { assessor_->Tecla(e); }
 
 void TF_RComissoesCompra::b_AssessorClick() {
-  Edit2->setFocus(Qt::OtherFocusReason);
-  const QVariant v = Pesquisa(consultas_comissoes::PesquisaAssessor());
-  if (v.isNull()) return;
-  Edit2->SetValue(v.toDouble());
-  Edit2Exit();
+  if (assessor_->Pesquisa([this] { return Pesquisa(consultas_comissoes::PesquisaAssessor()); })) Edit2Exit();
 }
 
 // --------------------------------------------------------------------- report
 
-void TF_RComissoesCompra::Filtra(db::Query& q) {
-  const double linha = Q_LinhaProducao.Active() && !Q_LinhaProducao.IsEmpty()
-                           ? Q_LinhaProducao.FieldByName("id_linha_producao").AsFloat()
-                           : 0.0;
-  q.ParamByName("empresa").SetAsFloat(double(edEmpresa->Value()));
-  q.ParamByName("data_inicial").SetAsDateTime(inicioDoDia(AdrockDateTimeEdit1->Date()));
-  q.ParamByName("data_final").SetAsDateTime(inicioDoDia(AdrockDateTimeEdit2->Date()));
-  q.ParamByName("entidade").SetAsFloat(double(Edit2->Value()));
-  q.ParamByName("id_linha_producao").SetAsFloat(linha);
+consultas_comissoes::Filtro TF_RComissoesCompra::FiltroDaTela() {
+  consultas_comissoes::Filtro f;
+  f.empresa = double(edEmpresa->Value());
+  f.inicio = AdrockDateTimeEdit1->Date();
+  f.fim = AdrockDateTimeEdit2->Date();
+  f.entidade = double(Edit2->Value());
+  f.linha = Q_LinhaProducao.Active() && !Q_LinhaProducao.IsEmpty()
+                ? Q_LinhaProducao.FieldByName("id_linha_producao").AsFloat()
+                : 0.0;
+  return f;
 }
 
 void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
@@ -297,7 +236,7 @@ void TF_RComissoesCompra::B_VisualizaClick(QObject* sender) {
   db::Query& q = analitico ? Q_Relatorio : Q_Sintetico;
   report::Report& r = analitico ? *ppRelatorio : *ppReportSintetico;
   q.Close();
-  Filtra(q);
+  consultas_comissoes::Filtra(q, FiltroDaTela());
   // The rows are all read here, while the form stays painted and Esc stops them.
   AbreConsultaOcupado(q);
   if (q.IsEmpty()) {

@@ -3,7 +3,9 @@
 // production line and layout; Visualiza previews, Imprime prints.
 
 #include "forms/C_Print_Form5.h"
+#include "reports/CaixaCodigo.h"
 #include "forms/NumEdit.h"
+#include "reports/FiltroComissoes.h"
 #include "reports/LayoutsComissoes.h"
 
 #include "db/Db.h"
@@ -19,6 +21,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TF_RComissoesCompra : public TF_Print_Form5 {
@@ -79,8 +82,12 @@ class TF_RComissoesCompra : public TF_Print_Form5 {
   void LinhaEscolhida();
   QString LinhaAtual();
   void Logotipo(report::ImageItem& imagem, int& tag);
-  void Filtra(db::Query& q);
+  // The filters as the boxes hold them now; the line is the list's current row.
+  consultas_comissoes::Filtro FiltroDaTela();
 
+  // The company and the advisor boxes with their names.
+  std::unique_ptr<CaixaCodigo> empresa_;
+  std::unique_ptr<CaixaCodigo> assessor_;
   // What each layout's before-print fills.
   std::optional<layouts_comissoes::ItensAnalitico> itensRelatorio_;
   std::optional<layouts_comissoes::Itens> itensSintetico_;

@@ -11,6 +11,7 @@
 
 #include "platform/db/src/OracleTranslator.h"
 #include "reports/ConsultasComissoes.h"
+#include "reports/FiltroComissoes.h"
 #include "tests/support/ConsultasPorRamo.h"
 #include "datamodule/U_Datamodule_Library.h"
 #include "forms/U_Preview.h"
@@ -73,13 +74,7 @@ double peakMiB() {
 }
 
 // Every company, line and advisor over the whole year.
-void filtra(db::Query& q) {
-  q.ParamByName("empresa").SetAsFloat(0);
-  q.ParamByName("data_inicial").SetAsDateTime(kInicio);
-  q.ParamByName("data_final").SetAsDateTime(kFim);
-  q.ParamByName("entidade").SetAsFloat(0);
-  q.ParamByName("id_linha_producao").SetAsFloat(0);
-}
+const consultas_comissoes::Filtro kFiltro{0, kInicio.date(), kFim.date(), 0, 0};
 
 QStringList connectionParams() { return {"SERVER NAME=" + g_folder, "USER NAME=ZOVEK"}; }
 
@@ -91,13 +86,27 @@ QString translated(const QStringList& sql) {
   return db::oracle::Translate(sql.join("\n"), none, {"data_inicial", "data_final"}).sql;
 }
 
-void bindRaw(sqlite3_stmt* st, const char* name, double v) {
-  const int i = sqlite3_bind_parameter_index(st, name);
-  if (i > 0) sqlite3_bind_double(st, i, v);
-}
-void bindRaw(sqlite3_stmt* st, const char* name, const char* v) {
-  const int i = sqlite3_bind_parameter_index(st, name);
-  if (i > 0) sqlite3_bind_text(st, i, v, -1, SQLITE_STATIC);
+// Every parameter of the translated statement (":p_" and the name) from the
+// report's filter, a date as the embedded server's text; false, with the
+// message, when the filter has no value for one.
+bool bindRaw(sqlite3_stmt* st, QString* error) {
+  for (int i = 1, n = sqlite3_bind_parameter_count(st); i <= n; ++i) {
+    const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(st, i)).mid(3);
+    QVariant v;
+    try {
+      v = consultas_comissoes::Valor(kFiltro, name);
+    } catch (const std::exception& e) {
+      *error = QString::fromUtf8(e.what());
+      return false;
+    }
+    if (v.typeId() == QMetaType::QDateTime) {
+      sqlite3_bind_text(st, i, v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toUtf8().constData(), -1,
+                        SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_double(st, i, v.toDouble());
+    }
+  }
+  return true;
 }
 
 // Every row of the last raw run of each statement, as text, to tell whether
@@ -169,11 +178,13 @@ void BM_Raw(benchmark::State& state, const QStringList& sql, const std::string& 
       state.SkipWithError(sqlite3_errmsg(db));
       break;
     }
-    bindRaw(st, ":p_empresa", 0.0);
-    bindRaw(st, ":p_entidade", 0.0);
-    bindRaw(st, ":p_id_linha_producao", 0.0);
-    bindRaw(st, ":p_data_inicial", "2026-01-01 00:00:00");
-    bindRaw(st, ":p_data_final", "2026-12-31 00:00:00");
+    if (QString error; !bindRaw(st, &error)) {
+      sqlite3_finalize(st);
+      static std::string message;  // the harness keeps the pointer
+      message = error.toStdString();
+      state.SkipWithError(message.c_str());
+      break;
+    }
     // Every value kept, as a report's rows must be: texts end to end in one
     // buffer, so the harness measures the statement rather than allocations.
     std::vector<double> numbers;
@@ -245,7 +256,7 @@ void BM_Query(benchmark::State& state, const QStringList& sql, const std::string
     db::Query q;
     q.SetDatabaseName("ComissoesBench");
     q.SetSQL(sql);
-    filtra(q);
+    consultas_comissoes::Filtra(q, kFiltro);
     q.Open();
     const int rows = q.RecordCount();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

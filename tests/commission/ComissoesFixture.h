@@ -3,6 +3,8 @@
 // purchases: one order, its batch, one priced line, its settlement and the
 // advisor's 'ACERTO' entry, each field overridable.
 
+#include "reports/FiltroComissoes.h"
+
 #include "db/Db.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestServer.h"
@@ -193,13 +195,9 @@ class ComissoesDb : public ::testing::Test {
     }
   }
 
-  // The report's filters.
-  struct Filtro {
-    double empresa = 1;
-    QString inicio = "2026-03-01";
-    QString fim = "2026-03-31";
-    double entidade = 0;
-    double linha = 11;
+  // The report's filters, March 2026 of company 1 and its line 11 by default.
+  struct Filtro : consultas_comissoes::Filtro {
+    Filtro() : consultas_comissoes::Filtro{1, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 11} {}
   };
 
   std::unique_ptr<db::Query> Consulta(const QStringList& sql) const {
@@ -208,13 +206,7 @@ class ComissoesDb : public ::testing::Test {
     q->SetSQL(sql);
     return q;
   }
-  static void Filtra(db::Query& q, const Filtro& f) {
-    q.ParamByName("empresa").SetAsFloat(f.empresa);
-    q.ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate::fromString(f.inicio, Qt::ISODate), QTime(0, 0)));
-    q.ParamByName("data_final").SetAsDateTime(QDateTime(QDate::fromString(f.fim, Qt::ISODate), QTime(0, 0)));
-    q.ParamByName("entidade").SetAsFloat(f.entidade);
-    q.ParamByName("id_linha_producao").SetAsFloat(f.linha);
-  }
+  static void Filtra(db::Query& q, const Filtro& f) { consultas_comissoes::Filtra(q, f); }
 
   // Every row of the opened query as column name (upper case) -> value.
   static std::vector<QVariantMap> Linhas(db::Query& q) {

@@ -211,8 +211,8 @@ TEST_P(PorFiltro, FixtureWithEveryMethodAndExclusion) {
   f.empresa = c.empresa;
   f.entidade = c.entidade;
   f.linha = c.linha;
-  f.inicio = c.inicio;
-  f.fim = c.fim;
+  f.inicio = QDate::fromString(c.inicio, Qt::ISODate);
+  f.fim = QDate::fromString(c.fim, Qt::ISODate);
   bool linhas = false;
   Compara(name, f, &linhas);
   EXPECT_EQ(linhas, std::string(c.nome) != "PeriodoVazio") << "the case shows no rows";
@@ -237,8 +237,8 @@ TEST_P(DemoPorFiltro, DemoData) {
   ComissoesDb::Filtro f;
   f.empresa = c.empresa;
   f.linha = c.linha;
-  f.inicio = QString(c.inicio).replace("-03-", "-10-");
-  f.fim = QString(c.fim).replace("-03-", "-10-");
+  f.inicio = QDate::fromString(QString(c.inicio).replace("-03-", "-10-"), Qt::ISODate);
+  f.fim = QDate::fromString(QString(c.fim).replace("-03-", "-10-"), Qt::ISODate);
   if (c.entidade != 0)
     f.entidade = srv.Scalar("SELECT MIN(e.codigo_entidade) FROM zovek_ven.entidade e "
                             "JOIN zovek_pec.assessor_pecuario a ON a.id_entidade = e.id_entidade")

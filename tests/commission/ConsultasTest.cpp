@@ -177,7 +177,7 @@ TEST_F(Consultas, GrossValueShareFollowsTheDateRange) {
   ExpectValor(rows[0]["VALOR_TOTAL"], 200.0);
 
   Filtro narrow;
-  narrow.fim = "2026-03-11";
+  narrow.fim = QDate(2026, 3, 11);
   ExpectValor(Valor(narrow), 0.02 * 10000 / 10 * 10);  // 200: H is now 10
 
   srv.Exec("UPDATE zovek_pec.tipo_comissao SET desconta_valor_funrural = 0");
@@ -383,7 +383,7 @@ TEST_F(Consultas, ComputedColumnsOfTheAnalyticRow) {
   Assessor(500, t);
   Adiciona({});
   Filtro dia;
-  dia.inicio = dia.fim = "2026-03-10";
+  dia.inicio = dia.fim = QDate(2026, 3, 10);
   const auto rows = Analitico(dia);
   ASSERT_EQ(rows.size(), 1u);
   const QVariantMap& r = rows[0];
@@ -400,7 +400,7 @@ TEST_F(Consultas, ComputedColumnsOfTheAnalyticRow) {
   ExpectValor(r["VALOR_TOTAL"], 120.0);
   EXPECT_EQ(r["QUENTIDADE_TOTAL"].toDouble(), 10);
   Filtro depois;
-  depois.inicio = depois.fim = "2026-03-11";
+  depois.inicio = depois.fim = QDate(2026, 3, 11);
   EXPECT_TRUE(Analitico(depois).empty());
 }
 
@@ -498,7 +498,9 @@ TEST_F(Consultas, ProductionLinesOfOneVisibleCompanyByDescription) {
   auto q = Consulta(cc::LinhaProducao());
   auto lines = [&](double empresa) {
     q->Close();
-    q->ParamByName("codigo_empresa").SetAsFloat(empresa);
+    Filtro f;
+    f.empresa = empresa;
+    Filtra(*q, f);
     q->Open();
     QStringList out;
     for (const auto& r : Linhas(*q)) out << r["DESCRICAO"].toString();

@@ -4,6 +4,7 @@
 
 #include "tests/commission/FormFixture.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -62,9 +63,14 @@ TEST_F(Interrupcao, EscStopsTheStatementsAndVisualizaRunsAgain) {
     QString aviso;
     Pinturas pinturas;
     f->installEventFilter(&pinturas);
+    QElapsedTimer espera;
+    espera.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       preview = preview || F_Preview;
+      // A busy line that never shows must not leave the statement running
+      // for the rest of the program: stopped as Esc would, the case fails.
+      if (!ocupado && espera.hasExpired(30000)) f->Q_Relatorio.Cancel();
       if (!f->L_Ocupado || !f->L_Ocupado->isVisible()) return;
       if (!ocupado) {
         ocupado = true;
@@ -89,7 +95,7 @@ TEST_F(Interrupcao, EscStopsTheStatementsAndVisualizaRunsAgain) {
     EXPECT_FALSE(preview);
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
     EXPECT_FALSE(f->Q_Relatorio.Active());
-    EXPECT_FALSE(f->L_Ocupado->isVisible());
+    EXPECT_TRUE(!f->L_Ocupado || !f->L_Ocupado->isVisible());
     EXPECT_FALSE(f->BotaoClicadoAtivo());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(f->isVisible());
@@ -110,8 +116,11 @@ TEST_F(Interrupcao, TheCloseBoxStopsTheStatementsAndClosesTheForm) {
   Datas(f, inicio, fim);
   f->Q_Relatorio.SetSQL(Interminavel());
   bool ocupado = false, fechou = false;
+  QElapsedTimer espera;
+  espera.start();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (f && !ocupado && espera.hasExpired(30000)) f->Q_Relatorio.Cancel();  // the busy line never showed
     if (!f || !f->L_Ocupado || !f->L_Ocupado->isVisible()) return;
     ocupado = true;
     if (!fechou) fechou = true, f->close();

@@ -4,6 +4,7 @@
 
 #include "reports/ConsultasComissoes.h"
 #include "tests/support/ConsultasPorRamo.h"
+#include "reports/FiltroComissoes.h"
 #include "reports/LayoutsComissoes.h"
 
 #include "db/Db.h"
@@ -28,6 +29,9 @@ QString TextoPdf(const QString& arquivo) {
   return pdf::Text(arquivo, {"-layout"}).replace(kEmissao, "<emissao>");
 }
 
+// Every company, advisor and line between the two dates.
+cc::Filtro Todos(const QDate& inicio, const QDate& fim) { return {0, inicio, fim, 0, 0}; }
+
 QStringList Textos(const report::Document& d, int pagina) {
   QStringList t = d.PageTexts(pagina);
   t.replaceInStrings(kEmissao, "<emissao>");
@@ -48,17 +52,18 @@ class PaginasDemo : public ::testing::TestWithParam<bool> {
   void MontaAno(db::Query& q, report::Report& r, const QStringList& sql, bool sintetico) {
     q.SetDatabaseName("PaginasDemo");
     q.SetSQL(sql);
-    q.ParamByName("empresa").SetAsFloat(0);
-    q.ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-    q.ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
-    q.ParamByName("entidade").SetAsFloat(0);
-    q.ParamByName("id_linha_producao").SetAsFloat(0);
+    cc::Filtra(q, Todos(QDate(2026, 1, 1), QDate(2026, 12, 31)));
     q.Open();
     if (sintetico) layouts_comissoes::MontaReportSintetico(r);
     else layouts_comissoes::MontaRelatorio(r);
     r.SetDataPipeline(q);
   }
-  std::shared_ptr<const report::Document> Imprime(bool sintetico, bool hoje, const QString& pdf) {
+  // The report's document and the number of rows it was laid out from.
+  struct Impresso {
+    std::shared_ptr<const report::Document> doc;
+    int linhas = 0;
+  };
+  Impresso Imprime(bool sintetico, bool hoje, const QString& pdf) {
     db::Query q;
     report::Report r;
     MontaAno(q, r,
@@ -68,7 +73,7 @@ class PaginasDemo : public ::testing::TestWithParam<bool> {
     r.SetPageStorage(hoje ? report::PageStorage::Elements : report::PageStorage::Compact);
     auto doc = r.Generate();
     report::Report::WritePdf(*doc, pdf);
-    return doc;
+    return {doc, q.RecordCount()};
   }
   server::TestServer srv;
   db::Database database;
@@ -77,8 +82,11 @@ class PaginasDemo : public ::testing::TestWithParam<bool> {
 TEST_P(PaginasDemo, TodaysRoadAndTheNewOneGiveTheSamePages) {
   const bool sintetico = GetParam();
   QTemporaryDir dir;
-  const auto hoje = Imprime(sintetico, true, dir.filePath("hoje.pdf"));
-  const auto novo = Imprime(sintetico, false, dir.filePath("novo.pdf"));
+  const auto [hoje, linhasHoje] = Imprime(sintetico, true, dir.filePath("hoje.pdf"));
+  const auto [novo, linhasNovo] = Imprime(sintetico, false, dir.filePath("novo.pdf"));
+  // Two empty reports agree page for page: the comparison needs rows on both roads.
+  ASSERT_GT(linhasHoje, 0);
+  ASSERT_EQ(linhasNovo, linhasHoje);
   ASSERT_EQ(hoje->PageCount(), novo->PageCount());
   if (!sintetico) {
     EXPECT_GT(novo->PageCount(), 10);
@@ -140,11 +148,7 @@ TEST(PaginasDemoSemestre, HalfCentsPrintRoundedUp) {
   db::Query q;
   q.SetDatabaseName("PaginasDemoSemestre");
   q.SetSQL(cc::Relatorio());
-  q.ParamByName("empresa").SetAsFloat(0);
-  q.ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 8, 1), QTime(0, 0)));
-  q.ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
-  q.ParamByName("entidade").SetAsFloat(0);
-  q.ParamByName("id_linha_producao").SetAsFloat(0);
+  cc::Filtra(q, Todos(QDate(2026, 8, 1), QDate(2026, 12, 31)));
   q.Open();
   report::Report r;
   layouts_comissoes::MontaRelatorio(r);

@@ -5,6 +5,7 @@
 // out; every page reads as the embedded road's over the same rows.
 
 #include "reports/ConsultasComissoes.h"
+#include "reports/FiltroComissoes.h"
 #include "reports/LayoutsComissoes.h"
 
 #include "db/Db.h"
@@ -40,11 +41,7 @@ std::unique_ptr<db::Database> Conecta(const QString& nome, const QStringList& li
 void Abre(db::Query& q, const QString& banco, const QStringList& sql) {
   q.SetDatabaseName(banco);
   q.SetSQL(sql);
-  q.ParamByName("empresa").SetAsFloat(0);
-  q.ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 8, 1), QTime(0, 0)));
-  q.ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
-  q.ParamByName("entidade").SetAsFloat(0);
-  q.ParamByName("id_linha_producao").SetAsFloat(0);
+  cc::Filtra(q, {0, QDate(2026, 8, 1), QDate(2026, 12, 31), 0, 0});
   q.Open();
 }
 

@@ -1,99 +1,17 @@
-// The commission report's statement shape, in the standard join form, runs on
+// The commission report's analytic statement, as the report form runs it, on
 // the schema: every table and column it names exists and the Oracle forms it
-// uses (DECODE, ||, analytic sums, NOT IN / EXISTS, null ordering) behave.
+// uses (DECODE, ||, analytic sums, EXISTS, null ordering) behave.
 
 #include "tests/server/ServerFixture.h"
+
+#include "reports/ConsultasComissoes.h"
+#include "reports/FiltroComissoes.h"
 
 #include <set>
 
 using servertest::ServerTest;
 
 namespace {
-
-QString Branch(const QString& select, const QString& extraFrom, const QString& extraWhere, const QString& groupBy) {
-  return select + R"(
-  from zovek_pec.lote_abate_preco L
-  join zovek_pec.lote_abate LA on LA.id_lote_abate = L.id_lote_abate
-  join zovek_pec.classificacao_pesagem C on C.id_classificacao_pesagem = L.id_classificacao_pesagem
-  join zovek_pec.especie_gado E on E.id_especie_gado = C.id_especie_gado
-  join zovek_pec.ordem_compra_gado O on O.id_ordem_compra_gado = LA.id_ordem_compra_gado
-  join zovek_pec.assessor_pecuario A on A.id_entidade = O.id_entidade_acessor
-  join zovek_pec.tipo_comissao T on T.id_tipo_comissao = A.id_tipo_comissao
-  join zovek_pec.acerto_lote al on al.id_lote_abate = LA.id_lote_abate
-  join zovek_pec.acerto ac on ac.id_acerto = al.id_acerto )" +
-         extraFrom + R"(
- where ac.cancelado = 0
-   and al.id_lote_abate not in (select al1.id_lote_abate from zovek_pec.acerto a1
-         join zovek_pec.acerto_lote al1 on al1.id_acerto = a1.id_acerto
-         join zovek_mat.nota_entrada n1 on n1.sequencial_nota_entrada = a1.sequencial_nota_entrada
-        where a1.id_ordem_compra_gado = O.id_ordem_compra_gado
-          and ((n1.tipo IN ('D','C')) OR (n1.complemento = 1)))
-   and decode(O.peso_morto,1,'M','V') = L.tipo_peso
-   and LA.data between :data_inicial AND :data_final
-   and O.CODIGO_EMPRESA = DECODE(:EMPRESA,0,O.CODIGO_EMPRESA,:EMPRESA)
-   and O.Id_Linha_Producao = DECODE(:id_linha_producao,0,O.Id_Linha_Producao,:id_linha_producao) )" +
-         extraWhere + R"(
- group by LA.data, T.id_especie_comissao, C.id_especie_gado, E.descricao, O.id_entidade_acessor,
-          O.id_entidade_proprietario, O.id_ordem_compra_gado, ac.id_acerto )" +
-         groupBy;
-}
-
-QString Inner() {
-  const QString keys = "select LA.data, T.id_especie_comissao, C.id_especie_gado, SUM(L.quantidade) quantidade, ";
-  const QString tail = ", E.descricao, O.id_entidade_acessor, O.id_entidade_proprietario, O.id_ordem_compra_gado, "
-                       "ac.id_acerto";
-  const QString pct = "T.percentual_preco_pago/100";
-  const QString funrural = "decode(T.desconta_valor_funrural, 1, X - X * ac.aliquota_funrural/100, 0, X)";
-  const QString unitPrice = "(case when (p.utiliza_desconto_default_preco = 1) AND (p.perc_desconto_acerto_preco > 0) "
-                            "then L.valor_unitario else L.valor_unitario * (1-(L.desconto/100)) end)";
-  QString b1 = QString(funrural).replace("X", "SUM(" + unitPrice + " * " + pct + " * L.quantidade)");
-  QString b3 = QString(funrural).replace("X", "SUM(I.valor_arroba * " + pct + " * L.quantidade)");
-  const QString h = "sum(sum(L.quantidade)) over(partition by O.id_ordem_compra_gado)";
-  const QString b2 = "decode(T.desconta_valor_funrural, 1, (" + pct + " * ac.valor_bruto / " + h +
-                     ") * SUM(L.quantidade), 0, (" + pct + " * (ac.valor_bruto + ac.valor_funrural) / " + h +
-                     ") * SUM(L.quantidade))";
-  auto perHead = [](const QString& measure) {
-    return "decode(O.peso_morto, 0, SUM(decode(E.sexo, 'F', T.valor_cabeca_femea_vivo, T.valor_cabeca_macho_vivo) * " +
-           measure + "), SUM(decode(E.sexo, 'F', T.valor_cabeca_femea_morto, T.valor_cabeca_macho_morto) * " + measure +
-           "))";
-  };
-  const QString p = " join zovek_pec.parametros p on p.codigo_empresa = O.codigo_empresa";
-  const QString pGroup = ", T.tipo_valor_percentual, T.percentual_preco_pago, T.desconta_valor_funrural, "
-                         "ac.aliquota_funrural, p.utiliza_desconto_default_preco, p.perc_desconto_acerto_preco";
-  return Branch(keys + b1 + " Valor" + tail, p, " and T.metodo_calculo = 'P' and T.tipo_valor_percentual = 'A'",
-                pGroup) +
-         " UNION ALL " +
-         Branch(keys + b2 + " Valor" + tail, p, " and T.metodo_calculo = 'P' and T.tipo_valor_percentual = 'T'",
-                pGroup + ", ac.valor_bruto, ac.valor_funrural") +
-         " UNION ALL " +
-         Branch(keys + b3 + " Valor" + tail,
-                " join zovek_pec.item_ordem_compra_gado I on I.id_ordem_compra_gado = LA.id_ordem_compra_gado"
-                " and I.id_especie_gado = C.id_especie_gado",
-                " and T.metodo_calculo = 'P' and T.tipo_valor_percentual = 'N'",
-                ", T.tipo_valor_percentual, T.percentual_preco_pago, T.desconta_valor_funrural, ac.aliquota_funrural") +
-         " UNION ALL " +
-         Branch(keys + perHead("L.quantidade") + " Valor" + tail, "", " and T.metodo_calculo = 'V'",
-                ", O.peso_morto, E.sexo") +
-         " UNION ALL " +
-         Branch(keys + perHead("L.peso_liquido") + " Valor" + tail, "", " and T.metodo_calculo = 'K'",
-                ", O.peso_morto, E.sexo");
-}
-
-QString Analytic() {
-  return "select /*PRG# 6863*/ V.data, V.quantidade, V.valor, V.id_ordem_compra_gado, V.descricao,\n"
-         "  P.nome nome_pecuarista, (P.codigo_entidade || ' - ' || P.nome) Pecuarista,\n"
-         "  A.nome nome_assessor, (A.codigo_entidade || ' - ' || A.nome) Assessor_Pecuario,\n"
-         "  (Select razao_social from zovek_fis.empresa where codigo_empresa = :empresa) p_empresa,\n"
-         "  (:data_inicial || '  a  ' || :data_final) p_Periodo,\n"
-         "  (sum(valor) over()) valor_total, (sum (quantidade) over()) quentidade_total\n"
-         "  from (" + Inner() + ") V\n"
-         "  join zovek_ven.entidade A on A.id_entidade = V.id_entidade_acessor\n"
-         "  left join zovek_ven.entidade P on P.id_entidade = V.id_entidade_proprietario\n"
-         " where A.codigo_entidade = Decode(:entidade, 0, A.codigo_entidade, :entidade)\n"
-         "   and exists (select 1 from zovek_ven.conta_corrente_entidade cc where cc.id_entidade = A.id_entidade\n"
-         "                  and cc.documento = 'ACERTO' and cc.id_acerto = V.id_acerto)\n"
-         " order by data, nome_assessor, nome_pecuarista";
-}
 
 class Commission : public ServerTest {
  protected:
@@ -133,13 +51,10 @@ insert into zovek_ven.conta_corrente_entidade values (1, 1, 'ACERTO', 1, null, 0
  (6, 1, 'ADIANTAMENTO', 6, null, 0), (7, 1, 'ACERTO', 7, null, 0), (8, 1, 'ACERTO', 8, null, 0);
 )");
   }
-  std::unique_ptr<db::Query> Report() {
-    auto q = Sql(Analytic());
-    q->ParamByName("empresa").SetAsFloat(0);
-    q->ParamByName("entidade").SetAsFloat(0);
-    q->ParamByName("id_linha_producao").SetAsFloat(0);
-    q->ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime()));
-    q->ParamByName("data_final").SetAsDateTime(QDateTime(QDate(2026, 12, 31), QTime()));
+  // Every company, advisor and line from `inicio` to the end of 2026.
+  std::unique_ptr<db::Query> Report(const QDate& inicio = QDate(2026, 12, 1)) {
+    auto q = Sql(consultas_comissoes::Relatorio());
+    consultas_comissoes::Filtra(*q, {0, inicio, QDate(2026, 12, 31), 0, 0});
     return q;
   }
 };
@@ -172,8 +87,7 @@ TEST_F(Commission, AnalyticRowsFollowTheMethodsAndExclusions) {
 TEST_F(Commission, DemoDataCoversEveryBranch) {
   server.Seed({});
   Exec("BEGIN ZOVEK.SET_NLS_PARAMETERS; END;");  // as the library's login does
-  auto q = Report();
-  q->ParamByName("data_inicial").SetAsDateTime(QDateTime(QDate(2026, 1, 1), QTime()));
+  auto q = Report(QDate(2026, 1, 1));
   q->Open();
   EXPECT_GT(q->RecordCount(), 100);
   std::set<qint64> advisors;
