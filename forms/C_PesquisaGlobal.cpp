@@ -152,11 +152,16 @@ void OrdenaGridPorColuna(ui::DataGrid* Grid, int Column) {
   QString S;
   for (const QString& line : q->SQL()) S += line + QStringLiteral("\r\n");
   std::vector<std::pair<QString, QVariant>> saved;
-  for (int i = 0; i < q->ParamCount(); ++i) saved.emplace_back(q->Params(i).Name(), q->Params(i).Value());
+  for (int i = 0; i < q->ParamCount(); ++i)
+    if (q->Params(i).Bound()) saved.emplace_back(q->Params(i).Name(), q->Params(i).Value());
 
-  q->SetSQL({TextoOrdenado(S, Grid->ColumnFieldName(Column))});
-  for (const auto& [name, value] : saved)
-    if (db::Param* p = q->FindParam(name)) p->SetValue(value);
+  // A text without a parameter drops its value: each text gets them anew.
+  auto setText = [&](const QString& text) {
+    q->SetSQL({text});
+    for (const auto& [name, value] : saved)
+      if (db::Param* p = q->FindParam(name)) p->SetValue(value);
+  };
+  setText(TextoOrdenado(S, Grid->ColumnFieldName(Column)));
   try {
     q->Close();
     q->Open();
@@ -164,7 +169,7 @@ void OrdenaGridPorColuna(ui::DataGrid* Grid, int Column) {
     throw;
   } catch (...) {
     ui::Messages::Show(ui::MsgKind::Error, QStringLiteral("Erro no filtro!"));
-    q->SetSQL({S});
+    setText(S);
     q->Close();
     q->Open();
     ui::Abort();

@@ -384,7 +384,9 @@ TEST_F(Embedded, SysdateUserAndDual) {
 }
 
 TEST_F(Embedded, ServerRoutinesWithAndWithoutArgumentLists) {
-  Exec("BEGIN TESTS.PKG_T.SET_VALUE(:v); END;");  // unset: null
+  auto null = Sql("BEGIN TESTS.PKG_T.SET_VALUE(:v); END;");
+  null->ParamByName("v").Clear();
+  null->ExecSQL();
   EXPECT_TRUE(Scalar("select TESTS.PKG_T.GET_VALUE from dual").isNull());
   auto set = Sql("BEGIN TESTS.PKG_T.SET_VALUE(:empresa); END;");
   set->ParamByName("empresa").SetAsFloat(4);

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -159,11 +160,79 @@ TEST_F(MemoryDb, ParameterValuesSurviveAChangeOfTextWhileTheirNameStays) {
   ASSERT_EQ(q->ParamCount(), 2);
   EXPECT_EQ(q->ParamByName("a").Value().toLongLong(), 7);
   EXPECT_TRUE(q->ParamByName("c").IsNull());
+  EXPECT_TRUE(q->ParamByName("a").Bound());
+  EXPECT_FALSE(q->ParamByName("c").Bound());
   EXPECT_EQ(q->FindParam("b"), nullptr);
+  q->ParamByName("c").Clear();
   q->Open();
   EXPECT_EQ(q->FieldByName("A").AsInteger(), 8);
-  EXPECT_TRUE(q->FieldByName("c").IsNull());  // never set: bound as null
+  EXPECT_TRUE(q->FieldByName("c").IsNull());
   EXPECT_EQ(ErrorOf([&] { q->ParamByName("zz"); }), "Parameter 'zz' not found");
+}
+
+// Run as null, a forgotten parameter would only show as rows missing.
+TEST_F(MemoryDb, AStatementWithAParameterNobodyBoundDoesNotRun) {
+  Script("create table zovek.u(a number, b number); insert into zovek.u values (0, 0);");
+  using Bind = std::function<void(db::Query&)>;
+  const Bind none = [](db::Query&) {};
+  struct Case {
+    const char* what;
+    QString sql;
+    Bind bind;
+    QString error;  // empty: runs
+    int rows = 0;
+  } cases[] = {
+      {"b unset", "select * from zovek.u where :a = 0 and :b = 0",
+       [](db::Query& q) { q.ParamByName("a").SetAsInteger(0); }, "No value for parameter 'b'"},
+      {"none set, the first named", "select * from zovek.u where :a = 0 and :b = 0", none,
+       "No value for parameter 'a'"},
+      {"named as written", "select * from zovek.u where :Empresa = 0 or :EMPRESA is null", none,
+       "No value for parameter 'Empresa'"},
+      {"both set", "select * from zovek.u where :a = 0 and :b = 0",
+       [](db::Query& q) { q.ParamByName("a").SetAsInteger(0); q.ParamByName("b").SetAsFloat(0); }, {}, 1},
+      {"b set to null", "select * from zovek.u where :a = 0 and :b is null",
+       [](db::Query& q) { q.ParamByName("a").SetAsInteger(0); q.ParamByName("b").SetValue(QVariant()); }, {}, 1},
+      {"b cleared", "select * from zovek.u where :a = 0 and :b is null",
+       [](db::Query& q) { q.ParamByName("a").SetAsInteger(0); q.ParamByName("b").Clear(); }, {}, 1},
+      {"b cleared after a value", "select * from zovek.u where :b is null",
+       [](db::Query& q) { q.ParamByName("b").SetAsString("x"); q.ParamByName("b").Clear(); }, {}, 1},
+      {"an empty text is set", "select * from zovek.u where :b is null",
+       [](db::Query& q) { q.ParamByName("b").SetAsString(""); }, {}, 1},
+      {"a new name after a change of text",
+       "select * from zovek.u where :a = 0",
+       [](db::Query& q) { q.ParamByName("a").SetAsInteger(0); q.AddSQL("and :c = 0"); },
+       "No value for parameter 'c'"},
+      {"a name that left and came back",
+       "select * from zovek.u where :a = 0",
+       [](db::Query& q) {
+         q.ParamByName("a").SetAsInteger(0);
+         q.SetSQLText("select * from zovek.u");
+         q.SetSQLText("select * from zovek.u where :a = 0");
+       },
+       "No value for parameter 'a'"},
+      {"inside a string is no parameter", "select * from zovek.u where ':a' <> 'x'", none, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto q = Sql(c.sql);
+    c.bind(*q);
+    const long long before = db::Engine::Instance().StatementCount();
+    EXPECT_EQ(ErrorOf([&] { q->Open(); }), c.error.isEmpty() ? QStringLiteral("<no error>") : c.error);
+    if (c.error.isEmpty()) {
+      EXPECT_EQ(q->RecordCount(), c.rows);
+    } else {
+      EXPECT_FALSE(q->Active());
+      EXPECT_EQ(db::Engine::Instance().StatementCount(), before);  // nothing reached the driver
+    }
+  }
+  // ExecSQL the same: the insert does not run with a null b.
+  auto ins = Sql("insert into zovek.u values (:a, :b)");
+  ins->ParamByName("a").SetAsInteger(1);
+  EXPECT_EQ(ErrorOf([&] { ins->ExecSQL(); }), "No value for parameter 'b'");
+  EXPECT_EQ(Scalar("select count(*) from zovek.u").toInt(), 1);
+  ins->ParamByName("b").Clear();
+  ins->ExecSQL();
+  EXPECT_EQ(Scalar("select count(*) from zovek.u where b is null").toInt(), 1);
 }
 
 TEST_F(MemoryDb, OneValuePerNameWhateverTheCaseOfItsOccurrences) {

@@ -131,7 +131,11 @@ static std::unique_ptr<Cursor> run(Database& db, const QString& text, const std:
   if (!conn) throw Error(QStringLiteral("Database '%1' is not connected").arg(db.DatabaseName()));
   std::vector<BoundParam> bound;
   bound.reserve(ps.size());
-  for (const auto& p : ps) bound.push_back({p->Name(), p->DataType(), p->Value()});
+  for (const auto& p : ps) {
+    // Run as null, a parameter nobody bound would only show as missing rows.
+    if (!p->Bound()) throw Error(QStringLiteral("No value for parameter '%1'").arg(p->Name()));
+    bound.push_back({p->Name(), p->DataType(), p->Value()});
+  }
   Bookkeeping::NotifyStatement(text);
   return conn->Execute(text, bound);
 }

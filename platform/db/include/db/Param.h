@@ -19,6 +19,10 @@ class DB_API Param {
   FieldType DataType() const { return type_; }
   bool IsNull() const { return value_.isNull(); }
   QVariant Value() const { return value_; }
+  // Whether a value was given since the parameter appeared in the statement;
+  // null given through SetValue or Clear counts. A statement with a
+  // parameter that is not bound does not run.
+  bool Bound() const { return bound_; }
 
   void SetAsFloat(double v);
   void SetAsInteger(qint64 v);
@@ -33,6 +37,7 @@ class DB_API Param {
   QString name_;
   FieldType type_ = FieldType::Unknown;
   QVariant value_;
+  bool bound_ = false;
 };
 
 }  // namespace db
