@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace comissoes_teste;
 
@@ -382,6 +383,52 @@ TEST_F(Mascara, ADigitFillsThePlaceAtTheCaretAndWhatSpellsNoDateIsRefused) {
         EXPECT_EQ(periodo, inicio ? data + "  a  " + outraData : outraData + "  a  " + data)
             << Mensagens().join(" | ").toStdString();
       }
+    }
+  }
+}
+
+
+// The calendar from the keyboard, as soon as it opens: the arrows move the
+// day, Enter picks it, Esc closes and keeps the date.
+TEST_F(CaixaData, TheCalendarWorksFromTheKeyboard) {
+  TF_RComissoesCompra* f = Abre();
+  struct Caso {
+    std::vector<Qt::Key> teclas;
+    QString data;   // the box after them
+    bool fechado;   // the calendar is gone
+  };
+  const Caso casos[] = {
+      {{Qt::Key_Return}, "15/08/2026", true},
+      {{Qt::Key_Right, Qt::Key_Return}, "16/08/2026", true},
+      {{Qt::Key_Down, Qt::Key_Enter}, "22/08/2026", true},
+      {{Qt::Key_Left, Qt::Key_Up, Qt::Key_Return}, "07/08/2026", true},
+      {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, "25/07/2026", true},
+      {{Qt::Key_PageDown, Qt::Key_Return}, "15/09/2026", true},
+      {{Qt::Key_Right, Qt::Key_Escape}, "15/08/2026", true},
+      {{Qt::Key_Escape}, "15/08/2026", true},
+  };
+  for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+    auto* botao = box->findChild<QToolButton*>();
+    ASSERT_TRUE(botao);
+    for (const Caso& c : casos) {
+      std::string nome = box->objectName().toStdString() + ":";
+      for (Qt::Key k : c.teclas) nome += " " + QKeySequence(k).toString().toStdString();
+      SCOPED_TRACE(nome);
+      box->SetDate(QDate(2026, 8, 15));
+      bool aberto = false, fechado = false;
+      QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        aberto = true;
+        // As the window system delivers them: to the popup's window.
+        for (Qt::Key k : c.teclas) QTest::keyClick(popup->windowHandle(), k);
+        fechado = !QApplication::activePopupWidget();
+        if (!fechado) QApplication::activePopupWidget()->close();
+      });
+      QTest::mouseClick(botao, Qt::LeftButton);
+      ASSERT_TRUE(aberto);
+      EXPECT_EQ(fechado, c.fechado);
+      EXPECT_EQ(box->text(), c.data);
     }
   }
 }

@@ -418,9 +418,17 @@ void DateEdit::PopupCalendar() {
   auto* holder = new QWidgetAction(&menu);
   holder->setDefaultWidget(cal);
   menu.addAction(holder);
-  connect(cal, &QCalendarWidget::clicked, &menu, [&](const QDate& d) {
+  auto pick = [&](const QDate& d) {
     SetDate(d);
     menu.close();
+  };
+  // A click or Enter (or a double click) picks the day; Esc closes the menu.
+  connect(cal, &QCalendarWidget::clicked, &menu, pick);
+  connect(cal, &QCalendarWidget::activated, &menu, pick);
+  // The keys go to the calendar from the start, not to the menu around it.
+  connect(&menu, &QMenu::aboutToShow, cal, [&menu, holder, cal] {
+    menu.setActiveAction(holder);
+    cal->setFocus(Qt::PopupFocusReason);
   });
   menu.exec(mapToGlobal(QPoint(0, height())));
 }
