@@ -10,6 +10,7 @@
 #include "host/ReportFile.h"
 #include "host/ReportRun.h"
 
+#include "ui/Fonts.h"
 #include "ui/Messages.h"
 #include "ui/Unattended.h"
 
@@ -35,6 +36,11 @@ void sayError(const QString& s) {
 }  // namespace
 
 int RunHost(HostOptions o, bool windowed) {
+  // Without fonts every text, a message box's too, would be boxes: said first.
+  if (const QString note = ui::MissingFontsNote(); !note.isEmpty()) {
+    sayError(QStringLiteral("zovek-host: ") + note);
+    say(note);
+  }
   // With a window the user may never see stderr: a failure at start is shown
   // too, in the interface language; the details (a statement) stay on stderr.
   auto startFailure = [&o, windowed](const QString& detail, const HostMessage& box) {
