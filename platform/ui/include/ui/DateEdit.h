@@ -4,14 +4,15 @@
 //
 // The keys typed since the caret was put (a run) are read by one rule, from
 // where the run began: digits alone fill the places from the caret on, one a
-// place, the caret moving on over the separator (a selection is retyped from
-// its first part); keys with a separator, or five digits or more, spell parts:
-// from a part's start they fill that part and the ones after it (within the
-// selection, if any), and else they are a whole date read from the day.
+// place, the caret moving on over the separator (a selection blanked first;
+// digits past the end retype the caret's part); keys with a separator, or five
+// digits or more, spell parts: from a part's start they fill that part and the
+// ones after it (within the selection, if any), and else they are a whole date
+// read from the day. A selection from a part's start retypes its parts.
 // BackSpace and Delete blank a place. A separator ends a part typed short ("1/"
 // is day or month 01), and a year of one or two digits falls in the century
 // window (26 is 2026). A pasted date, ISO form included, is a run of its own;
-// blanks between its parts are separators. Keys that fit nowhere (a sixth
+// blanks between its parts are separators. Keys that fit nowhere (a fifth
 // year digit, a fourth part, a letter) are refused with a beep, the box back
 // to the text it had before the run. Leaving the box writes the parts out in
 // full; a text that is no date (31/02/2026) holds no date.
