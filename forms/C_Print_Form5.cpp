@@ -4,6 +4,7 @@
 
 #include "forms/C_Print_Form5.h"
 
+#include "forms/NumEdit.h"
 #include "forms/U_Preview.h"
 #include "datamodule/U_Datamodule_Library.h"
 
@@ -199,10 +200,14 @@ void TF_Print_Form5::ImprimeProtegido(QObject* sender) { Protegido(sender, Event
 
 void TF_Print_Form5::Protegido(QObject* sender, const Handler& handler) {
   // No active control: the focused field's exit handling runs now. A field
-  // that refuses its value takes the focus back (or aborts), and the click ends.
+  // whose exit refuses its value (an abort, a failure, the focus taken back)
+  // ends the click. Asked of the exit itself and of the form's focus control,
+  // never of the window's activation, which a closed message box leaves
+  // elsewhere for a while.
   if (QWidget* had = ActiveControl()) {
+    auto* numero = qobject_cast<TNumEdit*>(had);
     had->clearFocus();
-    if (focusWidget() == had && had->hasFocus()) ui::Abort();
+    if ((numero && numero->ExitRefused()) || focusWidget() == had) ui::Abort();
   }
   if (BotaoClicado) ui::Abort();
   BotaoClicado = true;

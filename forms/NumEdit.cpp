@@ -148,7 +148,11 @@ TNumEdit::~TNumEdit() = default;
 
 QChar TNumEdit::DecimalSeparator() const { return LocaleDecimal(); }
 
-bool TNumEdit::Focused() const { return window() && window()->focusWidget() == this && hasFocus(); }
+bool TNumEdit::Focused() const { return FocusControl() && hasFocus(); }
+
+// Whether or not the window is active: a value written right after a modal
+// dialog closes, before the window is active again, is selected all the same.
+bool TNumEdit::FocusControl() const { return window() && window()->focusWidget() == this; }
 
 int TNumEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 int TNumEdit::SelLength() const { return hasSelectedText() ? int(selectedText().length()) : 0; }
@@ -253,7 +257,7 @@ long double TNumEdit::Value() const { return TextoParaValor(text()); }
 
 void TNumEdit::SetValue(long double x) {
   setText(EditingText(x, FDecimals));
-  if (Focused()) selectAll();
+  if (FocusControl()) selectAll();
   update();
 }
 
@@ -270,7 +274,7 @@ void TNumEdit::SetAlignment(TAlignment a) {
                     : a == TAlignment::taCenter    ? Qt::AlignHCenter
                                                    : Qt::AlignRight;
   QLineEdit::setAlignment(h | Qt::AlignVCenter);
-  if (Focused()) selectAll();
+  if (FocusControl()) selectAll();
   update();
 }
 
@@ -312,6 +316,7 @@ void TNumEdit::focusInEvent(QFocusEvent* e) {
     return;
   }
   entered_ = true;
+  exitRefused_ = false;
   if (refocusing_) {
     QLineEdit::focusInEvent(e);
     selectAll();
@@ -336,9 +341,18 @@ void TNumEdit::focusOutEvent(QFocusEvent* e) {
   refocusing_ = true;
   const bool ok = ValidaFaixa();
   refocusing_ = false;
+  exitRefused_ = !ok;
   if (!ok) return;
   update();
-  if (OnExit) ui::Application::Instance().Guard(this, [this] { OnExit(this); });
+  if (!OnExit) return;
+  // The outcome is kept for whoever made the focus go (the print form's
+  // guard): whether the window is active again decides nothing.
+  try {
+    OnExit(this);
+  } catch (...) {
+    exitRefused_ = true;
+    ui::Application::Instance().HandleException(this, std::current_exception());
+  }
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent* e) {

@@ -58,6 +58,9 @@ class TNumEdit : public QLineEdit {
   // Range check: true when the value may leave the control. On failure it
   // calls OnOutOfRange (or beeps), selects everything and takes the focus back.
   bool ValidaFaixa();
+  // The last exit kept the value from leaving: the range check failed, or
+  // OnExit ended in a silent abort or a failure. Cleared by the next entry.
+  bool ExitRefused() const { return exitRefused_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -97,6 +100,7 @@ class TNumEdit : public QLineEdit {
   int SelLength() const;
   bool WhollySelected() const { return SelLength() == text().length(); }
   bool Focused() const;
+  bool FocusControl() const;  // the window's focus control
   bool Scientific() const;  // the text is in d,dddE+XX form
   QChar DecimalSeparator() const;
 
@@ -109,4 +113,5 @@ class TNumEdit : public QLineEdit {
   bool mouseEntry_ = false;  // focus came with a mouse press
   bool entered_ = false;     // had a real focus entry
   bool refocusing_ = false;  // the range check takes the focus back
+  bool exitRefused_ = false;
 };

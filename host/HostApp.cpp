@@ -10,6 +10,7 @@
 #include "host/ReportFile.h"
 #include "host/ReportRun.h"
 
+#include "ui/Fonts.h"
 #include "ui/Messages.h"
 #include "ui/Unattended.h"
 
@@ -147,6 +148,11 @@ int RunHeadless(const HostOptions& o, PluginLibrary& plugin, bool& refused) {
 }  // namespace
 
 int RunHost(HostOptions o, bool windowed) {
+  // Without fonts every text, a message box's too, would be boxes: said first.
+  if (const QString note = ui::MissingFontsNote(); !note.isEmpty()) {
+    sayError(QStringLiteral("zovek-host: ") + note);
+    say(note);
+  }
   const StartFailure startFailure(o.language, windowed);
   bool demoFolder = false;
   if (const std::optional<int> failed = SettlePaths(o, demoFolder, startFailure)) return *failed;

@@ -11,11 +11,15 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QToolButton>
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace comissoes_teste;
 
@@ -252,6 +256,181 @@ TEST_F(CaixaData, TheContextMenusPasteIsTheBoxsOwn) {
   ASSERT_TRUE(colou);
   QTest::keyClick(box, Qt::Key_Tab);
   EXPECT_EQ(Data(box->Date()), "01/08/2026") << "the box shows " << box->text().toStdString();
+}
+
+
+// One purchase early and one late, so that every period below has a page and
+// its header shows the period the report took.
+class Mascara : public FormDb {
+ public:
+  void SetUp() override {
+    FormDb::SetUp();
+    Tipo t;
+    t.metodo = "V";
+    Assessor(500, t);
+    Compra cedo;
+    cedo.data = "2001-06-01";
+    Adiciona(cedo);
+    Compra tarde;
+    tarde.ordem = 2;
+    tarde.data = "2040-06-01";
+    Adiciona(tarde);
+  }
+  void TearDown() override {
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+    FormDb::TearDown();
+  }
+};
+
+void Teclas(ui::DateEdit* b, std::initializer_list<Qt::Key> teclas, Qt::KeyboardModifiers mod = {}) {
+  for (Qt::Key k : teclas) QTest::keyClick(b, k, mod);
+}
+
+struct Correcao {
+  const char* lugar;  // how the caret is put, said as the clerk does it
+  std::function<void(ui::DateEdit*)> poe;
+  const char* teclas;
+  bool colado;
+  const char* data;  // what the box ends with; nullptr: refused, the old date kept
+};
+
+// Over 15/08/2026.
+const Correcao kCorrecoes[] = {
+    // A digit fills the place at the caret; BackSpace and Delete blank one.
+    {"End, Left, BackSpace", [](auto* b) { Clica(b, XDe(b, 4)); Teclas(b, {Qt::Key_End, Qt::Key_Left, Qt::Key_Backspace}); }, "2", false, "15/08/2026"},
+    {"click between 202 and 6", [](auto* b) { Clica(b, XDe(b, 9)); }, "7", false, "15/08/2027"},
+    {"Home, Delete", [](auto* b) { Clica(b, XDe(b, 4)); Teclas(b, {Qt::Key_Home, Qt::Key_Delete}); }, "2", false, "25/08/2026"},
+    {"click between 1 and 5", [](auto* b) { Clica(b, XDe(b, 1)); }, "6", false, "16/08/2026"},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "9", false, "15/09/2026"},
+    {"click at the left end", [](auto* b) { Clica(b, 2); }, "0", false, "05/08/2026"},
+    {"End, BackSpace twice", [](auto* b) { Clica(b, XDe(b, 4)); Teclas(b, {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace}); }, "35", false, "15/08/2035"},
+    {"click at the year's start", [](auto* b) { Clica(b, XDe(b, 6)); }, "2031", false, "15/08/2031"},
+    {"click between 1 and 5, Delete", [](auto* b) { Clica(b, XDe(b, 1)); Teclas(b, {Qt::Key_Delete}); }, "0", false, "10/08/2026"},
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "11", false, "15/11/2026"},
+    // Keys typed from a part fill that part and the ones after it.
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "09/2026", false, "15/09/2026"},
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "9/26", false, "15/09/2026"},
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "12/2030", false, "15/12/2030"},
+    {"click at the month's start, Shift+End", [](auto* b) { Clica(b, XDe(b, 3)); Teclas(b, {Qt::Key_End}, Qt::ShiftModifier); }, "09/2026", false, "15/09/2026"},
+    {"click at the month's start, Shift+End", [](auto* b) { Clica(b, XDe(b, 3)); Teclas(b, {Qt::Key_End}, Qt::ShiftModifier); }, "9/26", false, "15/09/2026"},
+    {"click at the month's start, Shift+End", [](auto* b) { Clica(b, XDe(b, 3)); Teclas(b, {Qt::Key_End}, Qt::ShiftModifier); }, "092026", false, "15/09/2026"},
+    {"Home", [](auto* b) { Clica(b, XDe(b, 4)); Teclas(b, {Qt::Key_Home}); }, "3/9", false, "03/09/2026"},
+    {"double-click on the day", [](auto* b) { ClicaDuas(b, XDe(b, 1)); }, "1/9", false, "01/09/2026"},
+    // Blanks between the parts of a paste are separators.
+    {"Ctrl+A", [](auto* b) { Clica(b, XDe(b, 4)); QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }, "01 / 09 / 2026", true, "01/09/2026"},
+    {"Ctrl+A", [](auto* b) { Clica(b, XDe(b, 4)); QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }, "20 09 2026", true, "20/09/2026"},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, " 3 1 2027 ", true, "03/01/2027"},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "2027 - 02 - 28", true, "28/02/2027"},
+    // What spells no date is refused.
+    {"Ctrl+A", [](auto* b) { Clica(b, XDe(b, 4)); QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }, "01/01/10000", true, nullptr},
+    {"Ctrl+A", [](auto* b) { Clica(b, XDe(b, 4)); QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }, "01/01/10000", false, nullptr},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "1/2/3/4", false, nullptr},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "1/2/3/4", true, nullptr},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "15 de agosto", true, nullptr},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "x", false, nullptr},
+};
+
+// The period the report's header shows ("" with no report).
+QString Periodo(const std::optional<std::vector<QStringList>>& paginas) {
+  if (!paginas || paginas->empty()) return {};
+  static const QRegularExpression periodo(QStringLiteral("\\d\\d/\\d\\d/\\d{4}  a  \\d\\d/\\d\\d/\\d{4}"));
+  const QRegularExpressionMatch m = periodo.match(paginas->at(0).join('\n'));
+  return m.hasMatch() ? m.captured(0) : QStringLiteral("no period");
+}
+
+TEST_F(Mascara, ADigitFillsThePlaceAtTheCaretAndWhatSpellsNoDateIsRefused) {
+  TF_RComissoesCompra* f = Abre();
+  ASSERT_EQ(f->size(), QSize(515, 263));
+  for (const int idioma : {1, 2, 3}) {
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+    for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+      const bool inicio = box == f->AdrockDateTimeEdit1;
+      ui::DateEdit* outra = inicio ? f->AdrockDateTimeEdit2 : f->AdrockDateTimeEdit1;
+      const QString outraData = inicio ? "31/12/2099" : "01/01/2000";
+      for (const Correcao& c : kCorrecoes) {
+        SCOPED_TRACE(std::to_string(idioma) + ", " + box->objectName().toStdString() + ", " + c.lugar +
+                     (c.colado ? ", pasted '" : ", typed '") + c.teclas + "'");
+        box->SetDate(QDate(2026, 8, 15));
+        outra->SetDate(QDate::fromString(outraData, "dd/MM/yyyy"));
+        if (!f->isActiveWindow()) {  // after a preview
+          f->activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        }
+        f->edEmpresa->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        c.poe(box);
+        ASSERT_TRUE(box->hasFocus());
+        ui::Messages::ClearLog();
+        if (c.colado) {
+          QGuiApplication::clipboard()->setText(QString::fromUtf8(c.teclas));
+          QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+          QTest::keyClicks(box, QString::fromUtf8(c.teclas));
+        }
+        if (!c.data) {
+          // Said where the clerk sees it: a beep, and the old date in the box.
+          EXPECT_GE(ui::Messages::BeepCount(), 1);
+          EXPECT_EQ(box->text(), "15/08/2026");
+        } else {
+          EXPECT_EQ(ui::Messages::BeepCount(), 0);
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        const QString data = c.data ? QString::fromLatin1(c.data) : QStringLiteral("15/08/2026");
+        EXPECT_EQ(box->text(), data);
+        // What Visualiza takes.
+        ui::Messages::ClearLog();
+        const QString periodo = Periodo(Visualiza());
+        EXPECT_EQ(periodo, inicio ? data + "  a  " + outraData : outraData + "  a  " + data)
+            << Mensagens().join(" | ").toStdString();
+      }
+    }
+  }
+}
+
+
+// The calendar from the keyboard, as soon as it opens: the arrows move the
+// day, Enter picks it, Esc closes and keeps the date.
+TEST_F(CaixaData, TheCalendarWorksFromTheKeyboard) {
+  TF_RComissoesCompra* f = Abre();
+  struct Caso {
+    std::vector<Qt::Key> teclas;
+    QString data;   // the box after them
+    bool fechado;   // the calendar is gone
+  };
+  const Caso casos[] = {
+      {{Qt::Key_Return}, "15/08/2026", true},
+      {{Qt::Key_Right, Qt::Key_Return}, "16/08/2026", true},
+      {{Qt::Key_Down, Qt::Key_Enter}, "22/08/2026", true},
+      {{Qt::Key_Left, Qt::Key_Up, Qt::Key_Return}, "07/08/2026", true},
+      {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, "25/07/2026", true},
+      {{Qt::Key_PageDown, Qt::Key_Return}, "15/09/2026", true},
+      {{Qt::Key_Right, Qt::Key_Escape}, "15/08/2026", true},
+      {{Qt::Key_Escape}, "15/08/2026", true},
+  };
+  for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+    auto* botao = box->findChild<QToolButton*>();
+    ASSERT_TRUE(botao);
+    for (const Caso& c : casos) {
+      std::string nome = box->objectName().toStdString() + ":";
+      for (Qt::Key k : c.teclas) nome += " " + QKeySequence(k).toString().toStdString();
+      SCOPED_TRACE(nome);
+      box->SetDate(QDate(2026, 8, 15));
+      bool aberto = false, fechado = false;
+      QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        aberto = true;
+        // As the window system delivers them: to the popup's window.
+        for (Qt::Key k : c.teclas) QTest::keyClick(popup->windowHandle(), k);
+        fechado = !QApplication::activePopupWidget();
+        if (!fechado) QApplication::activePopupWidget()->close();
+      });
+      QTest::mouseClick(botao, Qt::LeftButton);
+      ASSERT_TRUE(aberto);
+      EXPECT_EQ(fechado, c.fechado);
+      EXPECT_EQ(box->text(), c.data);
+    }
+  }
 }
 
 }  // namespace

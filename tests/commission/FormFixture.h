@@ -73,7 +73,9 @@ class FormDb : public ComissoesDb {
     return form;
   }
 
-  // Types into a field the way a user does: focus it, replace its text, leave it.
+  // Types into a field the way a user does: focus it and replace its text.
+  // The field keeps the focus: its exit runs when something takes the focus
+  // (Tab, a click elsewhere, Visualiza's guard).
   static void Digita(QWidget* w, const QString& text) {
     // The user clicks into the form first (after a preview it is no longer active).
     w->window()->activateWindow();

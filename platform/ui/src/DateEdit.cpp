@@ -5,6 +5,7 @@
 
 #include "ui/Application.h"
 #include "ui/Fonts.h"
+#include "ui/Messages.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -144,11 +145,11 @@ void DateEdit::Write(const QString& shown, int cursor) {
   setCursorPosition(cursor);
 }
 
-DateEdit::Reading DateEdit::Read(const QString& keys, int first, const QString& prefix) const {
+DateEdit::Reading DateEdit::Read(const QString& keys, int first, int last) const {
   Reading r;
-  const int n = int(parts_.size());
+  const int n = last + 1;
   int k = first;
-  QString digits = prefix;
+  QString digits;
   bool filled = false;  // the last digit filled its part, which moved on
   for (QChar c : keys) {
     if (!c.isDigit()) {
@@ -185,48 +186,53 @@ DateEdit::Reading DateEdit::Read(const QString& keys, int first, const QString& 
   return r;
 }
 
+bool DateEdit::IsPlace(int pos) const {
+  for (const Part& p : parts_)
+    if (pos >= p.start && pos < p.start + p.length) return true;
+  return false;
+}
+
 void DateEdit::StartTyping() {
   typing_ = true;
   before_ = displayText();
   keys_.clear();
-  prefix_.clear();
-  const bool selected = hasSelectedText();
-  const int pos = selected ? selectionStart() : cursorPosition();
+  cursorBefore_ = cursorPosition();
+  selected_ = hasSelectedText();
+  start_ = selected_ ? selectionStart() : cursorPosition();
+  const int end = selected_ ? selectionStart() + int(selectedText().size()) : start_;
   // The part the caret is in, or the one it stands right after.
   anchor_ = 0;
   for (int k = 0; k < int(parts_.size()); ++k)
-    if (parts_[size_t(k)].start <= pos) anchor_ = k;
-  const Part& p = parts_[size_t(anchor_)];
-  if (!selected && pos > p.start && pos < p.start + p.length) {
-    // Digits left of the caret with only blanks after them (the rest rubbed
-    // out): the typing goes on from them.
-    const QString head = before_.mid(p.start, pos - p.start);
-    const QString tail = before_.mid(pos, p.start + p.length - pos);
-    if (std::all_of(head.begin(), head.end(), [](QChar c) { return c.isDigit(); }) &&
-        std::all_of(tail.begin(), tail.end(), [](QChar c) { return c == kBlank; }))
-      prefix_ = head;
+    if (parts_[size_t(k)].start <= start_) anchor_ = k;
+  last_ = int(parts_.size()) - 1;
+  if (selected_) {
+    last_ = anchor_;
+    for (int k = anchor_; k < int(parts_.size()); ++k)
+      if (parts_[size_t(k)].start < end) last_ = k;
   }
 }
 
-bool DateEdit::Type(const QString& more) {
-  const QString keys = keys_ + more;
-  // A separator ahead of a digit, or five digits or more, spell a date: it is
-  // read from the day, wherever the caret stood.
-  bool separator = false, date = false;
-  int digits = 0;
-  for (QChar c : keys) {
-    if (!c.isDigit()) {
-      separator = true;
-    } else {
-      ++digits;
-      date = date || separator;
-    }
+bool DateEdit::Fill(const QString& digits, QString& shown, int& cursor) const {
+  shown = before_;
+  if (selected_)
+    for (int i = start_; i < start_ + int(selectedText().size()) && i < int(shown.size()); ++i)
+      if (IsPlace(i)) shown[i] = kBlank;
+  int pos = start_;
+  const int size = int(shown.size());
+  for (QChar c : digits) {
+    while (pos < size && !IsPlace(pos)) ++pos;
+    if (pos >= size) return false;
+    shown[pos++] = c;
   }
-  date = date || digits >= 5;
-  const int first = date ? 0 : anchor_;
-  const Reading r = Read(keys, first, date ? QString() : prefix_);
+  while (pos < size && !IsPlace(pos)) ++pos;  // on over the separator
+  cursor = pos;
+  return true;
+}
+
+bool DateEdit::Retype(const QString& keys, int first, int last, QString& shown, int& cursor) const {
+  const Reading r = Read(keys, first, last);
   if (r.overflow) return false;
-  QString shown = before_;
+  shown = before_;
   for (size_t i = 0; i < r.groups.size(); ++i) {
     const Part& p = parts_[size_t(first) + i];
     QString g = r.groups[i];
@@ -238,18 +244,58 @@ bool DateEdit::Type(const QString& more) {
     }
     shown.replace(p.start, p.length, g.leftJustified(p.length, kBlank).left(p.length));
   }
-  int cursor = int(shown.size());
+  cursor = int(shown.size());
   const int next = first + int(r.groups.size());
   if (r.lastOpen) cursor = parts_[size_t(next - 1)].start + int(r.groups.back().size());
   else if (next < int(parts_.size())) cursor = parts_[size_t(next)].start;
+  cursor = qMin(cursor, int(shown.size()));
+  return true;
+}
+
+bool DateEdit::Place(const QString& keys, QString& shown, int& cursor) const {
+  bool separator = false;
+  int digits = 0;
+  for (QChar c : keys) {
+    if (c.isDigit()) ++digits;
+    else separator = true;
+  }
+  const int lastPart = int(parts_.size()) - 1;
+  const bool atPart = start_ == parts_[size_t(anchor_)].start;
+  // Parts from the part the run began at: a selection from its start, or
+  // the caret at a part's start with keys that spell parts.
+  if (atPart && (selected_ || separator || digits >= 5)) {
+    if (Retype(keys, anchor_, last_, shown, cursor)) return true;
+  } else if (!separator && digits < 5) {
+    if (Fill(keys, shown, cursor)) return true;
+    // Digits past the end of the box retype the part the caret is in.
+    if (!selected_ && Retype(keys, anchor_, lastPart, shown, cursor)) return true;
+  }
+  // A whole date, read from the day.
+  return Retype(keys, 0, lastPart, shown, cursor);
+}
+
+bool DateEdit::Type(const QString& more) {
+  const QString keys = keys_ + more;
+  QString shown;
+  int cursor = 0;
+  if (!Place(keys, shown, cursor)) return false;
   keys_ = keys;
-  Write(shown, qMin(cursor, int(shown.size())));
+  Write(shown, cursor);
   written_ = displayText();
   return true;
 }
 
+void DateEdit::Refuse() {
+  Messages::Beep();
+  if (typing_) Write(before_, cursorBefore_);
+  typing_ = false;
+}
+
 void DateEdit::Paste(const QString& text) {
   QString keys = text.trimmed();
+  // Blanks between the parts are separators, as "01 / 09 / 2026" or "20 09 2026" mean.
+  static const QRegularExpression between(QStringLiteral("\\s*[-/.]\\s*|\\s+"));
+  keys.replace(between, QStringLiteral("/"));
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})$"));
   const QRegularExpressionMatch m = iso.match(keys);
   if (m.hasMatch()) {
@@ -259,9 +305,8 @@ void DateEdit::Paste(const QString& text) {
       inOrder << m.captured(p.kind == QLatin1Char('y') ? 1 : p.kind == QLatin1Char('M') ? 2 : 3);
     keys = inOrder.join(QLatin1Char('/'));
   }
-  if (keys.isEmpty() || !std::all_of(keys.begin(), keys.end(), IsDateKey)) return;
   StartTyping();
-  Type(keys);
+  if (keys.isEmpty() || !std::all_of(keys.begin(), keys.end(), IsDateKey) || !Type(keys)) Refuse();
   typing_ = false;
 }
 
@@ -296,7 +341,12 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
     if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
         c == Application::DateSeparator()) {
       if (!typing_ || displayText() != written_) StartTyping();
-      Type(c.isDigit() ? QString(c) : QStringLiteral("/"));
+      if (!Type(c.isDigit() ? QString(c) : QStringLiteral("/"))) Refuse();
+      return;
+    }
+    if (c.isPrint()) {  // a letter or a blank spells no date
+      typing_ = false;
+      Messages::Beep();
       return;
     }
   }
@@ -368,9 +418,17 @@ void DateEdit::PopupCalendar() {
   auto* holder = new QWidgetAction(&menu);
   holder->setDefaultWidget(cal);
   menu.addAction(holder);
-  connect(cal, &QCalendarWidget::clicked, &menu, [&](const QDate& d) {
+  auto pick = [&](const QDate& d) {
     SetDate(d);
     menu.close();
+  };
+  // A click or Enter (or a double click) picks the day; Esc closes the menu.
+  connect(cal, &QCalendarWidget::clicked, &menu, pick);
+  connect(cal, &QCalendarWidget::activated, &menu, pick);
+  // The keys go to the calendar from the start, not to the menu around it.
+  connect(&menu, &QMenu::aboutToShow, cal, [&menu, holder, cal] {
+    menu.setActiveAction(holder);
+    cal->setFocus(Qt::PopupFocusReason);
   });
   menu.exec(mapToGlobal(QPoint(0, height())));
 }

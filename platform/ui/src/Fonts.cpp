@@ -47,4 +47,16 @@ QString MissingFontReason(const QString& family) {
       .arg(family, QLatin1String(kFontPackage));
 }
 
+QString MissingFontsNote() {
+  InstallFontSubstitutes();
+  QStringList missing;
+  for (const char* family : {"MS Sans Serif", "Tahoma", "Arial", "Times New Roman"})
+    if (!FontDrawn(QLatin1String(family))) missing << QLatin1String(family);
+  if (missing.isEmpty()) return {};
+  return QStringLiteral("no installed font draws the %1 %2, so the windows and reports would show their texts as "
+                        "boxes or not at all; install the Debian package %3")
+      .arg(missing.size() == 1 ? QStringLiteral("family") : QStringLiteral("families"),
+           missing.join(QStringLiteral(", ")), QLatin1String(kFontPackage));
+}
+
 }  // namespace ui

@@ -1,4 +1,6 @@
 // One catalogue is installed at a time, replaced only when the locale changes.
+// Key names stay as the platform's menus spell them in every language ("Esc",
+// "Ctrl+P"): a translator above the catalogue keeps Qt's own names.
 
 #include "ui/QtTranslations.h"
 
@@ -13,8 +15,18 @@ namespace ui {
 
 namespace {
 
+// Qt's key names (the "QShortcut" texts of its catalogues) as Qt writes them.
+class KeyNames : public QTranslator {
+ public:
+  QString translate(const char* context, const char* sourceText, const char*, int) const override {
+    return qstrcmp(context, "QShortcut") == 0 ? QString::fromLatin1(sourceText) : QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
 struct Installed {
   std::unique_ptr<QTranslator> translator;
+  std::unique_ptr<QTranslator> keyNames;
   QString locale;
 };
 
@@ -25,8 +37,12 @@ Installed& Current() {
 
 void Remove() {
   Installed& i = Current();
-  if (i.translator && QCoreApplication::instance()) QCoreApplication::removeTranslator(i.translator.get());
+  if (QCoreApplication::instance()) {
+    if (i.keyNames) QCoreApplication::removeTranslator(i.keyNames.get());
+    if (i.translator) QCoreApplication::removeTranslator(i.translator.get());
+  }
   i.translator.reset();
+  i.keyNames.reset();
   i.locale.clear();
 }
 
@@ -48,7 +64,11 @@ void UseQtTranslations(const QString& localeName) {
                                  .toStdString());
   Remove();
   QCoreApplication::installTranslator(t.get());
+  // Installed last, asked first.
+  auto keys = std::make_unique<KeyNames>();
+  QCoreApplication::installTranslator(keys.get());
   Current().translator = std::move(t);
+  Current().keyNames = std::move(keys);
   Current().locale = localeName;
 }
 

@@ -2,14 +2,20 @@
 // Date edit with masked input in the short date format and an empty state
 // (no date); a drop-down calendar picks a day. No time is shown or kept.
 //
-// Typing keeps what the clerk means, wherever the caret stood when the typing
-// began: digits retype the part the caret is in (from its start, on into the
-// next parts as they fill); keys that spell a date (a separator before a
-// digit, or five digits or more) are read from the day, the parts not typed
-// kept. The separator ends a part typed short ("1/" is day or month 01), and
-// a year of one or two digits falls in the century window (26 is 2026). A
-// pasted date, ISO form included, is typed whole. Leaving the box writes the
-// parts out in full; a text that is no date (31/02/2026) holds no date.
+// The keys typed since the caret was put (a run) are read by one rule, from
+// where the run began: digits alone fill the places from the caret on, one a
+// place, the caret moving on over the separator (a selection blanked first;
+// digits past the end retype the caret's part); keys with a separator, or five
+// digits or more, spell parts: from a part's start they fill that part and the
+// ones after it (within the selection, if any), and else they are a whole date
+// read from the day. A selection from a part's start retypes its parts.
+// BackSpace and Delete blank a place. A separator ends a part typed short ("1/"
+// is day or month 01), and a year of one or two digits falls in the century
+// window (26 is 2026). A pasted date, ISO form included, is a run of its own;
+// blanks between its parts are separators. Keys that fit nowhere (a fifth
+// year digit, a fourth part, a letter) are refused with a beep, the box back
+// to the text it had before the run. Leaving the box writes the parts out in
+// full; a text that is no date (31/02/2026) holds no date.
 
 #include <QDate>
 #include <QLineEdit>
@@ -63,12 +69,22 @@ class UI_API DateEdit : public QLineEdit {
     bool overflow = false;        // the keys run past the last part
   };
   void PopupCalendar();
-  Reading Read(const QString& keys, int first, const QString& prefix) const;
-  // The typing begins where the caret (or the selection) stands now.
+  // The keys as parts from part `first`; overflow when they run past `last`.
+  Reading Read(const QString& keys, int first, int last) const;
+  // The run begins where the caret (or the selection) stands now.
   void StartTyping();
   // The keys typed so far plus `more`, shown; false (nothing changed) when
-  // they run past the last part.
+  // they fit nowhere.
   bool Type(const QString& more);
+  // Where a run goes: into `shown`, the caret at `cursor`; false when nowhere.
+  bool Place(const QString& keys, QString& shown, int& cursor) const;
+  // Digits into the places from the run's start on.
+  bool Fill(const QString& digits, QString& shown, int& cursor) const;
+  // Parts from part `first` (within `last`), the rest as before the run.
+  bool Retype(const QString& keys, int first, int last, QString& shown, int& cursor) const;
+  bool IsPlace(int pos) const;
+  // Refused: a beep, and the text the box had before the run.
+  void Refuse();
   void Paste(const QString& text);
   // Writes short parts out in full: "1" as "01", a two-digit year in four.
   void Complete();
@@ -77,8 +93,11 @@ class UI_API DateEdit : public QLineEdit {
   std::vector<Part> parts_;
   bool typing_ = false;
   QString before_;   // the text when the typing began
-  int anchor_ = 0;   // the part the caret stood in
-  QString prefix_;   // digits kept ahead of the caret when the rest of its part was blank
+  int anchor_ = 0;   // the part the caret stood in (or right after)
+  int start_ = 0;    // the caret, or the selection's start
+  int cursorBefore_ = 0;
+  bool selected_ = false;
+  int last_ = 0;     // the last part a selection reaches (else the box's last)
   QString keys_;     // digits and separators typed since
   QString written_;  // the text the typing last wrote
 };

@@ -21,6 +21,10 @@ UI_API bool FontDrawn(const QString& family);
 // Why a report in family cannot be written where FontDrawn is false, naming
 // the family and the package that brings its fonts.
 UI_API QString MissingFontReason(const QString& family);
+// Empty when every family the platform draws its texts in has a font (after
+// the substitutes); else a note naming the families without one and the
+// package that brings them, for start-up, before any window shows boxes.
+UI_API QString MissingFontsNote();
 // The package that brings the fonts the platform's families are drawn with.
 inline constexpr char kFontPackage[] = "fonts-liberation";
 

@@ -1,0 +1,141 @@
+// The report form while a window manager hands the activation elsewhere: a
+// message box or a lookup closes and the form is not the active window yet.
+// What the clerk typed still decides: a refused code stops the click, a code
+// picked in a lookup is all selected.
+
+#include "tests/commission/FormFixture.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+using namespace comissoes_teste;
+
+namespace {
+
+class JanelaInativa : public FormDb {
+ public:
+  void SetUp() override {
+    FormDb::SetUp();
+    UmaCompra();
+    Entidade(700, 8, "MARIA LIMA");
+    outra.setWindowTitle("outra janela");
+    outra.resize(200, 100);
+    outra.show();
+  }
+  // As a window manager does when a modal window closes: another window
+  // comes up first.
+  void AtivaOutra() {
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    ASSERT_FALSE(form->isActiveWindow());
+  }
+  void VoltaAoFormulario() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  QWidget outra;
+};
+
+struct Clique {
+  const char* nome;
+  std::function<void(TF_RComissoesCompra*)> faz;
+};
+
+// A button's accelerator clicks it as the platform does: pressed, then
+// released a moment later.
+void Atalho(TF_RComissoesCompra* f, Qt::Key k) {
+  QTest::keyClick(f->windowHandle(), k, Qt::AltModifier);
+  QTest::qWait(300);
+}
+
+const Clique kCliques[] = {
+    {"Visualiza clicked", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->B_Visualiza, Qt::LeftButton); }},
+    {"Alt+V", [](TF_RComissoesCompra* f) { Atalho(f, Qt::Key_V); }},
+    {"Imprime clicked", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->B_Imprime, Qt::LeftButton); }},
+    {"Alt+I", [](TF_RComissoesCompra* f) { Atalho(f, Qt::Key_I); }},
+};
+
+TEST_F(JanelaInativa, ARefusedAdvisorCodeStopsTheClickWhateverWindowIsActive) {
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, QDate(2026, 3, 1), QDate(2026, 3, 31));
+  ui::Messages::SetResponder([this](const ui::MessageRequest&) {
+    AtivaOutra();
+    return ui::MsgResult::Ok;
+  });
+  for (const char* codigo : {"99999", "4242"}) {
+    for (const Clique& c : kCliques) {
+      SCOPED_TRACE(std::string(codigo) + ", " + c.nome);
+      VoltaAoFormulario();
+      Digita(f->Edit2, codigo);
+      ui::Messages::ClearLog();
+      bool previa = false;
+      QTimer poll;
+      poll.setInterval(10);
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!F_Preview || !F_Preview->Executed()) return;
+        previa = true;
+        F_Preview->B_SairClick();
+      });
+      poll.start();
+      c.faz(f);
+      poll.stop();
+      QApplication::processEvents();
+      EXPECT_EQ(Mensagens(), QStringList{"Assessor Inválido!"});
+      EXPECT_FALSE(previa);
+      EXPECT_EQ(impressoes, 0);
+      EXPECT_FALSE(f->BotaoClicadoAtivo());
+      // Back in the form, the field has the focus again.
+      VoltaAoFormulario();
+      EXPECT_EQ(QApplication::focusWidget(), f->Edit2);
+    }
+  }
+  // A valid code then runs the report.
+  ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
+  VoltaAoFormulario();
+  Digita(f->Edit2, "9");
+  ui::Messages::ClearLog();
+  EXPECT_TRUE(Visualiza());
+  EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+}
+
+struct Pesquisado {
+  const char* campo;
+  TNumEdit* TF_RComissoesCompra::*edit;
+  double escolhido;
+  const char* digitado;
+  const char* lido;
+};
+
+TEST_F(JanelaInativa, ACodePickedInALookupIsAllSelectedSoTheNextDigitReplacesIt) {
+  TF_RComissoesCompra* f = Abre();
+  const Pesquisado casos[] = {
+      {"Empresa", &TF_RComissoesCompra::edEmpresa, 2, "3", "3"},
+      {"Empresa", &TF_RComissoesCompra::edEmpresa, 1, "0", "0"},
+      {"Assessor Pecuário", &TF_RComissoesCompra::Edit2, 8, "5", "5"},
+      {"Assessor Pecuário", &TF_RComissoesCompra::Edit2, 9, "12", "12"},
+  };
+  for (const Pesquisado& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + ", picked " + std::to_string(int(c.escolhido)) + ", typed " + c.digitado);
+    TNumEdit* campo = f->*c.edit;
+    VoltaAoFormulario();
+    campo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // The lookup is modal: when it closes, another window is active for a while.
+    form->Pesquisa = [&](const QString&) {
+      AtivaOutra();
+      return QVariant(c.escolhido);
+    };
+    ui::Messages::ClearLog();
+    QTest::keyClick(campo, Qt::Key_F3);
+    VoltaAoFormulario();
+    ASSERT_EQ(QApplication::focusWidget(), campo);
+    EXPECT_EQ(campo->selectedText(), campo->text());
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    QTest::keyClicks(campo, c.digitado);
+    EXPECT_EQ(campo->text(), c.lido);
+  }
+}
+
+}  // namespace
