@@ -142,6 +142,40 @@ class ComissoesDb : public ::testing::Test {
     Insert("zovek_mat.nota_entrada", {{"sequencial_nota_entrada", seq}, {"tipo", tipo}, {"complemento", complemento}});
   }
 
+  // Advisor 9 (entity 500) paid per head at the type's values: 12,00 a male
+  // head and 11,00 a female one, live weight.
+  void AssessorPorCabeca() const {
+    Tipo t;
+    t.metodo = "V";
+    Assessor(500, t);
+  }
+
+  // March 2026 of both companies, per head. Company 1: advisor 9 on the 10th
+  // with owner 20 (10 male heads, 120,00) and owner 21 (3 female heads,
+  // 33,00); company 2: advisor 10 (entity 501, the same type) on the 11th
+  // with owner 20 (5 male heads, 60,00).
+  void ComprasDeMarco() {
+    AssessorPorCabeca();
+    Entidade(501, 10, "ASSESSOR DEZ");
+    Entidade(601, 21, "PECUARISTA B");
+    Insert("zovek_pec.assessor_pecuario", {{"id_entidade", 501}, {"id_tipo_comissao", 1}});
+    Adiciona(Compra{});
+    Compra b;
+    b.ordem = 2;
+    b.proprietario = 601;
+    b.classificacao = 102;
+    b.quantidade = 3;
+    Adiciona(b);
+    Compra c;
+    c.ordem = 3;
+    c.empresa = 2;
+    c.linha = 21;
+    c.assessor = 501;
+    c.quantidade = 5;
+    c.data = "2026-03-11";
+    Adiciona(c);
+  }
+
   // The whole purchase; the order, settlement and item rows only once per id.
   void Adiciona(const Compra& c) {
     const int lote = c.lote ? c.lote : c.ordem * 10;

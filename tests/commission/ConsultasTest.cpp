@@ -217,9 +217,7 @@ TEST_F(Consultas, PerHeadValuesBySexAndWeightBasis) {
       {"morto, linha viva", 1, "V", 101, {}}, {"vivo, linha morta", 0, "M", 101, {}},
       {"dois, linha morta", 2, "M", 101, {}},
   };
-  Tipo t;
-  t.metodo = "V";
-  Assessor(500, t);
+  AssessorPorCabeca();
   int ordem = 0;
   for (const Caso& c : casos) {
     Compra x;
@@ -271,9 +269,7 @@ TEST_F(Consultas, ExcludedSettlementsAndEntries) {
       {"sem empresa", [](Compra& c, Consultas&) { c.empresa = Nulo; }, false},
       {"sem linha", [](Compra& c, Consultas&) { c.linha = Nulo; }, false},
   };
-  Tipo t;
-  t.metodo = "V";
-  Assessor(500, t);
+  AssessorPorCabeca();
   int ordem = 0;
   for (const Caso& c : casos) {
     Compra x;
@@ -293,9 +289,7 @@ TEST_F(Consultas, ExcludedSettlementsAndEntries) {
 }
 
 TEST_F(Consultas, ACurrentAccountEntryOfAnotherEntityDoesNotCount) {
-  Tipo t;
-  t.metodo = "V";
-  Assessor(500, t);
+  AssessorPorCabeca();
   Compra x;
   x.documento = "";
   Adiciona(x);
@@ -305,9 +299,7 @@ TEST_F(Consultas, ACurrentAccountEntryOfAnotherEntityDoesNotCount) {
 }
 
 TEST_F(Consultas, ReturnInvoiceDropsItsBatchesButNotTheOrdersOtherSettlements) {
-  Tipo t;
-  t.metodo = "V";
-  Assessor(500, t);
+  AssessorPorCabeca();
   Nota(7, "D", 0);
   Compra devolvida;
   devolvida.lote = 10;
@@ -345,9 +337,7 @@ TEST_F(Consultas, CompanyParametersAreNeededByTheFirstTwoBranchesOnly) {
 // ---------------------------------------------------- filters and order --
 
 TEST_F(Consultas, CompanyLineAndAdvisorFilters) {
-  Tipo t;
-  t.metodo = "V";
-  Assessor(500, t);
+  AssessorPorCabeca();
   Entidade(501, 10, "ASSESSOR DEZ");
   Insert("zovek_pec.assessor_pecuario", {{"id_entidade", 501}, {"id_tipo_comissao", 1}});
   Compra um;
@@ -378,9 +368,7 @@ TEST_F(Consultas, CompanyLineAndAdvisorFilters) {
 }
 
 TEST_F(Consultas, ComputedColumnsOfTheAnalyticRow) {
-  Tipo t;
-  t.metodo = "V";
-  Assessor(500, t);
+  AssessorPorCabeca();
   Adiciona({});
   Filtro dia;
   dia.inicio = dia.fim = QDate(2026, 3, 10);
@@ -445,9 +433,7 @@ TEST_F(Consultas, OrderOfTheAnalyticRows) {
 }
 
 TEST_F(Consultas, SyntheticSumsPerAdvisorInTextOrder) {
-  Tipo t;
-  t.metodo = "V";
-  Assessor(500, t);  // code 9
+  AssessorPorCabeca();  // code 9
   Entidade(501, 10, "ASSESSOR DEZ");
   Insert("zovek_pec.assessor_pecuario", {{"id_entidade", 501}, {"id_tipo_comissao", 1}});
   Compra a;

@@ -18,9 +18,7 @@ class RelatorioPdf : public FormDb {
   // Totals: 10/03 1.013 heads 12.153,00; 12/03 2 heads 24,00; all 1.015 heads 12.177,00.
   void SetUp() override {
     FormDb::SetUp();
-    Tipo t;
-    t.metodo = "V";
-    Assessor(500, t);
+    AssessorPorCabeca();
     Entidade(601, 21, "PECUARISTA B");
     Compra a;
     Adiciona(a);

@@ -48,20 +48,7 @@ class Telas : public FormDb {
  public:
   void SetUp() override {
     FormDb::SetUp();
-    Tipo t;
-    t.metodo = "V";
-    Assessor(500, t);
-    Entidade(501, 10, "ASSESSOR DEZ");
-    Entidade(601, 21, "PECUARISTA B");
-    Insert("zovek_pec.assessor_pecuario", {{"id_entidade", 501}, {"id_tipo_comissao", 1}});
-    Compra a;
-    Adiciona(a);
-    Compra b;
-    b.ordem = 2;
-    b.proprietario = 601;
-    b.classificacao = 102;
-    b.quantidade = 3;
-    Adiciona(b);
+    ComprasDeMarco();
   }
 };
 

@@ -3,6 +3,7 @@
 // rows' spreadsheet.
 
 #include "tests/commission/FormFixture.h"
+#include "tests/commission/PesosDosLotes.h"
 #include "tests/support/Pdf.h"
 #include "tests/support/Xlsx.h"
 
@@ -21,25 +22,6 @@ struct Caso {
   const char* exato;  // the exact sum
 };
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
-
-// 999 weights between 5.000 and 29.800 kg from a fixed sequence, and a last
-// one that makes them 17,404,656.600 kg: at 0,025 per kg, 435.116,415, which
-// the binary sum misses by six millionths of a cent.
-qint64 PesoDoLote(int i) {
-  static const std::vector<qint64> pesos = [] {
-    std::vector<qint64> g;
-    std::uint64_t x = 5803;
-    qint64 soma = 0;
-    for (int k = 0; k < 999; ++k) {
-      x = (x * 1103515245 + 12345) % 2147483648u;
-      g.push_back(5000000 + qint64(x % 24800001));
-      soma += g.back();
-    }
-    g.push_back(17404656600 - soma);
-    return g;
-  }();
-  return pesos[size_t(i)];
-}
 
 class SomasExatas : public FormDb, public ::testing::WithParamInterface<Caso> {
  public:

@@ -3,6 +3,7 @@
 // totals as the embedded road.
 
 #include "reports/LayoutsComissoes.h"
+#include "tests/commission/PesosDosLotes.h"
 #include "tests/support/PgCluster.h"
 
 #include "db/Db.h"
@@ -10,23 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 
 namespace {
 
-// The weights of the embedded road's thousand lots (SomasExatasTest), in grams.
+// The weights of the embedded road's thousand lots, in grams.
 QStringList PesosDosMilLotes() {
   QStringList out;
-  std::uint64_t x = 5803;
-  qint64 soma = 0;
-  for (int k = 0; k < 999; ++k) {
-    x = (x * 1103515245 + 12345) % 2147483648u;
-    const qint64 g = 5000000 + qint64(x % 24800001);
-    soma += g;
-    out << QString::number(g);
-  }
-  out << QString::number(17404656600 - soma);
+  for (int i = 0; i < 1000; ++i) out << QString::number(comissoes_teste::PesoDoLote(i));
   return out;
 }
 
