@@ -4,6 +4,7 @@
 
 #include "forms/C_Print_Form5.h"
 
+#include "forms/ImpressaoEmPassos.h"
 #include "forms/NumEdit.h"
 #include "forms/U_Preview.h"
 #include "datamodule/U_Datamodule_Library.h"
@@ -133,18 +134,14 @@ void TF_Print_Form5::BuildTranslations() {
   t->Add("B_Sair", TextKind::Hint, Three("Fechar a janela", "Cierre la ventana", "Close the window"));
   // Keyed by the class: a descendant keeps its own caption.
   t->AddConst("TF_Print_Form5", Three("Relatorio", "Reporte", "Report"));
-  t->AddConst("ImpressaoInterrompida", Three("Impressão interrompida.", "Impresión interrumpida.", "Printing stopped."));
-  t->AddConst("ImpressaoInterrompidaArquivo",
-              Three("Impressão interrompida; o arquivo anterior foi mantido.",
-                    "Impresión interrumpida; se mantuvo el archivo anterior.", "Printing stopped; the previous file was kept."));
   // The busy line while the statements run and while a print goes.
   t->AddConst("ConsultandoBanco", Three("Consultando o banco de dados... (Esc interrompe)",
                                         "Consultando la base de datos... (Esc interrumpe)",
                                         "Querying the database... (Esc stops)"));
   t->AddConst("GerandoPagina",
               Three("Gerando página %1 (Esc interrompe)", "Generando página %1 (Esc interrumpe)", "Generating page %1 (Esc stops)"));
-  t->AddConst("ImprimindoPagina", Three("Imprimindo página %1 de %2 (Esc interrompe)",
-                                        "Imprimiendo página %1 de %2 (Esc interrumpe)", "Printing page %1 of %2 (Esc stops)"));
+  // The print's own texts, shared with the preview's print.
+  for (const auto& c : kTextosImpressao) t->AddConst(QString::fromUtf8(c.chave), Three(c.pt, c.es, c.en));
   for (const auto& c : kConsts) t->AddConst(QString::fromUtf8(c.key), Three(c.pt, c.es, c.en));
 }
 

@@ -4,6 +4,7 @@
 #include "forms/U_Preview.h"
 
 #include "forms/FalhaArquivo.h"
+#include "forms/ImpressaoEmPassos.h"
 #include "datamodule/U_Datamodule_Library.h"
 
 #include "base/FormDrive.h"
@@ -256,15 +257,18 @@ void TF_Preview::LigaEventos() {
   });
 }
 
+int TF_Preview::Idioma() {
+  return qBound(1, DataModule_Library ? DataModule_Library->siLangDispatcher_Main->ActiveLanguage() : 1, 3);
+}
+
 void TF_Preview::ConfereFontes() {
   static const char* const kTexto[] = {"sem fonte para a família %1: os textos não aparecem; instale o pacote %2",
                                        "sin fuente para la familia %1: los textos no aparecen; instale el paquete %2",
                                        "no font for the family %1: the texts do not show; install the package %2"};
   const auto doc = ppViewer1->GetDocument();
   const QString familia = doc ? doc->FamilyWithoutFont() : QString();
-  const int idioma = DataModule_Library ? DataModule_Library->siLangDispatcher_Main->ActiveLanguage() : 1;
   semFonte_ = familia.isEmpty() ? QString()
-                                : QString::fromUtf8(kTexto[qBound(1, idioma, 3) - 1]).arg(familia, QLatin1String(ui::kFontPackage));
+                                : QString::fromUtf8(kTexto[Idioma() - 1]).arg(familia, QLatin1String(ui::kFontPackage));
   ppViewer1StatusChange();
 }
 
@@ -405,7 +409,10 @@ void TF_Preview::NumEdit1KeyDown(QKeyEvent* e) {
 
 void TF_Preview::ppViewer1PageChange() { NumEdit1->SetValue(ppViewer1->AbsolutePageNo()); }
 void TF_Preview::ppViewer1StatusChange() {
-  L_Status->setText(semFonte_.isEmpty() ? ppViewer1->Status() : ppViewer1->Status() + QStringLiteral(" · ") + semFonte_);
+  QString linha = ppViewer1->Status();
+  for (const QString* nota : {&semFonte_, &interrompida_})
+    if (!nota->isEmpty()) linha += QStringLiteral(" · ") + *nota;
+  L_Status->setText(linha);
 }
 
 void TF_Preview::SpeedButton1Click() { B_ImprimeClick(); }
@@ -427,10 +434,27 @@ void TF_Preview::AdrockComboBox1Change() {
   NumEdit1->setFocus();
 }
 
+// The form's stepped print, with its progress on the status line: the pages
+// still being laid out are waited for as they come, and Esc or a close stops
+// the wait or the print (a file printed to kept as it was).
 void TF_Preview::B_ImprimeClick() {
+  const int idioma = Idioma();
+  auto texto = [idioma](const char* chave) { return TextoDaImpressao(chave, idioma); };
+  auto parou = [&](const FimImpressao& fim) {
+    interrompida_ = texto(fim.Aviso());
+    ppViewer1StatusChange();
+  };
+  interrompida_.clear();
   try {
-    ppViewer1->Print();
+    if (ppViewer1->Generating() && !EmPassos([this] { return !ppViewer1->Generating(); }))
+      return parou(FimImpressao{FimImpressao::Interrompida});
+    const auto doc = ppViewer1->GetDocument();
+    if (!doc) return;
+    const FimImpressao fim = ImprimeEmPassos(doc, true, this, texto, [this](const QString& linha) { L_Status->setText(linha); });
+    if (fim.como == FimImpressao::Interrompida) return parou(fim);
+    ppViewer1StatusChange();
   } catch (const report::FileError& e) {
+    ppViewer1StatusChange();
     MostraFalhaArquivo(e);
   }
 }

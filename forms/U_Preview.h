@@ -84,12 +84,17 @@ class TF_Preview : public ui::Form {
   // Widens the page box (and its panel) so that every page number fits.
   void AjustaCaixaPagina(int pages);
 
+  // The interface language: 1 Portuguese, 2 Spanish, 3 English.
+  static int Idioma();
+
   // Said after the status while the pages show a family no installed font
   // draws (their texts are missing), in the interface language.
   void ConfereFontes();
 
   bool Executed_ = false;
   QString semFonte_;
+  // Said after the status once a print was stopped, until the next print.
+  QString interrompida_;
 };
 
 extern TF_Preview* F_Preview;

@@ -654,3 +654,117 @@ TEST_F(PreviewForm, AStoppedPrintSaysSoOnTheForm) {
   DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
   EXPECT_TRUE(failures.empty());
 }
+
+// The preview's print command on a long report, to a file: the status line
+// says how far the print is in the interface language, and Esc or the close
+// box stops it (the old file kept, byte for byte, and said so); Esc does not
+// close the window then, and the notice stays after the page's status until
+// the next print. Pressed while the pages are still being laid out,
+// the wait for them stops the same way, before anything is printed.
+TEST_F(PreviewForm, ThePreviewsPrintGoesInStepsAndEscOrTheCloseBoxStopsIt) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("r.pdf");
+  const QByteArray antigo("%PDF-1.4 old file\n\x01\x02\xff", 21);
+  report::Report::SetPrintDialogHook([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  struct Caso {
+    int idioma;
+    bool fechar;        // the close box instead of Esc
+    bool lento;         // pages still being laid out when the print is asked
+    const char* etapa;  // the status line the stop comes on
+    const char* linha;  // the whole of that line
+    const char* aviso;  // the status line afterwards (Esc)
+  };
+  const Caso casos[] = {
+      {1, false, false, "Imprimindo página ", "^Imprimindo página (\\d+) de 3000 \\(Esc interrompe\\)$",
+       "Impressão interrompida; o arquivo anterior foi mantido."},
+      {2, false, false, "Imprimiendo página ", "^Imprimiendo página (\\d+) de 3000 \\(Esc interrumpe\\)$",
+       "Impresión interrumpida; se mantuvo el archivo anterior."},
+      {3, false, false, "Printing page ", "^Printing page (\\d+) of 3000 \\(Esc stops\\)$",
+       "Printing stopped; the previous file was kept."},
+      {1, true, false, "Imprimindo página ", "^Imprimindo página (\\d+) de 3000 \\(Esc interrompe\\)$", nullptr},
+      {1, false, true, "Gerando página ", "^Gerando página (\\d+)$", "Impressão interrompida."},
+      {3, false, true, "Gerando página ", "^Gerando página (\\d+)$", "Printing stopped."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.etapa) + std::to_string(c.idioma) + (c.fechar ? " close box" : " Esc"));
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.idioma);
+    {
+      QFile old(pdf);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      old.write(antigo);
+    }
+    rel = PageARow(c.lento ? 10000 : 3000, c.lento);
+    f = ui::CreateForm<TF_Preview>();
+    QString visto;
+    QStringList linhas;  // the distinct status lines of the print
+    bool parou = false;
+    bool visivelDepois = false;
+    QString depois;
+    QString reimpresso;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      const QString t = f->L_Status->text();
+      if (!t.startsWith(QString::fromUtf8(c.etapa))) return;
+      if (linhas.isEmpty() || linhas.back() != t) linhas << t;
+      if (parou || linhas.size() < 3) return;  // stopped once the line has moved
+      visto = t;
+      parou = true;
+      if (c.fechar) f->close();
+      else QTest::keyClick(f->NumEdit1, Qt::Key_Escape);
+    });
+    QTimer::singleShot(0, [&] {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return V().PageCount() > 0; }, 5000));
+      (void)QTest::qWaitForWindowActive(f);
+      if (!c.lento) ASSERT_TRUE(QTest::qWaitFor([&] { return f->Executed(); }, 60000));
+      poll.start(5);
+      f->B_Imprime->Click();
+      poll.stop();
+      QApplication::processEvents();
+      visivelDepois = f->isVisible();
+      depois = f->L_Status->text();
+      if (!c.fechar && !c.lento && c.idioma == 1) {
+        // The next print that ends takes the notice away.
+        f->B_Imprime->Click();
+        reimpresso = f->L_Status->text();
+      }
+      if (f->isVisible()) f->Close();
+    });
+    f->Execute(*rel);
+    delete f;
+    f = nullptr;
+    ASSERT_TRUE(parou) << "status lines: " << linhas.join(" | ").toStdString();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.linha)).match(visto).hasMatch()) << visto.toStdString();
+    // The line moved: each one a later page than the one before.
+    int antes = 0;
+    for (const QString& l : linhas) {
+      const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(c.linha)).match(l);
+      ASSERT_TRUE(m.hasMatch()) << l.toStdString();
+      EXPECT_GT(m.captured(1).toInt(), antes) << linhas.join(" | ").toStdString();
+      antes = m.captured(1).toInt();
+    }
+    if (c.fechar) {
+      EXPECT_FALSE(visivelDepois);
+    } else {
+      EXPECT_TRUE(visivelDepois);
+      // The page's status, then the notice; the pages still come meanwhile.
+      EXPECT_TRUE(depois.endsWith(QStringLiteral(" · ") + QString::fromUtf8(c.aviso))) << depois.toStdString();
+      EXPECT_TRUE(depois.startsWith(QString::fromUtf8(c.lento ? "Gerando página " : "Página 1 de 3000 · ")))
+          << depois.toStdString();
+    }
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    if (reimpresso.isEmpty()) {
+      EXPECT_EQ(old.readAll(), antigo);
+    } else {
+      EXPECT_EQ(reimpresso, QString::fromUtf8("Página 1 de 3000"));
+      EXPECT_TRUE(old.readAll().startsWith("%PDF-1.4\n"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.pdf"});
+  }
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].toStdString());
+}

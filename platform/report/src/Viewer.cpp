@@ -245,11 +245,6 @@ void Viewer::paintEvent(QPaintEvent*) {
   doc_->RenderPage(page_ - 1, p, s);
 }
 
-void Viewer::Print() {
-  FinishGeneration();
-  if (doc_) Report::PrintDocument(*doc_, true, this);
-}
-
 int Viewer::VerticalPosition() const { return verticalScrollBar()->value(); }
 void Viewer::SetVerticalPosition(int v) { verticalScrollBar()->setValue(v); }
 int Viewer::VerticalRange() const { return verticalScrollBar()->maximum() + verticalScrollBar()->pageStep(); }

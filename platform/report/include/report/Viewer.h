@@ -57,9 +57,6 @@ class REPORT_API Viewer : public QAbstractScrollArea {
   int DeadSpace() const { return dead_; }
   void SetDeadSpace(int px);
 
-  // Prints the pages through the print dialog, once they are all there.
-  void Print();
-
   // "Page %1 of %2" by default; the preview window sets its own words.
   // While the report lays out its pages the status follows it page by page:
   // "Generating page %1" by default.
