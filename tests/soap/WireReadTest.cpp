@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -225,13 +226,43 @@ TEST_F(WireRead, FloatingPointLexicalFormsOfXmlSchema) {
     EXPECT_EQ(r->Flutuante(), c.flutuante);
     EXPECT_EQ(std::signbit(r->Flutuante()), std::signbit(c.flutuante));
   }
-  // Beyond the largest value, and forms XML Schema does not have.
-  const char* refusedFloat[] = {"3.4028236E+38", "1e39", "inf", "nan", "1e", "e5", ".", "0x1p3", "1.5E+", "Infinity"};
+  // Not-a-number and the infinities as XML Schema spells them and as peers
+  // write them (PHP's NAN, C's inf, Java's Infinity), read by both types and
+  // written back as XML Schema's.
+  struct Special {
+    const char* text;
+    double real;
+    const char* written;
+  };
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const Special specials[] = {
+      {"NaN", NAN, "NaN"},       {"NAN", NAN, "NaN"},       {"nan", NAN, "NaN"},       {" NaN ", NAN, "NaN"},
+      {"INF", inf, "INF"},       {"+INF", inf, "INF"},      {"inf", inf, "INF"},       {"+inf", inf, "INF"},
+      {"Infinity", inf, "INF"},  {"+Infinity", inf, "INF"}, {"-INF", -inf, "-INF"},    {"-inf", -inf, "-INF"},
+      {"-Infinity", -inf, "-INF"}, {"\n-INF\t", -inf, "-INF"},
+  };
+  for (const Special& c : specials) {
+    SCOPED_TRACE(c.text);
+    const auto r = soap::readObject<Tudo>(tudo(QByteArray("<Real>") + c.text + "</Real><Flutuante>" + c.text + "</Flutuante>"));
+    if (std::isnan(c.real)) {
+      EXPECT_TRUE(std::isnan(r->Real()));
+      EXPECT_TRUE(std::isnan(r->Flutuante()));
+    } else {
+      EXPECT_EQ(r->Real(), c.real);
+      EXPECT_EQ(r->Flutuante(), float(c.real));
+    }
+    const QByteArray xml = judged(soap::writeObject(*r));
+    EXPECT_TRUE(xml.contains(QByteArray(":Real>") + c.written + "</")) << xml.constData();
+    EXPECT_TRUE(xml.contains(QByteArray(":Flutuante>") + c.written + "</")) << xml.constData();
+  }
+  // Beyond the largest value, and forms neither XML Schema nor a peer writes.
+  const char* refusedFloat[] = {"3.4028236E+38", "1e39", "Inf", "INFINITY", "infinity", "nAn", "-NaN", "+NaN",
+                                "1e", "e5", ".", "0x1p3", "1.5E+", "1inf", "NaN0", "--INF", "- INF"};
   for (const char* s : refusedFloat)
     EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo(QByteArray("<Flutuante>") + s + "</Flutuante>")); }),
                     "invalid float value"))
         << s;
-  const char* refusedDouble[] = {"1e400", "-1.8E+308", "inf", "1,5"};
+  const char* refusedDouble[] = {"1e400", "-1.8E+308", "Inf", "-nan", "1,5"};
   for (const char* s : refusedDouble)
     EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo(QByteArray("<Real>") + s + "</Real>")); }),
                     "invalid double value"))
@@ -651,6 +682,193 @@ TEST_F(WireRead, DocumentMembersNormaliseLineEndsAsLibxml2Does) {
     EXPECT_FALSE(written.contains('\r'));
     EXPECT_EQ(libxml::rootDump(soap::readObject<Tudo>(written)->Documento()->xml().toUtf8()), libxml::rootDump(c.in));
   }
+}
+
+// Inside an array only the item name in the array's namespace is an item;
+// any other element is one the array does not declare, skipped as an
+// object skips those. SOAP-encoded arrays name their items as they like.
+TEST_F(WireRead, ArrayItemsAreTheirItemNameInTheirNamespace) {
+  const QByteArray arrays = "xmlns:a=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\"";
+  struct Case {
+    QByteArray members;
+    std::size_t itens, numeros;
+  };
+  const Case cases[] = {
+      {"<Itens><Item><Codigo>1</Codigo></Item><x:Item xmlns:x=\"urn:other\"><Codigo>2</Codigo></x:Item></Itens>", 1, 0},
+      {"<Itens><Item><Codigo>1</Codigo></Item><Outro/><Item/></Itens>", 2, 0},
+      {"<Itens><Outro><Item/></Outro><Itens/></Itens>", 0, 0},
+      {"<Itens><item/><ITEM/><Item2/></Itens>", 0, 0},
+      {"<Numeros " + arrays + "><a:int>1</a:int><x:comentario xmlns:x=\"urn:c\">um</x:comentario><a:int>2</a:int></Numeros>", 0, 2},
+      // int in the type's namespace, not the arrays' one
+      {"<Numeros " + arrays + "><int>1</int><a:int>2</a:int><a:string>3</a:string></Numeros>", 0, 1},
+      {"<Numeros " + arrays + "><a:Int>1</a:Int><a:int><a:int>2</a:int></a:int></Numeros>", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.members.constData());
+    if (c.numeros == 0 && c.members.contains("<a:int><a:int>")) {
+      // an item holding an element is no int, and says so
+      EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo(c.members)); }), "expected character data"));
+      continue;
+    }
+    const auto r = soap::readObject<Tudo>(tudo(c.members));
+    EXPECT_EQ(r->Itens().size(), c.itens);
+    EXPECT_EQ(r->Numeros().size(), c.numeros);
+  }
+  const auto n = soap::readObject<Tudo>(
+      tudo("<Numeros " + arrays + "><a:int>1</a:int><x:comentario xmlns:x=\"urn:c\">um</x:comentario><a:int>2</a:int></Numeros>"));
+  ASSERT_EQ(n->Numeros().size(), 2u);
+  EXPECT_EQ(n->Numeros()[1], 2);
+  // An RPC/encoded array takes every child as an item, whatever its name.
+  const Buscado b = readBuscar(buscar(
+      "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS1:Item[2]\"><item><Codigo>1</Codigo></item>"
+      "<Linha><Codigo>2</Codigo></Linha></return>"));
+  ASSERT_EQ(b.result.size(), 2u);
+  EXPECT_EQ(b.result[1]->Codigo(), 2);
+}
+
+// The namespace a prefix names at the first element `local` of `xml`.
+std::string prefixAt(const QByteArray& xml, std::string_view local, std::string_view prefix) {
+  soap::xml::Reader r(xml);
+  for (auto t = r.next(); t != soap::xml::Reader::Token::EndDocument; t = r.next())
+    if (t == soap::xml::Reader::Token::StartElement && r.localName() == local) {
+      std::string_view ns;
+      return r.resolve(prefix, ns) ? std::string(ns) : std::string("(unbound)");
+    }
+  return "(no element)";
+}
+
+// A document member keeps every binding from outside that its content may
+// use as a QName (text and attribute values), so that written again under
+// the writer's own declarations it means what it meant.
+TEST_F(WireRead, DocumentMembersKeepTheBindingsTheirQNameContentUses) {
+  struct Case {
+    const char* documento;  // inside Tudo, whose root binds xsd and q elsewhere
+    const char* element;    // where `prefix` is looked up once written
+    const char* prefix;
+    const char* ns;         // what it names there
+  };
+  const Case cases[] = {
+      {"<r><v>xsd:Tipo</v></r>", "v", "xsd", "urn:nao-e-xsd"},
+      {"<r><v t=\"xsd:Tipo\"/></r>", "v", "xsd", "urn:nao-e-xsd"},
+      {"<r><v>  q:Tipo </v></r>", "v", "q", "urn:q"},
+      {"<r><s><v><![CDATA[q:T]]></v></s></r>", "v", "q", "urn:q"},
+      {"<r xmlns:xsd=\"urn:proprio\"><v>xsd:Tipo</v></r>", "v", "xsd", "urn:proprio"},
+      // bound again inside where it is used: the outer binding is not needed
+      {"<r><v xmlns:q=\"urn:dentro\">q:T</v></r>", "r", "q", "(unbound)"},
+      // no prefix used: nothing from outside comes along
+      {"<r><v>texto: livre</v></r>", "r", "q", "(unbound)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.documento);
+    const QByteArray in = QByteArray("<Tudo xmlns=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\" "
+                                     "xmlns:xsd=\"urn:nao-e-xsd\" xmlns:q=\"urn:q\"><Documento>") +
+                          c.documento + "</Documento></Tudo>";
+    const auto r = soap::readObject<Tudo>(in);
+    ASSERT_TRUE(r->Documento());
+    EXPECT_EQ(prefixAt(r->Documento()->xml().toUtf8(), c.element, c.prefix), c.ns);
+    const QByteArray xml = judged(soap::writeObject(*r));
+    if (std::string_view(c.ns) != "(unbound)") EXPECT_EQ(prefixAt(xml, c.element, c.prefix), c.ns) << xml.constData();
+    // and read again, written alike
+    EXPECT_EQ(soap::writeObject(*soap::readObject<Tudo>(xml)), xml);
+  }
+}
+
+TEST_F(WireRead, SmallerEdgesOfTheReader) {
+  // A refusal quotes at most 40 bytes of the value, cut before a character.
+  struct Cut {
+    int ascii;
+    const char* character;
+  };
+  const Cut cuts[] = {{39, "\xC3\xA9"}, {38, "\xE2\x82\xAC"}, {39, "\xE2\x82\xAC"}, {37, "\xF0\x9D\x84\x9E"},
+                      {38, "\xF0\x9D\x84\x9E"}, {39, "\xF0\x9D\x84\x9E"}, {40, "\xC3\xA9"}};
+  for (const Cut& c : cuts) {
+    const QByteArray value = QByteArray(c.ascii, '7') + c.character + "xyz";
+    const std::string e = errorOf([&] { soap::readObject<Tudo>(tudo("<Inteiro>" + value + "</Inteiro>")); });
+    SCOPED_TRACE(e);
+    const std::string quoted = e.substr(e.find('\'') + 1, e.find("...") - e.find('\'') - 1);
+    EXPECT_EQ(quoted, std::string(std::size_t(c.ascii), '7') +
+                          (c.ascii + std::strlen(c.character) <= 40 ? std::string(c.character) : std::string()));
+    EXPECT_EQ(QString::fromUtf8(e).toUtf8().toStdString(), e);  // whole characters only
+  }
+
+  // xsi:nil is an xsd:boolean: blanks around it collapse.
+  struct NilCase {
+    const char* nil;
+    bool isNil;
+  };
+  const NilCase nils[] = {{" true ", true}, {"\ttrue\n", true}, {" 1", true}, {"true", true},
+                          {" false ", false}, {"0 ", false}};
+  for (const NilCase& c : nils) {
+    SCOPED_TRACE(c.nil);
+    const QByteArray end = c.isNil ? "\"/>" : "\">5</";
+    const auto a = soap::readObject<Anulavel>(object("Anulavel", QByteArray("<Longo i:nil=\"") + c.nil + end + (c.isNil ? "" : "Longo>")));
+    EXPECT_EQ(a->Longo_Nil(), c.isNil);
+    const auto t = soap::readObject<Tudo>(tudo(QByteArray("<Texto i:nil=\"") + c.nil + end + (c.isNil ? "" : "Texto>")));
+    EXPECT_EQ(t->Texto().isNull(), c.isNil);
+  }
+
+  // xsi:type on a simple member names its own type, or a built-in one
+  // derived from it; another type is refused.
+  struct Typed {
+    const char* members;
+    bool read;
+  };
+  const Typed typed[] = {
+      {"<Texto x:type=\"xsd:string\">a</Texto>", true},
+      {"<Texto x:type=\" xsd:token \">a</Texto>", true},
+      {"<Inteiro x:type=\"xsd:short\">5</Inteiro>", true},
+      {"<Longo x:type=\"xsd:int\">5</Longo>", true},
+      {"<Valor x:type=\"xsd:unsignedByte\">5</Valor>", true},
+      {"<Data x:type=\"xsd:dateTime\">2024-01-01T00:00:00Z</Data>", true},
+      {"<Tom x:type=\"n:Cor\" xmlns:n=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\">Azul</Tom>", true},
+      {"<Real x:type=\"SOAP-ENC:double\" xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">1</Real>", true},
+      {"<Texto x:type=\"xsd:int\">5</Texto>", false},
+      {"<Inteiro x:type=\"xsd:string\">5</Inteiro>", false},
+      {"<Inteiro x:type=\"xsd:long\">5</Inteiro>", false},
+      {"<Curto x:type=\"xsd:int\">5</Curto>", false},
+      {"<Real x:type=\"xsd:float\">1</Real>", false},
+      {"<Logico x:type=\"xsd:int\">1</Logico>", false},
+      {"<Data x:type=\"xsd:date\">2024-01-01</Data>", false},
+      {"<Bytes x:type=\"xsd:hexBinary\">00</Bytes>", false},
+      {"<Tom x:type=\"xsd:string\">Azul</Tom>", false},
+      {"<Texto x:type=\"n:string\" xmlns:n=\"urn:n\">a</Texto>", false},
+      {"<Texto x:type=\"xsd:anyType\">a</Texto>", false},
+      {"<Texto x:type=\"nada:string\">a</Texto>", false},
+  };
+  for (const Typed& c : typed) {
+    const QByteArray xml = object("Tudo", c.members)
+                               .replace("<Tudo ", "<Tudo xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" ");
+    const std::string e = errorOf([&] { soap::readObject<Tudo>(xml); });
+    if (c.read) EXPECT_EQ(e, "(no error)") << c.members;
+    else EXPECT_TRUE(has(e, "xsi:type")) << c.members << ": " << e;
+  }
+
+  // Text between members, or between an array's items, is refused; white
+  // space, comments and processing instructions are not text.
+  struct Between {
+    const char* members;
+    bool read;
+  };
+  const Between between[] = {
+      {" \n\t<Inteiro>1</Inteiro>\r\n <!-- c --> <?p x?> <Texto>a</Texto> ", true},
+      {"<![CDATA[ \n ]]><Inteiro>1</Inteiro>", true},
+      {"<Itens> <Item/> \n <Item/> </Itens>", true},
+      {"texto<Inteiro>1</Inteiro>", false},
+      {"<Inteiro>1</Inteiro>x", false},
+      {"<Inteiro>1</Inteiro>&amp;", false},
+      {"<Inteiro>1</Inteiro><![CDATA[x]]>", false},
+      {"<Filho><Nome>a</Nome>b</Filho>", false},
+      {"<Itens><Item/>?<Item/></Itens>", false},
+      {"<Itens>&#65;</Itens>", false},
+  };
+  for (const Between& c : between) {
+    const std::string e = errorOf([&] { soap::readObject<Tudo>(tudo(c.members)); });
+    if (c.read) EXPECT_EQ(e, "(no error)") << c.members;
+    else EXPECT_TRUE(has(e, "text '")) << c.members << ": " << e;
+  }
+  EXPECT_TRUE(has(errorOf([] { soap::readObject<Tudo>(tudo("<Inteiro>1</Inteiro>" + QByteArray(60, 'x'))); }),
+                  "text 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' between the elements of Tudo (line 1"));
 }
 
 // Huge declared sizes, offsets and positions in a few hundred bytes: refused

@@ -228,6 +228,12 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
     if (param == resultName) nillable = nillable || (method->options & opt::Nillable);
     return Nil{nillable, nullptr, nullptr, param};
   };
+  // An array's items are unqualified where its record says so, as written.
+  auto read = [&](const TypeInfo& t, void* slot, std::string_view param) {
+    const auto prec = inv.param(intf, op->name, param);
+    rd.unqualifiedItems = prec && (prec->options & opt::Unqualified);
+    rd.value(t.kind, t, slot, param, 1, nilOf(param));
+  };
   bool gotResult = false;
   while (r.nextStartElement()) {
     const std::string_view name = r.localName();
@@ -241,14 +247,14 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
       if (p.mode == ParamMode::In || !(document ? equalsNoCase(p.name, name) : p.name == name) ||
           !inNamespaceOf(p.name, ns))
         continue;
-      if (index < params.size() && params[index]) rd.value(p.type->kind, *p.type, params[index], p.name, 1, nilOf(p.name));
+      if (index < params.size() && params[index]) read(*p.type, params[index], p.name);
       else r.skipElement();
       done = true;
     }
     if (done) continue;
     if (!gotResult && op->type && (name == resultName || !document) && inNamespaceOf(resultName, ns)) {
       gotResult = true;
-      if (result) rd.value(op->type->kind, *op->type, result, resultName, 1, nilOf(resultName));
+      if (result) read(*op->type, result, resultName);
       else r.skipElement();
       continue;
     }

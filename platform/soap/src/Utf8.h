@@ -1,7 +1,9 @@
 #pragma once
-// UTF-8 encoding of one code point, shared by the XML reader and writer.
+// UTF-8 encoding of one code point, and a text shortened for a message,
+// shared by the XML reader, writer and the serialiser.
 
 #include <string>
+#include <string_view>
 
 namespace soap::xml {
 
@@ -21,6 +23,15 @@ inline void appendUtf8(std::string& out, char32_t cp) {
     out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(char(0x80 | (cp & 0x3F)));
   }
+}
+
+// At most `max` bytes of `s`, cut before a character rather than inside one,
+// and "..." where it was cut.
+inline std::string shortened(std::string_view s, std::size_t max) {
+  if (s.size() <= max) return std::string(s);
+  std::size_t cut = max;
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(s.substr(0, cut)) + "...";
 }
 
 }  // namespace soap::xml

@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/soap/src/Base64.h"
+#include "platform/soap/src/Utf8.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/SoapError.h"
 #include "soap/XSDecimal.h"
@@ -99,6 +100,14 @@ std::size_t itemSize(Kind k) {
   }
 }
 
+namespace {
+// A byte of a name that may stand before a colon as a prefix.
+bool isPrefixByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+         c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+}  // namespace
+
 std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::string_view rootQName,
                        const std::vector<std::pair<std::string_view, std::string_view>>& inherited) {
   const std::string_view raw = r.slice(from, to);
@@ -106,13 +115,9 @@ std::string standalone(xml::Reader& r, std::size_t from, std::size_t to, std::st
   // however many declarations are in scope.
   std::unordered_set<std::string_view> named;
   if (inherited.size() > 1 || (inherited.size() == 1 && !inherited[0].first.empty())) {
-    auto nameByte = [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-             c == '_' || static_cast<unsigned char>(c) >= 0x80;
-    };
     for (std::size_t c = raw.find(':'); c != std::string_view::npos; c = raw.find(':', c + 1)) {
       std::size_t b = c;
-      while (b > 0 && nameByte(raw[b - 1])) --b;
+      while (b > 0 && isPrefixByte(raw[b - 1])) --b;
       if (b < c) named.insert(raw.substr(b, c - b));
     }
   }
@@ -186,9 +191,7 @@ void In::overBudget() {
 // Text held as UTF-16, at most two bytes per byte of UTF-8.
 
 void In::bad(std::string_view why, std::string_view text) const {
-  std::string shown(text.substr(0, 40));
-  if (text.size() > 40) shown += "...";
-  throw SoapError(std::string(why) + " '" + shown + "' for " + std::string(what) + " (" + r.where(at) + ")");
+  throw SoapError(std::string(why) + " '" + xml::shortened(text, 40) + "' for " + std::string(what) + " (" + r.where(at) + ")");
 }
 
 // Past the end of a nil element, which must hold nothing.
@@ -268,9 +271,7 @@ template <class F> F In::floating(std::string_view given, const char* type) {
     }
   }
   std::string_view s = trimmed(given);
-  if (s == "INF") return std::numeric_limits<F>::infinity();
-  if (s == "-INF") return -std::numeric_limits<F>::infinity();
-  if (s == "NaN") return std::numeric_limits<F>::quiet_NaN();
+  if (F v; special(s, v)) return v;
   const bool negative = !s.empty() && s[0] == '-';
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
   // Starting with a digit or a point, what from_chars takes whole is the
@@ -309,6 +310,21 @@ template <class F> F In::floating(std::string_view given, const char* type) {
   const long long magnitude = exponent + (first < dot ? (long long)(dot - first) : -(long long)(first - dot - 1));
   if (magnitude <= 0) return negative ? -F(0) : F(0);
   bad(std::string("invalid ") + type + " value", given);
+}
+
+template <class F> bool In::special(std::string_view s, F& v) {
+  // XML Schema's NaN, INF, -INF and +INF, and the spellings of C, Java and
+  // PHP that peers write: NAN, nan, inf, Infinity, each infinity signed or not.
+  if (s.empty() || s.size() > 9) return false;
+  if (s == "NaN" || s == "NAN" || s == "nan") {
+    v = std::numeric_limits<F>::quiet_NaN();
+    return true;
+  }
+  const bool minus = s[0] == '-';
+  if (s[0] == '-' || s[0] == '+') s.remove_prefix(1);
+  if (s != "INF" && s != "inf" && s != "Infinity") return false;
+  v = minus ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
+  return true;
 }
 
 double In::real(std::string_view given) { return floating<double>(given, "double"); }
@@ -420,14 +436,6 @@ QVariant In::variant() {
   return QVariant::fromValue(XSValue{QString::fromStdString(xsType), qstring(s)});
 }
 
-// The element the reader stands on, as a document: it takes along the
-
-// inherited declarations that its element and attribute names use. (Not
-
-// those only QName content would use: that content means what the outer
-
-// element says, and the outer element changes once written again.)
-
 XmlDocumentRef In::documentHere(int depth) {
   using T = xml::Reader::Token;
   const std::size_t from = r.tagStart();
@@ -442,17 +450,30 @@ XmlDocumentRef In::documentHere(int depth) {
     const std::ptrdiff_t i = r.bindingIndex(prefix);
     if (i >= 0 && std::size_t(i) < outer) used[std::size_t(i)] = 1;
   };
+  // Text and attribute values may hold QNames (xsi:type="p:T", <v>p:T</v>):
+  // what stands before a colon may be a prefix, resolved where it stands.
+  auto markContent = [&](std::string_view s) {
+    for (std::size_t c = s.find(':'); c != std::string_view::npos; c = s.find(':', c + 1)) {
+      std::size_t b = c;
+      while (b > 0 && isPrefixByte(s[b - 1])) --b;
+      if (b < c) mark(s.substr(b, c - b));
+    }
+  };
   const int base = r.depth();
   for (bool first = true;; first = false) {
     if (!first) {
       const T t = r.next();
       if (t == T::EndElement && r.depth() == base) break;
+      if (t == T::Characters) markContent(r.text());
       if (t != T::StartElement) continue;
       if (r.depth() - base + depth > kMaxDepth) throw SoapError("document nested too deep");
     }
     mark(r.prefix());
     for (const auto& a : r.attributes())
-      if (!a.isDeclaration && !a.prefix.empty()) mark(a.prefix);
+      if (!a.isDeclaration) {
+        if (!a.prefix.empty()) mark(a.prefix);
+        markContent(a.value);
+      }
   }
   std::vector<std::pair<std::string_view, std::string_view>> keep;
   for (std::size_t i = 0; i < inherited.size(); ++i)
@@ -509,6 +530,47 @@ const TypeInfo& In::classFor(const TypeInfo& declared) {
   return *t;
 }
 
+namespace {
+// The built-in types derived by restriction from the type a simple kind is
+// read as, its own first: a value of any of them is a value of that kind.
+bool builtinOf(Kind k, std::string_view local) {
+  static constexpr std::string_view strings[] = {"string", "normalizedString", "token", "language", "Name",
+                                                 "NCName", "NMTOKEN", "ID", "IDREF", "ENTITY"};
+  static constexpr std::string_view longs[] = {"long", "int", "short", "byte"};
+  static constexpr std::string_view decimals[] = {
+      "decimal", "integer", "nonPositiveInteger", "negativeInteger", "long", "int", "short", "byte",
+      "nonNegativeInteger", "unsignedLong", "unsignedInt", "unsignedShort", "unsignedByte", "positiveInteger"};
+  auto among = [&](const auto& names, std::size_t from = 0) {
+    return std::find(std::begin(names) + from, std::end(names), local) != std::end(names);
+  };
+  switch (k) {
+    case Kind::String: return among(strings);
+    case Kind::Long: return among(longs);
+    case Kind::Int: return among(longs, 1);
+    case Kind::Short: return among(longs, 2);
+    case Kind::Decimal: return among(decimals);
+    default: return local == xsdTypeName(k).substr(4);  // past "xsd:"
+  }
+}
+}  // namespace
+
+void In::simpleType(Kind k, const TypeInfo& t) {
+  const std::string_view type = trimmed(r.attribute(kXsi, "type"));
+  if (type.empty()) return;
+  const std::size_t colon = type.find(':');
+  const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : type.substr(0, colon);
+  const std::string_view local = colon == std::string_view::npos ? type : type.substr(colon + 1);
+  std::string_view ns;
+  if (!r.resolve(prefix, ns)) bad("xsi:type with an undeclared prefix", type);
+  if (k == Kind::Enumeration) {
+    const TypeTable& e = tableOf(t);
+    if (ns == e.ns && local == e.xmlName) return;
+  } else if ((ns == kXsd || ns == kEnc) && builtinOf(k, local)) {
+    return;
+  }
+  bad("xsi:type naming another type than the value's", type);
+}
+
 int In::enumOrdinal(const TypeInfo& e, std::string_view wire) {
   for (int i = 0; i < e.valueCount; ++i)
     if (wire == e.wireNames[i]) return i;
@@ -534,6 +596,7 @@ void In::value(Kind k, const TypeInfo& t, void* slot, std::string_view name, int
 }
 
 void In::valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name, int depth, const Nil& nil) {
+  const bool unqualified = std::exchange(unqualifiedItems, false);
   what = name;
   at = r.tagStart();
   // A variant holds its own nil, whatever the member says.
@@ -564,6 +627,7 @@ void In::valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name,
     return;
   }
   if (nil.flag) *nil.flag = false;
+  if (!r.attributes().empty() && k != Kind::Complex && k != Kind::Array && k != Kind::XmlDocument) simpleType(k, t);
   switch (k) {
     case Kind::Complex: {
       const TypeInfo& cls = classFor(t);
@@ -588,7 +652,7 @@ void In::valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name,
       return;
     }
     case Kind::XmlDocument: *static_cast<XmlDocumentRef*>(slot) = xmlDocument(depth); return;
-    case Kind::Array: array(t, slot, depth, name); return;
+    case Kind::Array: array(t, slot, depth, name, unqualified); return;
     case Kind::Enumeration: {
       const std::string_view s = text();
       const int i = enumOrdinal(t, s);
@@ -633,13 +697,22 @@ void In::item(const TypeInfo& arr, void* a, int depth, std::string_view name) {
   value(it.kind, it, slot, name, depth + 1);
 }
 
-void In::array(const TypeInfo& arr, void* a, int depth, std::string_view name) {
+void In::array(const TypeInfo& arr, void* a, int depth, std::string_view name, bool unqualifiedItems) {
   *arr.arrayNil(a) = false;
-  if (!encoded) {
-    while (r.nextStartElement()) item(arr, a, depth, name);
+  if (encoded) {
+    encodedArray(arr, a, depth, name);
     return;
   }
-  encodedArray(arr, a, depth, name);
+  // Items are the elements of the item name, in the array's namespace as
+  // the writer puts them; any other element is one the array does not
+  // declare, skipped as an object's are.
+  const TypeTable& an = tableOf(arr);
+  const std::string_view itemName = an.itemName.empty() ? tableOf(*arr.item).xmlName : an.itemName;
+  const std::string_view itemNs = unqualifiedItems ? std::string_view() : an.ns;
+  while (r.nextStartElement(true)) {
+    if (r.localName() == itemName && r.namespaceUri() == itemNs) item(arr, a, depth, name);
+    else r.skipElement();
+  }
 }
 
 // "[2]" or "[2,3]": the sizes or indices of a SOAP-encoded array, empty
@@ -708,7 +781,7 @@ void In::content(TRemotable& obj, int depth) {
   }
   std::fill_n(seenOf, count, false);
   std::size_t hint = 0;  // members usually arrive in wire order
-  while (r.nextStartElement()) {
+  while (r.nextStartElement(true)) {
     const std::string_view name = r.localName();
     const std::string_view ns = r.namespaceUri();
     const MemberSlot* s = nullptr;
@@ -771,6 +844,7 @@ void In::content(TRemotable& obj, int depth) {
       if (f.flag) *f.flag = true;
       continue;
     }
+    if (m.kind == Kind::Array) unqualifiedItems = m.options & opt::Unqualified;
     value(m.kind, *m.type, f.value, s->name, depth + 1,
           Nil{(m.options & opt::Nillable) != 0, f.nil, s->owner, s->name});
     // An empty element is no document, which only a nillable member may hold.

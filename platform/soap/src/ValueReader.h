@@ -117,6 +117,9 @@ struct In {
   // The class whose content was read last, and its table.
   const TypeInfo* lastType = nullptr;
   const TypeTable* lastTable = nullptr;
+  // Whether the next array read has its items unqualified (its member or
+  // parameter says so); taken by that read.
+  bool unqualifiedItems = false;
 
   // Small messages can make large values (an empty element, a whole object):
   // every value read is paid for here before it is made.
@@ -132,9 +135,12 @@ struct In {
 
   [[noreturn]] void bad(std::string_view why, std::string_view text) const;
 
+  // xsi:nil is an xsd:boolean: its blanks collapse before it is read.
   bool isNil() {
     const std::string_view v = r.attribute(kXsi, "nil");
-    return v == "true" || v == "1";
+    if (v.empty()) return false;
+    const std::string_view b = trimmed(v);
+    return b == "true" || b == "1";
   }
 
   // Past the end of a nil element, which must hold nothing.
@@ -145,9 +151,11 @@ struct In {
   template <class T> T integer(std::string_view s, const char* type);
 
   // XML Schema's double and float: (+|-)? (digits (. digits?)? | . digits)
-  // ((e|E) (+|-)? digits)?, INF, -INF or NaN, rounded to the nearest value
-  // of the type (zero below its smallest); beyond its largest is refused.
+  // ((e|E) (+|-)? digits)?, or a not-a-number or infinity (special), rounded
+  // to the nearest value of the type (zero below its smallest); beyond its
+  // largest is refused.
   template <class F> F floating(std::string_view given, const char* type);
+  template <class F> static bool special(std::string_view s, F& v);
 
   double real(std::string_view given);
   float single(std::string_view given);
@@ -169,10 +177,10 @@ struct In {
   // each simple type with its own range and lexical form.
   QVariant variant();
 
-  // The element the reader stands on, as a document: it takes along the
-  // inherited declarations that its element and attribute names use. (Not
-  // those only QName content would use: that content means what the outer
-  // element says, and the outer element changes once written again.)
+  // The element the reader stands on, as a document: it takes along every
+  // inherited declaration whose prefix it names, in element and attribute
+  // names and in QName content (text and attribute values) alike, so that
+  // it means the same wherever it is written again.
   XmlDocumentRef documentHere(int depth);
 
   // An XML-document member: the one element it holds is the document.
@@ -182,6 +190,11 @@ struct In {
   // that its xsi:type names (looked up by namespace and XML name), which must
   // derive from the declared one.
   const TypeInfo& classFor(const TypeInfo& declared);
+
+  // An xsi:type on a simple value (a number, text, boolean, date-time,
+  // decimal, base64Binary or enumeration) names its own type or, for the
+  // built-in ones, a type derived from it; any other is refused.
+  void simpleType(Kind k, const TypeInfo& t);
 
   static int enumOrdinal(const TypeInfo& e, std::string_view wire);
 
@@ -212,7 +225,7 @@ struct In {
   // Appends one item read from the current element.
   void item(const TypeInfo& arr, void* a, int depth, std::string_view name);
 
-  void array(const TypeInfo& arr, void* a, int depth, std::string_view name);
+  void array(const TypeInfo& arr, void* a, int depth, std::string_view name, bool unqualifiedItems);
 
   // "[2]" or "[2,3]": the sizes or indices of a SOAP-encoded array, empty
   // ones (unknown sizes) as npos.

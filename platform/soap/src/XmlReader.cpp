@@ -946,7 +946,7 @@ void Reader::root(const char* dtdError) {
   }
 }
 
-bool Reader::nextStartElement() {
+bool Reader::nextStartElement(bool refuseText) {
   // Tags straight after one another, as most messages have them: read here
   // as next() would, without its dispatch.
   if (token_ == Token::EndElement) {
@@ -965,10 +965,16 @@ bool Reader::nextStartElement() {
     }
   }
   for (;;) {
+    const std::size_t at = pos_;
     switch (next()) {
       case Token::StartElement: return true;
       case Token::EndElement: return false;
       case Token::EndDocument: return false;
+      case Token::Characters:
+        if (refuseText && text_.find_first_not_of(" \t\n\r") != std::string_view::npos)
+          throw SoapError("text '" + shortened(text_, 40) + "' between the elements of " +
+                          std::string(open_.back().qname) + " (" + where(at) + ")");
+        break;
       default: break;
     }
   }

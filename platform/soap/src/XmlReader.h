@@ -65,7 +65,10 @@ class Reader {
   std::string_view piTarget() const { return piTarget_; }
 
   // Element-level reading, as the serialiser walks a message.
-  bool nextStartElement();  // false at the end of the current element
+  // False at the end of the current element. With `refuseText`, text other
+  // than white space before the next element is refused: the element holds
+  // elements only.
+  bool nextStartElement(bool refuseText = false);
   void skipElement();       // from a start element past its end
   // The text of the current element, which may hold no element (comments and
   // processing instructions are skipped). Valid until the next call.

@@ -220,6 +220,12 @@ void Writer::endElement() {
 }
 
 void Writer::declare(std::string_view ns, std::string_view prefix) {
+  // A binding already in scope is not declared again.
+  for (std::size_t i = ns_.size(); i-- > 0;)
+    if (ns_[i].prefix == prefix) {
+      if (ns_[i].ns == ns) return;
+      break;
+    }
   bind(std::string(prefix), ns);
   if (inStart_) {
     writeDeclaration(ns_.back());

@@ -86,7 +86,7 @@ class Writer {
   void startElement(std::string_view ns, std::string_view local);
   void endElement();
   // A declaration with this prefix (empty: the default namespace); on the open
-  // start tag, else on the next one.
+  // start tag, else on the next one; none where the same binding is in scope.
   void declare(std::string_view ns, std::string_view prefix);
   // Ends the open start tag, so that declarations made now land on the next one.
   void closeStart();
