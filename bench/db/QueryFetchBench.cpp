@@ -129,8 +129,11 @@ std::vector<Timed> g_embeddedRaw, g_embeddedQuery;
 // Raw and Query take turns on the same file, after a first pair that warms
 // both (the file's pages in the cache, each road's code and allocations).
 void BM_EmbeddedInterleaved(benchmark::State& state) {
+  // Without the mutex, as the driver opens its own connection: Debian's
+  // SQLite is built thread-safe and would lock one in every call otherwise.
   sqlite3* raw = nullptr;
-  sqlite3_open_v2(QDir(g_folder).filePath("zovek_pec.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(QDir(g_folder).filePath("zovek_pec.db").toUtf8().constData(), &raw,
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   db::Database d;
   d.SetDatabaseName("Bench");
   d.SetDriverName("ORACLE");

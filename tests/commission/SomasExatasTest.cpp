@@ -106,4 +106,63 @@ INSTANTIATE_TEST_SUITE_P(
                            "0.005"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// Shares: a settlement's gross value split over an order's species lines
+// (kind 'T'), whose floats each carry the division's last bits. The exact
+// shares add up to the order's value, a tie at the cent, in every total.
+class SomasDeCotas : public FormDb {};
+
+TEST_F(SomasDeCotas, SharesOfOneOrderAddUpToItsValue) {
+  const struct Cota {
+    int machos, femeas;
+    double valorBruto;  // 2% of it ends in half a cent
+    const char* total;
+  } cotas[] = {
+      {3, 14, 16100.25, "322,01"},   {5, 8, 82700.25, "1.654,01"}, {7, 6, 43850.25, "877,01"},
+      {1, 12, 10550.25, "211,01"},   {9, 22, 73450.25, "1.469,01"}, {3, 14, 78950.25, "1.579,01"},
+  };
+  Parametros(1, 0, 0);
+  QStringList porPecuarista, porAssessor;
+  for (int k = 0; k < int(std::size(cotas)); ++k) {
+    const Cota& c = cotas[k];
+    const int assessor = 700 + k, pecuarista = 800 + k;
+    Tipo t;
+    t.id = 10 + k;
+    t.tipo = "T";
+    t.flag = 1;
+    Entidade(assessor, 30 + k, QStringLiteral("ASSESSOR %1").arg(k));
+    Assessor(assessor, t);
+    Entidade(pecuarista, 40 + k, QStringLiteral("PECUARISTA %1").arg(k));
+    for (const int classificacao : {101, 102}) {
+      Compra compra;
+      compra.ordem = 1 + k;
+      compra.assessor = assessor;
+      compra.proprietario = pecuarista;
+      compra.classificacao = classificacao;
+      compra.quantidade = classificacao == 101 ? c.machos : c.femeas;
+      compra.valorBruto = c.valorBruto;
+      Adiciona(compra);
+    }
+    const QString cabecas = QString::number(c.machos + c.femeas);
+    porPecuarista << "Total Pecuarista " + cabecas + " " + c.total;
+    porAssessor << QStringLiteral("%1 - ASSESSOR %2 ").arg(30 + k).arg(k) + cabecas + " " + c.total;
+  }
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, QDate(2026, 3, 1), QDate(2026, 3, 31));
+  Digita(f->edEmpresa, "1");
+  const auto imprime = [&](bool sintetico) {
+    (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
+    QTest::mouseClick(f->B_Imprime, Qt::LeftButton);
+    QStringList linhas;
+    for (const QString& l : pdf::Text(pdf(), {"-layout"}).split('\n')) linhas << l.simplified();
+    return linhas;
+  };
+  const QStringList analitico = imprime(false);
+  QStringList totais;
+  for (const QString& l : analitico)
+    if (l.startsWith("Total Pecuarista")) totais << l;
+  EXPECT_EQ(totais, porPecuarista);
+  const QStringList sintetico = imprime(true);
+  for (const QString& linha : porAssessor) EXPECT_TRUE(sintetico.contains(linha)) << linha.toStdString();
+}
+
 }  // namespace

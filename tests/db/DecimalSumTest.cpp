@@ -59,7 +59,7 @@ TEST(DecimalSum, AddsTheDecimalFormsExactly) {
       {"2,000 rows of 0.0000025", {F(0.0000025, 2000)}, "0.005", "0.01"},
       {"0.1 and 0.2", {F(0.1), F(0.2)}, "0.3", "0.30"},
       {"a negative tie rounds away from zero", {F(-1.005)}, "-1.005", "1.01", true},
-      {"a float of 17 digits at its 15-digit form", {F(2.6749999999999994)}, "2.675", "2.68"},
+      {"a float of 17 digits, read at 15 where it rounds", {F(2.6749999999999994)}, "2.6749999999999994", "2.68"},
       {"below half a cent", {F(0.004999)}, "0.004999", "0.00"},
       {"whole numbers", {I(1), I(-3), I(1000)}, "998", "998.00"},
       {"beyond 64 bits", {I(std::numeric_limits<std::int64_t>::max()), I(1)}, "9223372036854775808",
@@ -89,6 +89,55 @@ TEST(DecimalSum, AddsTheDecimalFormsExactly) {
   // The tiny float is kept whole: 1 and 299 zeros and a 1.
   const std::string tiny = Sum({F(1e-300), I(1)}).Text();
   EXPECT_EQ(tiny, "1." + std::string(299, '0') + "1");
+}
+
+// A float of more than 15 digits was worked out in binary: its total is good
+// to 15 digits, at the place of that float or of the total, whichever is
+// higher. Floats of 15 digits or fewer, whole numbers and numerals stay exact.
+TEST(DecimalSum, FloatsOfMoreThanFifteenDigitsHoldFifteenInTheirTotal) {
+  struct Case {
+    const char* what;
+    std::vector<Term> terms;
+    const char* text;  // the exact sum of the shortest forms
+    const char* rounded;
+    bool negative = false;
+  } cases[] = {
+      // Shares of one order's value split over its species lines: 1579.005,
+      // 2289.285, 3785.665, 2714.515 and 231.475 in exact arithmetic.
+      {"two shares just above the tie", {F(1393.239705882353), F(185.76529411764707)}, "1579.00500000000007",
+       "1579.01"},
+      {"two shares just below the tie", {F(1350.0911538461537), F(939.193846153846)}, "2289.2849999999997", "2289.29"},
+      {"two shares on the tie", {F(2827.2687974683545), F(958.3962025316455)}, "3785.665", "3785.67"},
+      {"two shares of sixteen digits", {F(1402.4994166666665), F(1312.015583333333)}, "2714.5149999999995",
+       "2714.52"},
+      {"a product beside amounts of six decimals", {F(51.784208), F(123.082448), F(56.608343999999995)},
+       "231.474999999999995", "231.48"},
+      {"negative shares", {F(-1350.0911538461537), F(-939.193846153846)}, "-2289.2849999999997", "2289.29", true},
+      // 1234567890123.4567 reads back as the float of 1234567890123.4568.
+      {"amounts of 17 digits whose 15 reach the cents", {F(1234567890123.4567, 5)}, "6172839450617.284",
+       "6172839450617.28"},
+      {"a total past 15 digits keeps its cents", {F(1234567890123456.7)}, "1234567890123456.8",
+       "1234567890123456.80"},
+      {"cancelling: 15 digits at the larger float", {F(1000000.0049999999), Minus(I(1000000))}, "0.0049999999",
+       "0.01"},
+      {"below the tie by more than 15 digits tell", {F(1579.0049999), F(0.0000000001)}, "1579.0049999001", "1579.00"},
+      // Numerals and floats of 15 digits stand for what they say.
+      {"a numeral just below a tie", {N("2.504999999999999999")}, "2.504999999999999999", "2.50"},
+      {"and a float of one digit beside it", {N("2.504999999999999999"), F(0.5)}, "3.004999999999999999", "3.00"},
+      {"fifteen-digit floats just below a tie", {F(185.765294117647), F(1393.23970588235)}, "1579.004999999997",
+       "1579.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const db::DecimalSum s = Sum(c.terms);
+    EXPECT_EQ(s.Text(), c.text);
+    EXPECT_EQ(s.Rounded(2), c.rounded);
+    EXPECT_EQ(s.IsNegative(), c.negative);
+    // Summed in two parts and joined, the same.
+    db::DecimalSum first = Sum({c.terms.front()}), rest = Sum({c.terms.begin() + 1, c.terms.end()});
+    rest.Add(first);
+    EXPECT_EQ(rest.Rounded(2), c.rounded);
+  }
 }
 
 TEST(DecimalSum, RefusesWhatIsNoNumeral) {

@@ -129,6 +129,24 @@ std::string PlainDecimal(std::string digits, int scale) {
   return digits;
 }
 
+// The magnitude `digits` * 10^-scale at `decimals` places, half away from
+// zero: its digits, the point left out.
+std::string RoundedDigits(std::string digits, int scale, int decimals) {
+  if (int(digits.size()) <= scale) digits.insert(0, size_t(scale - int(digits.size()) + 1), '0');
+  if (decimals >= scale) return digits.append(size_t(decimals - scale), '0');
+  const size_t cut = digits.size() - size_t(scale - decimals);
+  const bool up = digits[cut] >= '5';
+  digits.resize(cut);
+  if (digits.empty()) digits = "0";
+  if (up) {
+    size_t k = digits.size();
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) digits.insert(0, 1, '1');
+    else ++digits[k - 1];
+  }
+  return digits;
+}
+
 double Parse(const std::string& text) {
   double d = 0;
   std::from_chars(text.data(), text.data() + text.size(), d);
@@ -146,32 +164,32 @@ void DecimalSum::AddFloat(double value, bool subtract) {
   if (value == 0) return;
   const bool negative = (value < 0) != subtract;
   const double a = std::fabs(value);
-  // A value of up to 15 digits that scales to a whole number in binary is
-  // that number at that scale: the product's rounding is far below half a
-  // unit of the 15th digit.
+  // The usual amount, a whole number of units of a place not finer than the
+  // 15th digit, is that number at that scale: the product's rounding is far
+  // below half a unit of it, so no shorter decimal reads as the same float.
   for (int k = 0; k < 16; ++k) {
     const double x = a * kPow10[k];
     if (x >= 1e15) break;
-    if (x == std::floor(x)) {
+    if (x == std::floor(x) && x / kPow10[k] == a) {
       AddScaled(negative, U128(std::uint64_t(x)), -k);
       return;
     }
   }
+  // Any other at its shortest decimal form that reads back as the same float.
   char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
-  // d.dddddddddddddde[+-]XX
+  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+  // d[.ddd]e[+-]XX
   const char* e = std::find(buf, r.ptr, 'e');
   int exponent = 0;
   std::from_chars(e + 2, r.ptr, exponent);
   if (e[1] == '-') exponent = -exponent;
   std::uint64_t digits = std::uint64_t(buf[0] - '0');
-  for (const char* p = buf + 2; p < e; ++p) digits = digits * 10 + std::uint64_t(*p - '0');
-  exponent -= 14;
-  while (digits % 10 == 0) {
-    digits /= 10;
-    ++exponent;
-  }
-  AddScaled(negative, digits, exponent);
+  int count = 1;
+  for (const char* p = buf + 2; p < e; ++p, ++count) digits = digits * 10 + std::uint64_t(*p - '0');
+  // Digits past the 15th are the last bits of a float worked out in binary:
+  // the total holds 15 digits at the float's own place (Rounded).
+  if (count > kFloatDigits) floatPlace_ = std::max(floatPlace_, exponent);
+  AddScaled(negative, digits, exponent - (count - 1));
 }
 
 void DecimalSum::AddInteger(std::int64_t value, bool subtract) {
@@ -237,6 +255,7 @@ bool DecimalSum::AddNumeral(std::string_view s) {
 }
 
 void DecimalSum::Add(const DecimalSum& other) {
+  floatPlace_ = std::max(floatPlace_, other.floatPlace_);
   if (other.special_) return AddFloat(other.specialValue_, false);
   if (other.big_) return AddScaledBig(other.negative_, other.limbs_, -other.scale_);
   if (other.units_ == 0) return;
@@ -316,23 +335,20 @@ std::string DecimalSum::Text() const {
 
 std::string DecimalSum::Rounded(int decimals) const {
   if (special_) return Text();
-  std::string digits = MagnitudeDigits();
   decimals = std::max(decimals, 0);
-  if (int(digits.size()) <= scale_) digits.insert(0, size_t(scale_ - int(digits.size()) + 1), '0');
-  if (decimals >= scale_) {
-    digits.append(size_t(decimals - scale_), '0');
-  } else {
-    const size_t cut = digits.size() - size_t(scale_ - decimals);
-    const bool up = digits[cut] >= '5';
-    digits.resize(cut);
-    if (digits.empty()) digits = "0";
-    if (up) {
-      size_t k = digits.size();
-      while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-      if (k == 0) digits.insert(0, 1, '1');
-      else ++digits[k - 1];
+  std::string digits = MagnitudeDigits();
+  int scale = scale_;
+  if (floatPlace_ != kNoFloatPlace && digits != "0") {
+    // A float worked out in binary is good to 15 digits: so is the total, at
+    // the place of that float or of the total itself, whichever is higher.
+    const int place = std::max(floatPlace_, int(digits.size()) - 1 - scale);
+    const int keep = kFloatDigits - 1 - place;  // decimals of 15 digits there
+    if (keep > decimals && keep < scale) {
+      digits = RoundedDigits(std::move(digits), scale, keep);
+      scale = keep;
     }
   }
+  digits = RoundedDigits(std::move(digits), scale, decimals);
   if (int(digits.size()) <= decimals) digits.insert(0, size_t(decimals - int(digits.size()) + 1), '0');
   if (decimals > 0) digits.insert(digits.size() - size_t(decimals), 1, '.');
   return digits;

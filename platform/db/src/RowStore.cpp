@@ -3,6 +3,8 @@
 
 #include "platform/db/src/RowStore.h"
 
+#include "db/DecimalSum.h"
+
 #include "platform/db/src/RowStorePieces.h"
 
 #include <algorithm>
@@ -185,6 +187,10 @@ QVariant RowStore::AsVariant(const Value& v, FieldType type) {
     case FieldType::Integer:
       return k == Kind::Float ? QVariant(v.f) : QVariant(AsInt(v));
     case FieldType::Float:
+      // A number no double holds (a NUMERIC of many digits) stays the
+      // server's numeral, for whoever adds or rounds it from its digits.
+      if (k == Kind::Text && DecimalSum().AddNumeral(std::string_view(v.p, v.length)))
+        return QVariant(QString::fromLatin1(v.p, qsizetype(v.length)));
       return QVariant(AsFloat(v));
     case FieldType::DateTime: {
       if (k != Kind::Text) return QVariant(AsFloat(v));

@@ -3,6 +3,7 @@
 
 #include "platform/db/src/RowStorePieces.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -14,18 +15,20 @@ namespace db::pieces {
 
 namespace {
 
-// Freed 2 MB pieces wait here for the next result, up to 64 MB: fresh pages
-// cost more than anything done with a row (a page fault, and on a virtual
-// machine the host's as well), and a report runs its statements again.
+// Freed 2 MB pieces wait here for the next result: fresh pages cost more
+// than anything done with a row (a page fault and the clearing of 2 MB, and
+// on a virtual machine the host's as well), and a report runs its
+// statements again. As many are kept as were ever in use at once (64 MB at
+// least), so a result as large as the largest so far maps no new page.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr size_t kKeptPieces = 0;  // the sanitizer sees every piece freed and every late use of one
+constexpr bool kKeepPieces = false;  // the sanitizer sees every piece freed and every late use of one
 #else
-constexpr size_t kKeptPieces = 32;
+constexpr bool kKeepPieces = true;
 #endif
+constexpr size_t kKeptAtLeast = 32;
 
 class Pieces {
  public:
-  static constexpr size_t kKept = kKeptPieces;
   constexpr Pieces() = default;
   // Runs after every store made once the library was loaded is gone, or at
   // its unload; a store that outlives it frees its pieces itself.
@@ -35,16 +38,20 @@ class Pieces {
     kept_.clear();
     gone_ = true;
   }
+  // A kept piece, or null; either way one more is in use.
   void* Take() {
     std::lock_guard g(lock_);
+    peak_ = std::max(peak_, ++inUse_);
     if (gone_ || kept_.empty()) return nullptr;
     void* p = kept_.back();
     kept_.pop_back();
     return p;
   }
+  // False when p is to go back to the system.
   bool Give(void* p) {
     std::lock_guard g(lock_);
-    if (gone_ || kept_.size() >= kKept) return false;
+    if (inUse_) --inUse_;
+    if (!kKeepPieces || gone_ || kept_.size() >= std::max(peak_, kKeptAtLeast)) return false;
     kept_.push_back(p);
     return true;
   }
@@ -52,6 +59,7 @@ class Pieces {
  private:
   std::mutex lock_;
   std::vector<void*> kept_;
+  size_t inUse_ = 0, peak_ = 0;
   bool gone_ = false;
 };
 

@@ -331,6 +331,13 @@ QString FormatValue(const QString& format, const QVariant& value) {
       if (dt.time() != QTime(0, 0)) fmt += " hh:nn:ss";
       return FormatDateTime(fmt, dt);
     }
+    case QMetaType::QString: {
+      // A number the database gave as its numeral (beyond a double) rounds
+      // from its digits, as its sums do.
+      db::DecimalSum numeral;
+      if (!format.isEmpty() && numeral.AddNumeral(value.toString().toStdString())) return FormatSum(format, numeral);
+      return value.toString();
+    }
     default:
       return value.toString();
   }

@@ -1,9 +1,14 @@
 #pragma once
 // The exact decimal sum of numbers as the database holds them: a float at its
-// decimal form of 15 significant digits (the form the display reads), a
-// numeral at its text. Added in binary, a thousand values of three decimals
-// leave their decimal sum by more than the 15-digit form can hide (435116.415
-// becomes 435116.4149999994 and prints .41); added here they print .42.
+// shortest decimal form that reads back as the same float (up to 17
+// significant digits), a numeral at its text. Added in binary, a thousand
+// values of three decimals leave their decimal sum by more than the 15-digit
+// form can hide (435116.415 becomes 435116.4149999994 and prints .41); added
+// here they print .42. A float of more than 15 digits was worked out in
+// binary (a share of a division, a product): its last digits are the
+// arithmetic's, so a total that holds one rounds from its own form of 15
+// significant digits, as the display reads a float (two shares
+// 1393.239705882353 + 185.76529411764707 of 1579.005 print 1579.01).
 // The report's totals, the embedded server's SUM and AVG and the spreadsheet's
 // totals add this way, so that every road prints the same figures.
 //
@@ -24,8 +29,7 @@ namespace db {
 
 class DB_API DecimalSum {
  public:
-  // At its decimal form of 15 significant digits; an infinity or NaN makes
-  // the sum that float.
+  // At its shortest decimal form; an infinity or NaN makes the sum that float.
   void AddFloat(double value) { AddFloat(value, false); }
   void SubtractFloat(double value) { AddFloat(value, true); }
   void AddInteger(std::int64_t value) { AddInteger(value, false); }
@@ -43,7 +47,10 @@ class DB_API DecimalSum {
   // "nan" when not finite.
   std::string Text() const;
   // The magnitude at `decimals` places, rounded half away from zero
-  // ("435116.42", "0.01"); IsNegative gives the sign.
+  // ("435116.42", "0.01"); IsNegative gives the sign. With a float of more
+  // than 15 digits in it, from the sum's form of 15 significant digits at the
+  // place of the larger of the sum and that float, where that lies past
+  // `decimals`.
   std::string Rounded(int decimals) const;
   double ToDouble() const;  // the nearest float
   // The nearest float to the sum over divisor (a mean); divisor > 0.
@@ -73,6 +80,11 @@ class DB_API DecimalSum {
   bool big_ = false;
   bool negative_ = false;
   Limbs limbs_;
+  // The place (power of ten of the leading digit) of the largest float of
+  // more than 15 digits added, or kNoFloatPlace.
+  static constexpr int kNoFloatPlace = -100000;
+  static constexpr int kFloatDigits = 15;
+  int floatPlace_ = kNoFloatPlace;
   // An infinity or NaN was added: the sum is this float.
   bool special_ = false;
   double specialValue_ = 0;
