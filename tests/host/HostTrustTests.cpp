@@ -572,4 +572,48 @@ TEST_F(HostTrust, AFolderOrLinkOfAnotherUserOnTheWayIsRefused) {
   EXPECT_TRUE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// What a run cannot do as asked is said as what it is: a user the server
+// does not know, an empty server folder name, a name whose bytes are no
+// UTF-8 (written under another name otherwise).
+TEST_F(HostTrust, WrongNamesAreSaidAsWhatTheyAre) {
+  const QString demoDir = scratch.filePath("demo-made");
+  const Outcome unknown = Host(QStringList{"--database", Demo()} + Report(scratch.filePath("u.pdf")),
+                               {"ZOVEK_USER_NAME=NINGUEM"});
+  ASSERT_TRUE(unknown.finished);
+  EXPECT_EQ(unknown.exit, 1) << unknown.output.toStdString();
+  EXPECT_TRUE(unknown.output.contains("The user NINGUEM (the USER NAME setting) is unknown to the server in " + Demo()))
+      << unknown.output.toStdString();
+  EXPECT_FALSE(unknown.output.contains("production lines")) << unknown.output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(scratch.filePath("u.pdf")));
+
+  for (const char* option : {"--database", "--plugin"}) {
+    const Outcome empty = Host({"--headless", option, ""}, {"ZOVEK_DEMO_DIR=" + demoDir});
+    ASSERT_TRUE(empty.finished);
+    EXPECT_EQ(empty.exit, 2) << empty.output.toStdString();
+    EXPECT_TRUE(empty.output.contains(QLatin1String(option) + " needs a")) << empty.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(demoDir));
+  }
+
+  // The bytes go to the host as they are, through a shell.
+  const QString bytes = scratch.filePath("bytes");
+  ASSERT_EQ(::mkdir(Enc(bytes).constData(), 0700), 0);
+  QProcess sh;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert("QT_QPA_PLATFORM", "offscreen");
+  e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
+  e.insert("BYTES", bytes);
+  sh.setProcessEnvironment(e);
+  sh.setProcessChannelMode(QProcess::MergedChannels);
+  QStringList args = QStringList{"--database", Demo()} + Report("X");
+  args.removeLast();
+  sh.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" \"$(printf '%s/\\377\\376.pdf' \"$BYTES\")\"",
+                                  QStringLiteral(HOST_BINARY)} + args);
+  ASSERT_TRUE(sh.waitForStarted());
+  ASSERT_TRUE(sh.waitForFinished(120000));
+  const QString said = QString::fromLocal8Bit(sh.readAll());
+  EXPECT_EQ(sh.exitCode(), 2) << said.toStdString();
+  EXPECT_TRUE(said.contains("is not UTF-8 text")) << said.toStdString();
+  EXPECT_TRUE(QDir(bytes).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+}
+
 }  // namespace host_trust
