@@ -130,12 +130,16 @@ class Reader {
     }
     ::close(pipe_[1]);
   }
+  ~Reader() {
+    if (pid_ > 0) Stop();  // a failed assertion left it running
+  }
   long Stop() {
     ::kill(pid_, SIGTERM);
     long read = -1;
     if (::read(pipe_[0], &read, sizeof read) != ssize_t(sizeof read)) read = -1;
     ::waitpid(pid_, nullptr, 0);
     ::close(pipe_[0]);
+    pid_ = -1;
     return read;
   }
 

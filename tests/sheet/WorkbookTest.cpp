@@ -302,6 +302,16 @@ TEST(Workbook, ATemporaryFolderAnotherUserMayWriteIsNeverUsed) {
       ::closedir(d);
     }
   }
+  struct Stop {
+    pid_t pid;
+    void Now() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      pid = -1;
+    }
+    ~Stop() { Now(); }  // also when an assertion ends the test early
+  } stop{swapper};
   const QByteArray saved = qgetenv("TMPDIR");
   qputenv("TMPDIR", QFile::encodeName(tmp));
   const QString out = dir.filePath("out");
@@ -321,8 +331,7 @@ TEST(Workbook, ATemporaryFolderAnotherUserMayWriteIsNeverUsed) {
   if (saved.isNull()) qunsetenv("TMPDIR");
   for (int run = 0; run < 10; ++run)
     EXPECT_EQ(xlsx::SheetNames(QDir(out).filePath(QStringLiteral("w%1.xlsx").arg(run))), QStringList{"Sheet1"}) << run;
-  ::kill(swapper, SIGKILL);
-  ::waitpid(swapper, nullptr, 0);
+  stop.Now();
   QFile f(victim);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "root's own");
