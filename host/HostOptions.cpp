@@ -87,6 +87,10 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& args, QString& me
     }
     const std::optional<QString> v = next();
     if (!v) return fail(QStringLiteral("%1 needs a value").arg(a));
+    // An empty name is a mistake, not a wish for the default.
+    if ((a == QLatin1String("--database") || a == QLatin1String("--plugin")) && v->isEmpty())
+      return fail(QStringLiteral("%1 needs a %2, not an empty name")
+                      .arg(a, a == QLatin1String("--database") ? QStringLiteral("folder") : QStringLiteral("file")));
     if (a == QLatin1String("--database")) {
       o.databaseFolder = *v;
     } else if (a == QLatin1String("--plugin")) {

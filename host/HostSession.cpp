@@ -122,6 +122,19 @@ void HostSession::Connect(const QString& folder) {
   database_.Params() = QStringList{QStringLiteral("SERVER NAME=") + folder_, QStringLiteral("USER NAME=") + user,
                                    QStringLiteral("PASSWORD=") + db::Setting(QStringLiteral("PASSWORD"))};
   database_.Open();
+  // A user the server does not know sees no company and no line: said as
+  // what it is, not as an empty list further on.
+  db::Query known;
+  known.SetDatabaseName(QStringLiteral("HostDatabase"));
+  known.SetSQLText(QStringLiteral("select count(*) from zovek.usuario where upper(usuario) = upper(:usuario)"));
+  known.ParamByName(QStringLiteral("usuario")).SetAsString(user);
+  known.Open();
+  if (known.Fields(0).AsFloat() == 0) {
+    database_.Close();
+    throw std::runtime_error(QStringLiteral("The user %1 (the USER NAME setting) is unknown to the server in %2")
+                                 .arg(user, folder_)
+                                 .toStdString());
+  }
 }
 
 int HostSession::WriteSessionParameters(int language) {

@@ -5,9 +5,12 @@
 
 #include "host/HostMessages.h"
 
+#include "file/PathWalk.h"
+
 #include <QFileInfo>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <stdexcept>
 
@@ -35,9 +38,21 @@ void PluginLibrary::Load(const QString& path) {
   if (handle_) throw std::runtime_error("the plug-in is loaded already");
   if (!QFileInfo(path).isFile())
     throw HostError({QStringLiteral("plugin-missing"), {path}});
+  // Code that runs as this user: the settings files' rule, for the file and
+  // every folder and link on the way, which then no other user can change
+  // between the check and the load.
+  const file::PathWalk walk(QFileInfo(path).absoluteFilePath(), file::PathWalk::Rule::Read);
+  auto refuse = [&](const QString& why) {
+    return std::runtime_error(QStringLiteral("The plug-in %1 is not loaded: it %2").arg(path, why).toStdString());
+  };
+  if (!walk.Ok()) throw refuse(walk.Reason());
+  if (!walk.Exists() || !S_ISREG(walk.Entry().st_mode)) throw HostError({QStringLiteral("plugin-missing"), {path}});
+  if (const QString why = file::PathWalk::FileReason(walk.Entry()); !why.isEmpty())
+    throw refuse(why + (walk.Entry().st_mode & 022 ? QStringLiteral("; make it its owner's alone: chmod go-w %1").arg(path)
+                                                    : QString()));
   // The file checked is the file loaded: a bare name would go through the
   // library search path instead.
-  void* h = dlopen(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), RTLD_NOW | RTLD_LOCAL);
+  void* h = dlopen(QFile::encodeName(walk.Path()).constData(), RTLD_NOW | RTLD_LOCAL);
   if (!h) throw std::runtime_error(QStringLiteral("Cannot load the plug-in %1: %2").arg(path, QString::fromLocal8Bit(dlerror())).toStdString());
   auto sym = [&](const char* name) {
     void* p = dlsym(h, name);

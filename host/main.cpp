@@ -8,6 +8,7 @@
 #include "file/TemporaryFiles.h"
 
 #include <QApplication>
+#include <QStringDecoder>
 
 #include <pthread.h>
 #include <signal.h>
@@ -44,7 +45,17 @@ void RemoveTemporaryFilesOnSignals() {
 
 int main(int argc, char** argv) {
   QStringList args;
-  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    // Names are taken as UTF-8 text: bytes that are none would become
+    // another name (U+FFFD) and the report would go elsewhere.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString arg = utf8.decode(QByteArrayView(argv[i]));
+    if (utf8.hasError()) {
+      std::fprintf(stderr, "argument %d is not UTF-8 text (a name must be written in UTF-8)\n%s", i, qPrintable(HostUsage()));
+      return 2;
+    }
+    args << arg;
+  }
   QString message;
   const std::optional<HostOptions> parsed = ParseHostOptions(args, message);
   if (!parsed) {

@@ -26,6 +26,7 @@ class SettingsTest : public ::testing::Test {
     QFile f(dir.filePath("zovek.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[connection]\nSERVER NAME=/srv/zovek\nUSER_NAME=ops\nROLE_PASSWORD=from-file\n");
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);  // it holds a password
     f.close();
     qputenv("ZOVEK_CONFIG", dir.filePath("zovek.ini").toUtf8());
     qunsetenv("ZOVEK_SERVER_NAME");
@@ -68,6 +69,7 @@ TEST_F(SettingsTest, ValuesReadAsWrittenAfterTheFirstEquals) {
           "USER NAME=\"quoted, kept\"\n"
           "[other]\n"
           "DEFAULT COMPANY=a=b;c # not a comment\n");
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);  // it holds a password
   f.close();
   qputenv("ZOVEK_CONFIG", f.fileName().toUtf8());
   const struct {
@@ -166,3 +168,73 @@ TEST_F(SettingsTest, MissingFileMeansNotFound) {
 }
 
 }  // namespace
+
+namespace {
+
+QString LookupError(const QString& path, const char* key = "SERVER NAME") {
+  qputenv("ZOVEK_CONFIG", QFile::encodeName(path));
+  try {
+    db::Setting(QLatin1String(key));
+    return {};
+  } catch (const db::Error& e) {
+    return e.Message();
+  }
+}
+
+}  // namespace
+
+// A file that holds a password and that group or others may read is refused,
+// as ssh refuses such a private key, naming the mode and the mend; every
+// spelling of either password counts, and a file without one may be read by
+// others.
+TEST_F(SettingsTest, AFileWithAPasswordOthersMayReadIsRefused) {
+  const struct {
+    const char* line;
+    mode_t mode;
+    bool refused;
+  } cases[] = {
+      {"PASSWORD=x", 0644, true},        {"PASSWORD=x", 0640, true},       {"password = x", 0604, true},
+      {"ROLE_PASSWORD=x", 0644, true},   {"ZOVEK_PASSWORD=x", 0640, true}, {"role password=x", 0444, true},
+      {"PASSWORD=x", 0600, false},       {"PASSWORD=x", 0400, false},      {"SERVER NAME=/srv", 0644, false},
+      {"PASSWORDS=x", 0644, false},      {"; PASSWORD=x", 0644, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.line)).arg(c.mode, 4, 8, QLatin1Char('0')).toStdString());
+    const QString path = dir.filePath(QStringLiteral("p%1.ini").arg(++n));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(c.line) + "\nUSER NAME=ops\n");
+    f.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+    const QString error = LookupError(path, "USER NAME");
+    if (c.refused)
+      EXPECT_EQ(error, QStringLiteral("The settings file '%1' holds a password and may be read by other users (mode %2): "
+                                      "not read; make it its owner's alone: chmod 600 %1")
+                           .arg(path)
+                           .arg(c.mode, 4, 8, QLatin1Char('0')));
+    else
+      EXPECT_EQ(error, QString());
+  }
+}
+
+// The kernel's own files are no settings files, also through a link.
+TEST_F(SettingsTest, FilesOfProcAndSysAreRefused) {
+  const QString link = dir.filePath("environ.ini");
+  ASSERT_TRUE(QFile::link("/proc/self/environ", link));
+  const struct {
+    QString path;
+    const char* under;
+  } cases[] = {
+      {"/proc/self/environ", "/proc"},
+      {"/proc/self/status", "/proc"},
+      {"/proc/1/cmdline", "/proc"},
+      {"/sys/power/state", "/sys"},
+      {link, "/proc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(LookupError(c.path),
+              QStringLiteral("The settings file '%1' is a file under %2: not read").arg(c.path, QLatin1String(c.under)));
+  }
+}

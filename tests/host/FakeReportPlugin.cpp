@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "base/FormDrive.h"
+#include "report/AtomicFile.h"
 #include "ui/Application.h"
 
 namespace names = base::form_drive;
@@ -65,9 +66,16 @@ class Preview : public QDialog {
       return false;
     }
     {
-      QPdfWriter pdf(path);
-      QPainter p(&pdf);
-      p.drawText(100, 100, text_);
+      // As the real preview writes: through the device that finds the
+      // host's temporary file by the name it was handed.
+      report::AtomicFile file(path);
+      if (!file.open(QIODevice::WriteOnly)) return false;
+      {
+        QPdfWriter pdf(&file);
+        QPainter p(&pdf);
+        p.drawText(100, 100, text_);
+      }
+      if (!file.Commit()) return false;
     }
     QFile values(QFileInfo(path).dir().filePath("values.txt"));
     if (!values.open(QIODevice::WriteOnly)) return false;

@@ -108,6 +108,20 @@ QStringList Hidden(const QString& folder) {
   return hidden;
 }
 
+// Whether the process pid holds a file it writes in folder: a hidden one
+// there, or an unnamed one ("FOLDER/#INODE (deleted)" to /proc).
+bool WritesInto(qint64 pid, const QString& folder) {
+  if (!Hidden(folder).isEmpty()) return true;
+  const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+  for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    char buffer[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(fds + '/' + fd).constData(), buffer, sizeof buffer);
+    const QString to = n > 0 ? QFile::decodeName(QByteArray(buffer, int(n))) : QString();
+    if (to.startsWith(folder + "/#") || to.startsWith(folder + "/.")) return true;
+  }
+  return false;
+}
+
 // A full disk of 20 KiB: a tmpfs the test mounts (as root); where none can be
 // mounted, the host's writes fail through a file-size limit of the same size.
 TEST_F(HostRun, WrongInputsEndAtOnceWithAMessageAndWriteNothing) {
@@ -446,18 +460,56 @@ TEST_F(HostRun, ASignalLeavesTheOldFileAndNoTemporaryFile) {
     p.setProcessEnvironment(e);
     p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
     ASSERT_TRUE(p.waitForStarted());
-    // Signalled as soon as the temporary file is there.
+    // Signalled as soon as the temporary file is there, named or not.
     QElapsedTimer t;
     t.start();
     bool seen = false;
     while (!seen && p.state() == QProcess::Running && t.elapsed() < 60000) {
-      seen = !Hidden(folder).isEmpty();
+      seen = WritesInto(p.processId(), folder);
       if (!seen) QThread::usleep(500);
     }
     ASSERT_TRUE(seen) << "no temporary file appeared";
     ASSERT_EQ(::kill(pid_t(p.processId()), sig), 0);
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
+  }
+}
+
+// Even SIGKILL, which no handler sees, leaves no temporary file: it has no
+// name while the report is written.
+TEST_F(HostRun, AKilledRunLeavesNothingBehind) {
+  const QString folder = scratch.filePath("killed");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString pdf = QDir(folder).filePath("r.pdf");
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    {
+      QFile f(pdf);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write("old");
+    }
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
+    e.remove("ZOVEK_DEFAULT_COMPANY");
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
+    ASSERT_TRUE(p.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    bool seen = false;
+    while (!seen && p.state() == QProcess::Running && t.elapsed() < 60000) {
+      seen = WritesInto(p.processId(), folder);
+      if (!seen) QThread::usleep(500);
+    }
+    ASSERT_TRUE(seen) << "no temporary file appeared";
+    ASSERT_EQ(::kill(pid_t(p.processId()), SIGKILL), 0);
+    ASSERT_TRUE(p.waitForFinished(60000));
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");

@@ -45,7 +45,9 @@ TEST(HostOptions, RefusesBadInputWithAMessage) {
                                      {"--layout", "ANALITICO", "--saida", "a.pdf"},
                                      {"--layout", "Sintético", "--saida", "a.pdf"},
                                      {"--empresa", "1"},  // a report without --saida
-                                     {"--saida", ""}};
+                                     {"--saida", ""},
+                                     {"--database", ""},
+                                     {"--plugin=", "--headless"}};
   for (const QStringList& args : bad) {
     QString message;
     EXPECT_FALSE(ParseHostOptions(args, message)) << args.join(' ').toStdString();

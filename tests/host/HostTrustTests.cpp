@@ -194,7 +194,10 @@ TEST_F(HostTrust, AWindowNobodyCanAnswerIsSaidOnceAndEndsTheRun) {
 // Root saves into a folder of nobody's, who keeps putting a link to a file of
 // root's in place of the temporary file. The owner and mode go to root's
 // report only, never through a name: root's file stays root's and as it
-// was, the old report stays, and the run fails naming the swapped file.
+// was. The temporary file has no name while it is written (only for the
+// instant between its link and its rename), so a run either puts the whole
+// report in place, nobody's owner and mode kept, or, when nobody hit that
+// instant, fails naming the swapped file and leaves the old report.
 TEST_F(HostTrust, ATemporaryFileSwappedForALinkGetsNothing) {
   ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);  // nobody reaches its folder
   const QString folder = scratch.filePath("nobodys");
@@ -203,7 +206,6 @@ TEST_F(HostTrust, ATemporaryFileSwappedForALinkGetsNothing) {
   const QString secret = scratch.filePath("secret");
   Write(secret, "root's own", 0600);
   const QString target = QDir(folder).filePath("report.pdf");
-  Write(target, "nobody's old report", 0644, kNobody);
   const QString swapped = scratch.filePath("swapped");
   ASSERT_EQ(::mkdir(Enc(swapped).constData(), 0700), 0);
   ASSERT_EQ(::chown(Enc(swapped).constData(), kNobody, kNobody), 0);
@@ -217,25 +219,33 @@ TEST_F(HostTrust, ATemporaryFileSwappedForALinkGetsNothing) {
                                                  ": > '%3/done'; fi; done; done")
                                       .arg(folder, secret, swapped)});
   ASSERT_TRUE(swapper.waitForStarted());
-  const Outcome r = Host(QStringList{"--database", Demo()} + Report(target));
+  for (int run = 0; run < 4; ++run) {
+    SCOPED_TRACE(run);
+    Write(target, "nobody's old report", 0644, kNobody);
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(target));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(Enc(secret).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(Content(secret), "root's own");
+    ASSERT_EQ(::lstat(Enc(target).constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_uid, kNobody);
+    if (r.exit == 0) {
+      EXPECT_TRUE(r.output.contains("Saved the report")) << r.output.toStdString();
+      EXPECT_TRUE(Content(target).startsWith("%PDF-"));
+      EXPECT_EQ(st.st_mode & 07777, 0644u);
+    } else {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Cannot write " + target + ": the temporary file " + folder + "/.report.pdf."))
+          << r.output.toStdString();
+      EXPECT_EQ(Content(target), "nobody's old report");
+    }
+  }
   swapper.kill();
   swapper.waitForFinished();
-
-  ASSERT_TRUE(r.finished) << r.output.toStdString();
-  ASSERT_TRUE(QFileInfo::exists(swapped + "/done")) << "nobody never swapped the temporary file: " << r.output.toStdString();
-  EXPECT_EQ(r.exit, 1) << r.output.toStdString();
-  EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
-  EXPECT_TRUE(r.output.contains("Cannot write " + target + ": the temporary file " + folder + "/.report.pdf."))
-      << r.output.toStdString();
-  struct stat st {};
-  ASSERT_EQ(::stat(Enc(secret).constData(), &st), 0);
-  EXPECT_EQ(st.st_uid, 0u);
-  EXPECT_EQ(st.st_mode & 07777, 0600u);
-  EXPECT_EQ(Content(secret), "root's own");
-  ASSERT_EQ(::lstat(Enc(target).constData(), &st), 0);
-  EXPECT_TRUE(S_ISREG(st.st_mode));
-  EXPECT_EQ(st.st_uid, kNobody);
-  EXPECT_EQ(Content(target), "nobody's old report");
 }
 
 // In a sticky, world-writable folder (as /tmp) a file that neither the user
@@ -465,6 +475,145 @@ TEST_F(HostTrust, ASettingsFileAnotherUserControlsIsRefused) {
     }
     EXPECT_FALSE(r.output.contains("Current company: 99")) << r.output.toStdString();
   }
+}
+
+// The plug-in runs as the user: one another user owns or may write, or one
+// in a folder of theirs, is not loaded, saying why; the user's own link to
+// the plug-in is followed. The copies find their libraries (LD_LIBRARY_PATH),
+// so only the rule keeps them from running.
+TEST_F(HostTrust, APluginAnotherUserControlsIsNotLoaded) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0755), 0);
+  const QString bin = QFileInfo(QStringLiteral(HOST_BINARY)).absolutePath();
+  const QString real = bin + "/libRComissoesCompra.so";
+  auto copy = [&](const QString& to, uid_t owner, mode_t mode) {
+    EXPECT_TRUE(QFile::copy(real, to));
+    EXPECT_EQ(::chown(Enc(to).constData(), owner, owner), 0);
+    EXPECT_EQ(::chmod(Enc(to).constData(), mode), 0);
+    return to;
+  };
+  const QString nobodys = scratch.filePath("p");
+  ASSERT_EQ(::mkdir(Enc(nobodys).constData(), 0777), 0);
+  ASSERT_EQ(::chown(Enc(nobodys).constData(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(Enc(nobodys).constData(), 0777), 0);
+  const QString mine = scratch.filePath("mine");
+  ASSERT_EQ(::mkdir(Enc(mine).constData(), 0755), 0);
+  const QString theirs = copy(nobodys + "/libRComissoesCompra.so", kNobody, 0777);
+  const QString rootsInTheirs = copy(nobodys + "/roots.so", 0, 0755);
+  const QString theirFile = copy(mine + "/theirs.so", kNobody, 0755);
+  const QString open = copy(mine + "/open.so", 0, 0777);
+  const QString group = copy(mine + "/group.so", 0, 0775);
+  const QString toTheirs = mine + "/to-theirs.so";
+  ASSERT_TRUE(QFile::link(theirFile, toTheirs));
+  const QString toReal = mine + "/to-real.so";
+  ASSERT_TRUE(QFile::link(real, toReal));
+  const struct {
+    QString plugin;
+    QString says;  // empty: loaded
+  } cases[] = {
+      {theirs, "it lies in the folder " + nobodys + " of another user, nobody"},
+      {rootsInTheirs, "it lies in the folder " + nobodys + " of another user, nobody"},
+      {theirFile, "it belongs to another user, nobody"},
+      {open, "it may be written by other users (mode 0777); make it its owner's alone: chmod go-w " + open},
+      {group, "it may be written by other users (mode 0775); make it its owner's alone: chmod go-w " + group},
+      {toTheirs, "it belongs to another user, nobody"},
+      {toReal, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plugin.toStdString());
+    const Outcome r = Host({"--headless", "--database", Demo(), "--plugin", c.plugin}, {"LD_LIBRARY_PATH=" + bin});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    if (c.says.isEmpty()) {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("\nLoaded " + c.plugin)) << r.output.toStdString();
+    } else {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("The plug-in " + c.plugin + " is not loaded: " + c.says)) << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("\nLoaded ")) << r.output.toStdString();
+    }
+  }
+}
+
+// The report's path is walked from "/": a folder on the way that another
+// user may rename names in, or their link anywhere on it, is refused before
+// the report runs, and nothing is written where they could take it.
+TEST_F(HostTrust, AFolderOrLinkOfAnotherUserOnTheWayIsRefused) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  auto folder = [&](const QString& path, uid_t owner, mode_t mode) {
+    EXPECT_EQ(::mkdir(Enc(path).constData(), 0700), 0);
+    EXPECT_EQ(::chown(Enc(path).constData(), owner, owner), 0);
+    EXPECT_EQ(::chmod(Enc(path).constData(), mode), 0);
+    return path;
+  };
+  const QString drop = folder(scratch.filePath("drop"), kNobody, 0755);
+  const QString out = folder(drop + "/out", 0, 0700);
+  const QString secret = folder(scratch.filePath("private"), 0, 0700);
+  Write(secret + "/report.pdf", "root's own", 0600);
+  const QString home = folder(scratch.filePath("home"), kNobody, 0755);
+  ASSERT_EQ(QProcess::execute("runuser", {"-u", "nobody", "--", "ln", "-s", secret, home + "/l"}), 0);
+  const struct {
+    QString saida;
+    QString says;
+  } cases[] = {
+      {out + "/report.pdf", "it lies in the folder " + drop + " of another user, nobody"},
+      {home + "/l/report.pdf", home + "/l is a symbolic link to " + secret + " that another user made"},
+      {home + "/l/new.pdf", home + "/l is a symbolic link to " + secret + " that another user made"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saida.toStdString());
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(c.saida));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("Cannot write " + c.saida + ": " + c.says)) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+  }
+  EXPECT_EQ(Content(secret + "/report.pdf"), "root's own");
+  EXPECT_EQ(QDir(secret).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"report.pdf"});
+  EXPECT_TRUE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// What a run cannot do as asked is said as what it is: a user the server
+// does not know, an empty server folder name, a name whose bytes are no
+// UTF-8 (written under another name otherwise).
+TEST_F(HostTrust, WrongNamesAreSaidAsWhatTheyAre) {
+  const QString demoDir = scratch.filePath("demo-made");
+  const Outcome unknown = Host(QStringList{"--database", Demo()} + Report(scratch.filePath("u.pdf")),
+                               {"ZOVEK_USER_NAME=NINGUEM"});
+  ASSERT_TRUE(unknown.finished);
+  EXPECT_EQ(unknown.exit, 1) << unknown.output.toStdString();
+  EXPECT_TRUE(unknown.output.contains("The user NINGUEM (the USER NAME setting) is unknown to the server in " + Demo()))
+      << unknown.output.toStdString();
+  EXPECT_FALSE(unknown.output.contains("production lines")) << unknown.output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(scratch.filePath("u.pdf")));
+
+  for (const char* option : {"--database", "--plugin"}) {
+    const Outcome empty = Host({"--headless", option, ""}, {"ZOVEK_DEMO_DIR=" + demoDir});
+    ASSERT_TRUE(empty.finished);
+    EXPECT_EQ(empty.exit, 2) << empty.output.toStdString();
+    EXPECT_TRUE(empty.output.contains(QLatin1String(option) + " needs a")) << empty.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(demoDir));
+  }
+
+  // The bytes go to the host as they are, through a shell.
+  const QString bytes = scratch.filePath("bytes");
+  ASSERT_EQ(::mkdir(Enc(bytes).constData(), 0700), 0);
+  QProcess sh;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert("QT_QPA_PLATFORM", "offscreen");
+  e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
+  e.insert("BYTES", bytes);
+  sh.setProcessEnvironment(e);
+  sh.setProcessChannelMode(QProcess::MergedChannels);
+  QStringList args = QStringList{"--database", Demo()} + Report("X");
+  args.removeLast();
+  sh.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" \"$(printf '%s/\\377\\376.pdf' \"$BYTES\")\"",
+                                  QStringLiteral(HOST_BINARY)} + args);
+  ASSERT_TRUE(sh.waitForStarted());
+  ASSERT_TRUE(sh.waitForFinished(120000));
+  const QString said = QString::fromLocal8Bit(sh.readAll());
+  EXPECT_EQ(sh.exitCode(), 2) << said.toStdString();
+  EXPECT_TRUE(said.contains("is not UTF-8 text")) << said.toStdString();
+  EXPECT_TRUE(QDir(bytes).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
 }
 
 }  // namespace host_trust

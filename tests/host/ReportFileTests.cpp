@@ -38,11 +38,17 @@ struct stat Stat(const QString& path) {
   return st;
 }
 
+// Into the temporary file, as the preview's writer does: through its
+// descriptor (it has no name while it is written).
+void Put(ReportFile& out, const QByteArray& bytes) {
+  ASSERT_EQ(::pwrite(out.Descriptor(), bytes.constData(), size_t(bytes.size()), 0), ssize_t(bytes.size()));
+}
+
 // Writes the report as the preview would, into the file Begin gives.
 bool Produce(ReportFile& out, const QByteArray& bytes, QString& why) {
   const QString temp = out.Begin(why);
   if (temp.isEmpty()) return false;
-  Write(temp, bytes);
+  Put(out, bytes);
   return out.Commit(why);
 }
 
@@ -168,7 +174,7 @@ TEST_F(ReportFileTest, ATargetThatChangedWhileTheReportRanIsLeftAlone) {
   QString why;
   const QString temp = out.Begin(why);
   ASSERT_FALSE(temp.isEmpty()) << why.toStdString();
-  Write(temp, "new");
+  Put(out, "new");
   ASSERT_TRUE(QDir().mkpath(At("r.pdf")));  // someone made a folder there meanwhile
   EXPECT_FALSE(out.Commit(why));
   EXPECT_EQ(why, "Cannot write " + At("r.pdf") + ": it is a folder");
@@ -184,7 +190,7 @@ TEST_F(ReportFileTest, AnAbandonedRunRemovesItsTemporaryFile) {
     QString why;
     temp = out.Begin(why);
     ASSERT_FALSE(temp.isEmpty());
-    Write(temp, "half");
+    Put(out, "half");
   }
   EXPECT_FALSE(QFileInfo::exists(temp));
   EXPECT_EQ(ReadAll(At("r.pdf")), "old");

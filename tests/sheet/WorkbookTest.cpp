@@ -10,7 +10,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <dirent.h>
+#include <grp.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -261,4 +265,78 @@ TEST(Workbook, AnotherUsersLinkOrPlantedFileIsNotWrittenThrough) {
   }
   EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             (QStringList{"link.xlsx", "mine.xlsx", "planted.xlsx"}));
+}
+
+// TMPDIR in a folder another user may write (as su without "-" keeps it):
+// the writer is never handed a name there, so that user, who keeps putting a
+// link to root's file in place of every file that appears in it, gets
+// nothing written through it; each workbook is whole where it was asked for.
+TEST(Workbook, ATemporaryFolderAnotherUserMayWriteIsNeverUsed) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root; nobody plays the other user";
+  constexpr uid_t kNobody = 65534;
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+  const QString tmp = dir.filePath("nobodys-tmp");
+  ASSERT_TRUE(QDir().mkpath(tmp));
+  ASSERT_EQ(::chown(QFile::encodeName(tmp).constData(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 0777), 0);
+  const QString victim = dir.filePath("victim");
+  {
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("root's own");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(victim).constData(), 0600), 0);
+  const pid_t swapper = ::fork();
+  if (swapper == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+    const QByteArray folder = QFile::encodeName(tmp), to = QFile::encodeName(victim);
+    for (;;) {
+      DIR* d = ::opendir(folder.constData());
+      if (!d) continue;
+      while (const dirent* e = ::readdir(d)) {
+        if (e->d_name[0] == '.' || e->d_type == DT_LNK) continue;
+        ::unlinkat(::dirfd(d), e->d_name, 0);
+        ::symlinkat(to.constData(), ::dirfd(d), e->d_name);
+      }
+      ::closedir(d);
+    }
+  }
+  struct Stop {
+    pid_t pid;
+    void Now() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      pid = -1;
+    }
+    ~Stop() { Now(); }  // also when an assertion ends the test early
+  } stop{swapper};
+  const QByteArray saved = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(tmp));
+  const QString out = dir.filePath("out");
+  ASSERT_TRUE(QDir().mkpath(out));
+  for (int run = 0; run < 10; ++run) {
+    SCOPED_TRACE(run);
+    Workbook wb;
+    wb.Sheet(0).SetText(0, 0, "secret figures");
+    const QString file = QDir(out).filePath(QStringLiteral("w%1.xlsx").arg(run));
+    try {
+      wb.Save(file);
+    } catch (const Error& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  qputenv("TMPDIR", saved);
+  if (saved.isNull()) qunsetenv("TMPDIR");
+  for (int run = 0; run < 10; ++run)
+    EXPECT_EQ(xlsx::SheetNames(QDir(out).filePath(QStringLiteral("w%1.xlsx").arg(run))), QStringList{"Sheet1"}) << run;
+  stop.Now();
+  QFile f(victim);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "root's own");
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(victim).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
 }

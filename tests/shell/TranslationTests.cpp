@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -143,6 +146,67 @@ TEST_F(LocalizerFile, FileThatCannotBeReadRaisesAndLeavesItEmptyAndInactive) {
   QDir(dir.path()).mkdir("a-folder.ini");
   EXPECT_THROW(l.LoadFromFile(dir.filePath("a-folder.ini")), std::exception);
   EXPECT_THROW(l.LoadFromFile(dir.filePath("missing.ini")), std::exception);
+}
+
+// The settings files' rule: a translation file another user owns or may
+// write, or one reached through a folder of theirs, is refused saying why;
+// root's own file, by its name or root's link, is read.
+TEST_F(LocalizerFile, AFileAnotherUserControlsIsRefusedSayingWhy) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root; nobody plays the other user";
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  auto file = [&](const QString& name, uid_t owner, mode_t mode) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[A]\nk=planted\n");
+    f.close();
+    EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return path;
+  };
+  auto link = [&](const QString& to, const QString& name) {
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(QFile::link(to, path));
+    return path;
+  };
+  const QString nobodys = dir.filePath("nobodys");
+  ASSERT_TRUE(QDir().mkpath(nobodys));
+  ASSERT_EQ(::chown(QFile::encodeName(nobodys).constData(), kNobody, kNobody), 0);
+  const QString theirs = file("theirs.ini", kNobody, 0644);
+  const QString open = file("open.ini", 0, 0666);
+  const QString group = file("group.ini", 0, 0664);
+  const QString inTheirFolder = file("nobodys/mine.ini", 0, 0644);
+  const QString mine = file("mine.ini", 0, 0644);
+  const struct {
+    QString path;
+    QString says;  // empty: read
+  } cases[] = {
+      {theirs, "it belongs to another user, nobody"},
+      {open, "it may be written by other users (mode 0666); make it its owner's alone: chmod go-w " + open},
+      {group, "it may be written by other users (mode 0664); make it its owner's alone: chmod go-w " + group},
+      {link(theirs, "to-theirs.ini"), "it belongs to another user, nobody"},
+      {inTheirFolder, "it lies in the folder " + nobodys + " of another user, nobody"},
+      {mine, {}},
+      {link(mine, "to-mine.ini"), {}},
+  };
+  ui::Localizer& l = ui::Localizer::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    QString error;
+    try {
+      l.LoadFromFile(c.path);
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+    }
+    if (c.says.isEmpty()) {
+      EXPECT_EQ(error, QString());
+      EXPECT_EQ(l.Languages(), QStringList{"A"});
+    } else {
+      EXPECT_EQ(error, "Cannot read translation file " + c.path + ": " + c.says);
+      EXPECT_TRUE(l.Languages().isEmpty());
+    }
+  }
 }
 
 // A file past the limit is refused before it is read whole; one at the limit loads.

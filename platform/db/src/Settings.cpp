@@ -5,6 +5,8 @@
 
 #include "db/Db.h"
 
+#include "file/PathWalk.h"
+
 #include <QDir>
 #include <QDateTime>
 #include <QFile>
@@ -12,7 +14,6 @@
 #include <QStringList>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,77 +54,21 @@ QString Kind(mode_t mode) {
 
 QString SysError(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
-QString UserName(uid_t uid) {
-  const passwd* pw = ::getpwuid(uid);
-  return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+// A key that holds a password, in any of its spellings.
+bool HoldsPassword(const QString& key) {
+  QString k = key.trimmed().toUpper();
+  k.replace(QLatin1Char('_'), QLatin1Char(' '));
+  if (k.startsWith(QLatin1String("ZOVEK "))) k = k.mid(6);
+  return k == QLatin1String("PASSWORD") || k == QLatin1String("ROLE PASSWORD");
 }
 
 // The settings decide where the programs connect and as whom, so a file
 // another user could have written or swapped is refused, as ssh refuses such
 // a configuration file: the file, every symbolic link and every folder on
 // the way to it must be the user's own or root's, and neither the file nor
-// a folder may be written by group or others (a sticky folder of root's,
-// as /tmp, excepted). opened is the file as it was opened.
-QString UntrustedReason(const QString& path, const struct stat& opened) {
-  const uid_t me = ::geteuid();
-  const QString head = QStringLiteral("The settings file '%1' ").arg(path);
-  const QString tail = QStringLiteral(": not read");
-  if (opened.st_uid != me && opened.st_uid != 0)
-    return head + QStringLiteral("belongs to another user, %1").arg(UserName(opened.st_uid)) + tail;
-  if (opened.st_mode & 022)
-    return head + QStringLiteral("may be written by other users (mode %1)").arg(opened.st_mode & 07777, 4, 8, QLatin1Char('0')) +
-           tail + QStringLiteral("; make it its owner's alone: chmod go-w %1").arg(path);
-  auto folderReason = [&](const QString& folder, const struct stat& st) -> QString {
-    if (st.st_uid != me && st.st_uid != 0)
-      return head + QStringLiteral("lies in the folder %1 of another user, %2").arg(folder, UserName(st.st_uid)) + tail;
-    if ((st.st_mode & 022) && !((st.st_mode & S_ISVTX) && st.st_uid == 0))
-      return head + QStringLiteral("lies in the folder %1, which other users may write (mode %2)")
-                        .arg(folder)
-                        .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')) +
-             tail;
-    return {};
-  };
-  QStringList todo = QDir::cleanPath(QFileInfo(path).absoluteFilePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-  QString at = QStringLiteral("/");
-  struct stat st {};
-  if (::stat("/", &st) != 0) return head + SysError(errno) + tail;
-  if (QString why = folderReason(at, st); !why.isEmpty()) return why;
-  for (int links = 0; !todo.isEmpty();) {
-    const QString part = todo.takeFirst();
-    if (part == QLatin1String(".")) continue;
-    if (part == QLatin1String("..")) {  // a folder already passed
-      at = QFileInfo(at).path();
-      continue;
-    }
-    const QString next = at == QLatin1String("/") ? at + part : at + QLatin1Char('/') + part;
-    if (::lstat(QFile::encodeName(next).constData(), &st) != 0) return head + SysError(errno) + tail;
-    if (S_ISLNK(st.st_mode)) {
-      if (st.st_uid != me && st.st_uid != 0)
-        return head + QStringLiteral("is reached through %1, a symbolic link of another user, %2").arg(next, UserName(st.st_uid)) +
-               tail;
-      if (++links > 40) return head + SysError(ELOOP) + tail;
-      QByteArray to(4096, '\0');
-      const ssize_t n = ::readlink(QFile::encodeName(next).constData(), to.data(), size_t(to.size()));
-      if (n < 0) return head + SysError(errno) + tail;
-      to.truncate(int(n));
-      const QString target = QFile::decodeName(to);
-      if (target.startsWith(QLatin1Char('/'))) at = QStringLiteral("/");
-      todo = target.split(QLatin1Char('/'), Qt::SkipEmptyParts) + todo;
-      continue;
-    }
-    if (S_ISDIR(st.st_mode)) {
-      if (QString why = folderReason(next, st); !why.isEmpty()) return why;
-      at = next;
-      continue;
-    }
-    // The file itself: the one that was opened, not one put in its place since.
-    if (!todo.isEmpty()) return head + SysError(ENOTDIR) + tail;
-    if (st.st_dev != opened.st_dev || st.st_ino != opened.st_ino)
-      return head + QStringLiteral("changed while it was read") + tail;
-  }
-  return {};
-}
-
+// a folder may be written by group or others (a sticky folder of root's or
+// the user's, as /tmp, excepted). The walk (file::PathWalk) reaches it from
+// "/" through folder descriptors, and the file read is the one judged.
 SettingsFile ReadSettingsFile(const QString& path) {
   SettingsFile out;
   out.path = path;
@@ -131,43 +76,60 @@ SettingsFile ReadSettingsFile(const QString& path) {
   out.modified = info.lastModified();
   out.changed = info.metadataChangeTime();
   out.size = info.exists() ? info.size() : -1;
+  const QString head = QStringLiteral("The settings file '%1' ").arg(path);
+  const QString tail = QStringLiteral(": not read");
+  auto cannot = [&](int e) {
+    out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, SysError(e));
+    return out;
+  };
+  const file::PathWalk walk(path, file::PathWalk::Rule::Read);
+  switch (walk.Problem()) {
+    case file::PathWalk::Fault::None:
+      break;
+    case file::PathWalk::Fault::Missing:
+      return out;  // not set
+    case file::PathWalk::Fault::Failed:
+      return cannot(walk.Error());
+    case file::PathWalk::Fault::SystemFs:
+      out.error = head + QStringLiteral("is a file under %1").arg(walk.FaultAt()) + tail;
+      return out;
+    default:
+      out.error = head + walk.Reason() + tail;
+      return out;
+  }
+  if (!walk.Exists()) return out;
+  if (const QString fs = file::PathWalk::SystemFsOf(walk.Folder()); !fs.isEmpty()) {
+    out.error = head + QStringLiteral("is a file under %1").arg(fs) + tail;
+    return out;
+  }
   // Opened without waiting (a FIFO would wait for a writer) and read only
   // when what was opened is a regular file.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::openat(walk.Folder(), walk.Name().constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    const int e = errno;
-    if (e == ENOENT) return out;
     // A socket cannot be opened at all: say what it is all the same.
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-      out.error = QStringLiteral("The settings file '%1' is %2, not a regular file: not read").arg(path, Kind(st.st_mode));
+    if (!S_ISREG(walk.Entry().st_mode)) {
+      out.error = head + QStringLiteral("is %1, not a regular file").arg(Kind(walk.Entry().st_mode)) + tail;
       return out;
     }
-    errno = e;
-    out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-    return out;
+    return errno == ENOENT ? out : cannot(errno);
   }
   struct Close {
     int fd;
     ~Close() { ::close(fd); }
   } close{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-    return out;
-  }
+  if (::fstat(fd, &st) != 0) return cannot(errno);
   if (!S_ISREG(st.st_mode)) {
-    out.error = QStringLiteral("The settings file '%1' is %2, not a regular file: not read").arg(path, Kind(st.st_mode));
+    out.error = head + QStringLiteral("is %1, not a regular file").arg(Kind(st.st_mode)) + tail;
     return out;
   }
-  if (const QString why = UntrustedReason(path, st); !why.isEmpty()) {
-    out.error = why;
+  if (const QString why = file::PathWalk::FileReason(st); !why.isEmpty()) {
+    out.error = head + why + tail;
+    if (st.st_mode & 022) out.error += QStringLiteral("; make it its owner's alone: chmod go-w %1").arg(path);
     return out;
   }
   if (qint64(st.st_size) > kSettingsFileLimit) {
-    out.error = QStringLiteral("The settings file '%1' is larger than %2 bytes: not read")
-                    .arg(path)
-                    .arg(kSettingsFileLimit);
+    out.error = head + QStringLiteral("is larger than %1 bytes").arg(kSettingsFileLimit) + tail;
     return out;
   }
   // One byte past the limit tells a file that grew while it was read.
@@ -176,17 +138,12 @@ SettingsFile ReadSettingsFile(const QString& path) {
   while (bytes.size() <= kSettingsFileLimit) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      out.error = QStringLiteral("Cannot read the settings file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-      return out;
-    }
+    if (n < 0) return cannot(errno);
     if (n == 0) break;
     bytes.append(chunk, n);
   }
   if (bytes.size() > kSettingsFileLimit) {
-    out.error = QStringLiteral("The settings file '%1' is larger than %2 bytes: not read")
-                    .arg(path)
-                    .arg(kSettingsFileLimit);
+    out.error = head + QStringLiteral("is larger than %1 bytes").arg(kSettingsFileLimit) + tail;
     return out;
   }
   for (QByteArray line : bytes.split('\n')) {
@@ -199,6 +156,17 @@ SettingsFile ReadSettingsFile(const QString& path) {
     const qsizetype eq = text.indexOf(QLatin1Char('='));
     if (eq <= 0) continue;
     out.entries.emplace_back(text.left(eq).trimmed(), text.mid(eq + 1).trimmed());
+  }
+  // As ssh refuses a private key that others can read.
+  if (st.st_mode & 044) {
+    for (const auto& [key, value] : out.entries) {
+      if (!HoldsPassword(key)) continue;
+      out.entries.clear();
+      out.error = head + QStringLiteral("holds a password and may be read by other users (mode %1)")
+                             .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')) +
+                  tail + QStringLiteral("; make it its owner's alone: chmod 600 %1").arg(path);
+      return out;
+    }
   }
   return out;
 }

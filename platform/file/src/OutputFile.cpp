@@ -1,8 +1,11 @@
-// The target is checked on every link it goes through, and an existing file
-// is overwritten in place only after the space is known, with signals held.
+// The target is reached by one walk from "/" through folder descriptors
+// (file::PathWalk); the temporary file is made, linked and renamed in the
+// folder that walk held, and an existing file is overwritten in place only
+// after the space is known, with signals held.
 
 #include "file/OutputFile.h"
 
+#include "file/PathWalk.h"
 #include "file/TemporaryFiles.h"
 
 #include <QDir>
@@ -12,7 +15,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,20 +26,8 @@ namespace file {
 
 namespace {
 
-constexpr long kProcMagic = 0x9fa0;
-constexpr long kSysfsMagic = 0x62656572;
-
 QByteArray enc(const QString& p) { return QFile::encodeName(p); }
 QString sysError(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
-
-// "/proc" or "/sys" when folder lies on one of the kernel's own file systems.
-QString systemFs(const QString& folder) {
-  struct statfs fs {};
-  if (::statfs(enc(folder).constData(), &fs) != 0) return {};
-  if (long(fs.f_type) == kProcMagic) return QStringLiteral("/proc");
-  if (long(fs.f_type) == kSysfsMagic) return QStringLiteral("/sys");
-  return {};
-}
 
 // The signals that end a run are held while a file is overwritten in place.
 struct HoldSignals {
@@ -77,69 +67,67 @@ bool OutputFile::PlantedByAnother(const struct stat& folder, const struct stat& 
 
 OutputFile::~OutputFile() { Discard(); }
 
-OutputFile::Resolved OutputFile::resolve() const {
+OutputFile::Resolved OutputFile::resolve(int* folder) const {
   Resolved r;
   auto refuse = [&](const QString& why) {
     r.why = QStringLiteral("Cannot write %1: %2").arg(shown_, why);
     return r;
   };
-  QString p = QDir::cleanPath(shown_);
-  for (int hop = 0;; ++hop) {
-    if (hop > 40) return refuse(QStringLiteral("too many symbolic links"));
-    const QString folder = QFileInfo(p).absolutePath();
-    // Checked on every hop: /dev/stdout leads through /proc/self/fd.
-    if (const QString fs = systemFs(folder); !fs.isEmpty())
-      return refuse(p == shown_ ? QStringLiteral("it is a file under %1").arg(fs)
-                                : QStringLiteral("it leads to %1, a file under %2").arg(p, fs));
-    struct stat st {};
-    if (::lstat(enc(p).constData(), &st) != 0) {
-      if (errno != ENOENT && errno != ENOTDIR) return refuse(sysError(errno));
-      const QFileInfo f(folder);
-      if (!f.exists()) return refuse(QStringLiteral("the folder %1 does not exist").arg(folder));
-      if (!f.isDir()) return refuse(QStringLiteral("%1 is not a folder").arg(folder));
-    } else if (S_ISLNK(st.st_mode)) {
-      const QByteArray link = enc(p);
-      QByteArray to(4096, '\0');
-      const ssize_t n = ::readlink(link.constData(), to.data(), size_t(to.size()));
-      if (n < 0) return refuse(sysError(errno));
-      to.truncate(int(n));
-      const QString next = QDir::cleanPath(QDir(folder).absoluteFilePath(QFile::decodeName(to)));
-      // The kernel's rule for links in sticky folders, in every folder: only
-      // the user's own links and root's are followed.
-      if (st.st_uid != ::geteuid() && st.st_uid != 0) {
-        struct stat dir {};
-        if (::stat(enc(folder).constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH))
-          return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made in the shared folder %3")
-                            .arg(p, next, folder));
-        return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made").arg(p, next));
-      }
-      p = next;
-      continue;
-    } else if (S_ISDIR(st.st_mode)) {
-      return refuse(QStringLiteral("it is a folder"));
-    } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
-      return refuse(QStringLiteral("it is a device"));
-    } else if (S_ISFIFO(st.st_mode)) {
-      return refuse(QStringLiteral("it is a FIFO (named pipe)"));
-    } else if (S_ISSOCK(st.st_mode)) {
-      return refuse(QStringLiteral("it is a socket"));
-    } else if (!S_ISREG(st.st_mode)) {
-      return refuse(QStringLiteral("it is not a regular file"));
-    } else {
-      struct stat dir {};
-      if (::stat(enc(folder).constData(), &dir) == 0 && PlantedByAnother(dir, st))
-        return refuse(QStringLiteral("%1 belongs to another user in the shared folder %2").arg(p, folder));
-      if (::access(enc(p).constData(), W_OK) != 0)
-        return refuse(errno == EACCES ? QStringLiteral("the file is read-only") : sysError(errno));
-      r.exists = true;
-      r.st = st;
+  // Every name from "/" through descriptors: the folder held at the end is
+  // the one the path led to, whatever is renamed meanwhile.
+  PathWalk walk(QDir::cleanPath(shown_), PathWalk::Rule::Write);
+  switch (walk.Problem()) {
+    case PathWalk::Fault::None:
+      break;
+    case PathWalk::Fault::SystemFs:
+      // Checked on every folder: /dev/stdout leads through /proc/self/fd.
+      return refuse(!walk.ThroughLinks() ? QStringLiteral("it is a file under %1").arg(walk.FaultAt())
+                                         : QStringLiteral("it leads to %1, a file under %2").arg(walk.Logical(), walk.FaultAt()));
+    case PathWalk::Fault::Missing:
+      return refuse(QStringLiteral("the folder %1 does not exist").arg(walk.FaultAt()));
+    case PathWalk::Fault::NotAFolder:
+      return refuse(QStringLiteral("%1 is not a folder").arg(walk.FaultAt()));
+    case PathWalk::Fault::LinkOfAnother: {
+      // The kernel's rule for links in sticky folders, in every folder and
+      // on every name of the path: only the user's own links and root's.
+      const QString link = walk.FaultAt();
+      if (walk.Shared())
+        return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made in the shared folder %3")
+                          .arg(link, walk.LinkTarget(), QFileInfo(link).path()));
+      return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made").arg(link, walk.LinkTarget()));
     }
-    if (const QString why = ForbiddenReason(p, r.exists ? &r.st : nullptr); !why.isEmpty()) return refuse(why);
-    // The temporary file is made in the target's folder and renamed there.
-    if (::access(enc(folder).constData(), W_OK | X_OK) != 0) return refuse(sysError(errno));
-    r.target = p;
-    return r;
+    case PathWalk::Fault::Failed:
+      return refuse(walk.Error() == ELOOP ? QStringLiteral("too many symbolic links") : sysError(walk.Error()));
+    default:
+      // A folder on the way that another user could swap for another.
+      return refuse(QStringLiteral("it ") + walk.Reason());
   }
+  const QString p = walk.Path();
+  struct stat dir {};
+  if (::fstat(walk.Folder(), &dir) != 0) return refuse(sysError(errno));
+  r.folderDev = dir.st_dev;
+  r.folderIno = dir.st_ino;
+  if (walk.Exists()) {
+    const struct stat& st = walk.Entry();
+    if (S_ISDIR(st.st_mode)) return refuse(QStringLiteral("it is a folder"));
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return refuse(QStringLiteral("it is a device"));
+    if (S_ISFIFO(st.st_mode)) return refuse(QStringLiteral("it is a FIFO (named pipe)"));
+    if (S_ISSOCK(st.st_mode)) return refuse(QStringLiteral("it is a socket"));
+    if (!S_ISREG(st.st_mode)) return refuse(QStringLiteral("it is not a regular file"));
+    if (PlantedByAnother(dir, st))
+      return refuse(QStringLiteral("%1 belongs to another user in the shared folder %2").arg(p, walk.FolderPath()));
+    if (::faccessat(walk.Folder(), walk.Name().constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+      return refuse(errno == EACCES ? QStringLiteral("the file is read-only") : sysError(errno));
+    r.exists = true;
+    r.st = st;
+  }
+  if (const QString why = ForbiddenReason(p, r.exists ? &r.st : nullptr); !why.isEmpty()) return refuse(why);
+  // The temporary file is made in the target's folder and renamed there.
+  if (::access(enc(walk.FolderPath()).constData(), W_OK | X_OK) != 0) return refuse(sysError(errno));
+  r.target = p;
+  r.name = walk.Name();
+  if (folder) *folder = walk.TakeFolder();
+  return r;
 }
 
 const QString& OutputFile::note(const QString& why) const {
@@ -159,7 +147,8 @@ QString OutputFile::Begin(QString& why) {
 
 QString OutputFile::start(QString& why) {
   Discard();
-  const Resolved r = resolve();
+  // The folder is held too: every later step names the file within it.
+  const Resolved r = resolve(&folder_);
   if (!r.why.isEmpty()) {
     why = r.why;
     return {};
@@ -169,17 +158,14 @@ QString OutputFile::start(QString& why) {
     Discard();
     return QString();
   };
-  // The folder is held too: every later step names the file within it.
-  const QString folder = QFileInfo(r.target).absolutePath();
-  folder_ = ::open(enc(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_ < 0) return fail(QStringLiteral("cannot open its folder %1").arg(folder), errno);
   QString path;
-  fd_ = CreateTemporary(r.target, path, newMode_);
+  fd_ = CreateTemporary(folder_, r.target, path, newMode_, named_);
   if (fd_ < 0) return fail(QStringLiteral("no temporary file beside it"), errno);
   temp_ = path;
   if (::fstat(fd_, &made_) != 0) return fail(QStringLiteral("no temporary file beside it"), errno);
-  if (!namesTemp(enc(QFileInfo(temp_).fileName())))
-    return fail(QStringLiteral("the folder %1 changed while the temporary file was made").arg(folder), EAGAIN);
+  if (named_ && !namesTemp(enc(QFileInfo(temp_).fileName())))
+    return fail(QStringLiteral("the folder %1 changed while the temporary file was made").arg(QFileInfo(r.target).path()),
+                EAGAIN);
   return temp_;
 }
 
@@ -199,17 +185,18 @@ void OutputFile::Discard() {
   if (!temp_.isEmpty()) {
     // Only the file this run made: another may stand under its name now.
     const QByteArray name = enc(QFileInfo(temp_).fileName());
-    if (fd_ >= 0 && namesTemp(name)) ::unlinkat(folder_, name.constData(), 0);
-    UnregisterTemporary(temp_);
+    if (named_ && fd_ >= 0 && namesTemp(name)) ::unlinkat(folder_, name.constData(), 0);
+    if (named_) UnregisterTemporary(temp_);
     temp_.clear();
   }
   if (fd_ >= 0) ::close(fd_);
   if (folder_ >= 0) ::close(folder_);
   fd_ = folder_ = -1;
+  named_ = false;
 }
 
 bool OutputFile::copyInPlace(const Resolved& r, QString& why) {
-  const int fd = ::open(enc(r.target).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::openat(folder_, r.name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     why = QStringLiteral("Cannot write %1: %2").arg(shown_, sysError(errno));
     return false;
@@ -253,16 +240,15 @@ bool OutputFile::copyInPlace(const Resolved& r, QString& why) {
 
 bool OutputFile::putInPlace(const Resolved& r, QString& why, int attempt) {
   const QByteArray tempName = enc(QFileInfo(temp_).fileName());
-  const QByteArray targetName = enc(QFileInfo(r.target).fileName());
+  const QByteArray targetName = r.name;
   auto fail = [&](const QString& what) {
     why = QStringLiteral("Cannot write %1: %2").arg(shown_, what);
     return false;
   };
   const QString swapped = QStringLiteral("the temporary file %1 was replaced while the report was written").arg(temp_);
-  // The target must still lie in the folder the file was made in.
-  struct stat held {}, now {};
-  if (::fstat(folder_, &held) != 0 || ::stat(enc(QFileInfo(r.target).absolutePath()).constData(), &now) != 0 ||
-      held.st_dev != now.st_dev || held.st_ino != now.st_ino)
+  // The path, walked again, must still lead to the folder the file was made in.
+  struct stat held {};
+  if (::fstat(folder_, &held) != 0 || held.st_dev != r.folderDev || held.st_ino != r.folderIno)
     return fail(QStringLiteral("its folder changed while the report was written"));
   // Owner and mode on the descriptor: never on whatever the name leads to.
   if (r.exists) {
@@ -273,6 +259,11 @@ bool OutputFile::putInPlace(const Resolved& r, QString& why, int attempt) {
     return fail(sysError(errno));
   }
   if (::fsync(fd_) != 0) return fail(sysError(errno));
+  // Whole, and with its mode: only now does it get a name.
+  if (!named_) {
+    if (!LinkTemporary(fd_, folder_, temp_)) return fail(sysError(errno));
+    named_ = true;
+  }
   if (!namesTemp(tempName)) return fail(swapped);
   // Swapped with the old target, which can be put back when the name turns
   // out to have been replaced in the meantime; a new one never replaces
@@ -291,7 +282,8 @@ bool OutputFile::putInPlace(const Resolved& r, QString& why, int attempt) {
     // judged as any target and replaced, as a rename would.
     const Resolved again = resolve();
     if (!again.why.isEmpty()) return fail(again.why.mid(QStringLiteral("Cannot write %1: ").arg(shown_).size()));
-    if (again.target != r.target || !again.exists || again.st.st_nlink > 1)
+    if (again.target != r.target || again.folderDev != r.folderDev || again.folderIno != r.folderIno || !again.exists ||
+        again.st.st_nlink > 1)
       return fail(QStringLiteral("it appeared while the report was written"));
     return putInPlace(again, why, attempt + 1);
   }
@@ -336,7 +328,8 @@ bool OutputFile::finish(QString& why) {
   if (::fstat(fd_, &st) != 0) {
     why = QStringLiteral("Cannot write %1: %2").arg(shown_, sysError(errno));
     ok = false;
-  } else if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 || !namesTemp(enc(QFileInfo(temp_).fileName()))) {
+  } else if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != (named_ ? 1u : 0u) ||
+             (named_ && !namesTemp(enc(QFileInfo(temp_).fileName())))) {
     why = QStringLiteral("Cannot write %1: the temporary file %2 was replaced while the report was written")
               .arg(shown_, temp_);
     ok = false;

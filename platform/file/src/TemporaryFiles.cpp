@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace file {
@@ -56,45 +57,86 @@ void UnregisterTemporary(const QString& path) {
   }
 }
 
-int CreateTemporary(const QString& target, QString& path, mode_t& newMode) {
-  const QFileInfo info(target);
-  const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
-  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    QString name = stem;
-    for (int i = 0; i < 6; ++i) name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
-    const QByteArray p = QFile::encodeName(name);
-    // Registered before a signal can end the process with the file there.
-    sigset_t all, old;
+namespace {
+
+// The umask, read without setting it (another thread's file would get the
+// umask set meanwhile).
+mode_t ProcessUmask() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (!line.startsWith("Umask:")) continue;
+      bool ok = false;
+      const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+      if (ok) return mode_t(mask & 0777);
+    }
+  }
+  return 022;
+}
+
+// Signals are held while a name is made and registered.
+struct HoldAllSignals {
+  HoldAllSignals() {
+    sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, &old);
-    struct Unblock {
-      sigset_t* set;
-      ~Unblock() { pthread_sigmask(SIG_SETMASK, set, nullptr); }
-    } unblock{&old};
-    // Created as any new file of the process would be, so that its mode says
-    // what the umask makes of 0666; then closed to others while it is written.
-    // Read and write: a target with other hard links is copied from it.
-    const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  }
+  ~HoldAllSignals() { pthread_sigmask(SIG_SETMASK, &old, nullptr); }
+  sigset_t old;
+};
+
+QString RandomName(const QString& stem) {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QString name = stem;
+  for (int i = 0; i < 6; ++i) name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
+  return name;
+}
+
+}  // namespace
+
+int CreateTemporary(int folder, const QString& target, QString& path, mode_t& newMode, bool& named) {
+  const QFileInfo info(target);
+  const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
+  newMode = 0666 & ~ProcessUmask();
+  // Read and write: a target with other hard links is copied from it.
+  const int unnamed = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (unnamed >= 0) {
+    path = RandomName(stem);
+    named = false;
+    return unnamed;
+  }
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return -1;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString name = RandomName(stem);
+    const QByteArray p = QFile::encodeName(name);
+    const QByteArray inFolder = QFile::encodeName(QFileInfo(name).fileName());
+    // Registered before a signal can end the process with the file there.
+    const HoldAllSignals hold;
+    const int fd = ::openat(folder, inFolder.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
     }
-    struct stat st {};
-    newMode = ::fstat(fd, &st) == 0 ? (st.st_mode & 0777) : 0644;
-    if (::fchmod(fd, 0600) != 0) {
-      const int e = errno;
-      ::close(fd);
-      ::unlink(p.constData());
-      errno = e;
-      return -1;
-    }
     Register(p);
     path = name;
+    named = true;
     return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+bool LinkTemporary(int fd, int folder, const QString& path) {
+  const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+  char proc[64];
+  std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+  const HoldAllSignals hold;
+  // Through /proc a process without CAP_DAC_READ_SEARCH may link it too.
+  int rc = ::linkat(AT_FDCWD, proc, folder, name.constData(), AT_SYMLINK_FOLLOW);
+  if (rc != 0 && errno == ENOENT) rc = ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH);
+  if (rc != 0) return false;
+  Register(QFile::encodeName(path));
+  return true;
 }
 
 }  // namespace file

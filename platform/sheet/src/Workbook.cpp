@@ -1,17 +1,20 @@
-// Cells kept per row until Save, which writes a scratch file through
-// libxlsxwriter and puts it in place as every output file of the program
-// (file::OutputFile) only once the workbook is whole.
+// Cells kept per row until Save, which has libxlsxwriter write into the
+// output file's temporary file (file::OutputFile), put in place only once
+// the workbook is whole.
 
 #include "sheet/Workbook.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include "file/OutputFile.h"
+#include "file/PathWalk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -116,6 +119,22 @@ class CNumericOnThisThread {
   locale_t previous_ = locale_t(0);
 };
 
+// TMPDIR, else /tmp, when no other user may rename a name in it nor on the
+// way to it (file::PathWalk's rule for the files the program reads); -1
+// when neither is.
+int TrustedScratchFolder() {
+  for (const QString& candidate : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+    const file::PathWalk walk(candidate, file::PathWalk::Rule::Read);
+    if (!walk.Ok() || !walk.Exists()) continue;
+    const int fd = ::openat(walk.Folder(), walk.Name().constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !file::PathWalk::OthersMayWrite(st)) return fd;
+    ::close(fd);
+  }
+  return -1;
+}
+
 void Check(lxw_error e, const char* what) {
   if (e != LXW_NO_ERROR) throw Error(std::string(what) + ": " + lxw_strerror(e));
 }
@@ -138,13 +157,21 @@ void Workbook::Save(const QString& fileName) {
   file::OutputFile out(target);
   QString why;
   if (out.Begin(why).isEmpty()) throw failure(out.Reason());
-  QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/workbook-XXXXXX.xlsx"));
-  if (!scratch.open()) throw failure(QStringLiteral("no scratch file: ") + scratch.errorString());
-  scratch.close();
-  const QByteArray path = QFile::encodeName(scratch.fileName());
+  // The writer names its file: it gets the output file's own descriptor
+  // under /proc, never a name in a folder another user may change.
+  const QByteArray path = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(out.Descriptor());
+  // Its own scratch files, too, only where no other user may change a name.
+  const int scratch = TrustedScratchFolder();
+  if (scratch < 0) throw failure(QStringLiteral("no folder for scratch files that only this user or root may change"));
+  struct CloseScratch {
+    int fd;
+    ~CloseScratch() { ::close(fd); }
+  } closeScratch{scratch};
+  QByteArray scratchPath = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(scratch);
   const CNumericOnThisThread cNumbers;
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
+  options.tmpdir = scratchPath.data();
   lxw_workbook* wb = workbook_new_opt(path.constData(), &options);
   if (!wb) throw Error("Cannot create the workbook " + fileName.toStdString());
   try {
@@ -193,17 +220,9 @@ void Workbook::Save(const QString& fileName) {
     throw;
   }
   Check(workbook_close(wb), ("save " + QFileInfo(fileName).fileName().toStdString()).c_str());
-  if (!scratch.open()) throw failure(scratch.errorString());
-  while (!scratch.atEnd()) {
-    const QByteArray chunk = scratch.read(1 << 20);
-    if (chunk.isEmpty()) throw failure(scratch.errorString());
-    for (qint64 done = 0; done < chunk.size();) {
-      const ssize_t n = ::write(out.Descriptor(), chunk.constData() + done, size_t(chunk.size() - done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw failure(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC)));
-      done += n;
-    }
-  }
+  // What the writer wrote went into the temporary file itself; a write it
+  // could not finish shows as its error above.
+  if (out.Written() <= 0) throw failure(QStringLiteral("the workbook writer wrote nothing"));
   if (!out.Commit(why)) throw failure(out.Reason());
   fileName_ = fileName;
 }

@@ -2,6 +2,8 @@
 
 #include "ui/Translation.h"
 
+#include "file/PathWalk.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -145,10 +147,18 @@ void Localizer::LoadFromFile(const QString& path) {
   auto cannot = [&](const QString& why) {
     return std::runtime_error(QStringLiteral("Cannot read translation file %1: %2").arg(path, why).toStdString());
   };
+  // The settings files' rule: reached from "/" through folders and links no
+  // other user controls, and the user's or root's, written by its owner alone.
+  const file::PathWalk walk(path, file::PathWalk::Rule::Read);
+  if (!walk.Ok()) throw cannot(QStringLiteral("it ") + walk.Reason());
+  if (!walk.Exists()) throw cannot(QString::fromLocal8Bit(std::strerror(ENOENT)));
   // Opened without waiting (a FIFO would wait for a writer for ever) and
   // read only when what was opened is a regular file.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw cannot(QString::fromLocal8Bit(std::strerror(errno)));
+  const int fd = ::openat(walk.Folder(), walk.Name().constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (!S_ISREG(walk.Entry().st_mode)) throw cannot(QStringLiteral("not a regular file"));
+    throw cannot(QString::fromLocal8Bit(std::strerror(errno)));
+  }
   struct Close {
     int fd;
     ~Close() { ::close(fd); }
@@ -156,6 +166,9 @@ void Localizer::LoadFromFile(const QString& path) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) throw cannot(QString::fromLocal8Bit(std::strerror(errno)));
   if (!S_ISREG(st.st_mode)) throw cannot(QStringLiteral("not a regular file"));
+  if (const QString why = file::PathWalk::FileReason(st); !why.isEmpty())
+    throw cannot(QStringLiteral("it ") + why +
+                 (st.st_mode & 022 ? QStringLiteral("; make it its owner's alone: chmod go-w %1").arg(path) : QString()));
   // A localizer file holds a few hundred texts; one far past that is no
   // translation, and reading it whole would take the host's memory with it.
   // One byte past the limit tells a file that grew while it was read.

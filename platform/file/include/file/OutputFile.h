@@ -2,15 +2,18 @@
 // A file the program writes for the user (a report, a workbook). Only a
 // regular file or a new one is written: a device, FIFO, socket, folder or a
 // file of /proc or /sys is refused, also when a symbolic link leads there.
-// A symbolic link is followed only when it is the process user's or root's,
-// in every folder (the kernel's rule for sticky folders, applied
-// everywhere); in a sticky, world-writable folder a file is written over
-// only when its owner is the process's user or the folder's (the kernel's
-// rule, which does not apply here since the file is replaced by a rename). The file is written beside the
-// target into a temporary file held open from its creation to its rename, so
-// a failure leaves the target as it was and a name another user swaps
-// meanwhile gets nothing: owner and mode are set on the descriptor, and the
-// rename happens only while the name still names that file.
+// The path is walked from "/" one name at a time through folder descriptors
+// (file::PathWalk): a symbolic link anywhere on it is followed only when it
+// is the process user's or root's, and a folder it goes through must be one
+// no other user may rename names in; in a sticky, world-writable folder a
+// file is written over only when its owner is the process's user or the
+// folder's (the kernel's rule, which does not apply here since the file is
+// replaced by a rename). The file is written into a temporary file of its
+// owner's alone from its first instant, unnamed where the file system allows,
+// made in the folder the walk held, given its mode and name only when whole
+// and renamed there, so a failure leaves the target as it was, a name or
+// folder another user swaps meanwhile gets nothing, and a run that succeeds
+// has written where the path led.
 
 #include <QString>
 
@@ -30,8 +33,9 @@ class FILE_API OutputFile {
   // Empty when the file can be written there (nothing is written to find
   // out); otherwise why not, as "Cannot write PATH: reason".
   QString Refusal() const;
-  // A new empty file beside the target to be written into, through
-  // Descriptor() or by its name; empty, with why, when none can be made.
+  // A new empty file beside the target to be written into through
+  // Descriptor() (by /proc/self/fd/N where a name is needed); its name as
+  // it will be named at Commit, empty, with why, when none can be made.
   QString Begin(QString& why);
   // The temporary file, open for reading and writing; -1 without one.
   int Descriptor() const { return fd_; }
@@ -63,11 +67,15 @@ class FILE_API OutputFile {
  private:
   struct Resolved {
     QString target;  // after symbolic links
+    QByteArray name;  // its name in its folder
     QString why;     // refusal; empty when writable
     bool exists = false;
     struct stat st {};
+    dev_t folderDev = 0;  // the folder the walk led to
+    ino_t folderIno = 0;
   };
-  Resolved resolve() const;
+  // folder, when given, gets the walk's folder descriptor.
+  Resolved resolve(int* folder = nullptr) const;
   QString start(QString& why);
   bool finish(QString& why);
   bool copyInPlace(const Resolved& r, QString& why);
@@ -81,7 +89,8 @@ class FILE_API OutputFile {
   QString temp_;
   mutable QString reason_;
   int fd_ = -1;      // the temporary file, from its creation to its rename
-  int folder_ = -1;  // the folder that holds it
+  int folder_ = -1;  // the folder that holds it, as the walk reached it
+  bool named_ = false;  // the temporary file has a name in it
   struct stat made_ {};
   mode_t newMode_ = 0644;  // of a new file of the process
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The temporary files an output file is written into before it is put in
-// place, listed so that a signal ending the process leaves none behind.
+// place: unnamed while they are written where the file system allows, else
+// listed so that a signal ending the process leaves none behind.
 
 #include <QString>
 
@@ -10,12 +11,18 @@
 
 namespace file {
 
-// A new empty file beside target, named ".NAME.XXXXXX", readable by its
-// owner only while it is written; registered for RemoveTemporaryFiles.
-// newMode gets the mode a new file of the process would have (the umask
-// applied by the kernel, the umask itself is never changed). -1 with errno
-// set when none can be made.
-FILE_API int CreateTemporary(const QString& target, QString& path, mode_t& newMode);
+// A new empty file in folder (a descriptor; target names the file it
+// stands in for), its owner's alone from the first instant: an unnamed
+// file (O_TMPFILE) where the file system offers one, which a process that
+// dies leaves nowhere; else one named ".NAME.XXXXXX", registered for
+// RemoveTemporaryFiles. path gets the name it has, or gets when linked.
+// newMode gets the mode a new file of the process would have (0666 less
+// the umask; the umask itself is never changed). named tells which it is.
+// -1 with errno set when none can be made.
+FILE_API int CreateTemporary(int folder, const QString& target, QString& path, mode_t& newMode, bool& named);
+// Gives an unnamed temporary file fd the name path has in folder,
+// registered as a named one; false with errno set when it cannot.
+FILE_API bool LinkTemporary(int fd, int folder, const QString& path);
 // Forgets a temporary file that was renamed or removed.
 FILE_API void UnregisterTemporary(const QString& path);
 // Removes every temporary file still being written. Async-signal-safe: a

@@ -1,0 +1,97 @@
+#pragma once
+// The one road to every file the program reads for its settings or loads,
+// and to every file it writes: from "/", one name at a time, each looked up
+// once in the folder descriptor held from the step before (openat with
+// O_NOFOLLOW), so a folder or link renamed or swapped meanwhile cannot lead
+// the walk elsewhere. A symbolic link is followed only when it is the
+// process user's or root's. A folder is gone through only when no other user
+// may rename its names: its owner is the user or root and neither group nor
+// others may write it, or it is a sticky folder of the user's or root's (the
+// kernel's rule: there only a name's owner renames it).
+//
+// Rule::Read asks the same of the folder that holds the last name (settings,
+// translation file, plug-in: ssh's rule for its files); Rule::Write leaves
+// that folder to the output file's own rules for its target. Nothing on
+// /proc or /sys is reached.
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include "file/Export.h"
+
+namespace file {
+
+class FILE_API PathWalk {
+ public:
+  enum class Rule { Read, Write };
+  enum class Fault {
+    None,
+    Missing,          // a folder on the way does not exist (FaultAt: the last name's folder)
+    NotAFolder,       // a name on the way is no folder (FaultAt)
+    LinkOfAnother,    // FaultAt: the link, LinkTarget, Owner, Shared
+    FolderOfAnother,  // FaultAt: the folder, Owner
+    FolderOthersMayWrite,  // FaultAt: the folder, Mode
+    SystemFs,         // FaultAt: "/proc" or "/sys"; Logical the path it leads to
+    Failed,           // Error: the system's error
+  };
+
+  PathWalk(const QString& path, Rule rule);
+  ~PathWalk();
+  PathWalk(const PathWalk&) = delete;
+  PathWalk& operator=(const PathWalk&) = delete;
+
+  Fault Problem() const { return fault_; }
+  bool Ok() const { return fault_ == Fault::None; }
+  QString FaultAt() const { return at_; }
+  QString LinkTarget() const { return linkTarget_; }
+  uid_t Owner() const { return owner_; }
+  mode_t Mode() const { return mode_; }
+  int Error() const { return error_; }
+  bool Shared() const { return shared_; }
+  // The path after the links the walk went through; whether it went through any.
+  QString Logical() const { return logical_; }
+  bool ThroughLinks() const { return links_ > 0; }
+  // What the fault is, said of the file: "lies in the folder F of another
+  // user, U", "is reached through L, a symbolic link of another user, U" ...
+  QString Reason() const;
+
+  // The folder holding the last name (an O_PATH descriptor, this walk's
+  // until taken); -1 after a fault.
+  int Folder() const { return folder_; }
+  int TakeFolder();
+  QString FolderPath() const { return folderPath_; }  // physical
+  QByteArray Name() const { return name_; }           // never a link
+  QString Path() const;                              // FolderPath()/Name()
+  bool Exists() const { return exists_; }
+  const struct stat& Entry() const { return entry_; }  // the last name, when it exists
+
+  // ssh's rule for a file that decides what runs: the user's or root's,
+  // written by its owner alone. Empty when st passes, else why not
+  // ("belongs to another user, U"; "may be written by other users (mode M)").
+  static QString FileReason(const struct stat& st);
+  static QString UserName(uid_t uid);
+  // Whether a user other than this one and root may rename names in a folder.
+  static bool OthersMayWrite(const struct stat& folder);
+  // "/proc" or "/sys" when fd lies on one of the kernel's own file systems.
+  static QString SystemFsOf(int fd);
+
+ private:
+  void walk(const QByteArray& path, Rule rule);
+
+  Fault fault_ = Fault::None;
+  QString at_, linkTarget_, logical_, folderPath_;
+  uid_t owner_ = 0;
+  mode_t mode_ = 0;
+  int error_ = 0;
+  bool shared_ = false;
+  int links_ = 0;
+  int folder_ = -1;
+  QByteArray name_;
+  bool exists_ = false;
+  struct stat entry_ {};
+};
+
+}  // namespace file
