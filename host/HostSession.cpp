@@ -65,6 +65,7 @@ HostMessage HostSession::UntrustedServerMessage(const QString& folder) {
     const QString file = QDir(folder).filePath(schema.toLower() + QStringLiteral(".db"));
     struct stat f {};
     if (::lstat(QFile::encodeName(file).constData(), &f) != 0) continue;
+    if (S_ISLNK(f.st_mode)) return {QStringLiteral("schema-link"), {file}};
     if (f.st_uid != me) return {QStringLiteral("schema-owner"), {file, UserName(f.st_uid)}};
     if (f.st_mode & (S_IWGRP | S_IWOTH)) return {QStringLiteral("schema-writable"), {file, Mode(f.st_mode)}};
   }

@@ -49,6 +49,8 @@ void fast(sqlite3* db) {
                                .arg(s.toLower()).toUtf8();
     sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
   }
+  // Nobody reads it meanwhile: a large demo need not stay in memory until its commit.
+  sqlite3_exec(db, "PRAGMA cache_spill = ON;", nullptr, nullptr, nullptr);
 }
 
 }  // namespace

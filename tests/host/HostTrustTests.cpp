@@ -341,6 +341,15 @@ TEST_F(HostTrust, AServerFolderAnotherUserCouldWriteIsRefused) {
          return made;
        },
        false, "The schema file %1/zovek.db may be written by other users (mode 0666): the server was not opened"},
+      // The user's own link, to the user's own file: chmod would change the file it leads to.
+      {"a schema file that is a link",
+       [&] {
+         made = CopyOfDemo("d6");
+         EXPECT_EQ(::rename(Enc(made + "/zovek_ven.db").constData(), Enc(scratch.filePath("ven.db")).constData()), 0);
+         EXPECT_EQ(::symlink(Enc(scratch.filePath("ven.db")).constData(), Enc(made + "/zovek_ven.db").constData()), 0);
+         return made;
+       },
+       false, "The schema file %1/zovek_ven.db is a symbolic link: the server was not opened"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,9 @@
 //                                            writes a session row
 //   server_peer block|transaction <folder>   writes over two schema files in
 //                                            one block or one transaction
+//   server_peer one-file <folder>            writes one file in a transaction
+//   server_peer long-write <folder> <ms>     a transaction of many rows, its
+//                                            commit ms after "ready"
 // "ready" on stdout says the lock is held; a host's failure goes to stderr
 // with exit status 1.
 
@@ -47,12 +50,16 @@ int Hold(const char* file, const char* how, int ms) {
   for (;;) ::pause();
 }
 
-// The failed postings recorded (one schema file) and a session row (another).
+// The failed postings recorded (one schema file) and a session row (another),
+// or the postings alone.
 int Write(const char* how, const char* folder) {
-  const QString steps = QStringLiteral(
-      "insert into zovek_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
-      "select codigo_empresa, data, chave, especie, documento, descricao_erro from zovek_fis.contabilizacao_pendente; "
-      "insert into zovek.zovek_session (name, n_value) values ('blk', 1);");
+  const bool oneFile = std::strcmp(how, "one-file") == 0;
+  const QString steps =
+      QStringLiteral(
+          "insert into zovek_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, "
+          "descricao_erro) "
+          "select codigo_empresa, data, chave, especie, documento, descricao_erro from zovek_fis.contabilizacao_pendente; ") +
+      (oneFile ? QString() : QStringLiteral("insert into zovek.zovek_session (name, n_value) values ('blk', 1);"));
   try {
     auto c = server::Connect(QString::fromLocal8Bit(folder));
     if (std::strcmp(how, "block") == 0) {
@@ -63,6 +70,26 @@ int Write(const char* how, const char* folder) {
         if (!s.trimmed().isEmpty()) c->Execute(s, {});
       c->Execute(QStringLiteral("COMMIT"), {});
     }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+// A long write: rows beyond what the page cache holds, then ms before the commit.
+int LongWrite(const char* folder, int ms) {
+  try {
+    auto c = server::Connect(QString::fromLocal8Bit(folder));
+    c->Execute(QStringLiteral("BEGIN TRANSACTION"), {});
+    c->Execute(QStringLiteral("insert into zovek_fis.contabilizacao_pendente (codigo_empresa, descricao_erro) "
+                              "with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
+                              "select 1, rpad('x', 3000, 'y') from n"),
+               {});
+    std::printf("ready\n");
+    std::fflush(stdout);
+    ::usleep(useconds_t(ms) * 1000);
+    c->Execute(QStringLiteral("COMMIT"), {});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
@@ -86,9 +113,11 @@ int Host(const char* folder) {
 int main(int argc, char** argv) {
   if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "hold") == 0)
     return Hold(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
-  if (argc == 3 && (std::strcmp(argv[1], "block") == 0 || std::strcmp(argv[1], "transaction") == 0))
+  if (argc == 3 && (std::strcmp(argv[1], "block") == 0 || std::strcmp(argv[1], "transaction") == 0 ||
+                    std::strcmp(argv[1], "one-file") == 0))
     return Write(argv[1], argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "host") == 0) return Host(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "long-write") == 0) return LongWrite(argv[2], std::atoi(argv[3]));
   std::fprintf(stderr, "usage: server_peer hold <file> read|exclusive | host <folder>\n");
   return 2;
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -110,10 +111,29 @@ class SharedFolder : public DatabaseTest {
     return q.Fields(0).AsInteger();
   }
   // What a fresh process-like connection finds on disk.
-  qint64 OnDisk(const QString& sql) {
-    auto c = server::Connect(folder);
+  qint64 OnDisk(const QString& sql) { return OnDiskAt(folder, sql); }
+  static qint64 OnDiskAt(const QString& at, const QString& sql) {
+    auto c = server::Connect(at);
     auto cursor = c->Execute(sql, {});
     return cursor && cursor->Next() ? cursor->Value(0).toLongLong() : -1;
+  }
+  // A copy as the user makes one, modes and times kept.
+  static bool CopyFolder(const QString& from, const QString& to) {
+    return QProcess::execute("cp", {"-a", from, to}) == 0;
+  }
+  // What is in the folder besides its schema files and server.db, and which
+  // of its files others may read.
+  static QStringList Leftovers(const QString& at) {
+    QStringList out;
+    for (const QFileInfo& f : QDir(at).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+      const bool known = f.fileName() == "server.db" ||
+                         (f.suffix() == "db" && server::Schemas().contains(f.completeBaseName().toUpper()));
+      if (!known) out << f.fileName();
+      if (f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                             QFileDevice::WriteOther))
+        out << f.fileName() + " readable by others";
+    }
+    return out;
   }
   QString File(const char* schema) const { return QDir(folder).filePath(QString(schema) + ".db"); }
 
@@ -216,10 +236,13 @@ TEST_F(SharedFolder, HostsStartedTogetherAllConnect) {
   EXPECT_EQ(OnDisk("select count(*) from zovek.zovek_session_row where name = 'peer'"), 24);
 }
 
-// A write over two schema files (a block's, a transaction's) killed at any
-// point of its commit: each call there that a crash could stop at (a sync, a
-// removal, a rename), before it and after it. A new connection finds both
-// files' rows or neither.
+// A write over two schema files (a block's, a transaction's) or one (a
+// transaction's) killed at any point of its commit: each call there that a
+// crash could stop at (a sync, a removal, a rename), before it and after it.
+// A new connection finds both files' rows or neither, wherever the folder is
+// opened: in place, a copy opened after the original was, or the folder
+// moved away from where it was written. Opening leaves nothing of the
+// killed commit behind, and nothing others may read.
 TEST_F(SharedFolder, AWriteOverTwoSchemaFilesKilledInItsCommitIsWholeOrNothing) {
   auto run = [&](const char* how, const QStringList& env) {
     QProcess p;
@@ -234,9 +257,10 @@ TEST_F(SharedFolder, AWriteOverTwoSchemaFilesKilledInItsCommitIsWholeOrNothing) 
     return p.exitStatus() == QProcess::CrashExit ? QString("killed")
                                                  : QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
   };
-  for (const char* how : {"block", "transaction"}) {
+  for (const char* how : {"block", "transaction", "one-file"}) {
     SCOPED_TRACE(how);
     const QString log = scratch.filePath(QString("%1.log").arg(how));
+    Make(scratch.filePath(QString("%1-traced").arg(how)));
     ASSERT_EQ(run(how, {"SYNC_TRACE_LOG=" + log}), "");
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -258,10 +282,21 @@ TEST_F(SharedFolder, AWriteOverTwoSchemaFilesKilledInItsCommitIsWholeOrNothing) 
         QStringList env{"SYNC_TRACE_KILL=" + QString::number(k)};
         if (after) env << "SYNC_TRACE_AFTER=1";
         ASSERT_EQ(run(how, env), "killed");
-        const qint64 posted = OnDisk("select count(*) from zovek_fis.inconsistencia_contabilizacao");
-        const qint64 session = OnDisk("select count(*) from zovek.zovek_session_row where name = 'blk'");
-        EXPECT_TRUE((posted == 0 && session == 0) || (posted == 5 && session == 1))
-            << posted << " postings and " << session << " session rows kept";
+        const QString copy = folder + "-copy", moved = folder + "-moved";
+        ASSERT_TRUE(CopyFolder(folder, copy));
+        ASSERT_TRUE(CopyFolder(folder, moved));
+        const bool oneFile = std::strcmp(how, "one-file") == 0;
+        auto whole = [&](const QString& at) {
+          const qint64 posted = OnDiskAt(at, "select count(*) from zovek_fis.inconsistencia_contabilizacao");
+          const qint64 session = OnDiskAt(at, "select count(*) from zovek.zovek_session_row where name = 'blk'");
+          EXPECT_TRUE((posted == 0 && session == 0) || (posted == 5 && session == (oneFile ? 0 : 1)))
+              << at.toStdString() << ": " << posted << " postings and " << session << " session rows kept";
+          EXPECT_EQ(Leftovers(at), QStringList()) << at.toStdString();
+        };
+        whole(folder);
+        whole(copy);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        whole(moved);
       }
     }
   }
@@ -300,6 +335,56 @@ TEST_F(SharedFolder, AWriteInsideATransactionWaitsForAnotherHostsWrite) {
   EXPECT_TRUE(e.contains("the statement was undone; the transaction is still open")) << e.toStdString();
   Exec("host_t", "COMMIT");
   EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'NF2'"), 5);
+}
+
+// A long write keeps its pages to itself until its commit: readers of the
+// file it writes go on meanwhile, and see its rows once it has committed.
+TEST_F(SharedFolder, ReadersGoOnDuringALongWriteUntilItsCommit) {
+  auto r = Host("host_r");
+  QProcess writer;
+  writer.start(SERVER_PEER, {"long-write", folder, "6000"});  // longer than any wait for a lock
+  ASSERT_TRUE(writer.waitForStarted());
+  ASSERT_TRUE(writer.waitForReadyRead(60000));
+  ASSERT_EQ(writer.readLine().trimmed(), "ready");
+  for (int i = 0; i < 3; ++i) {
+    qint64 n = -1;
+    EXPECT_EQ(ErrorOf([&] { n = Count("host_r", "select count(*) from zovek_fis.contabilizacao_pendente"); }),
+              "<no error>");
+    EXPECT_EQ(n, 5);
+  }
+  ASSERT_TRUE(writer.waitForFinished(60000));
+  EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+  EXPECT_EQ(Count("host_r", "select count(*) from zovek_fis.contabilizacao_pendente"), 3005);
+}
+
+// A file of the folder that is no regular file is refused by name, at once;
+// a FIFO is never opened (it would wait for a writer).
+TEST_F(SharedFolder, AFileOfTheFolderThatIsNoRegularFileIsRefusedNeverWaitedFor) {
+  struct Case {
+    const char* file;
+    const char* kind;
+  } cases[] = {
+      {"zovek_fis.db-journal", "FIFO"}, {"zovek.db-journal", "FIFO"},   {"server.db-journal", "FIFO"},
+      {"server.db-mj12345A9BC", "FIFO"}, {"zovek_pec.db-journal", "socket"}, {"server.db", "FIFO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Make(scratch.filePath(QString("odd-%1").arg(c.file)));
+    const QString at = QDir(folder).filePath(c.file);
+    QFile::remove(at);
+    const QString make = std::strcmp(c.kind, "FIFO") == 0
+                             ? QStringLiteral("mkfifo '%1'").arg(at)
+                             : QStringLiteral("python3 -c \"import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])\" '%1'").arg(at);
+    ASSERT_EQ(QProcess::execute("/bin/sh", {"-c", make}), 0);
+    QProcess host;
+    host.start(SERVER_PEER, {"host", folder});
+    const bool ended = host.waitForFinished(20000);
+    if (!ended) host.kill(), host.waitForFinished();
+    ASSERT_TRUE(ended) << "the host waited";
+    const QString error = QString::fromLocal8Bit(host.readAllStandardError()).trimmed();
+    EXPECT_EQ(error, QStringLiteral("'%1' in the server folder is a %2, not a regular file: not opened").arg(at, c.kind));
+    EXPECT_EQ(host.exitCode(), 1);
+  }
 }
 
 }  // namespace

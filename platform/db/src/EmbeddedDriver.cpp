@@ -17,10 +17,12 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <map>
 #include <optional>
 #include <mutex>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -520,11 +522,13 @@ class Connection : public DriverConnection, public RoutineContext {
 // per file only, so a process killed during it could keep half of it.
 constexpr const char* kMainFile = "server.db";
 
-sqlite3* openMain(const ServerFolder* folder) {
+// The schema files are attached through the connection's VFS, the folder's
+// own, also when the main database is in memory.
+sqlite3* openMain(const ServerFolder* folder, bool onDisk) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  const int rc = folder ? sqlite3_open_v2(folder->FileName(kMainFile).constData(), &db, flags, ServerFolder::Vfs())
-                        : sqlite3_open_v2(":memory:", &db, flags, nullptr);
+  const int rc = sqlite3_open_v2(folder && onDisk ? folder->FileName(kMainFile).constData() : ":memory:", &db, flags,
+                                 folder ? folder->Vfs() : nullptr);
   if (rc != SQLITE_OK) {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close(db);
@@ -557,8 +561,11 @@ void exec(sqlite3* db, const QByteArray& sql) {
 }
 
 void setUp(sqlite3* db, bool memory, const QStringList& schemas) {
+  // A write keeps its pages in memory until its commit: spilled to a file
+  // meanwhile, they would lock that file against readers from then on.
   exec(db,
        "PRAGMA case_sensitive_like = ON;"
+       "PRAGMA cache_spill = OFF;"
        "CREATE TEMP VIEW dual AS SELECT 'X' AS dummy;");
   // A commit that said OK is on disk, the folder too: a rollback journal
   // (WAL makes no commit over several files whole) whose removal is synced.
@@ -570,6 +577,69 @@ void setUp(sqlite3* db, bool memory, const QStringList& schemas) {
   sqlite3_busy_timeout(db, memory ? 0 : kBusyTimeoutMs);
 }
 
+// The files of a server folder: its schema files and the main database.
+QStringList folderFiles(const QStringList& schemas) {
+  QStringList files;
+  for (const QString& s : schemas) files << s.toLower() + ".db";
+  return files << QString::fromLatin1(kMainFile);
+}
+
+// What SQLite leaves in a folder: the journals of its files and the
+// super-journals beside the main database.
+bool isJournal(const QByteArray& name, const QStringList& files) {
+  for (const QString& f : files)
+    if (name == (f + "-journal").toUtf8()) return true;
+  return name.size() == qsizetype(std::strlen(kMainFile)) + 12 && name.startsWith(QByteArray(kMainFile) + "-mj");
+}
+
+template <typename F>
+void eachName(int dir, F f) {
+  const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* e = ::readdir(d)) f(QByteArray(e->d_name));
+  ::closedir(d);
+}
+
+// A file of the folder that is no regular file (a FIFO, a socket, a device)
+// is refused before SQLite opens it: opening a FIFO would wait for a writer.
+void refuseOddFiles(const ServerFolder& folder, const QStringList& schemas, const QString& serverName) {
+  const QStringList files = folderFiles(schemas);
+  eachName(folder.Fd(), [&](const QByteArray& name) {
+    if (!files.contains(QString::fromUtf8(name)) && !isJournal(name, files)) return;
+    struct stat st {};
+    if (::fstatat(folder.Fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(st.st_mode)) return;
+    const char* kind = S_ISFIFO(st.st_mode) ? "a FIFO" : S_ISSOCK(st.st_mode) ? "a socket"
+                       : S_ISLNK(st.st_mode) ? "a symbolic link" : S_ISDIR(st.st_mode) ? "a folder" : "a device";
+    throw Error(QStringLiteral("'%1' in the server folder is %2, not a regular file: not opened")
+                    .arg(sql::MaskKeyedSecrets(QDir(serverName).filePath(QString::fromUtf8(name))),
+                         QString::fromLatin1(kind)));
+  });
+}
+
+// Journals that are not hot and super-journals that no journal names, left
+// by processes killed in a commit, are removed while this connection holds
+// every file of the folder for writing: no other connection is in a commit
+// then, and SQLite has rolled back every hot journal on the way to the
+// locks. When another holds a lock, the next connection clears them.
+void clearLeftovers(sqlite3* db, const ServerFolder& folder, const QStringList& schemas) {
+  sqlite3_busy_timeout(db, 0);
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    const QStringList files = folderFiles(schemas);
+    QList<QByteArray> left;
+    eachName(folder.Fd(), [&](const QByteArray& name) {
+      if (isJournal(name, files)) left << name;
+    });
+    for (const QByteArray& name : left) ::unlinkat(folder.Fd(), name.constData(), 0);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+}
+
 sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool* memory,
                     std::shared_ptr<ServerFolder>* folder) {
   static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
@@ -578,7 +648,7 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
     const QString name = serverName.mid(7);
     if (!validName.match(name).hasMatch())
       throw Error(QStringLiteral("Invalid memory server name '%1': letters, digits, '_', '.', '-' only").arg(name));
-    sqlite3* db = openMain(nullptr);
+    sqlite3* db = openMain(nullptr, false);
     try {
       for (const QString& s : schemas) attach(db, memoryUri(name, s).toUtf8(), s, memoryUri(name, s));
       setUp(db, true, schemas);
@@ -602,9 +672,10 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
   }
   // Owner-only, as the schema files; a folder this user may not write keeps
   // an in-memory main database (it cannot take a write anyway).
-  const int main = ::openat(dir, kMainFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int main = ::openat(dir, kMainFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (main >= 0) ::close(main);
-  sqlite3* db = openMain(main >= 0 ? folder->get() : nullptr);
+  refuseOddFiles(**folder, schemas, serverName);
+  sqlite3* db = openMain(folder->get(), main >= 0);
   try {
     // Before the ATTACHes: a schema file another connection holds locked
     // for a moment is waited for as any statement waits, not refused.
@@ -615,6 +686,7 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
              sql::MaskKeyedSecrets(QDir(serverName).filePath(file)));
     }
     setUp(db, false, schemas);
+    clearLeftovers(db, **folder, schemas);
   } catch (...) {
     sqlite3_close_v2(db);
     throw;

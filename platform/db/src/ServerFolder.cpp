@@ -10,11 +10,13 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -97,75 +99,113 @@ class Chain {
 std::mutex g_lock;
 std::map<QByteArray, std::vector<int>> g_folders;
 sqlite3_vfs* g_unix = nullptr;
-sqlite3_vfs g_vfs;
 
 // Room behind the "unix" file for the name it is opened by, which it keeps
 // a pointer to: four NULs before (SQLite looks back for them), three after.
 constexpr int kNameRoom = PATH_MAX + 8;
 
-// "/proc/self/fd/N/FILE" for a name "REAL/FILE" directly in an open folder.
-bool throughFolder(const char* name, char* out, size_t size) {
-  if (!name) return false;
-  const char* slash = std::strrchr(name, '/');
-  if (!slash || slash == name || !slash[1]) return false;
-  std::lock_guard g(g_lock);
-  auto it = g_folders.find(QByteArray(name, int(slash - name)));
-  if (it == g_folders.end() || it->second.empty()) return false;
-  const int n = std::snprintf(out, size, "/proc/self/fd/%d/%s", it->second.front(), slash + 1);
-  return n > 0 && size_t(n) < size;
-}
-
-int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-  char* room = reinterpret_cast<char*>(file) + g_unix->szOsFile;
-  std::memset(room, 0, kNameRoom);
-  if (!throughFolder(name, room + 4, kNameRoom - 8)) return g_unix->xOpen(g_unix, name, file, flags, outFlags);
-  return g_unix->xOpen(g_unix, room + 4, file, flags & ~SQLITE_OPEN_URI, outFlags);
-}
-
-int vfsDelete(sqlite3_vfs*, const char* name, int syncDir) {
-  char mapped[kNameRoom];
-  return g_unix->xDelete(g_unix, throughFolder(name, mapped, sizeof mapped) ? mapped : name, syncDir);
-}
-
-int vfsAccess(sqlite3_vfs*, const char* name, int flags, int* result) {
-  char mapped[kNameRoom];
-  return g_unix->xAccess(g_unix, throughFolder(name, mapped, sizeof mapped) ? mapped : name, flags, result);
-}
-
-// A name in an open folder is already whole and free of links (SQLite's
-// own would follow every link in it by name).
-int vfsFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
-  char mapped[kNameRoom];
-  if (throughFolder(name, mapped, sizeof mapped)) {
-    if (int(std::strlen(name)) >= size) return SQLITE_CANTOPEN;
-    std::strcpy(out, name);
-    return SQLITE_OK;
-  }
-  return g_unix->xFullPathname(g_unix, name, size, out);
-}
-
-void registerVfs() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    g_unix = sqlite3_vfs_find("unix");
-    g_vfs = *g_unix;
-    g_vfs.pNext = nullptr;
-    g_vfs.zName = "zovek-folder";
-    g_vfs.szOsFile = g_unix->szOsFile + kNameRoom;
-    g_vfs.xOpen = vfsOpen;
-    g_vfs.xDelete = vfsDelete;
-    g_vfs.xAccess = vfsAccess;
-    g_vfs.xFullPathname = vfsFullPathname;
-    sqlite3_vfs_register(&g_vfs, 0);
-  });
+// The names a journal and a super-journal hold of each other: a
+// super-journal, "server.db-mj" and nine characters, and a journal of a
+// file of the folder.
+bool namedInAJournal(int dir, const char* base) {
+  static constexpr char kSuper[] = "server.db-mj";
+  const size_t n = std::strlen(base);
+  if (n == sizeof kSuper - 1 + 9 && std::strncmp(base, kSuper, sizeof kSuper - 1) == 0) return true;
+  static constexpr char kJournal[] = "-journal";
+  if (n <= sizeof kJournal - 1 || std::strcmp(base + n - (sizeof kJournal - 1), kJournal) != 0) return false;
+  const std::string file(base, n - (sizeof kJournal - 1));
+  struct stat st {};
+  return ::fstatat(dir, file.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
 
-const char* ServerFolder::Vfs() {
-  registerVfs();
-  return g_vfs.zName;
+struct ServerFolder::Layer {
+  sqlite3_vfs vfs;  // first: SQLite hands its address back
+  const ServerFolder* folder;
+  char name[48];
+
+  static const ServerFolder& Of(sqlite3_vfs* v) { return *reinterpret_cast<Layer*>(v)->folder; }
+
+  // "/proc/self/fd/N/FILE" for a name "REAL/FILE" of the folder, or for a
+  // journal's or super-journal's name that another path of it gave.
+  static bool Mapped(const ServerFolder& f, const char* name, char* out, size_t size, const char** base = nullptr) {
+    if (!name) return false;
+    const char* slash = std::strrchr(name, '/');
+    if (!slash || slash == name || !slash[1]) return false;
+    const bool here = QByteArray::fromRawData(name, int(slash - name)) == f.real_;
+    if (!here && !namedInAJournal(f.fd_, slash + 1)) return false;
+    const int n = std::snprintf(out, size, "/proc/self/fd/%d/%s", f.fd_, slash + 1);
+    if (base) *base = slash + 1;
+    return n > 0 && size_t(n) < size;
+  }
+
+  static int Open(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    const ServerFolder& f = Of(v);
+    char* room = reinterpret_cast<char*>(file) + g_unix->szOsFile;
+    std::memset(room, 0, kNameRoom);
+    const char* base = nullptr;
+    if (!Mapped(f, name, room + 4, kNameRoom - 8, &base)) return g_unix->xOpen(g_unix, name, file, flags, outFlags);
+    // Every file in the folder is a regular file: a FIFO would hold the
+    // open until someone writes it, a device is no database.
+    struct stat st {};
+    if (::fstatat(f.fd_, base, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) return SQLITE_CANTOPEN;
+    if ((flags & SQLITE_OPEN_SUPER_JOURNAL) && (flags & SQLITE_OPEN_CREATE)) {
+      // Owner-only like the rest (SQLite would make it 0644): made here, and
+      // only opened by SQLite, as exclusively as it would have made it.
+      const int fd = ::openat(f.fd_, base, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd < 0) return SQLITE_CANTOPEN;
+      ::close(fd);
+      flags &= ~SQLITE_OPEN_EXCLUSIVE;
+    }
+    return g_unix->xOpen(g_unix, room + 4, file, flags & ~SQLITE_OPEN_URI, outFlags);
+  }
+
+  static int Delete(sqlite3_vfs* v, const char* name, int syncDir) {
+    char mapped[kNameRoom];
+    return g_unix->xDelete(g_unix, Mapped(Of(v), name, mapped, sizeof mapped) ? mapped : name, syncDir);
+  }
+
+  static int Access(sqlite3_vfs* v, const char* name, int flags, int* result) {
+    char mapped[kNameRoom];
+    return g_unix->xAccess(g_unix, Mapped(Of(v), name, mapped, sizeof mapped) ? mapped : name, flags, result);
+  }
+
+  // A name in the folder is already whole and free of links (SQLite's own
+  // would follow every link in it by name).
+  static int FullPathname(sqlite3_vfs* v, const char* name, int size, char* out) {
+    char mapped[kNameRoom];
+    if (Mapped(Of(v), name, mapped, sizeof mapped)) {
+      if (int(std::strlen(name)) >= size) return SQLITE_CANTOPEN;
+      std::strcpy(out, name);
+      return SQLITE_OK;
+    }
+    return g_unix->xFullPathname(g_unix, name, size, out);
+  }
+};
+
+namespace {
+}  // namespace
+
+ServerFolder::ServerFolder(int fd, QByteArray real) : fd_(fd), real_(std::move(real)), layer_(new Layer{}) {
+  static std::once_flag once;
+  std::call_once(once, [] { g_unix = sqlite3_vfs_find("unix"); });
+  static std::atomic<unsigned> next{0};
+  std::snprintf(layer_->name, sizeof layer_->name, "zovek-folder-%u", next++);
+  layer_->folder = this;
+  sqlite3_vfs& v = layer_->vfs;
+  v = *g_unix;
+  v.pNext = nullptr;
+  v.zName = layer_->name;
+  v.szOsFile = g_unix->szOsFile + kNameRoom;
+  v.xOpen = Layer::Open;
+  v.xDelete = Layer::Delete;
+  v.xAccess = Layer::Access;
+  v.xFullPathname = Layer::FullPathname;
+  sqlite3_vfs_register(&v, 0);
 }
+
+const char* ServerFolder::Vfs() const { return layer_->name; }
 
 std::shared_ptr<ServerFolder> ServerFolder::Open(const QString& given, const std::function<QString(const QString&)>& shown) {
   const QString path = shown(given);
@@ -220,7 +260,6 @@ std::shared_ptr<ServerFolder> ServerFolder::Open(const QString& given, const std
   }
   const QString real = chain.Path();
   const int fd = chain.Release();
-  registerVfs();
   struct stat mine {};
   ::fstat(fd, &mine);
   std::lock_guard g(g_lock);
@@ -238,6 +277,7 @@ std::shared_ptr<ServerFolder> ServerFolder::Open(const QString& given, const std
 }
 
 ServerFolder::~ServerFolder() {
+  sqlite3_vfs_unregister(&layer_->vfs);
   {
     std::lock_guard g(g_lock);
     auto it = g_folders.find(real_);

@@ -3,7 +3,10 @@
 // it reads. Every file SQLite opens in it (schema files, journals, the
 // super-journal) is opened through the folder's descriptor, under the
 // folder's real path as its name, so that a journal names the same files in
-// every process that opens the folder.
+// every process that opens the folder. Each folder has a SQLite VFS of its
+// own, so that the names a journal and a super-journal hold of each other,
+// written when the folder had another path (moved, or a copy), are still
+// found in this folder, and never in another.
 
 #include <QByteArray>
 #include <QString>
@@ -30,14 +33,18 @@ class ServerFolder {
   // path and the file's name. Files of that name are opened through the
   // descriptor while this folder is open.
   QByteArray FileName(const char* file) const { return real_ + '/' + file; }
-  // The SQLite VFS that opens them so.
-  static const char* Vfs();
+  // The SQLite VFS that opens them so, registered while this folder is open.
+  const char* Vfs() const;
   int Fd() const { return fd_; }
+  QByteArray RealPath() const { return real_; }
+
+  struct Layer;
 
  private:
-  ServerFolder(int fd, QByteArray real) : fd_(fd), real_(std::move(real)) {}
+  ServerFolder(int fd, QByteArray real);
   int fd_;
   QByteArray real_;
+  std::unique_ptr<Layer> layer_;
 };
 
 }  // namespace db::embedded
