@@ -70,6 +70,13 @@ TEST(DialectRules, DateArithmetic) {
       {"to_date", "select to_date(x, 'DD') - 1 from t", "select ora_sub(to_date(x, 'DD'), 1) from t"},
       {"a term of factors", "select :d - 1/24 from dual", "select ora_sub(:p_d, 1* 1.0 /24) from dual"},
       {"a chain", "select 1 + :d + 0.5 from dual", "select ora_add(ora_add(1, :p_d), 0.5) from dual"},
+      {"through NVL", "select nvl(:d, sysdate) + 1 from dual", "select ora_add(nvl(:p_d, ora_sysdate()), 1) from dual"},
+      {"through a subquery", "select (select max(:d) from t) - 1 from dual",
+       "select ora_sub((select max(:p_d) from t), 1) from dual"},
+      {"a view's column", "select v.x - 1 from (select :d x from dual) v",
+       "select ora_sub(v.x, 1) from (select :p_d x from dual) v"},
+      {"CURRENT_DATE", "select current_date + 1 from dual", "select ora_add(ora_sysdate(), 1) from dual"},
+      {"text read as a number", "select 'a' + 1 from dual", "select ora_tonumber('a', NULL) + 1 from dual"},
   });
 }
 
@@ -81,5 +88,9 @@ TEST(DialectRules, TextComparison) {
       {"two texts", "select 1 from t where 'a ' = 'a'", "select 1 from t where 'a ' = 'a' COLLATE RTRIM"},
       {"a column and text", "select 1 from t where a = 'x'", "select 1 from t where a = 'x'"},
       {"a sum is left to its rule", "select 1 from t where :d + 1 > 'x'", "select 1 from t where ora_add(:p_d, 1) > 'x'"},
+      {"a date through CASE", "select 1 from t where case when a = 1 then :d end < 'x'",
+       "select 1 from t where case when a = 1 then :p_d end < ora_textdate('x')"},
+      {"a number and text", "select 1 from t where 10 < '9'", "select 1 from t where 10 < ora_tonumber('9', NULL)"},
+      {"text and a number", "select 1 from t where '9' > 10", "select 1 from t where ora_tonumber('9', NULL) > 10"},
   });
 }

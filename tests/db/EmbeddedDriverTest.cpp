@@ -281,6 +281,69 @@ TEST_F(Embedded, OracleFormsAnswerAsOracleDoes) {
       {"least('b', 'a', 'c')", Text, "a"},
       {"greatest(1, null)", Null},
       {"greatest('10', 9)", Text, "9"},
+      // Text meeting a number is read as one, or it is Oracle's error.
+      {"'abc' + 1", Fails, "ORA-01722: invalid number"},
+      {"'1,5' + 1", Fails, "ORA-01722: invalid number"},
+      {"1 - ' 1.5 '", Number, "", -0.5},
+      {"'3' * 2", Number, "", 6},
+      {"10 / '4'", Number, "", 2.5},
+      {"'inf' * 1", Fails, "ORA-01722: invalid number"},
+      {"case when 10 < '9' then 'true' else 'false' end", Text, "false"},
+      {"case when '10' = 10 then 'true' else 'false' end", Text, "true"},
+      {"case when '1e1' = 10 then 'true' else 'false' end", Text, "true"},
+      {"case when 1 = 'x' then 'true' else 'false' end", Fails, "ORA-01722: invalid number"},
+      {"to_number('abc')", Fails, "ORA-01722: invalid number"},
+      {"to_number(' 12.5 ')", Number, "", 12.5},
+      {"to_number('')", Null},
+      // CAST to a number rounds to its scale, half away from zero.
+      {"cast(1.5 as integer)", Number, "", 2},
+      {"cast(-1.5 as integer)", Number, "", -2},
+      {"cast(2.5 as number(3))", Number, "", 3},
+      {"cast(2.345 as number(5, 2))", Number, "", 2.35},
+      {"cast(2.5 as number)", Number, "", 2.5},
+      {"cast('7' as integer)", Number, "", 7},
+      {"cast('abc' as number)", Fails, "ORA-01722: invalid number"},
+      // Domain and range of the number functions.
+      {"sqrt(-1)", Fails, "ORA-01428: argument '-1' is out of range"},
+      {"ln(0)", Fails, "ORA-01428: argument '0' is out of range"},
+      {"ln(-1)", Fails, "ORA-01428: argument '-1' is out of range"},
+      {"log(0, 10)", Fails, "ORA-01428: argument '0' is out of range"},
+      {"log(10, 0)", Fails, "ORA-01428: argument '0' is out of range"},
+      {"sqrt(6.25)", Number, "", 2.5},
+      {"log(10, 1000)", Number, "", 3},
+      {"ln(1)", Number, "", 0},
+      {"exp(0)", Number, "", 1},
+      {"power(10, 400)", Fails, "ORA-01426: numeric overflow"},
+      {"exp(1000)", Fails, "ORA-01426: numeric overflow"},
+      {"1e308 * 10", Fails, "ORA-01426: numeric overflow"},
+      {"date '2026-08-15' * 2", Fails, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"2 / sysdate", Fails, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      // LPAD and RPAD count characters, one outside the basic plane too.
+      {"lpad('a', 2, '\U0001F600')", Text, "\U0001F600a"},
+      {"rpad('a', 3, '\U0001F600')", Text, "a\U0001F600\U0001F600"},
+      {"lpad('\U0001F600\U0001F600\U0001F600', 2)", Text, "\U0001F600\U0001F600"},
+      {"length(rpad('\U0001F600', 3, 'x'))", Number, "", 3},
+      // INSTR from a position, and its n-th occurrence.
+      {"instr('abcabc', 'b', 3)", Number, "", 5},
+      {"instr('abcabc', 'b', 1, 2)", Number, "", 5},
+      {"instr('abcabc', 'b', -1)", Number, "", 5},
+      {"instr('abcabc', 'b', -1, 2)", Number, "", 2},
+      {"instr('abcabc', 'b', 1, 3)", Number, "", 0},
+      {"instr('a\u00e7\u00e3o\u00e7', '\u00e7', 3)", Number, "", 5},
+      // TRIM of one character from one end or both.
+      {"trim(leading '0' from '00100')", Text, "100"},
+      {"trim(trailing '0' from '00100')", Text, "001"},
+      {"trim(both 'x' from 'xaxx')", Text, "a"},
+      {"trim('x' from 'xax')", Text, "a"},
+      {"trim(leading from '  a ')", Text, "a "},
+      {"trim(leading '0' from '000')", Null},
+      {"trim(leading 'xy' from 'xya')", Fails, "ORA-30001: trim set should have only one character"},
+      {"chr(65) || chr(97)", Text, "Aa"},
+      {"ascii('A')", Number, "", 65},
+      {"chr(200)", Fails, "Unsupported construct: CHR(200)"},
+      {"ascii('\u00e7')", Fails, "Unsupported construct: ASCII of a character above 127"},
+      {"to_number('1', '9')", Fails, "Unsupported construct: TO_NUMBER with a format"},
+      {"to_date('2026-08-15')", Fails, "Unsupported construct: a date converted to or from text without a format"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
@@ -351,6 +414,134 @@ TEST_F(Embedded, DatesMeetTextInTheSessionsFormat) {
                   .startsWith("ORA-01861: literal does not match format string"));
 }
 
+// A date stays a date through whatever wraps it: every wrapper with every
+// use, as Oracle answers them under DD/MM/YYYY.
+TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
+  Script("create table zovek.um(data date, n number, texto varchar2(20));"
+         "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026');");
+  Exec("BEGIN TESTS.NLS; END;");
+  struct Wrapper {
+    const char* name;
+    const char* expr;
+    const char* from = "zovek.um";
+  } wrappers[] = {
+      {"the column", "data"},
+      {"MAX", "max(data)"},
+      {"MIN", "min(data)"},
+      {"NVL", "nvl(data, sysdate)"},
+      {"NVL of a null", "nvl(null, data)"},
+      {"NVL2", "nvl2(n, data, sysdate)"},
+      {"COALESCE", "coalesce(null, data, sysdate)"},
+      {"GREATEST", "greatest(data, date '2026-01-01')"},
+      {"LEAST", "least(data, date '2030-01-01')"},
+      {"CASE", "case when n = 1 then data end"},
+      {"CASE after a null", "case when n = 2 then null else data end"},
+      {"DECODE", "decode(n, 1, data, sysdate)"},
+      {"DECODE's default", "decode(n, 2, null, data)"},
+      {"TRUNC", "trunc(data)"},
+      {"ADD_MONTHS", "add_months(data, 0)"},
+      {"a group", "(data)"},
+      {"a subquery", "(select max(data) from zovek.um)"},
+      {"an inline view's column", "v.d", "(select data d, texto from zovek.um) v"},
+      {"an inline view's MAX", "v.m", "(select max(data) m, max(texto) texto from zovek.um) v"},
+      {"a view of a view", "w.d", "(select * from (select data d, texto from zovek.um)) w"},
+      {"a WITH query's column", "q.d", "q"},
+      {"a date parameter", ":d"},
+  };
+  struct Use {
+    const char* name;
+    const char* form;  // W stands for the wrapped date
+    const char* answer;
+  } uses[] = {
+      {"date + n", "to_char(W + 1, 'DD/MM/YYYY')", "16/08/2026"},
+      {"n + date", "to_char(1 + W, 'DD/MM/YYYY')", "16/08/2026"},
+      {"date - hours", "to_char(W - 1/24, 'DD/MM/YYYY HH24:MI')", "14/08/2026 23:00"},
+      {"date - date", "W - date '2026-08-01'", "14"},
+      {"date - date, the other way", "date '2026-12-23' - W", "130"},
+      {"concatenation", "'x' || W", "x15/08/2026"},
+      {"CONCAT", "concat(W, 'x')", "15/08/2026x"},
+      {"a text function", "substr(W, 4)", "08/2026"},
+      {"TO_CHAR without a format", "to_char(W)", "15/08/2026"},
+      {"compared with text", "case when W < '01/09/2026' then 'yes' else 'no' end", "yes"},
+      {"text compared with it", "case when '14/08/2026' < W then 'yes' else 'no' end", "yes"},
+      {"compared with a text parameter", "case when W < :s then 'yes' else 'no' end", "yes"},
+      {"compared with a text column", "case when W < texto then 'yes' else 'no' end", "yes"},
+      {"TO_CHAR of a sum", "to_char(W + 1)", "16/08/2026"},
+      {"a sum compared", "case when W + 1 > W then 'yes' else 'no' end", "yes"},
+  };
+  for (const Wrapper& w : wrappers) {
+    for (const Use& use : uses) {
+      QString form = QString::fromUtf8(use.form);
+      form.replace("W", QString::fromUtf8(w.expr));
+      const QString sql = QString::fromUtf8(std::string(w.name) == "a WITH query's column"
+                                                ? "with q as (select data d, texto from zovek.um) select %1 from %2"
+                                                : "select %1 from %2")
+                              .arg(form, QString::fromUtf8(w.from));
+      SCOPED_TRACE(sql.toStdString());
+      QVariant v;
+      const QString e = ErrorOf([&] {
+        auto q = Sql(sql);
+        if (sql.contains(":d")) q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 8, 15), QTime(0, 0)));
+        if (sql.contains(":s")) q->ParamByName("s").SetAsString("01/09/2026");
+        q->Open();
+        v = q->Fields(0).Value();
+      });
+      EXPECT_EQ(e, "<no error>");
+      EXPECT_EQ(v.toString(), QString::fromUtf8(use.answer));
+    }
+    // Alone, it is read as a date; times two, Oracle's error.
+    const QString prefix = std::string(w.name) == "a WITH query's column" ? "with q as (select data d, texto from zovek.um) " : "";
+    auto q = Sql(prefix + QStringLiteral("select %1 x from %2").arg(QString::fromUtf8(w.expr), QString::fromUtf8(w.from)));
+    if (std::string(w.expr) == ":d") q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 8, 15), QTime(0, 0)));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).DataType(), db::FieldType::DateTime) << w.name;
+    EXPECT_EQ(ErrorOf([&] {
+                auto m = Sql(prefix + QStringLiteral("select %1 * 2 from %2").arg(QString::fromUtf8(w.expr), QString::fromUtf8(w.from)));
+                if (std::string(w.expr) == ":d") m->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 8, 15), QTime(0, 0)));
+                m->Open();
+              }),
+              "ORA-00932: inconsistent datatypes: expected NUMBER got DATE")
+        << w.name;
+  }
+}
+
+// Over many rows: MAX - MIN is days, and a comparison with a subquery's date
+// counts the rows Oracle counts.
+TEST_F(Embedded, AggregatesOfDatesCountInDays) {
+  Script("create table zovek.lotes(data date);"
+         "insert into zovek.lotes values ('2026-08-15 00:00:00'), ('2026-10-01 00:00:00'), ('2026-12-10 00:00:00'),"
+         " ('2026-12-23 00:00:00');");
+  EXPECT_DOUBLE_EQ(Scalar("select max(data) - min(data) from zovek.lotes").toDouble(), 130);
+  EXPECT_EQ(Scalar("select count(*) from zovek.lotes where data > (select max(data) from zovek.lotes) - 30").toInt(), 2);
+  EXPECT_EQ(Scalar("select to_char(max(data) + 1, 'YYYY-MM-DD') from zovek.lotes").toString(), "2026-12-24");
+}
+
+// Where a value's type cannot be told (a server routine's answer, an inline
+// view's column of one), an operation that depends on it is refused by name.
+TEST_F(Embedded, AnOperationOnAValueOfUnknownTypeIsRefused) {
+  struct Case {
+    const char* sql;
+    const char* error;
+  } cases[] = {
+      {"select tests.pkg_t.get_value + 1 from dual",
+       "Unsupported construct: + or - of tests.pkg_t.get_value, whose type (a date or not) cannot be told"},
+      {"select 'x' || tests.pkg_t.get_value from dual",
+       "Unsupported construct: || of tests.pkg_t.get_value, whose type (a date or not) cannot be told"},
+      {"select v.x - 1 from (select tests.twice(1) x from dual) v",
+       "Unsupported construct: + or - of v.x, whose type (a date or not) cannot be told"},
+      {"select upper(tests.twice(2)) from dual",
+       "Unsupported construct: a text function's argument of tests.twice(2), whose type (a date or not) cannot be told"},
+      {"select 1 from dual where tests.twice(2) = '4'",
+       "Unsupported construct: a comparison with text of tests.twice(2), whose type (a date or not) cannot be told"},
+      {"select tests.twice(2) * 2 from dual",
+       "Unsupported construct: * or / of tests.twice(2), whose type (a date or not) cannot be told"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { Scalar(c.sql); }), c.error) << c.sql;
+  // Selected as it is, or compared with a number, it runs.
+  EXPECT_DOUBLE_EQ(Scalar("select tests.twice(2) from dual").toDouble(), 4);
+  EXPECT_EQ(Scalar("select count(*) from dual where tests.twice(2) = 4").toInt(), 1);
+}
+
 // TO_CHAR and a text literal are text whatever they look like.
 TEST_F(Embedded, TextThatLooksLikeADateIsText) {
   const char* forms[] = {
@@ -358,6 +549,9 @@ TEST_F(Embedded, TextThatLooksLikeADateIsText) {
       "'2026-08-15 10:00:00'",
       "'2026-08-15 10:00:00' || ''",
       "substr('2026-08-15 10:00:00', 1)",
+      "(select '2026-08-15 10:00:00' from dual)",
+      "case when 1 = 1 then '2026-08-15 10:00:00' end",
+      "nvl(null, '2026-08-15 10:00:00')",
   };
   for (const char* form : forms) {
     auto q = Sql(QStringLiteral("select %1 t, sysdate d from dual").arg(QString::fromUtf8(form)));
@@ -366,6 +560,10 @@ TEST_F(Embedded, TextThatLooksLikeADateIsText) {
     EXPECT_EQ(q->Fields(0).AsString().left(10), "2026-08-15") << form;
     EXPECT_EQ(q->Fields(1).DataType(), db::FieldType::DateTime) << form;
   }
+  // So is a text literal that an inline view selects.
+  auto v = Sql("select v.t from (select '2026-08-15 10:00:00' t from dual) v");
+  v->Open();
+  EXPECT_EQ(v->Fields(0).DataType(), db::FieldType::Text);
 }
 
 TEST_F(Embedded, SysdateUserAndDual) {
@@ -458,8 +656,30 @@ TEST_F(Embedded, UnsupportedConstructsAreNamed) {
       {"BEGIN TESTS.NOPE; END;", "Unknown server routine 'TESTS.NOPE' (identifier must be declared)"},
       {"BEGIN TESTS.TWICE(1); END;", "Function 'TESTS.TWICE' called as a procedure"},
       {"select tests.pkg_t.nope(1) from dual", "Unknown server routine 'TESTS.PKG_T.NOPE' (identifier must be declared)"},
+      {"select 1 from dual where 1 = any (select 1 from dual)", "Unsupported construct: ANY comparison"},
+      {"select 1 from dual where 1 > all (select 0 from dual)", "Unsupported construct: ALL comparison"},
+      {"select listagg(dummy, ',') within group (order by dummy) from dual", "Unsupported construct: LISTAGG"},
+      {"alter session set nls_date_format = 'DD/MM/YYYY'", "Unsupported construct: ALTER SESSION"},
+      {"create sequence zovek.s start with 1", "Unsupported construct: CREATE SEQUENCE"},
+      {"create table zovek.c3 (c char(3))",
+       "Unsupported construct: CHAR(3) column (Oracle pads its values with blanks to 3 characters; VARCHAR2(3) keeps "
+       "them as written)"},
+      {"alter table zovek.log add c nchar(2)",
+       "Unsupported construct: NCHAR(2) column (Oracle pads its values with blanks to 2 characters; VARCHAR2(2) "
+       "keeps them as written)"},
+      // SQLite's own statements reach no file and change no setting.
+      {"PRAGMA zovek.journal_mode = WAL", "Unsupported construct: PRAGMA statement"},
+      {"pragma journal_mode", "Unsupported construct: PRAGMA statement"},
+      {"ATTACH DATABASE '/tmp/x.db' AS x", "Unsupported construct: ATTACH statement"},
+      {"DETACH DATABASE zovek", "Unsupported construct: DETACH statement"},
+      {"VACUUM", "Unsupported construct: VACUUM statement"},
+      {"replace into zovek.log values ('x')", "Unsupported construct: REPLACE statement"},
+      {"BEGIN ATTACH DATABASE 'x' AS y; END;", "Unsupported construct: ATTACH in PL/SQL block"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { Exec(c.sql); }), c.error) << c.sql;
+  // A CHAR(1) column needs no padding; CHAR(n) in a CAST is padded.
+  Exec("create table zovek.c1 (c char(1), v varchar2(3))");
+  EXPECT_EQ(Scalar("select length(cast('a' as char(3))) from dual").toInt(), 3);
   // Inside strings and comments nothing is a construct.
   EXPECT_EQ(Scalar("select 'b.id(+) rownum' /* connect by */ from dual").toString(), "b.id(+) rownum");
 }
@@ -657,6 +877,39 @@ TEST_F(Embedded, DatesAreWallClockDaysInEveryZone) {
   }
   saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved);
   tzset();
+}
+
+// CURRENT_DATE and CURRENT_TIMESTAMP are the session's wall clock, as SYSDATE,
+// in a zone a day ahead of UTC too, and count in days.
+TEST_F(Embedded, CurrentDateIsTheSessionsLocalTime) {
+  const QByteArray saved = qgetenv("TZ");
+  for (const char* zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago", "UTC"}) {
+    SCOPED_TRACE(zone);
+    qputenv("TZ", zone);
+    tzset();
+    auto q = Sql("select to_char(sysdate, 'YYYY-MM-DD HH24:MI'), to_char(current_date, 'YYYY-MM-DD HH24:MI'), "
+                 "to_char(current_timestamp, 'YYYY-MM-DD HH24:MI'), to_char(current_date + 1, 'YYYY-MM-DD'), "
+                 "trunc(current_date) - trunc(sysdate) from dual");
+    q->Open();
+    const QDateTime now = QDateTime::currentDateTime();
+    // Read within the same minute as SYSDATE, unless the minute turned between.
+    if (q->Fields(0).AsString() != now.toString("yyyy-MM-dd HH:mm")) continue;
+    EXPECT_EQ(q->Fields(1).AsString(), q->Fields(0).AsString());
+    EXPECT_EQ(q->Fields(2).AsString(), q->Fields(0).AsString());
+    EXPECT_EQ(q->Fields(3).AsString(), now.date().addDays(1).toString("yyyy-MM-dd"));
+    EXPECT_DOUBLE_EQ(q->Fields(4).AsFloat(), 0);
+  }
+  saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved);
+  tzset();
+}
+
+// Without a format, TO_DATE reads its text in the session's format, ISO text too.
+TEST_F(Embedded, ToDateWithoutAFormatReadsTheSessionsFormat) {
+  Exec("BEGIN TESTS.NLS; END;");
+  EXPECT_EQ(Scalar("select to_char(to_date('15/08/2026'), 'YYYY-MM-DD') from dual").toString(), "2026-08-15");
+  EXPECT_EQ(ErrorOf([&] { Scalar("select to_date('2026-08-15') from dual"); }),
+            "Date '2026-08-15' does not match its format [select to_date('2026-08-15') from dual]");
+  EXPECT_EQ(Scalar("select to_char(to_date(date '2026-08-15'), 'YYYY-MM-DD') from dual").toString(), "2026-08-15");
 }
 
 TEST_F(Embedded, WholeNumbersBeyondADoubleReadExactlyAndFractionsOfSecondsStay) {

@@ -248,16 +248,18 @@ class Connection : public DriverConnection, public RoutineContext {
 
   // ------------------------------------------------------ DriverConnection --
   std::unique_ptr<Cursor> Execute(const QString& sql, const std::vector<BoundParam>& params) override {
-    QSet<QString> dateParams;
-    for (const BoundParam& p : params)
-      if (p.type == FieldType::DateTime || (p.type == FieldType::Unknown && p.value.typeId() == QMetaType::QDateTime))
-        dateParams.insert(p.name.toLower());
+    oracle::ParamTypes paramTypes;
+    for (const BoundParam& p : params) paramTypes.insert(p.name.toLower(), oracle::ParamType(p.type, p.value));
     oracle::Names names;
     names.isFunction = [this](const QString& n) { return functions_.count(n) > 0; };
     names.isProcedure = [this](const QString& n) { return procedures_.count(n) > 0; };
-    names.isDateColumn = [this](const QString& n) { return dateColumns().contains(n); };
-    const oracle::Statement st = oracle::Translate(sql, names, dateParams);
-    if (definesSchema(st.sql)) dateColumns_.reset();
+    names.columnType = [this](const QString& table, const QString& column) -> std::optional<oracle::ValueType> {
+      const auto& types = columnTypes();
+      const auto it = types.find(table.isEmpty() ? column : table + '.' + column);
+      return it == types.end() ? std::nullopt : std::optional<oracle::ValueType>(*it);
+    };
+    const oracle::Statement st = oracle::Translate(sql, names, paramTypes);
+    if (definesSchema(st.sql)) columnTypes_.reset();
     switch (st.kind) {
       case oracle::Statement::Kind::Plain:
         return run(st.sql, params, sql, st.quotedNames, st.textColumns);
@@ -316,7 +318,7 @@ class Connection : public DriverConnection, public RoutineContext {
   sqlite3* Native() const { return db_; }
 
   void Script(const QString& sql) {
-    dateColumns_.reset();
+    columnTypes_.reset();
     char* err = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
       const QString msg = QString::fromUtf8(err ? err : "unknown error");
@@ -491,7 +493,7 @@ class Connection : public DriverConnection, public RoutineContext {
   std::map<QString, std::unique_ptr<RoutineData>> functions_;
   std::map<QString, Routine> procedures_;
   std::map<QString, std::function<bool(const QString&)>> roles_;
-  std::optional<QSet<QString>> dateColumns_;  // read again after a change of the schema
+  std::optional<QHash<QString, oracle::ValueType>> columnTypes_;  // read again after a change of the schema
 
   static bool definesSchema(const QString& sql) {
     const QString head = sql.trimmed().left(6).toUpper();
@@ -499,20 +501,34 @@ class Connection : public DriverConnection, public RoutineContext {
            head.startsWith(QLatin1String("DROP"));
   }
 
-  // The names of every column a table of any schema declares DATE, for the
-  // translator: such a column ± n counts in days and meets text in the session's format.
-  const QSet<QString>& dateColumns() {
-    if (dateColumns_) return *dateColumns_;
-    QSet<QString> names;
+  // The declared type of every column of the tables and views of every
+  // schema, for the translator: by schema.table.column, table.column and
+  // column (a name of several types is a Value, or Unknown when one is DATE).
+  const QHash<QString, oracle::ValueType>& columnTypes() {
+    if (columnTypes_) return *columnTypes_;
+    QHash<QString, oracle::ValueType> types;
+    auto add = [&](const QString& key, oracle::ValueType t) {
+      const auto it = types.find(key);
+      if (it == types.end()) types.insert(key, t);
+      else if (*it != t)
+        *it = *it == oracle::ValueType::Date || t == oracle::ValueType::Date ? oracle::ValueType::Unknown
+                                                                             : oracle::ValueType::Value;
+    };
     std::vector<QString> schemas;
     for (const QVariantList& row : Rows(QStringLiteral("select name from pragma_database_list"), {}))
       schemas.push_back(row.value(0).toString());
     for (const QString& schema : schemas) {
-      const QString q = QStringLiteral("select lower(c.name) from \"%1\".sqlite_master m, pragma_table_info(m.name, '%1') c "
-                                       "where m.type = 'table' and upper(c.type) like '%DATE%'").arg(schema);
-      for (const QVariantList& row : Rows(q, {})) names.insert(row.value(0).toString());
+      const QString q = QStringLiteral("select lower(m.name), lower(c.name), c.type from \"%1\".sqlite_master m, "
+                                       "pragma_table_info(m.name, '%1') c where m.type in ('table', 'view')").arg(schema);
+      for (const QVariantList& row : Rows(q, {})) {
+        const QString table = row.value(0).toString(), column = row.value(1).toString();
+        const oracle::ValueType t = oracle::DeclaredType(row.value(2).toString());
+        types.insert(schema.toLower() + '.' + table + '.' + column, t);
+        add(table + '.' + column, t);
+        add(column, t);
+      }
     }
-    return *(dateColumns_ = std::move(names));
+    return *(columnTypes_ = std::move(types));
   }
 };
 

@@ -22,8 +22,8 @@ int MatchParen(const Tokens& t, int open, int e) {
   int depth = 0;
   for (int i = open; i < e; ++i) {
     if (t[size_t(i)].kind != Tok::Symbol) continue;
-    if (t[size_t(i)].text == "(") ++depth;
-    else if (t[size_t(i)].text == ")" && --depth == 0) return i;
+    if (t[size_t(i)].IsChar('(')) ++depth;
+    else if (t[size_t(i)].IsChar(')') && --depth == 0) return i;
   }
   throw Error(QStringLiteral("Unbalanced parentheses in statement"));
 }
@@ -72,11 +72,11 @@ Units::Units(const Tokens& t, int b, int e) : tokens(t) {
       i = lit + 1;
     } else if (x.kind == Tok::Ident || x.kind == Tok::Quoted) {
       int j = i + 1;
-      while (j + 1 < e && t[size_t(j)].kind == Tok::Symbol && t[size_t(j)].text == "." &&
+      while (j + 1 < e && t[size_t(j)].kind == Tok::Symbol && t[size_t(j)].IsChar('.') &&
              (t[size_t(j + 1)].kind == Tok::Ident || t[size_t(j + 1)].kind == Tok::Quoted))
         j += 2;
       const int k = oracle::NextSignificant(t, j, e);
-      if (k < e && t[size_t(k)].kind == Tok::Symbol && t[size_t(k)].text == "(" && !(j == i + 1 && keyword(x))) {
+      if (k < e && t[size_t(k)].kind == Tok::Symbol && t[size_t(k)].IsChar('(') && !(j == i + 1 && keyword(x))) {
         const int close = MatchParen(t, k, e);
         u_.push_back({i, close + 1, Unit::Call});
         i = close + 1;
@@ -84,7 +84,7 @@ Units::Units(const Tokens& t, int b, int e) : tokens(t) {
         u_.push_back({i, j, Unit::Chain});
         i = j;
       }
-    } else if (x.kind == Tok::Symbol && x.text == "(") {
+    } else if (x.kind == Tok::Symbol && x.IsChar('(')) {
       const int close = MatchParen(t, i, e);
       u_.push_back({i, close + 1, Unit::Group});
       i = close + 1;
@@ -108,6 +108,16 @@ bool Units::IsSymbol(size_t k, const char* symbols) const {
 
 bool Units::IsConcat(size_t k) const {
   return u_[k].kind == Unit::Other && Head(k).kind == Tok::Symbol && Head(k).text == "||";
+}
+
+bool Units::IsOperand(size_t k) const {
+  if (k >= u_.size()) return false;
+  const Token& x = Head(k);
+  switch (u_[k].kind) {
+    case Unit::Other: return x.kind == Tok::Number || x.kind == Tok::String || x.kind == Tok::Param;
+    case Unit::Chain: return !(u_[k].e - u_[k].b == 1 && (keyword(x) || x.Is("UNIQUE") || x.Is("CASE")));
+    default: return true;
+  }
 }
 
 size_t Units::OperandEnd(size_t k) const {

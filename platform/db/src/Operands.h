@@ -38,6 +38,8 @@ class Units {
   // Unit k is one of the symbols (each one character).
   bool IsSymbol(size_t k, const char* symbols) const;
   bool IsConcat(size_t k) const;
+  // Unit k stands for a value: not a symbol, not a keyword.
+  bool IsOperand(size_t k) const;
   // The last unit of the operand that starts at k: a call's window, OVER (...), is part of it.
   size_t OperandEnd(size_t k) const;
   // The last unit of the term that starts at k: its factors joined by * and /.

@@ -184,13 +184,49 @@ void guarded(sqlite3_context* ctx, F&& f) {
 
 bool numeric(int t) { return t == SQLITE_INTEGER || t == SQLITE_FLOAT; }
 
+// Text as Oracle reads a number from it: blanks around, a sign, digits with
+// one '.', an exponent; nothing else (no ',', no "inf").
+bool readNumber(const QString& text, double& out) {
+  const QString s = text.trimmed();
+  qsizetype i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  qsizetype digits = 0;
+  while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    qsizetype exponent = 0;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  if (i != s.size()) return false;
+  bool ok = false;
+  out = s.toDouble(&ok);
+  return ok;
+}
+
+[[noreturn]] void invalidNumber() { throw Error(QStringLiteral("ORA-01722: invalid number")); }
+
+// Oracle's NUMBER ends below 1E126.
+double checked(double d) {
+  if (!(std::fabs(d) < 1e126)) throw Error(QStringLiteral("ORA-01426: numeric overflow"));
+  return d;
+}
+
+[[noreturn]] void outOfRange(double argument) {
+  throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(QString::number(argument, 'g', 15)));
+}
+
 // A number operand as Oracle converts one: text must read as a number.
 double numberOf(sqlite3_value* v) {
   if (numeric(sqlite3_value_type(v))) return sqlite3_value_double(v);
-  bool ok = false;
-  const QString s = FromSqlite(v).toString().trimmed();
-  const double d = s.toDouble(&ok);
-  if (!ok) throw Error(QStringLiteral("ORA-01722: invalid number '%1'").arg(s));
+  double d = 0;
+  if (!readNumber(FromSqlite(v).toString(), d)) invalidNumber();
   return d;
 }
 
@@ -246,11 +282,9 @@ void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   guarded(ctx, [&] {
     const QVariant v = FromSqlite(argv[0]);
     if (v.isNull() || v.toString().isEmpty()) return sqlite3_result_null(ctx);
-    QDateTime dt = asDate(v);
-    if (!dt.isValid() || argc > 1) {
-      const QString fmt = argc > 1 ? FromSqlite(argv[1]).toString() : sessionDateFormat(ctx);
-      dt = ParseDate(v.toString(), fmt);
-    }
+    // Without a format the text is read in the session's, ISO text as any other.
+    const QString fmt = argc > 1 ? FromSqlite(argv[1]).toString() : sessionDateFormat(ctx);
+    const QDateTime dt = ParseDate(v.toString(), fmt);
     if (!dt.isValid()) throw Error(QStringLiteral("Date '%1' does not match its format").arg(v.toString()));
     ToSqlite(ctx, dt);
   });
@@ -267,15 +301,24 @@ void fnDateLiteral(sqlite3_context* ctx, int, sqlite3_value** argv) {
   });
 }
 
+double roundDecimal(double x, int places);
+
+// TO_NUMBER(x) and CAST(x AS NUMBER[(p[, s])]): text read as Oracle reads a
+// number; rounded half away from zero to s places when the type has a scale.
 void fnToNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
   guarded(ctx, [&] {
     const int t = sqlite3_value_type(argv[0]);
-    if (t == SQLITE_NULL || numeric(t)) return sqlite3_result_value(ctx, argv[0]);
-    bool ok = false;
-    const QString s = FromSqlite(argv[0]).toString().trimmed();
-    if (s.isEmpty()) return sqlite3_result_null(ctx);
-    const double d = s.toDouble(&ok);
-    if (!ok) throw Error(QStringLiteral("Invalid number '%1'").arg(s));
+    if (t == SQLITE_NULL) return sqlite3_result_null(ctx);
+    double d = 0;
+    if (numeric(t)) d = sqlite3_value_double(argv[0]);
+    else if (sqlite3_value_bytes(argv[0]) == 0) return sqlite3_result_null(ctx);  // Oracle's empty text is null
+    else if (!readNumber(FromSqlite(argv[0]).toString(), d)) invalidNumber();
+    if (sqlite3_value_type(argv[1]) != SQLITE_NULL) {
+      d = roundDecimal(d, int(sqlite3_value_int64(argv[1])));
+    } else if (t == SQLITE_INTEGER) {
+      return sqlite3_result_value(ctx, argv[0]);
+    }
+    checked(d);
     if (std::floor(d) == d && std::fabs(d) < 9e15) sqlite3_result_int64(ctx, qint64(d));
     else sqlite3_result_double(ctx, d);
   });
@@ -565,25 +608,120 @@ void fnPower(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (m < 0 && std::floor(n) != n)
       throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(QString::number(m, 'g', 15)));
     if (m == 0 && n < 0) throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(0));
-    sqlite3_result_double(ctx, std::pow(m, n));
+    sqlite3_result_double(ctx, checked(std::pow(m, n)));
   });
 }
 
-// LPAD and RPAD(s, n[, pad]): s cut or padded to n characters.
+// LPAD and RPAD(s, n[, pad]): s cut or padded to n characters, counted as
+// LENGTH counts them (one outside the basic plane is one).
 template <bool Left>
 void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   guarded(ctx, [&] {
-    QString s, pad = QStringLiteral(" ");
-    if (!textArg(argv[0], s) || sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    if (argc > 2 && !textArg(argv[2], pad)) return sqlite3_result_null(ctx);
+    QString text, padText = QStringLiteral(" ");
+    if (!textArg(argv[0], text) || sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    if (argc > 2 && !textArg(argv[2], padText)) return sqlite3_result_null(ctx);
     const double n = std::trunc(numberOf(argv[1]));
-    if (n < 1 || pad.isEmpty()) return sqlite3_result_null(ctx);
-    const qsizetype width = qsizetype(std::min(n, 32767.0));
-    if (s.size() >= width) return resultText(ctx, s.left(width));
-    QString fill;
+    if (n < 1 || padText.isEmpty()) return sqlite3_result_null(ctx);
+    const size_t width = size_t(std::min(n, 32767.0));
+    std::u32string s = text.toStdU32String();
+    const std::u32string pad = padText.toStdU32String();
+    if (s.size() >= width) return resultText(ctx, QString::fromStdU32String(s.substr(0, width)));
+    std::u32string fill;
     while (fill.size() < width - s.size()) fill += pad;
-    fill.truncate(width - s.size());
-    resultText(ctx, Left ? fill + s : s + fill);
+    fill.resize(width - s.size());
+    resultText(ctx, QString::fromStdU32String(Left ? fill + s : s + fill));
+  });
+}
+
+// INSTR(s, sub, position[, occurrence]) in characters: a negative position
+// searches backwards from that far from the end.
+void fnInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    QString text, subText;
+    for (int i = 0; i < argc; ++i)
+      if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    textArg(argv[0], text);
+    textArg(argv[1], subText);
+    const qint64 position = qint64(std::trunc(numberOf(argv[2])));
+    const qint64 occurrence = argc > 3 ? qint64(std::trunc(numberOf(argv[3]))) : 1;
+    if (position == 0) return sqlite3_result_int64(ctx, 0);
+    if (occurrence < 1) throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
+    const std::u32string s = text.toStdU32String(), sub = subText.toStdU32String();
+    const qint64 n = qint64(s.size()), m = qint64(sub.size());
+    qint64 found = 0;
+    auto at = [&](qint64 i) { return i >= 0 && i + m <= n && s.compare(size_t(i), size_t(m), sub) == 0; };
+    if (position > 0) {
+      for (qint64 i = position - 1; i + m <= n; ++i)
+        if (at(i) && ++found == occurrence) return sqlite3_result_int64(ctx, i + 1);
+    } else {
+      for (qint64 i = n + position; i >= 0; --i)
+        if (at(i) && ++found == occurrence) return sqlite3_result_int64(ctx, i + 1);
+    }
+    sqlite3_result_int64(ctx, 0);
+  });
+}
+
+// CHR(n) and ASCII(s) for the codes a single byte holds the same in every
+// character set the server may have; others are refused by name.
+void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const double n = std::trunc(numberOf(argv[0]));
+    if (n < 0 || n > 127)
+      throw Error(QStringLiteral("Unsupported construct: CHR(%1) (a code above 127 is a character of the database "
+                                 "character set)").arg(QString::number(n, 'g', 15)));
+    if (n == 0) throw Error(QStringLiteral("Unsupported construct: CHR(0)"));
+    const char c = char(n);
+    sqlite3_result_text(ctx, &c, 1, SQLITE_TRANSIENT);
+  });
+}
+
+void fnAscii(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    QString text;
+    if (!textArg(argv[0], text) || text.isEmpty()) return sqlite3_result_null(ctx);
+    const char32_t c = text.toStdU32String().front();
+    if (c > 127)
+      throw Error(QStringLiteral("Unsupported construct: ASCII of a character above 127 (its code is the database "
+                                 "character set's)"));
+    sqlite3_result_int64(ctx, qint64(c));
+  });
+}
+
+// TRIM(... c FROM s): Oracle trims one character.
+void fnTrimSet(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    QString set;
+    if (!textArg(argv[0], set)) return sqlite3_result_null(ctx);
+    if (set.toStdU32String().size() != 1)
+      throw Error(QStringLiteral("ORA-30001: trim set should have only one character"));
+    sqlite3_result_value(ctx, argv[0]);
+  });
+}
+
+// SQRT, LN, LOG and EXP with Oracle's domain and range.
+template <int Kind>
+void fnMath(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    for (int i = 0; i < argc; ++i)
+      if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const double x = numberOf(argv[0]);
+    switch (Kind) {
+      case 0:  // SQRT(x)
+        if (x < 0) outOfRange(x);
+        return sqlite3_result_double(ctx, std::sqrt(x));
+      case 1:  // LN(x)
+        if (x <= 0) outOfRange(x);
+        return sqlite3_result_double(ctx, std::log(x));
+      case 2: {  // LOG(base, x)
+        const double y = numberOf(argv[1]);
+        if (x <= 0 || x == 1) outOfRange(x);
+        if (y <= 0) outOfRange(y);
+        return sqlite3_result_double(ctx, std::log(y) / std::log(x));
+      }
+      default:  // EXP(x)
+        return sqlite3_result_double(ctx, checked(std::exp(x)));
+    }
   });
 }
 
@@ -853,7 +991,7 @@ void InstallFunctions(sqlite3* db, SessionInfo* s) {
   const F fns[] = {
       {"decode", -1, det, fnDecode},       {"nvl", 2, det, fnNvl},           {"nvl2", 3, det, fnNvl2},
       {"to_char", 1, SQLITE_UTF8, fnToChar}, {"to_char", 2, det, fnToChar},  {"to_date", 1, SQLITE_UTF8, fnToDate},
-      {"to_date", 2, SQLITE_UTF8, fnToDate}, {"to_number", 1, det, fnToNumber}, {"trunc", 1, det, fnTrunc},
+      {"to_date", 2, SQLITE_UTF8, fnToDate}, {"ora_tonumber", 2, det, fnToNumber}, {"trunc", 1, det, fnTrunc},
       {"trunc", 2, det, fnTrunc},          {"ora_sysdate", 0, SQLITE_UTF8, fnSysdate},
       {"ora_user", 0, SQLITE_UTF8, fnUser}, {"ora_concat", -1, det, fnConcat},
       {"ora_datetext", 1, SQLITE_UTF8, fnDateText}, {"upper", 1, det, fnFold<true>},
@@ -867,7 +1005,10 @@ void InstallFunctions(sqlite3* db, SessionInfo* s) {
       {"concat", 2, det, fnConcat},        {"greatest", -1, det, fnExtreme<true>}, {"least", -1, det, fnExtreme<false>},
       {"add_months", 2, det, fnAddMonths}, {"last_day", 1, det, fnLastDay},  {"months_between", 2, det, fnMonthsBetween},
       {"next_day", 2, det, fnNextDay},     {"ora_extract", 2, det, fnExtract}, {"ora_char", 2, det, fnChar},
-      {"ora_textdate", 1, SQLITE_UTF8, fnTextDate},
+      {"ora_textdate", 1, SQLITE_UTF8, fnTextDate}, {"instr", 3, det, fnInstr}, {"instr", 4, det, fnInstr},
+      {"chr", 1, det, fnChr},              {"ascii", 1, det, fnAscii},      {"ora_trimset", 1, det, fnTrimSet},
+      {"sqrt", 1, det, fnMath<0>},         {"ln", 1, det, fnMath<1>},        {"log", 2, det, fnMath<2>},
+      {"exp", 1, det, fnMath<3>},
   };
   for (const F& f : fns) sqlite3_create_function_v2(db, f.name, f.args, f.flags, s, f.fn, nullptr, nullptr, nullptr);
 }

@@ -18,7 +18,7 @@ struct SessionInfo {
   std::function<QString()> dateFormat;  // Oracle format model, e.g. "DD-MON-RR"
 };
 
-// decode, nvl, nvl2, to_char, to_date, to_number, trunc, ora_sysdate,
+// decode, nvl, nvl2, to_char, to_date, ora_tonumber, trunc, ora_sysdate,
 // ora_user, ora_concat, ora_datetext; upper and lower replace SQLite's ASCII-only ones.
 void InstallFunctions(sqlite3* db, SessionInfo* session);
 

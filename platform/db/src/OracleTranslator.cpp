@@ -20,18 +20,56 @@ namespace {
   throw Error(QStringLiteral("Unsupported construct: ") + what);
 }
 
+bool comparisonSymbol(const Token& x) {
+  return x.kind == Tok::Symbol && (x.IsChar('=') || x.IsChar('<') || x.IsChar('>') || x.text == "<>" ||
+                                   x.text == "!=" || x.text == "<=" || x.text == ">=");
+}
+
+// A CHAR(n) column with n above 1: Oracle pads its values with blanks,
+// which a column here does not.
+void rejectPaddedChar(const Tokens& t, const std::vector<int>& s) {
+  for (size_t k = 0; k + 3 < s.size(); ++k) {
+    const Token& x = t[size_t(s[k])];
+    if (!(x.Is("CHAR") || x.Is("NCHAR") || x.Is("CHARACTER")) || t[size_t(s[k + 1])].text != "(") continue;
+    const Token& size = t[size_t(s[k + 2])];
+    if (size.kind == Tok::Number && size.text.toDouble() > 1)
+      unsupported(QStringLiteral("%1(%2) column (Oracle pads its values with blanks to %2 characters; "
+                                 "VARCHAR2(%2) keeps them as written)").arg(x.text.toUpper(), size.text));
+  }
+}
+
+// Statements of SQLite's own, or Oracle's that act otherwise here.
+void rejectStatement(const Tokens& t, const std::vector<int>& s) {
+  if (s.empty()) return;
+  const Token& x = t[size_t(s[0])];
+  static const char* const notOracle[] = {"PRAGMA", "ATTACH", "DETACH", "VACUUM", "REINDEX", "ANALYZE",
+                                          "EXPLAIN", "REPLACE", "END", "RELEASE"};
+  for (const char* w : notOracle)
+    if (x.Is(w)) unsupported(x.text.toUpper() + QStringLiteral(" statement"));
+  const bool two = s.size() > 1;
+  if (x.Is("ALTER") && two && t[size_t(s[1])].Is("SESSION")) unsupported(QStringLiteral("ALTER SESSION"));
+  if (x.Is("CREATE") && two && t[size_t(s[1])].Is("SEQUENCE")) unsupported(QStringLiteral("CREATE SEQUENCE"));
+  if ((x.Is("CREATE") || x.Is("ALTER")) && two && t[size_t(s[1])].Is("TABLE")) rejectPaddedChar(t, s);
+}
+
 void rejectUnsupported(const Tokens& t, int b, int e) {
   std::vector<int> s;
   for (int i = b; i < e; ++i)
     if (Significant(t[size_t(i)])) s.push_back(i);
   auto at = [&](size_t k) -> const Token& { return t[size_t(s[k])]; };
+  rejectStatement(t, s);
   for (size_t k = 0; k < s.size(); ++k) {
     const Token& x = at(k);
-    if (x.kind == Tok::Symbol && x.text == "(" && k + 2 < s.size() && at(k + 1).text == "+" && at(k + 2).text == ")")
+    if (x.kind == Tok::Symbol && x.IsChar('(') && k + 2 < s.size() && at(k + 1).IsChar('+') && at(k + 2).IsChar(')'))
       unsupported(QStringLiteral("(+) outer join"));
     if (x.kind == Tok::Symbol && x.text == ":=") unsupported(QStringLiteral(":= assignment"));
-    if (x.kind == Tok::Symbol && x.text == "@") unsupported(QStringLiteral("@ database link"));
+    if (x.kind == Tok::Symbol && x.IsChar('@')) unsupported(QStringLiteral("@ database link"));
+    if (comparisonSymbol(x) && k + 1 < s.size() && (at(k + 1).Is("ANY") || at(k + 1).Is("ALL") || at(k + 1).Is("SOME")))
+      unsupported(at(k + 1).text.toUpper() + QStringLiteral(" comparison"));
     if (x.kind != Tok::Ident) continue;
+    // Most words are none of these: their first letter tells.
+    const char16_t c0 = x.text.isEmpty() ? 0 : x.text[0].toUpper().unicode();
+    if (c0 != 'C' && c0 != 'S' && c0 != 'F' && c0 != 'R' && c0 != 'M' && c0 != 'P' && c0 != 'U' && c0 != 'N') continue;
     const bool next = k + 1 < s.size();
     if (x.Is("CONNECT") && next && at(k + 1).Is("BY")) unsupported(QStringLiteral("CONNECT BY hierarchical query"));
     if (x.Is("START") && next && at(k + 1).Is("WITH")) unsupported(QStringLiteral("START WITH hierarchical query"));
@@ -39,7 +77,7 @@ void rejectUnsupported(const Tokens& t, int b, int e) {
     if (x.Is("ROWNUM")) unsupported(QStringLiteral("ROWNUM"));
     if (x.Is("MINUS")) unsupported(QStringLiteral("MINUS set operator"));
     if (x.Is("PIVOT") || x.Is("UNPIVOT")) unsupported(x.text.toUpper());
-    if ((x.Is("NEXTVAL") || x.Is("CURRVAL")) && k > 0 && at(k - 1).text == ".")
+    if ((x.Is("NEXTVAL") || x.Is("CURRVAL")) && k > 0 && at(k - 1).IsChar('.'))
       unsupported(QStringLiteral("sequence ") + x.text.toUpper());
   }
   if (!s.empty() && (at(0).Is("MERGE") || at(0).Is("DECLARE") ||
@@ -64,9 +102,9 @@ int statementEnd(const Tokens& t) {
   for (int i = 0; i < n; ++i) {
     const Token& x = t[size_t(i)];
     if (x.kind != Tok::Symbol) continue;
-    if (x.text == "(") ++depth;
-    else if (x.text == ")") --depth;
-    else if (x.text == ";" && depth == 0) {
+    if (x.IsChar('(')) ++depth;
+    else if (x.IsChar(')')) --depth;
+    else if (x.IsChar(';') && depth == 0) {
       if (NextSignificant(t, i + 1, n) < n) unsupported(QStringLiteral("several statements in one text"));
       return i;
     }
@@ -83,42 +121,6 @@ QString tokenValue(const Token& x) {
   return x.text;
 }
 
-// The items of a SELECT list that are text by their form: a text literal, a
-// || chain, TO_CHAR or a text function. Their value may look like a date
-// ('2026-08-15 10:00:00') and stays text.
-QSet<int> textColumns(const Tokens& t, int b, int e) {
-  QSet<int> out;
-  const int select = NextSignificant(t, b, e);
-  if (select >= e || !t[size_t(select)].Is("SELECT")) return out;
-  const Units u(t, select + 1, e);
-  static const QSet<QString> textCalls = {"to_char", "substr", "upper", "lower", "initcap", "trim", "ltrim", "rtrim",
-                                          "replace", "lpad", "rpad", "translate", "concat"};
-  int item = 0;
-  size_t first = u.NextSignificant(0);
-  if (first < u.size() && (u.Head(first).Is("DISTINCT") || u.Head(first).Is("ALL"))) first = u.NextSignificant(first + 1);
-  bool text = false;
-  for (size_t k = first; k < u.size(); k = u.NextSignificant(k + 1)) {
-    const Token& x = u.Head(k);
-    const bool end = u[k].kind == Unit::Chain && x.Is("FROM");
-    if (end || u.IsSymbol(k, ",")) {
-      if (text) out.insert(item);
-      if (end) break;
-      ++item;
-      first = u.NextSignificant(k + 1);
-      text = false;
-      continue;
-    }
-    if (k == first)
-      text = (u[k].kind == Unit::Other && x.kind == Tok::String) ||
-             (u[k].kind == Unit::Call && x.kind == Tok::Ident && textCalls.contains(x.text.toLower()));
-    else if (u.IsConcat(k))
-      text = true;
-    else if (u[k].kind == Unit::Other && x.kind == Tok::Symbol)
-      text = false;  // an operator after the first operand: the item is an expression
-  }
-  return out;
-}
-
 // SET ROLE name [IDENTIFIED BY password]; s: the significant tokens.
 Statement setRole(const Tokens& t, const std::vector<int>& s) {
   Statement st;
@@ -132,7 +134,7 @@ Statement setRole(const Tokens& t, const std::vector<int>& s) {
     if (k + 2 >= s.size()) throw Error(QStringLiteral("SET ROLE %1: missing password").arg(st.role));
     // The rest of the text is the password: a quoted one, or as written up to a final ';'.
     size_t last = s.size() - 1;
-    if (t[size_t(s[last])].text == ";" && last > k + 2) --last;
+    if (t[size_t(s[last])].IsChar(';') && last > k + 2) --last;
     if (last == k + 2) {
       st.password = tokenValue(t[size_t(s[k + 2])]);
     } else {
@@ -140,7 +142,7 @@ Statement setRole(const Tokens& t, const std::vector<int>& s) {
     }
     return st;
   }
-  if (k < s.size() && t[size_t(s[k])].text == ";") ++k;
+  if (k < s.size() && t[size_t(s[k])].IsChar(';')) ++k;
   if (k < s.size()) unsupported(QStringLiteral("SET ROLE with more than one role"));
   return st;
 }
@@ -152,13 +154,13 @@ Step callStep(Rewriter& r, const Names& names, const Tokens& t, int f, int e) {
   while (i < e) {
     const Token& y = t[size_t(i)];
     if (y.kind == Tok::Ident) name += y.text.toLower();
-    else if (y.kind == Tok::Symbol && y.text == ".") name += '.';
+    else if (y.kind == Tok::Symbol && y.IsChar('.')) name += '.';
     else break;
     ++i;
   }
   Step step{Step::Kind::Call, {}, name, {}};
   int k = NextSignificant(t, i, e);
-  if (k < e && t[size_t(k)].text == "(") {
+  if (k < e && t[size_t(k)].IsChar('(')) {
     const int close = MatchParen(t, k, e);
     rejectUnsupported(t, k + 1, close);
     if (NextSignificant(t, k + 1, close) < close) step.argsSelect = "SELECT " + r.Range(t, k + 1, close);
@@ -193,7 +195,7 @@ bool addStep(Statement& st, Rewriter& r, const Names& names, const Tokens& t, in
 // BEGIN step; step; ... END;  s: the significant tokens.
 Statement block(Rewriter& r, const Names& names, const Tokens& t, const std::vector<int>& s) {
   size_t last = s.size() - 1;
-  if (t[size_t(s[last])].text == ";") --last;
+  if (t[size_t(s[last])].IsChar(';')) --last;
   if (last == 0 || !t[size_t(s[last])].Is("END")) unsupported(QStringLiteral("PL/SQL block without END;"));
   Statement st;
   st.kind = Statement::Kind::Block;
@@ -202,9 +204,9 @@ Statement block(Rewriter& r, const Names& names, const Tokens& t, const std::vec
   for (int i = inner; i < innerEnd; ++i) {
     const Token& x = t[size_t(i)];
     if (x.kind != Tok::Symbol) continue;
-    if (x.text == "(") ++depth;
-    else if (x.text == ")") --depth;
-    else if (x.text == ";" && depth == 0) {
+    if (x.IsChar('(')) ++depth;
+    else if (x.IsChar(')')) --depth;
+    else if (x.IsChar(';') && depth == 0) {
       written += addStep(st, r, names, t, stepStart, i) ? 1 : 0;
       stepStart = i + 1;
     }
@@ -216,14 +218,49 @@ Statement block(Rewriter& r, const Names& names, const Tokens& t, const std::vec
 
 }  // namespace
 
+namespace {
+Statement translate(const QString& text, const Names& names, const ParamTypes& params, ValueType otherParams);
+}  // namespace
+
 QString ResultName(const QString& name, const QSet<QString>& quotedNames) {
   return quotedNames.contains(name) ? name : name.toUpper();
 }
 
 Statement Translate(const QString& text, const Names& names, const QSet<QString>& dateParams) {
+  ParamTypes params;
+  for (const QString& p : dateParams) params.insert(p, ValueType::Date);
+  return translate(text, names, params, ValueType::Value);
+}
+
+ValueType ParamType(FieldType type, const QVariant& value) {
+  switch (type) {
+    case FieldType::Float:
+    case FieldType::Integer: return ValueType::Number;
+    case FieldType::DateTime: return ValueType::Date;
+    case FieldType::Text: return ValueType::Text;
+    case FieldType::Blob: return ValueType::Value;
+    case FieldType::Unknown: break;
+  }
+  if (value.isNull() || !value.isValid()) return ValueType::Null;
+  switch (value.typeId()) {
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: return ValueType::Date;
+    case QMetaType::QString: return ValueType::Text;
+    case QMetaType::QByteArray: return ValueType::Value;
+    default: return ValueType::Number;
+  }
+}
+
+Statement Translate(const QString& text, const Names& names, const ParamTypes& params) {
+  return translate(text, names, params, ValueType::Null);
+}
+
+namespace {
+
+Statement translate(const QString& text, const Names& names, const ParamTypes& params, ValueType otherParams) {
   const Tokens t = sql::Tokenize(text);
   const int n = int(t.size());
-  Rewriter r{names, dateParams};
+  Rewriter r{names, params, otherParams, t};
   QSet<QString> quotedNames;
   for (const Token& x : t) {
     if (x.kind != Tok::Quoted) continue;
@@ -237,7 +274,7 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
   if (s.empty()) throw Error(QStringLiteral("Empty statement"));
   const Token& first = t[size_t(s[0])];
   auto second = [&](const char* word) { return s.size() > 1 && t[size_t(s[1])].Is(word); };
-  const bool alone = s.size() == 1 || t[size_t(s[1])].text == ";";
+  const bool alone = s.size() == 1 || t[size_t(s[1])].IsChar(';');
 
   Statement st;
   if (first.Is("SET") && second("ROLE")) {
@@ -255,10 +292,12 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
     st.kind = Statement::Kind::Plain;
     const int end = statementEnd(t);
     st.sql = rewriteDml(r, t, 0, end);
-    st.textColumns = textColumns(t, 0, end);
+    st.textColumns = r.Types().TextItems(0, end);
   }
   st.quotedNames = std::move(quotedNames);
   return st;
 }
+
+}  // namespace
 
 }  // namespace db::oracle

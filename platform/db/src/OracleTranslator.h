@@ -6,8 +6,13 @@
 
 #include <QSet>
 #include <QString>
+#include <QVariant>
 
 #include <vector>
+
+namespace db {
+enum class FieldType;
+}
 
 namespace db::oracle {
 
@@ -34,6 +39,11 @@ struct Statement {
 QString ResultName(const QString& name, const QSet<QString>& quotedNames);
 
 // Raises db::Error("Unsupported construct: ...") for Oracle forms it does not run.
+// params: each parameter's type; one it lacks is null.
+Statement Translate(const QString& sql, const Names& names, const ParamTypes& params);
+// A bound parameter's type: its field type, or its value's when that is unknown.
+ValueType ParamType(FieldType type, const QVariant& value);
+// The parameters named in dateParams are dates, the others no dates.
 Statement Translate(const QString& sql, const Names& names, const QSet<QString>& dateParams);
 
 }  // namespace db::oracle

@@ -13,6 +13,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -46,7 +48,7 @@ QString chainName(const Tokens& t, int b, int e, int* end, bool* plain) {
     else if (x.kind == Tok::Quoted) {
       n += x.text.mid(1, x.text.size() - 2).toLower();
       *plain = false;
-    } else if (x.kind == Tok::Symbol && x.text == ".") n += '.';
+    } else if (x.kind == Tok::Symbol && x.IsChar('.')) n += '.';
     else break;
   }
   *end = i;
@@ -55,44 +57,11 @@ QString chainName(const Tokens& t, int b, int e, int* end, bool* plain) {
 
 }  // namespace
 
-bool Rewriter::IsDate(const Tokens& t, const Unit& u) const {
-  const Token& x = t[size_t(u.b)];
-  if (u.kind == Unit::DateLiteral) return true;
-  if (u.e - u.b != 1) return false;
-  if (x.kind == Tok::Param) return dateParams_.contains(x.ParamName().toLower());
-  return x.kind == Tok::Ident && x.Is("SYSDATE");
-}
-
-bool Rewriter::MayBeDate(const Tokens& t, const Unit& u) const {
-  if (IsDate(t, u)) return true;
-  const Token& x = t[size_t(u.b)];
-  if (u.kind == Unit::Chain) {
-    const Token& last = t[size_t(u.e - 1)];
-    return last.kind == Tok::Ident && names_.isDateColumn && names_.isDateColumn(last.text.toLower());
-  }
-  if (u.kind == Unit::Group) {
-    const Units inner(t, u.b + 1, u.e - 1);
-    const size_t first = inner.NextSignificant(0);
-    return first < inner.size() && DateValued(inner, first, inner.size() - 1);
-  }
-  if (u.kind != Unit::Call || u.e - u.b < 2) return false;
-  return x.kind == Tok::Ident && (x.Is("TO_DATE") || x.Is("TRUNC") || x.Is("ROUND") || x.Is("ADD_MONTHS") ||
-                                  x.Is("LAST_DAY"));
-}
-
-bool Rewriter::DateValued(const Units& u, size_t first, size_t last) const {
-  first = u.NextSignificant(first);
-  if (first > last || !MayBeDate(u.tokens, u[first])) return false;
-  bool minus = false;
-  for (size_t k = u.NextSignificant(first + 1); k <= last && k < u.size(); k = u.NextSignificant(k + 1)) {
-    if (u.IsSymbol(k, "+-*/")) {
-      minus = u.Head(k).text == QLatin1String("-");
-      continue;
-    }
-    if (u[k].kind == Unit::Other && u.Head(k).kind == Tok::Symbol) return false;  // another operator
-    if (minus && MayBeDate(u.tokens, u[k])) return false;                           // date - date: days
-  }
-  return true;
+void Rewriter::RefuseUnknown(const QString& operation, const Units& u, size_t first, size_t last) {
+  QString what;
+  for (size_t k = first; k <= last && k < u.size(); ++k)
+    for (int i = u[k].b; i < u[k].e; ++i) what += u.tokens[size_t(i)].text;
+  refuse(QStringLiteral("%1 of %2, whose type (a date or not) cannot be told").arg(operation, what.simplified()));
 }
 
 // The arguments of a text function, a date among them as its text.
@@ -105,16 +74,20 @@ QString Rewriter::textArguments(const Tokens& t, int b, int e) {
       args.push_back({start, k});
       start = k + 1;
     }
+  std::vector<ValueType> types;
   bool dated = false;
-  for (const auto& [from, to] : args) dated = dated || (from < to && DateValued(u, from, to - 1));
+  for (const auto& [from, to] : args) {
+    types.push_back(from < to ? TypeOf(u, from, to - 1) : ValueType::Null);
+    if (types.back() == ValueType::Unknown) RefuseUnknown(QStringLiteral("a text function's argument"), u, from, to - 1);
+    dated = dated || types.back() == ValueType::Date;
+  }
   if (!dated) return Range(t, b, e);
   QString out;
   for (size_t i = 0; i < args.size(); ++i) {
     const auto [from, to] = args[i];
     if (i > 0) out += ',';
     if (from >= to) continue;
-    const bool date = DateValued(u, from, to - 1);
-    out += date ? "ora_datetext(" + Span(u, from, to - 1) + ")" : Span(u, from, to - 1);
+    out += types[i] == ValueType::Date ? "ora_datetext(" + Span(u, from, to - 1) + ")" : Span(u, from, to - 1);
   }
   return out;
 }
@@ -132,17 +105,44 @@ QString Rewriter::extract(const Tokens& t, int b, int e) {
   return "ora_extract('" + name + "', " + Range(t, u[from].e, e) + ")";
 }
 
-// CAST(x AS CHAR(n)): blank-padded to n; any other type as SQLite casts it.
+// CAST(x AS CHAR(n)): blank-padded to n; to a number, read as Oracle reads
+// one and rounded to the type's scale; any other type as SQLite casts it.
 QString Rewriter::cast(const Tokens& t, int b, int e) {
   const Units u(t, b, e);
   size_t as = u.size(), type = u.size();
   for (size_t k = 0; k < u.size(); ++k)
     if (u[k].kind == Unit::Chain && u.Head(k).Is("AS")) as = k;
   if (as < u.size()) type = u.NextSignificant(as + 1);
-  if (type >= u.size() || !(u.Head(type).Is("CHAR") || u.Head(type).Is("NCHAR")) || as == 0) return Range(t, b, e);
+  if (type >= u.size() || as == 0) return Range(t, b, e);
+  const Token& name = u.Head(type);
   const int open = NextSignificant(t, u[type].b + 1, u[type].e);
-  const QString size = u[type].kind == Unit::Call ? Range(t, open + 1, u[type].e - 1) : QStringLiteral("1");
-  return "ora_char(" + Span(u, 0, as - 1) + ", " + size.trimmed() + ")";
+  const QString size = u[type].kind == Unit::Call ? Range(t, open + 1, u[type].e - 1).trimmed() : QString();
+  if (name.Is("CHAR") || name.Is("NCHAR"))
+    return "ora_char(" + Span(u, 0, as - 1) + ", " + (size.isEmpty() ? QStringLiteral("1") : size) + ")";
+  QString scale;
+  if (name.Is("INTEGER") || name.Is("INT") || name.Is("SMALLINT")) scale = QStringLiteral("0");
+  else if (name.Is("NUMBER") || name.Is("DECIMAL") || name.Is("NUMERIC") || name.Is("DEC"))
+    scale = size.isEmpty() ? QStringLiteral("NULL") : size.contains(',') ? size.section(',', 1).trimmed() : QStringLiteral("0");
+  else if (name.Is("FLOAT") || name.Is("REAL") || name.Is("DOUBLE")) scale = QStringLiteral("NULL");
+  if (scale.isEmpty()) return Range(t, b, e);
+  return "ora_tonumber(" + Span(u, 0, as - 1) + ", " + scale + ")";
+}
+
+// TRIM(LEADING | TRAILING | BOTH [c] FROM s), as LTRIM, RTRIM or TRIM of s by c.
+QString Rewriter::trimFrom(const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  size_t from = u.size();
+  for (size_t k = 0; k < u.size(); ++k)
+    if (u[k].kind == Unit::Chain && u.Head(k).Is("FROM")) from = k;
+  if (from == u.size()) return {};
+  size_t k = u.NextSignificant(0);
+  QString fn = QStringLiteral("trim");
+  if (k < from && u[k].kind == Unit::Chain && (u.Head(k).Is("LEADING") || u.Head(k).Is("TRAILING") || u.Head(k).Is("BOTH"))) {
+    fn = u.Head(k).Is("LEADING") ? QStringLiteral("ltrim") : u.Head(k).Is("TRAILING") ? QStringLiteral("rtrim") : fn;
+    k = u.NextSignificant(k + 1);
+  }
+  const QString set = k < from ? Span(u, k, from - 1).trimmed() : QStringLiteral("' '");
+  return "NULLIF(" + fn + "(" + Range(t, u[from].e, e).trimmed() + ", ora_trimset(" + set + ")), '')";
 }
 
 QString Rewriter::call(const Tokens& t, const Unit& u) {
@@ -155,7 +155,8 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   if (plain && qualified && names_.isFunction && names_.isFunction(name)) head = MangledName(name);
   else if (plain && qualified && names_.isProcedure && names_.isProcedure(name))
     throw Error(QStringLiteral("Procedure '%1' called as a function").arg(head));
-  else if (plain && u.kind == Unit::Chain && name == "sysdate") return QStringLiteral("ora_sysdate()");
+  else if (plain && u.kind == Unit::Chain && (name == "sysdate" || name == "current_date" || name == "current_timestamp"))
+    return QStringLiteral("ora_sysdate()");  // the session's wall clock, as SYSDATE
   else if (plain && u.kind == Unit::Chain && name == "user") return QStringLiteral("ora_user()");
   if (u.kind == Unit::Chain) return head == MangledName(name) ? head + "()" : head;
   // schema.name(...) that is no known routine: say so rather than leave SQLite a syntax error.
@@ -168,16 +169,26 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   if (plain && !qualified && name == "extract") return extract(t, open + 1, u.e - 1);
   if (plain && !qualified && name == "cast") {
     const QString c = cast(t, open + 1, u.e - 1);
-    if (c.startsWith(QLatin1String("ora_char("))) return c;
+    if (c.startsWith(QLatin1String("ora_char(")) || c.startsWith(QLatin1String("ora_tonumber("))) return c;
     return head + between + "(" + c + ")";
   }
-  const QString args = plain && !qualified && textFunction(name) ? textArguments(t, open + 1, u.e - 1)
-                                                                 : Range(t, open + 1, u.e - 1);
+  if (plain && !qualified && name == "trim")
+    if (const QString w = trimFrom(t, open + 1, u.e - 1); !w.isEmpty()) return w;
+  if (plain && !qualified && name == "listagg") refuse(QStringLiteral("LISTAGG"));
+  const QString args = plain && !qualified && (textFunction(name) || name == "to_date")
+                           ? textArguments(t, open + 1, u.e - 1)
+                           : Range(t, open + 1, u.e - 1);
   if (plain && !qualified) {
     // SQLite's namesakes answer otherwise: SUBSTR from 0 or past the
     // end, ROUND to places below zero, an empty text not null.
     if (name == "substr") return "ora_substr(" + args + ")";
     if (name == "round") return "ora_round(" + args + ")";
+    if (name == "to_number") {
+      const Units a(t, open + 1, u.e - 1);
+      for (size_t k = 0; k < a.size(); ++k)
+        if (a.IsSymbol(k, ",")) refuse(QStringLiteral("TO_NUMBER with a format"));
+      return "ora_tonumber(" + args + ", NULL)";
+    }
     if (name == "trim" || name == "ltrim" || name == "rtrim") return "NULLIF(" + head + between + "(" + args + "), '')";
   }
   return head + between + "(" + args + ")";
@@ -197,14 +208,35 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
     case Unit::Other: {
       const Token& x = t[size_t(u.b)];
       if (x.kind == Tok::Param) return ParamMarker(x.ParamName());
+      // Oracle's NUMBER ends below 1E126.
+      if (x.kind == Tok::Number && !(std::fabs(x.text.toDouble()) < 1e126))
+        throw Error(QStringLiteral("ORA-01426: numeric overflow"));
       // Oracle keeps no empty text: the literal '' is null.
       if (x.kind == Tok::String && x.text == QLatin1String("''")) return QStringLiteral("NULL");
       // Oracle divides numbers exactly; SQLite would divide two integers as integers.
-      if (x.kind == Tok::Symbol && x.text == "/") return QStringLiteral("* 1.0 /");
+      if (x.kind == Tok::Symbol && x.IsChar('/')) return QStringLiteral("* 1.0 /");
       return x.text;
     }
   }
   return {};
+}
+
+// An operand beside * or /: a number, text read as one, never a date.
+QString Rewriter::factor(const Units& u, size_t k, size_t previous) {
+  const QString text = Operand(u.tokens, u[k]);
+  const size_t next = u.NextSignificant(k + 1);
+  size_t before = previous;
+  while (before > 0 && before < u.size() && !u.IsSignificant(--before)) {
+  }
+  const bool binary = u.IsOperand(k) && ((u.IsSymbol(previous, "*/") && previous > 0 && u.IsOperand(before)) ||
+                                         (u.IsSymbol(next, "*/") && u.IsOperand(u.NextSignificant(next + 1))));
+  if (!binary) return text;
+  switch (TypeOf(u[k])) {
+    case ValueType::Date: throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+    case ValueType::Text: return "ora_tonumber(" + text + ", NULL)";
+    case ValueType::Unknown: RefuseUnknown(QStringLiteral("* or /"), u, k, k);
+    default: return text;
+  }
 }
 
 std::optional<Rewrite> Rewriter::rewriteAt(const Units& u, size_t k, size_t previous) {
@@ -227,7 +259,10 @@ QString Rewriter::Range(const Tokens& t, int b, int e) {
       if (!w->keepsWord) prevWord_.clear();
       continue;
     }
-    out += Operand(t, u[k]);
+    if (u.IsSignificant(k) && (u.IsSymbol(previous, "*/") || u.IsSymbol(u.NextSignificant(k + 1), "*/")))
+      out += factor(u, k, previous);
+    else
+      out += Operand(t, u[k]);
     if (u.IsSignificant(k)) {
       const Token& head = u.Head(k);
       previous = k;

@@ -4,6 +4,7 @@
 // a run of operands and write it its own way.
 
 #include "platform/db/src/Operands.h"
+#include "platform/db/src/Typer.h"
 
 #include <QSet>
 #include <QString>
@@ -11,8 +12,6 @@
 #include <optional>
 
 namespace db::oracle {
-
-struct Names;
 
 // What a rule wrote for the units from where it started up to `last`.
 struct Rewrite {
@@ -23,32 +22,31 @@ struct Rewrite {
 
 class Rewriter {
  public:
-  Rewriter(const Names& names, const QSet<QString>& dateParams) : names_(names), dateParams_(dateParams) {}
+  Rewriter(const Names& names, const ParamTypes& params, ValueType otherParams, const Tokens& statement)
+      : names_(names), types_(names, params, otherParams, statement) {}
 
   QString Range(const Tokens& t, int b, int e);
   // Units first..last of u, rewritten.
   QString Span(const Units& u, size_t first, size_t last) { return Range(u.tokens, u[first].b, u[last].e); }
   QString Operand(const Tokens& t, const Unit& u);
 
-  // A date parameter, SYSDATE or DATE '...'.
-  bool IsDate(const Tokens& t, const Unit& u) const;
-  // An operand that may be a date: the above, a DATE column, a call that
-  // gives a date (TO_DATE, TRUNC, ROUND, ADD_MONTHS, LAST_DAY) or a
-  // parenthesised date expression. A sum with one is in days, and its text
-  // is in the session's date format.
-  bool MayBeDate(const Tokens& t, const Unit& u) const;
-  // Units first..last (blanks aside) are a date ± days.
-  bool DateValued(const Units& u, size_t first, size_t last) const;
+  Typer& Types() { return types_; }
+  ValueType TypeOf(const Unit& u) { return types_.OfUnit(u); }
+  ValueType TypeOf(const Units& u, size_t first, size_t last) { return types_.Of(u, first, last); }
+  // An operation whose operand's type is not known is not run on a guess.
+  [[noreturn]] void RefuseUnknown(const QString& operation, const Units& u, size_t first, size_t last);
 
  private:
   QString call(const Tokens& t, const Unit& u);
   QString textArguments(const Tokens& t, int b, int e);
   QString extract(const Tokens& t, int b, int e);
   QString cast(const Tokens& t, int b, int e);
+  QString trimFrom(const Tokens& t, int b, int e);
+  QString factor(const Units& u, size_t k, size_t previous);
   std::optional<Rewrite> rewriteAt(const Units& u, size_t k, size_t previous);
 
   const Names& names_;
-  const QSet<QString>& dateParams_;
+  Typer types_;
   QString prevWord_;  // the word before the unit being rewritten, upper case
 };
 

@@ -14,8 +14,10 @@ std::optional<Rewrite> RuleConcatenation(Rewriter& r, const Units& u, size_t k, 
   if (!u.IsSignificant(k) || n >= u.size() || !u.IsConcat(n)) return std::nullopt;
   QStringList ops;
   auto operand = [&](size_t idx) {
+    const ValueType type = r.TypeOf(u[idx]);
+    if (type == ValueType::Unknown) r.RefuseUnknown(QStringLiteral("||"), u, idx, idx);
     const QString s = r.Operand(u.tokens, u[idx]);
-    ops << (r.MayBeDate(u.tokens, u[idx]) ? "ora_datetext(" + s + ")" : s);
+    ops << (type == ValueType::Date ? "ora_datetext(" + s + ")" : s);
   };
   operand(k);
   while (n < u.size() && u.IsConcat(n)) {

@@ -2,6 +2,8 @@
 
 #include "platform/db/src/RuleDivisor.h"
 
+#include "db/Db.h"
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -28,7 +30,14 @@ std::optional<Rewrite> RuleDivisor(Rewriter& r, const Units& u, size_t k, size_t
   const sql::Token& d = u.Head(n);
   if ((d.kind == Tok::Number && d.text.toDouble() != 0) || nullIfZero(u, n)) return std::nullopt;
   const size_t last = u.OperandEnd(n);
-  return Rewrite{last, "* 1.0 / ora_divisor(" + r.Span(u, n, last) + ")"};
+  QString divisor = r.Span(u, n, last);
+  switch (r.TypeOf(u, n, last)) {
+    case ValueType::Date: throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+    case ValueType::Text: divisor = "ora_tonumber(" + divisor + ", NULL)"; break;
+    case ValueType::Unknown: r.RefuseUnknown(QStringLiteral("* or /"), u, n, last);
+    default: break;
+  }
+  return Rewrite{last, "* 1.0 / ora_divisor(" + divisor + ")"};
 }
 
 }  // namespace db::oracle

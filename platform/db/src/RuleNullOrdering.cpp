@@ -32,7 +32,7 @@ bool RuleNullOrdering::Take(Rewriter& r, const Units& u, size_t& k, size_t& prev
     }
   }
   if (!inOrder_) return false;
-  if (u[k].kind == Unit::Other && head.kind == sql::Tok::Symbol && head.text == ",") {
+  if (u[k].kind == Unit::Other && head.kind == sql::Tok::Symbol && head.IsChar(',')) {
     Close(out);
     out += ",";
     previous = k;

@@ -48,11 +48,24 @@ std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k,
     for (size_t i = from; i <= to; ++i) out += r.Operand(u.tokens, u[i]);
     return out;
   };
-  const bool leftDate = r.MayBeDate(u.tokens, u[k]), rightDate = r.MayBeDate(u.tokens, u[right]);
-  if (leftDate && textLiteral(u, right))
-    return Rewrite{right, text(k, right - 1) + "ora_textdate(" + u.Head(right).text + ")"};
-  if (rightDate && textLiteral(u, k))
-    return Rewrite{right, "ora_textdate(" + u.Head(k).text + ")" + text(k + 1, right)};
+  const ValueType left = r.TypeOf(u[k]);
+  // A value that is no date, of no known type, meets anything as SQLite has it.
+  if ((left == ValueType::Value || left == ValueType::Null) && !charValue(u, k))
+    return std::nullopt;
+  const ValueType rightType = r.TypeOf(u[right]);
+  // The text side converted to the other's type, as Oracle converts it.
+  auto convert = [&](bool leftSide, const char* fn, const char* extra) {
+    const size_t side = leftSide ? k : right;
+    const QString written = QString::fromLatin1(fn) + "(" + r.Operand(u.tokens, u[side]) + QString::fromLatin1(extra) + ")";
+    return leftSide ? Rewrite{right, written + text(k + 1, right)} : Rewrite{right, text(k, right - 1) + written};
+  };
+  if (left == ValueType::Date && rightType == ValueType::Text) return convert(false, "ora_textdate", "");
+  if (rightType == ValueType::Date && left == ValueType::Text) return convert(true, "ora_textdate", "");
+  if (left == ValueType::Number && rightType == ValueType::Text) return convert(false, "ora_tonumber", ", NULL");
+  if (rightType == ValueType::Number && left == ValueType::Text) return convert(true, "ora_tonumber", ", NULL");
+  if (left == ValueType::Unknown && textLiteral(u, right)) r.RefuseUnknown(QStringLiteral("a comparison with text"), u, k, k);
+  if (rightType == ValueType::Unknown && textLiteral(u, k))
+    r.RefuseUnknown(QStringLiteral("a comparison with text"), u, right, right);
   if (charValue(u, k) && charValue(u, right)) return Rewrite{right, text(k, right) + " COLLATE RTRIM"};
   return std::nullopt;
 }

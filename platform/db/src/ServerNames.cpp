@@ -10,6 +10,16 @@ QString MangledName(const QString& qualifiedName) {
   return QStringLiteral("zr_") + n;
 }
 
+ValueType DeclaredType(const QString& type) {
+  const QString d = type.toUpper();
+  if (d.contains("DATE") || d.contains("TIME")) return ValueType::Date;
+  if (d.contains("CHAR") || d.contains("CLOB") || d.contains("TEXT")) return ValueType::Text;
+  if (d.contains("INT") || d.contains("NUM") || d.contains("DEC") || d.contains("FLOAT") || d.contains("REAL") ||
+      d.contains("DOUBLE"))
+    return ValueType::Number;
+  return ValueType::Value;
+}
+
 QString ParamMarker(const QString& name) {
   QString n = name.toLower();
   for (QChar& c : n)

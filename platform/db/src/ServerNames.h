@@ -2,17 +2,35 @@
 // What the statement translator asks of the server about a name, and how
 // SQLite spells a routine and a parameter.
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace db::oracle {
+
+// What a value is: a number, text, a date; Null for the NULL literal, which
+// takes the type of what it meets; Value for one that is no date but may be
+// a number or text (a column the schema says no more of); Unknown for one
+// that may be anything, a date included.
+enum class ValueType : unsigned char { Null, Number, Text, Date, Value, Unknown };
+
+using ParamTypes = QHash<QString, ValueType>;  // lower-case parameter name
 
 struct Names {
   std::function<bool(const QString&)> isFunction;   // lower-case qualified name
   std::function<bool(const QString&)> isProcedure;
   std::function<bool(const QString&)> isDateColumn;  // lower-case column name some table declares DATE
+  // The declared type of a column of a table (both lower case, the table
+  // schema-qualified as written), or of any table's column of that name
+  // when table is empty; none when no such column exists. Without it a
+  // column is a date when isDateColumn says so, else a Value.
+  std::function<std::optional<ValueType>(const QString& table, const QString& column)> columnType;
 };
+
+// A column's or a CAST's type as Oracle or SQLite spells it (VARCHAR2(10), NUMBER, DATE ...).
+ValueType DeclaredType(const QString& type);
 
 // The SQLite name under which a routine is installed on a connection.
 QString MangledName(const QString& qualifiedName);

@@ -7,7 +7,8 @@ namespace db::sql {
 
 bool Token::Is(const char* word) const {
   if (kind != Tok::Ident && kind != Tok::Symbol) return false;
-  return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+  const QLatin1String w(word);
+  return text.size() == w.size() && text.compare(w, Qt::CaseInsensitive) == 0;
 }
 
 namespace {

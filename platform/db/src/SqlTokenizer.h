@@ -15,6 +15,7 @@ struct Token {
   Tok kind;
   QString text;  // exactly as written (a Param keeps its ':')
   bool Is(const char* word) const;  // identifier or symbol equal without regard to case
+  bool IsChar(char c) const { return text.size() == 1 && text[0] == QLatin1Char(c); }  // exactly that one character
   QString ParamName() const { return text.mid(1); }
 };
 
