@@ -21,6 +21,8 @@ using report::SystemVariable;
 namespace {
 
 const char* const kInteiro = "#,0;-#,0";
+// The bands' width, the printable width of A4 portrait between the margins.
+constexpr double kLarguraBanda = 197.3;
 const char* const kMoeda = "#,0.00;-#,0.00";
 
 Font arial(double size, bool bold = false) { return Font{"Arial", size, bold}; }
@@ -63,7 +65,9 @@ ItensAnalitico MontaRelatorio(report::Report& r) {
   cab.AddLabel("ppLabel5", "Empresa:", {16.1, 22.0, 13.8, 3.7}, arial(8, true));
   cab.AddField("ppDBText8", "P_EMPRESA", {31.8, 22.0, 93.4, 3.7}, arial(8, true));
   cab.AddLabel("ppLabel9", "Linha de Produção: ", {1.6, 31.0, 28.3, 3.2}, arial(8, true));
-  report::LabelItem& linha = cab.AddLabel("ppLabel14", "Linha Produção", {30.7, 31.0, 77.5, 3.2}, arial(8, true));
+  // A line's name takes the room of its line, up to the band's right end.
+  report::LabelItem& linha =
+      cab.AddLabel("ppLabel14", "Linha Produção", {30.7, 31.0, kLarguraBanda - 30.7, 3.2}, arial(8, true));
   // Over the company and the line when every company is chosen.
   report::LabelItem& todas = cab.AddLabel("ppLabel28", "", {31.2, 22.0, 91.8, 3.7}, arial(8));
   report::LabelItem& todasLinha = cab.AddLabel("ppLabel29", "", {31.2, 31.0, 75.4, 3.2}, arial(8));
@@ -157,7 +161,7 @@ Itens MontaReportSintetico(report::Report& r) {
   report::LabelItem& todas = cab.AddLabel("ppLabel27", "", {31.2, 22.0, 94.5, 3.7}, arial(8));
   cab.AddLine("ppLine2", {0.0, 18.3, 197.3, 0.3});
   cab.AddLabel("ppLabel30", "Linha de Produção:", {0.8, 31.0, 29.1, 3.4}, arial(8, true), Align::Right);
-  report::LabelItem& linha = cab.AddLabel("ppLabel31", "Label31", {31.2, 31.0, 75.4, 3.2}, arial(8));
+  report::LabelItem& linha = cab.AddLabel("ppLabel31", "Label31", {31.2, 31.0, kLarguraBanda - 31.2, 3.2}, arial(8));
   cab.AddLine("ppLine7", {0.0, 36.0, 197.3, 0.3});
   cab.AddLine("ppLine10", {0.0, 40.5, 197.3, 0.3});
 

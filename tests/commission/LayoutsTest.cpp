@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,7 +45,8 @@ QRectF Caixa(const report::Document& doc, const QString& text) {
   return box;
 }
 
-const QString kLargo = QString(60, QChar('W'));
+// Wider than any text box of the layouts, the header's whole lines too.
+const QString kLargo = QString(80, QChar('W'));
 
 struct Caso {
   const char* item;  // what the long text fills: a column, or the production line's label
@@ -117,6 +120,84 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TextoLongo,
                          [](const auto& info) {
                            return std::string(info.param.sintetico ? "Sintetico_" : "Analitico_") + info.param.item;
                          });
+
+// The production line's name in either header takes the room of its line,
+// and one longer than that room is cut after its last whole glyph: its ink is
+// that of a shorter name drawn whole, never half a letter.
+TEST(Layouts, TheProductionLineTakesItsLineAndIsCutAtAWholeGlyph) {
+  const QString nome = QString::fromUtf8("ABATE BOVINOS \u2014 Unidade Regi\u00e3o Norte \u2014 ");
+  struct Caso {
+    const char* nome;
+    QString texto;
+    bool cabe;  // the whole name fits the line's room
+  };
+  QString longo = nome;
+  while (longo.size() < 120) longo += QString::fromUtf8("\u00c7\u00c3\u00d5\u00c9\u00cd");
+  std::vector<Caso> casos = {
+      {"twice the design box, within the line",
+       nome + QString::fromUtf8("Linha de Abate de Bovinos \u00c7\u00c3\u00d5\u00c9\u00cdC"), true}};
+  // Each moved on by a narrow letter or two, so that the room's end falls
+  // inside a letter in some.
+  for (int extra = 0; extra < 4; ++extra) casos.push_back({"longer than the line", QString(extra, QChar('I')) + longo, false});
+  for (const bool sintetico : {false, true}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(sintetico ? "synthetic, " : "analytic, ") + c.nome + ", " + std::to_string(c.texto.size()));
+      // The strip of the page that the name's line takes, the name drawn in
+      // its box, or whole (its label grown to it, as no box cuts it).
+      auto desenha = [&](const QString& texto, QRectF* caixa, bool inteiro) {
+        report::Report r;
+        const layouts_comissoes::Itens itens = Monta(r, sintetico);
+        itens.linha.SetText(texto);
+        if (inteiro) itens.linha.SetAutoSize(true);
+        r.SetDataSource(Linha(itens.colunas, {{"DATA", QDateTime(QDate(2026, 8, 9), QTime(0, 0))},
+                                              {"ASSESSOR_PECUARIO", "24 - ANA"},
+                                              {"PECUARISTA", "1 - JOAO"},
+                                              {"DESCRICAO", "BOI"},
+                                              {"QUANTIDADE", qint64(1)},
+                                              {"VALOR", 1.0},
+                                              {"P_EMPRESA", "E"},
+                                              {"P_PERIODO", "P"}}));
+        const auto doc = r.Generate();
+        if (caixa) *caixa = Caixa(*doc, texto);
+        const QImage img = Desenha(*doc);
+        return img.copy(QRect(0, int((r.Page().marginTop + 30.5) * kPxPerMm), img.width(), int(4.5 * kPxPerMm)));
+      };
+      QRectF caixa;
+      const QImage visto = desenha(c.texto, &caixa, false);
+      ASSERT_FALSE(caixa.isNull());
+      EXPECT_NEAR(caixa.right(), 6.35 + 197.3, 0.05) << "the box ends where the line does";
+      // The longest start of the name that, drawn whole, leaves the same ink
+      // but for the faint antialiased edge of a neighbouring letter, which a
+      // cut between two letters may keep: a letter cut through differs in
+      // its dark strokes.
+      auto mesmaTinta = [](const QImage& a, const QImage& b) {
+        for (int y = 0; y < a.height(); ++y)
+          for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 48) return false;
+        return true;
+      };
+      int igual = -1;
+      for (int n = int(c.texto.size()); n > 0 && igual < 0; --n)
+        if (mesmaTinta(desenha(c.texto.left(n), nullptr, true), visto)) igual = n;
+      if (c.cabe) {
+        EXPECT_EQ(igual, c.texto.size()) << "drawn whole";
+      } else {
+        if (igual <= 0) {
+          ADD_FAILURE() << "cut inside a glyph";
+          continue;
+        }
+        EXPECT_LT(igual, c.texto.size());
+        // The room is used: the ink ends less than a wide letter short of the line's end.
+        int direita = 0;
+        for (int y = 0; y < visto.height(); ++y)
+          for (int x = direita; x < visto.width(); ++x)
+            if (qGray(visto.pixel(x, y)) < 128) direita = x;
+        EXPECT_GT(direita / kPxPerMm, 6.35 + 197.3 - 3.5);
+        EXPECT_LE(direita / kPxPerMm, 6.35 + 197.3);
+      }
+    }
+  }
+}
 
 // The captions grow to their text, as the layouts' labels do: "TOTAL GERAL"
 // and the user's name read whole, whatever the fonts at hand measure.

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 
 #include "report/AtomicFile.h"
 #include "ui/Fonts.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace report {
 
@@ -65,6 +67,23 @@ class FontCache {
   QHash<QString, Made> fonts_;
 };
 
+// The longest start of text (end, with fromEnd) made of whole graphemes that
+// is no wider than width.
+QString WholeGlyphs(const QString& text, const QFontMetricsF& fm, double width, bool fromEnd) {
+  QTextBoundaryFinder b(QTextBoundaryFinder::Grapheme, text);
+  std::vector<qsizetype> cuts{0};
+  while (b.toNextBoundary() > 0) cuts.push_back(b.position());
+  auto part = [&](size_t i) { return fromEnd ? text.right(text.size() - cuts[cuts.size() - 1 - i]) : text.left(cuts[i]); };
+  // The widths grow with the number of graphemes kept: the largest that fits, by halves.
+  size_t lo = 0, hi = cuts.size() - 1;
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (fm.horizontalAdvance(part(mid)) <= width) lo = mid;
+    else hi = mid - 1;
+  }
+  return part(lo);
+}
+
 void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
   fonts.Use(e.font);
   if (p.pen().color() != e.font.color) p.setPen(e.font.color);
@@ -77,9 +96,24 @@ void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
     const double w = e.align != Align::Left || mayOverflow ? fm.horizontalAdvance(text) : 0;
     if (e.align != Align::Left) x = e.align == Align::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
     if (mayOverflow && w > box.width()) {
-      // Cut at the sides only: a font a little taller than the box keeps its descenders.
+      // Cut at the sides only: a font a little taller than the box keeps its
+      // descenders. The cut falls at a glyph's edge, after the last glyph that
+      // fits whole (right-aligned: before the first), so none shows in part;
+      // a PDF still holds the whole text.
+      QRectF keep(box.left(), box.top() - box.height(), box.width(), box.height() * 3);
+      if (e.align == Align::Left) {
+        // Between the ink of the last glyph kept and that of the next, so
+        // that neither an antialiased edge of the next shows nor the first
+        // glyph's own left edge is cut.
+        const QString kept = WholeGlyphs(text, fm, box.width(), false);
+        const double inkEnd = kept.isEmpty() ? 0 : fm.tightBoundingRect(kept).right();
+        const double nextInk = fm.horizontalAdvance(kept) + fm.tightBoundingRect(text.mid(kept.size(), 1)).left();
+        keep.setRight(x + (inkEnd < nextInk ? (inkEnd + nextInk) / 2 : fm.horizontalAdvance(kept)));
+        keep.setLeft(qMin(box.left(), x + fm.tightBoundingRect(text.left(1)).left()) - 1);
+      }
+      if (e.align == Align::Right) keep.setLeft(box.right() - fm.horizontalAdvance(WholeGlyphs(text, fm, box.width(), true)));
       p.save();
-      p.setClipRect(QRectF(box.left(), box.top() - box.height(), box.width(), box.height() * 3), Qt::IntersectClip);
+      p.setClipRect(keep, Qt::IntersectClip);
       p.drawText(QPointF(x, top + fm.ascent()), text);
       p.restore();
       return;
