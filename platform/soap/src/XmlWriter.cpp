@@ -432,19 +432,22 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
       unsigned bad = block(p, bytes);
       const char16_t* const from = p;
       unsigned done = 0;  // units of the block written
-      for (;;) {
-        const unsigned next = bad ? unsigned(__builtin_ctz(bad)) : 8;
-        if (next > done) {  // the plain ones before it, straight from the word
-          const std::uint64_t w = bytes >> (8 * done);
-          std::memcpy(o, &w, 8);
-          o += next - done;
-          p += next - done;
-        }
-        if (next == 8) break;
+      // The plain units before each other one come straight from the word.
+      while (bad) {
+        const unsigned next = unsigned(__builtin_ctz(bad));
+        const std::uint64_t w = bytes >> (8 * done);
+        std::memcpy(o, &w, 8);
+        o += next - done;
+        p = from + next;
         unit(o);
         done = unsigned(p - from);
-        if (done >= 8) break;  // a surrogate pair may end past the block
-        bad &= ~0u << done;
+        bad &= ~0u << done;  // none left when a surrogate pair ends past the block
+      }
+      if (done < 8) {
+        const std::uint64_t w = bytes >> (8 * done);
+        std::memcpy(o, &w, 8);
+        o += 8 - done;
+        p = from + 8;
       }
     }
     buf_.setSize(std::size_t(o - buf_.begin()));
