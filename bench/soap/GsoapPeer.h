@@ -1,7 +1,8 @@
 #pragma once
 // gSOAP serialising the same messages; kept apart because gSOAP's `struct
 // soap` and our `namespace soap` cannot meet in one translation unit. Output
-// is buffered (SOAP_IO_BUFFER), gSOAP's own fastest way to a stream.
+// is buffered (SOAP_IO_BUFFER), gSOAP's own fastest way to a stream; strings
+// are UTF-8 (SOAP_C_UTFSTRING), as ours.
 #include <string>
 
 namespace bench {

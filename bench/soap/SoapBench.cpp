@@ -45,6 +45,14 @@ SOAP_ARRAY_IMPL(ArrayOfLinha, kNs, "ArrayOfLinha", "Linha")
 SOAP_CLASS(Lote, soap::TRemotable, Lote_MEMBERS)
 SOAP_CLASS_IMPL(Lote, Lote_MEMBERS, kNs, "Lote")
 
+// Items of a derived class in a wrapped list, each with its xsi:type.
+#define LinhaX_MEMBERS(M) M(Extra, QString, 0)
+SOAP_CLASS(LinhaX, Linha, LinhaX_MEMBERS)
+SOAP_CLASS_IMPL(LinhaX, LinhaX_MEMBERS, kNs, "LinhaX")
+#define Derivados_MEMBERS(M) M(Linhas, ArrayOfLinha, 0)
+SOAP_CLASS(Derivados, soap::TRemotable, Derivados_MEMBERS)
+SOAP_CLASS_IMPL(Derivados, Derivados_MEMBERS, kNs, "Derivados")
+
 #define Pacote_MEMBERS(M) M(Documento, soap::XmlDocument, 1)
 SOAP_CLASS(Pacote, soap::TRemotable, Pacote_MEMBERS)
 SOAP_CLASS_IMPL(Pacote, Pacote_MEMBERS, kNs, "Pacote")
@@ -69,46 +77,114 @@ std::unique_ptr<Registro> makeRecord() {
   return r;
 }
 
-std::unique_ptr<Lote> makeLote(const bench::LargeShape& shape) {
-  auto l = std::make_unique<Lote>();
-  if (shape.texts) {
-    l->set_Texto1(QString::fromStdString(bench::largeText(1)));
-    l->set_Texto2(QString::fromStdString(bench::largeText(2)));
-  }
+ArrayOfLinha makeLinhas(const bench::LargeShape& shape) {
+  const bool derived = shape.kind == bench::LargeShape::DerivedItems;
   ArrayOfLinha a;
   a.reserve(std::size_t(shape.items));
   for (int i = 0; i < shape.items; ++i) {
-    auto x = std::make_unique<Linha>();
-    x->set_Nome(QString::fromStdString(bench::lineName(i)));
+    std::unique_ptr<Linha> x;
+    if (derived) {
+      auto d = std::make_unique<LinhaX>();
+      d->set_Extra(QString::fromStdString(bench::lineExtra(i)));
+      x = std::move(d);
+    } else {
+      x = std::make_unique<Linha>();
+    }
+    x->set_Nome(QString::fromStdString(bench::itemName(shape, i)));
     x->set_Codigo(bench::lineCode(i));
     x->set_Valor(bench::lineValue(i));
     a.push_back(std::move(x));
   }
-  l->set_Linha(std::move(a));
+  return a;
+}
+
+// A Lote, or for derived items a Derivados.
+std::unique_ptr<soap::TRemotable> makeLarge(const bench::LargeShape& shape) {
+  if (shape.kind == bench::LargeShape::DerivedItems) {
+    auto d = std::make_unique<Derivados>();
+    d->set_Linhas(makeLinhas(shape));
+    return d;
+  }
+  auto l = std::make_unique<Lote>();
+  if (shape.texts) {
+    l->set_Texto1(QString::fromStdString(bench::shapeText(shape, 1)));
+    l->set_Texto2(QString::fromStdString(bench::shapeText(shape, 2)));
+  }
+  l->set_Linha(makeLinhas(shape));
   return l;
 }
 
 struct Large {
-  std::unique_ptr<Lote> lote;
+  std::unique_ptr<soap::TRemotable> obj;
   QByteArray xml;        // ours
   GsoapPeer peer;        // its objects built once
   std::string gsoapXml;  // gSOAP's
+  std::unique_ptr<soap::TRemotable> read(QByteArrayView x) const {
+    return soap::readObject(x, obj->soapTypeInfo());
+  }
 };
+
+// The items and texts of two messages of one shape, as our reader gives them.
+bool sameContent(const soap::TRemotable& a, const soap::TRemotable& b) {
+  auto items = [](const soap::TRemotable& o) -> const ArrayOfLinha& {
+    if (auto* d = dynamic_cast<const Derivados*>(&o)) return d->Linhas();
+    return static_cast<const Lote&>(o).Linha();
+  };
+  if (&a.soapTypeInfo() != &b.soapTypeInfo()) return false;
+  if (auto* la = dynamic_cast<const Lote*>(&a)) {
+    auto* lb = static_cast<const Lote*>(&b);
+    if (la->Texto1() != lb->Texto1() || la->Texto2() != lb->Texto2()) return false;
+  }
+  const ArrayOfLinha &ia = items(a), &ib = items(b);
+  if (ia.size() != ib.size()) return false;
+  for (std::size_t i = 0; i < ia.size(); ++i) {
+    if (ia[i]->Nome() != ib[i]->Nome() || ia[i]->Codigo() != ib[i]->Codigo() || ia[i]->Valor() != ib[i]->Valor())
+      return false;
+    auto* xa = dynamic_cast<const LinhaX*>(ia[i].get());
+    auto* xb = dynamic_cast<const LinhaX*>(ib[i].get());
+    if (bool(xa) != bool(xb) || (xa && xa->Extra() != xb->Extra())) return false;
+  }
+  return true;
+}
 
 struct Fixture {
   Fixture() {
     soap::UnitScope scope("Bench");
-    soap::registerTypes({soap::type<Registro*>, soap::type<Linha*>, soap::type<ArrayOfLinha>, soap::type<Lote*>});
+    soap::registerTypes({soap::type<Registro*>, soap::type<Linha*>, soap::type<ArrayOfLinha>, soap::type<Lote*>,
+                         soap::type<LinhaX*>, soap::type<Derivados*>});
     record = makeRecord();
     xml = soap::writeObject(*record);
     for (const bench::LargeShape& shape : bench::kLargeShapes) {
       auto& l = large.emplace_back(std::make_unique<Large>());
-      l->lote = makeLote(shape);
-      l->xml = soap::writeObject(*l->lote);
+      l->obj = makeLarge(shape);
+      l->xml = soap::writeObject(*l->obj);
       l->peer.buildLarge(shape);
       l->gsoapXml = l->peer.writeLarge();
     }
   }
+  // Both sides write the same texts: gSOAP's message, read by ours, holds
+  // what our objects hold.
+  bool check() const {
+    bool ok = true;
+    GsoapPeer peer;
+    const std::string g = peer.write();
+    const auto r = soap::readObject<Registro>(QByteArrayView(g.data(), qsizetype(g.size())));
+#define SAME(name, T, o) ok = ok && r->name##_Specified() && same(r->name(), record->name());
+    Registro_MEMBERS(SAME)
+#undef SAME
+    if (!ok) std::fprintf(stderr, "gSOAP's record reads otherwise than ours\n");
+    for (std::size_t i = 0; i < large.size(); ++i) {
+      const Large& l = *large[i];
+      const auto back = l.read(QByteArrayView(l.gsoapXml.data(), qsizetype(l.gsoapXml.size())));
+      if (!sameContent(*back, *l.obj) || !sameContent(*l.read(l.xml), *l.obj)) {
+        std::fprintf(stderr, "gSOAP's message \"%s\" reads otherwise than ours\n", bench::kLargeShapes[i].name);
+        ok = false;
+      }
+    }
+    return ok;
+  }
+  template <class T> static bool same(const T& a, const T& b) { return a == b; }
+  static bool same(soap::TXSDateTime* a, soap::TXSDateTime* b) { return a && b && *a == *b; }
   std::unique_ptr<Registro> record;
   QByteArray xml;
   std::vector<std::unique_ptr<Large>> large;
@@ -117,6 +193,8 @@ Fixture& fixture() {
   static Fixture f;
   return f;
 }
+
+constexpr int kShapes = int(std::size(bench::kLargeShapes));
 
 void BM_WriteOurs(benchmark::State& state) {
   const Registro& r = *fixture().record;
@@ -191,29 +269,29 @@ void BM_ReadGsoap(benchmark::State& state) {
 BENCHMARK(BM_ReadGsoap);
 
 void BM_WriteLargeOurs(benchmark::State& state) {
-  const Lote& l = *fixture().large[std::size_t(state.range(0))]->lote;
+  const soap::TRemotable& l = *fixture().large[std::size_t(state.range(0))]->obj;
   for (auto _ : state) benchmark::DoNotOptimize(soap::writeObject(l));
 }
-BENCHMARK(BM_WriteLargeOurs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLargeOurs)->DenseRange(0, kShapes - 1)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLargeGsoap(benchmark::State& state) {
   GsoapPeer& peer = fixture().large[std::size_t(state.range(0))]->peer;
   for (auto _ : state) benchmark::DoNotOptimize(peer.writeLarge());
 }
-BENCHMARK(BM_WriteLargeGsoap)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLargeGsoap)->DenseRange(0, kShapes - 1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLargeOurs(benchmark::State& state) {
-  const QByteArray& xml = fixture().large[std::size_t(state.range(0))]->xml;
-  for (auto _ : state) benchmark::DoNotOptimize(soap::readObject<Lote>(xml));
+  const Large& l = *fixture().large[std::size_t(state.range(0))];
+  for (auto _ : state) benchmark::DoNotOptimize(l.read(l.xml));
 }
-BENCHMARK(BM_ReadLargeOurs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargeOurs)->DenseRange(0, kShapes - 1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLargeGsoap(benchmark::State& state) {
   Large& l = *fixture().large[std::size_t(state.range(0))];
   for (auto _ : state)
     if (!l.peer.readLarge(l.gsoapXml)) state.SkipWithError("gSOAP read failed");
 }
-BENCHMARK(BM_ReadLargeGsoap)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargeGsoap)->DenseRange(0, kShapes - 1)->Unit(benchmark::kMillisecond);
 
 void BM_LookupByNamespaceAndName(benchmark::State& state) {
   fixture();
@@ -309,6 +387,7 @@ int main(int argc, char** argv) {
   if (rounds <= 0) return 0;
 
   Fixture& f = fixture();
+  if (!f.check()) return 1;
   GsoapPeer peer;
   const std::string gsoapRecord = peer.write();
   compare("record write ours/gSOAP", [&] { benchmark::DoNotOptimize(soap::writeObject(*f.record)); },
@@ -318,9 +397,9 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < f.large.size(); ++i) {
     Large& l = *f.large[i];
     const std::string name = bench::kLargeShapes[i].name;
-    compare(("write " + name + " ours/gSOAP").c_str(), [&] { benchmark::DoNotOptimize(soap::writeObject(*l.lote)); },
+    compare(("write " + name + " ours/gSOAP").c_str(), [&] { benchmark::DoNotOptimize(soap::writeObject(*l.obj)); },
             [&] { benchmark::DoNotOptimize(l.peer.writeLarge()); }, kWriteGoal, rounds);
-    compare(("read " + name + " ours/gSOAP").c_str(), [&] { benchmark::DoNotOptimize(soap::readObject<Lote>(l.xml)); },
+    compare(("read " + name + " ours/gSOAP").c_str(), [&] { benchmark::DoNotOptimize(l.read(l.xml)); },
             [&] { benchmark::DoNotOptimize(l.peer.readLarge(l.gsoapXml)); }, kReadGoal, rounds);
   }
   const QByteArray with = documentMessage(250), without = documentMessage(0);

@@ -68,3 +68,17 @@ class ns__Lote {
   std::string* Texto2;
   std::vector<ns__Linha> Linha;
 };
+
+// Items of a derived class in a wrapped list, each written with its xsi:type.
+class ns__LinhaX : public ns__Linha {
+ public:
+  std::string Extra;
+};
+class ns__ArrayOfLinha {
+ public:
+  std::vector<ns__Linha*> Linha;
+};
+class ns__Derivados {
+ public:
+  ns__ArrayOfLinha Linhas;
+};

@@ -519,3 +519,67 @@ TEST_F(Wire, ValueErrorsNameTheMemberAndWhereItStands) {
         << errorOf([&] { soap::readObject<Tudo>(xml); });
   }
 }
+
+// A namespace is declared once where it is in scope: the items of a list
+// that name a derived type by xsi:type find its prefix declared on the list,
+// and a binding in scope already is not declared again.
+TEST_F(Wire, NamespacesAreDeclaredOnceWhereTheyAreInScope) {
+  auto derivado = [](const char* extra) {
+    auto d = std::make_unique<Derivado>();
+    d->set_Extra(QString::fromLatin1(extra));
+    return d;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Tudo&)> fill;
+    int derived;  // Derivado objects read back
+  };
+  const Case cases[] = {
+      {"three derived items",
+       [&](Tudo& o) {
+         ArrayOfItem a;
+         for (const char* e : {"a", "b", "c"}) a.push_back(derivado(e));
+         o.set_Itens(std::move(a));
+       },
+       3},
+      {"derived and declared items in turn",
+       [&](Tudo& o) {
+         ArrayOfItem a;
+         a.push_back(std::make_unique<Item>());
+         a.push_back(derivado("a"));
+         a.push_back(std::make_unique<Item>());
+         a.push_back(derivado("b"));
+         o.set_Itens(std::move(a));
+       },
+       2},
+      {"a derived member and derived items",
+       [&](Tudo& o) {
+         o.set_Filho(derivado("f"));
+         ArrayOfItem a;
+         a.push_back(derivado("a"));
+         a.push_back(derivado("b"));
+         o.set_Itens(std::move(a));
+       },
+       3},
+  };
+  const QByteArray outro = QByteArray("\"") + kOtherNs + "\"";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tudo o;
+    c.fill(o);
+    const QByteArray xml = written(o);
+    // once for the list (and once for the member, which is not inside it)
+    EXPECT_EQ(xml.count(outro), o.Filho() ? 2 : 1) << xml.constData();
+    const auto r = soap::readObject<Tudo>(xml);
+    int derived = dynamic_cast<const Derivado*>(r->Filho()) ? 1 : 0;
+    for (const auto& i : r->Itens()) derived += dynamic_cast<const Derivado*>(i.get()) ? 1 : 0;
+    EXPECT_EQ(derived, c.derived);
+    EXPECT_EQ(written(*r), xml);
+  }
+  // A document that declares again what is in scope where it stands.
+  Tudo d;
+  d.set_Documento(std::make_shared<soap::XmlDocument>(
+      QStringLiteral("<p:r xmlns:p=\"urn:p\"><p:c xmlns:p=\"urn:p\"><p:d xmlns:p=\"urn:outro\"/></p:c></p:r>")));
+  const QByteArray xml = written(d);
+  EXPECT_TRUE(xml.contains("<p:r xmlns:p=\"urn:p\"><p:c><p:d xmlns:p=\"urn:outro\"/></p:c></p:r>")) << xml.constData();
+}

@@ -522,11 +522,17 @@ const TypeInfo& In::classFor(const TypeInfo& declared) {
   if (local == d.xmlName && ns == d.ns) return declared;
   // SOAP encoding's own (SOAP-ENC:Struct) and XML Schema's ur-type say no more than the declaration.
   if (ns == kEnc || (ns == kXsd && local == "anyType")) return declared;
+  // The items of a list mostly name one derived type: its lookup kept.
+  if (xsiDeclared == &declared && local == xsiLocal && ns == xsiNs) return *xsiFound;
   const TypeInfo* t = RemClassRegistry::Instance().findType(ns, local);
   // A type this side does not know would drop the members it adds.
   if (!t) throw SoapError("xsi:type " + std::string(type) + " names no type known here (" + r.where(r.tagStart()) + ")");
   if (t->typeKind != TypeKind::Class || !derivesFrom(t, &declared))
     throw SoapError("xsi:type " + std::string(local) + " is not a " + declared.cppName);
+  xsiNs.assign(ns);
+  xsiLocal.assign(local);
+  xsiDeclared = &declared;
+  xsiFound = t;
   return *t;
 }
 

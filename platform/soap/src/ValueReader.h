@@ -117,6 +117,10 @@ struct In {
   // The class whose content was read last, and its table.
   const TypeInfo* lastType = nullptr;
   const TypeTable* lastTable = nullptr;
+  // The class an xsi:type named last, found for `xsiDeclared`.
+  std::string xsiNs, xsiLocal;
+  const TypeInfo* xsiDeclared = nullptr;
+  const TypeInfo* xsiFound = nullptr;
   // Whether the next array read has its items unqualified (its member or
   // parameter says so); taken by that read.
   bool unqualifiedItems = false;

@@ -113,10 +113,32 @@ std::string Out::prefixFor(std::string_view ns) {
 // xsi:type naming a type by its XML name, declaring the prefix on the current element.
 
 void Out::typeAttribute(const TypeInfo& t) {
-  const TypeTable& n = tableOf(t);
-  const std::string p = prefixFor(n.ns);
-  x.declare(n.ns, p);
-  x.attribute(kXsi, "type", p + ':' + std::string(n.xmlName));
+  // The items of a list are mostly of one type: its name kept at hand.
+  if (&t != typeNamed) {
+    const TypeTable& n = tableOf(t);
+    typeNs = n.ns;
+    typePrefix = prefixFor(n.ns);
+    typeName = typePrefix + ':' + std::string(n.xmlName);
+    typeNamed = &t;
+  }
+  x.declare(typeNs, typePrefix);  // nothing where it is in scope already
+  x.attribute(kXsi, "type", typeName);
+}
+
+void Out::declareItemTypes(const TypeInfo& arr, void* a) {
+  const TypeInfo& it = *arr.item;
+  const TypeInfo* last = &it;
+  for (std::size_t i = 0, n = arr.arraySize(a); i < n; ++i) {
+    auto* obj = static_cast<const TRemotable*>(it.slotGet(arr.arrayAt(a, i)));
+    if (!obj) continue;
+    const TypeInfo& actual = obj->soapTypeInfo();
+    if (&actual == last) continue;
+    last = &actual;
+    const TypeTable& t = tableOf(actual);
+    x.declare(t.ns, prefixFor(t.ns));
+    if (!encoded)
+      for (const TypeInfo* level : t.levels) x.declareAuto(tableOf(*level).ns);
+  }
 }
 
 void Out::nil() { x.attribute(kXsi, "nil", std::string_view("true")); }
@@ -351,6 +373,7 @@ void Out::items(const TypeInfo& arr, void* a, bool unqualifiedItems, int depth) 
       x.declareAuto(itemNs);
     }
   }
+  if (it.kind == Kind::Complex) declareItemTypes(arr, a);
   const Place at{nullptr, itemName, true, true};  // items are nillable
   for (std::size_t i = 0; i < n; ++i) {
     void* slot = arr.arrayAt(a, i);

@@ -39,9 +39,19 @@ struct Out {
   std::vector<const TRemotable*> path;                             // objects being written, outermost first
   std::string scratch;                                             // a date-time's text
 
+  // The type typeAttribute named last, its namespace, prefix and QName.
+  const TypeInfo* typeNamed = nullptr;
+  std::string_view typeNs;
+  std::string typePrefix, typeName;
+
   std::string prefixFor(std::string_view ns);
-  // xsi:type naming a type by its XML name, declaring the prefix on the current element.
+  // xsi:type naming a type by its XML name, declaring the prefix on the
+  // current element where it is not in scope.
   void typeAttribute(const TypeInfo& t);
+  // Before the items of an array of objects, on the array's element: the
+  // namespaces of the items' own types (where they are not the declared
+  // one, or in SOAP encoding), so that no item declares them again.
+  void declareItemTypes(const TypeInfo& arr, void* a);
 
   void nil();
 

@@ -37,7 +37,7 @@ struct AsciiClass {
 };
 constexpr AsciiClass kAscii;
 
-const char* entityOf(char c) {
+constexpr const char* entityOf(char c) {
   switch (c) {
     case '&': return "&amp;";
     case '<': return "&lt;";
@@ -48,6 +48,25 @@ const char* entityOf(char c) {
     default: return "&#13;";
   }
 }
+
+// The same references laid out for an eight-byte copy: the escaping loop
+// copies a whole slot and moves on by the reference's length.
+struct EntitySlots {
+  char text[128][8]{};
+  std::uint8_t size[128]{};
+  constexpr EntitySlots() {
+    for (char c : {'&', '<', '>', '"', '\t', '\n', '\r'}) {
+      const char* e = entityOf(c);
+      std::uint8_t n = 0;
+      while (e[n]) {
+        text[int(c)][n] = e[n];
+        ++n;
+      }
+      size[int(c)] = n;
+    }
+  }
+};
+constexpr EntitySlots kEntities;
 
 void appendReference(OutBuffer& out, char32_t cp) {
   char b[16];
@@ -337,71 +356,98 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
     buf_.setSize(start);
     refuse(what, cp);
   };
-  // Blocks of eight units that are all printable ASCII other than & < > and
-  // the quote (in attributes) go through whole: most of any text.
+  // One unit (two for a surrogate pair) from p, written at o.
+  auto unit = [&](char*& o) __attribute__((always_inline)) {
+    const char16_t c = *p++;
+    if (c < 0x80) {
+      if (table[c] == 0) {
+        *o++ = char(c);
+      } else {
+        if (table[c] == 2) fail(c);
+        std::memcpy(o, kEntities.text[c], 8);
+        o += kEntities.size[c];
+      }
+      return;
+    }
+    if (c < 0x800 && !(latin1_ && c > 0xFF)) {  // accented letters, most of what is not ASCII
+      *o++ = char(0xC0 | (c >> 6));
+      *o++ = char(0x80 | (c & 0x3F));
+      return;
+    }
+    char32_t cp = c;
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      if (c >= 0xDC00 || p == end || *p < 0xDC00 || *p > 0xDFFF) fail(c);
+      cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+    } else if (c == 0xFFFE || c == 0xFFFF) {
+      fail(c);
+    }
+    if (latin1_ && cp > 0xFF) {
+      char b[16];
+      const int n = std::snprintf(b, sizeof b, "&#%u;", unsigned(cp));
+      for (int i = 0; i < n; ++i) *o++ = b[i];
+    } else if (cp < 0x10000) {
+      *o++ = char(0xE0 | (cp >> 12));
+      *o++ = char(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = char(0x80 | (cp & 0x3F));
+    } else {
+      *o++ = char(0xF0 | (cp >> 18));
+      *o++ = char(0x80 | ((cp >> 12) & 0x3F));
+      *o++ = char(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = char(0x80 | (cp & 0x3F));
+    }
+  };
+  // Eight units at a time: those that are printable ASCII other than & < >
+  // and the quote (in attributes) go through as the bytes of one word; each
+  // of the others is written as it needs, in the same pass over the block.
 #if defined(__SSE2__)
   const __m128i space = _mm_set1_epi16(0x20), del = _mm_set1_epi16(0x7F);
   const __m128i amp = _mm_set1_epi16('&'), lt = _mm_set1_epi16('<'), gt = _mm_set1_epi16('>');
   const __m128i quot = _mm_set1_epi16(inAttribute ? '"' : '&');
-  // Stores the eight units from p as bytes; returns how many of them lead plain.
-  auto plainBlock = [&](const char16_t* q, char* o) -> int {
+  // The eight units from q as bytes, and a bit for each that is not plain.
+  auto block = [&](const char16_t* q, std::uint64_t& bytes) -> unsigned {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
     // Signed compares: units from 0x8000 up are negative and fail the first.
     __m128i bad = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, _mm_sub_epi16(del, _mm_set1_epi16(1))));
     bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)));
     bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpeq_epi16(v, gt), _mm_cmpeq_epi16(v, quot)));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
-    const unsigned mask = unsigned(_mm_movemask_epi8(bad));
-    return mask == 0 ? 8 : __builtin_ctz(mask) / 2;
+    bytes = std::uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(v, v)));
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(bad, bad))) & 0xFF;
   };
+  constexpr bool kBlocks = true;
 #else
-  auto plainBlock = [](const char16_t*, char*) { return 0; };
+  auto block = [](const char16_t*, std::uint64_t&) -> unsigned { return 0; };
+  constexpr bool kBlocks = false;
 #endif
-  constexpr std::size_t kRun = 1024, kMost = 8, kSlack = 32;
+  // Past `stop` at most a block's seven units, each a reference at most.
+  constexpr std::size_t kRun = 1024, kMost = 8, kSlack = 8 * kMost + 16;
   while (p < end) {
     const char16_t* const stop = p + std::min<std::size_t>(std::size_t(end - p), kRun);
-    // Past `stop` at most a block's seven plain units and one character more.
     char* o = buf_.room(kMost * std::size_t(stop - p) + kSlack);
     while (p < stop) {
-      if (end - p >= 8) {
-        const int n = plainBlock(p, o);
-        o += n;
-        p += n;
-        if (n == 8) continue;
-      }
-      const char16_t c = *p++;
-      if (c < 0x80) {
-        if (table[c] == 0) {
-          *o++ = char(c);
-        } else {
-          if (table[c] == 2) fail(c);
-          for (const char* e = entityOf(char(c)); *e; ++e) *o++ = *e;
-        }
+      if (!kBlocks || end - p < 8) {
+        unit(o);
         continue;
       }
-      char32_t cp = c;
-      if (c >= 0xD800 && c <= 0xDFFF) {
-        if (c >= 0xDC00 || p == end || *p < 0xDC00 || *p > 0xDFFF) fail(c);
-        cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
-      } else if (c == 0xFFFE || c == 0xFFFF) {
-        fail(c);
+      std::uint64_t bytes;
+      unsigned bad = block(p, bytes);
+      const char16_t* const from = p;
+      unsigned done = 0;  // units of the block written
+      // The plain units before each other one come straight from the word.
+      while (bad) {
+        const unsigned next = unsigned(__builtin_ctz(bad));
+        const std::uint64_t w = bytes >> (8 * done);
+        std::memcpy(o, &w, 8);
+        o += next - done;
+        p = from + next;
+        unit(o);
+        done = unsigned(p - from);
+        bad &= ~0u << done;  // none left when a surrogate pair ends past the block
       }
-      if (latin1_ && cp > 0xFF) {
-        char b[16];
-        const int n = std::snprintf(b, sizeof b, "&#%u;", unsigned(cp));
-        for (int i = 0; i < n; ++i) *o++ = b[i];
-      } else if (cp < 0x800) {
-        *o++ = char(0xC0 | (cp >> 6));
-        *o++ = char(0x80 | (cp & 0x3F));
-      } else if (cp < 0x10000) {
-        *o++ = char(0xE0 | (cp >> 12));
-        *o++ = char(0x80 | ((cp >> 6) & 0x3F));
-        *o++ = char(0x80 | (cp & 0x3F));
-      } else {
-        *o++ = char(0xF0 | (cp >> 18));
-        *o++ = char(0x80 | ((cp >> 12) & 0x3F));
-        *o++ = char(0x80 | ((cp >> 6) & 0x3F));
-        *o++ = char(0x80 | (cp & 0x3F));
+      if (done < 8) {
+        const std::uint64_t w = bytes >> (8 * done);
+        std::memcpy(o, &w, 8);
+        o += 8 - done;
+        p = from + 8;
       }
     }
     buf_.setSize(std::size_t(o - buf_.begin()));
