@@ -177,10 +177,43 @@ void OdbcFixture() {
   q.ExecSQL();
 }
 
+// The analytic report's rows (Q_Relatorio's 13 columns) as an Oracle would
+// hand them: NUMBER as NUMERIC, DATE as TIMESTAMP, VARCHAR2 as VARCHAR(400),
+// which psqlODBC describes as a long varchar of 400.
+constexpr long kAnalyticRows = 100091;
+const char* kAnalyticSql =
+    "SELECT data, quantidade, valor, id_ordem_compra_gado, descricao, nome_pecuarista, pecuarista, nome_assessor, "
+    "assessor_pecuario, p_empresa, p_periodo, valor_total, quentidade_total FROM analytic_rows ORDER BY n";
+
+void AnalyticFixture() {
+  db::Database d;
+  d.SetDatabaseName("AnalyticFixture");
+  d.SetDriverName("ORACLE");
+  d.Params() = QStringList{"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek"};
+  db::Query q;
+  q.SetDatabaseName("AnalyticFixture");
+  q.SetSQLText(QStringLiteral(
+      "CREATE TABLE analytic_rows AS SELECT x AS n, TIMESTAMP '2026-08-01' + (x / 700) * INTERVAL '1 day' AS data, "
+      "CAST(x % 40 + 1 AS NUMERIC) AS quantidade, CAST(x % 9973 * 1.0375 / 7 AS NUMERIC(20, 10)) AS valor, "
+      "CAST(x / 3 AS NUMERIC) AS id_ordem_compra_gado, "
+      "CAST(CASE WHEN x % 2 = 0 THEN 'BOI GORDO' ELSE 'VACA' END AS VARCHAR(400)) AS descricao, "
+      "CAST('Estância Rio Claro - Proprietário ' || (x % 2500) AS VARCHAR(400)) AS nome_pecuarista, "
+      "CAST((x % 2500) || ' - Estância Rio Claro - Proprietário ' || (x % 2500) AS VARCHAR(400)) AS pecuarista, "
+      "CAST('Assessor Pecuário ' || (x % 60) AS VARCHAR(400)) AS nome_assessor, "
+      "CAST((x % 60) || ' - Assessor Pecuário ' || (x % 60) AS VARCHAR(400)) AS assessor_pecuario, "
+      "CAST(NULL AS VARCHAR(400)) AS p_empresa, CAST('01/08/2026  a  31/12/2026' AS VARCHAR(400)) AS p_periodo, "
+      "CAST(12345678.125 AS NUMERIC) AS valor_total, CAST(2050000 AS NUMERIC) AS quentidade_total "
+      "FROM generate_series(1, %1) x")
+                   .arg(kAnalyticRows));
+  q.ExecSQL();
+}
+
 // What any ODBC program does at its best: rows in blocks into bound buffers,
 // each value looked at once.
 double RawOdbcOnce();
-double QueryOdbcOnce(db::Database& d);
+double QueryOdbcOnce(db::Database& d, const char* sql = kOdbcSql, const std::string& key = {});
+// The same for any statement, its columns bound by their described types.
+double RawOdbcShapeOnce(const char* sql);
 
 // Raw and Query take turns, so a drift of the machine or the server weighs on both alike.
 void BM_OdbcInterleaved(benchmark::State& state) {
@@ -197,6 +230,25 @@ void BM_OdbcInterleaved(benchmark::State& state) {
     for (int round = 0; round < g_odbcRounds; ++round) {
       g_rounds["raw odbc"].push_back(RawOdbcOnce());
       g_rounds["query odbc"].push_back(QueryOdbcOnce(d));
+    }
+  }
+}
+
+// The report's analytic rows: raw and Query taking turns, after a warming pair.
+void BM_OdbcAnalyticInterleaved(benchmark::State& state) {
+  db::Database d;
+  d.SetDatabaseName("BenchOdbcAnalytic");
+  d.SetDriverName("ORACLE");
+  d.Params() = QStringList{"SERVER NAME=DSN=zovek_pg", "USER NAME=zovek"};
+  d.Open();
+  for (auto _ : state) {
+    RawOdbcShapeOnce(kAnalyticSql);
+    QueryOdbcOnce(d, kAnalyticSql, "analytic query");
+    g_cpuRounds["analytic raw"].clear();
+    g_cpuRounds["analytic query"].clear();
+    for (int round = 0; round < g_odbcRounds; ++round) {
+      g_rounds["analytic raw"].push_back(RawOdbcShapeOnce(kAnalyticSql));
+      g_rounds["analytic query"].push_back(QueryOdbcOnce(d, kAnalyticSql, "analytic query"));
     }
   }
 }
@@ -290,13 +342,99 @@ double RawOdbcOnce() {
   return seconds;
 }
 
-double QueryOdbcOnce(db::Database& d) {
+double RawOdbcShapeOnce(const char* sqlText) {
+  SQLHENV env;
+  SQLHDBC dbc;
+  SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+  const QString connection = QStringLiteral("DSN=zovek_pg;UID=zovek");
+  const QString sql = QString::fromUtf8(sqlText);
+  SQLDriverConnectW(dbc, nullptr, (SQLWCHAR*)connection.utf16(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+  const auto t0 = std::chrono::steady_clock::now();
+  const double c0 = ThreadSeconds();
+  SQLHSTMT st;
+  SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
+  SQLExecDirectW(st, (SQLWCHAR*)sql.utf16(), SQL_NTS);
+  SQLSMALLINT columns = 0;
+  SQLNumResultCols(st, &columns);
+  struct Bound {
+    SQLSMALLINT cType;
+    SQLLEN width;
+    std::vector<char> data;
+    std::vector<SQLLEN> ind;
+  };
+  std::vector<Bound> bound(static_cast<size_t>(columns));
+  for (SQLSMALLINT c = 1; c <= columns; ++c) {
+    SQLWCHAR name[256];
+    SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    SQLDescribeColW(st, c, name, 256, &nameLength, &type, &size, &digits, &nullable);
+    Bound& b = bound[size_t(c - 1)];
+    switch (type) {
+      case SQL_INTEGER: case SQL_SMALLINT: case SQL_BIGINT: b.cType = SQL_C_SBIGINT; b.width = 8; break;
+      case SQL_NUMERIC: case SQL_DECIMAL: case SQL_DOUBLE: case SQL_FLOAT: b.cType = SQL_C_CHAR; b.width = 64; break;
+      case SQL_TYPE_TIMESTAMP: b.cType = SQL_C_TYPE_TIMESTAMP; b.width = sizeof(SQL_TIMESTAMP_STRUCT); break;
+      default: b.cType = SQL_C_WCHAR; b.width = SQLLEN(size + 1) * SQLLEN(sizeof(SQLWCHAR)); break;
+    }
+    b.data.resize(size_t(b.width) * kRowset);
+    b.ind.resize(kRowset);
+  }
+  SQLSetStmtAttr(st, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(kRowset)), 0);
+  SQLULEN fetched = 0;
+  SQLSetStmtAttr(st, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+  for (SQLSMALLINT c = 1; c <= columns; ++c) {
+    Bound& b = bound[size_t(c - 1)];
+    SQLBindCol(st, SQLUSMALLINT(c), b.cType, b.data.data(), b.width, b.ind.data());
+  }
+  double sum = 0;
+  size_t bytes = 0;
+  long rows = 0;
+  while (SQL_SUCCEEDED(SQLFetch(st))) {
+    for (const Bound& b : bound) {
+      for (SQLULEN r = 0; r < fetched; ++r) {
+        const SQLLEN ind = b.ind[r];
+        if (ind == SQL_NULL_DATA) continue;
+        const char* p = &b.data[r * size_t(b.width)];
+        switch (b.cType) {
+          case SQL_C_SBIGINT: {
+            SQLBIGINT v;
+            std::memcpy(&v, p, sizeof v);
+            sum += double(v);
+            break;
+          }
+          case SQL_C_CHAR: {
+            double v = 0;
+            std::from_chars(p, p + ind, v);
+            sum += v;
+            break;
+          }
+          case SQL_C_TYPE_TIMESTAMP: sum += reinterpret_cast<const SQL_TIMESTAMP_STRUCT*>(p)->second; break;
+          default: bytes += size_t(ind); break;
+        }
+      }
+    }
+    rows += long(fetched);
+  }
+  SQLFreeHandle(SQL_HANDLE_STMT, st);
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(bytes);
+  benchmark::DoNotOptimize(rows);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  g_cpuRounds["analytic raw"].push_back(ThreadSeconds() - c0);
+  SQLDisconnect(dbc);
+  SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+  SQLFreeHandle(SQL_HANDLE_ENV, env);
+  return seconds;
+}
+
+double QueryOdbcOnce(db::Database& d, const char* sql, const std::string& key) {
   {
     const auto t0 = std::chrono::steady_clock::now();
     const double c0 = ThreadSeconds();
     db::Query q;
     q.SetDatabaseName(d.DatabaseName());
-    q.SetSQLText(kOdbcSql);
+    q.SetSQLText(QString::fromUtf8(sql));
     q.Open();
     double sum = 0;
     size_t bytes = 0;
@@ -317,7 +455,7 @@ double QueryOdbcOnce(db::Database& d) {
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(bytes);
     benchmark::DoNotOptimize(rows);
-    g_cpuRounds[d.DatabaseName().toStdString()].push_back(ThreadSeconds() - c0);
+    g_cpuRounds[key.empty() ? d.DatabaseName().toStdString() : key].push_back(ThreadSeconds() - c0);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
 }
@@ -341,7 +479,9 @@ int main(int argc, char** argv) {
     try {
       g_cluster = new pgtest::Cluster;
       OdbcFixture();
-      std::printf("odbc fixture: %ld rows in a private PostgreSQL cluster\n", g_odbcRows);
+      AnalyticFixture();
+      std::printf("odbc fixture: %ld rows in a private PostgreSQL cluster, and %ld rows of the analytic report\n",
+                  g_odbcRows, kAnalyticRows);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "ODBC cases left out: %s\n", e.what());
       delete g_cluster;
@@ -361,6 +501,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("FetchEmbeddedInterleaved", BM_EmbeddedInterleaved)->Iterations(1)->Unit(benchmark::kMillisecond);
   if (g_cluster) {
     benchmark::RegisterBenchmark("FetchOdbcInterleaved", BM_OdbcInterleaved)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FetchOdbcAnalyticInterleaved", BM_OdbcAnalyticInterleaved)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FetchOdbcRowsetSizes", BM_OdbcRowsetSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
   }
   std::vector<char*> rest;
@@ -417,6 +560,22 @@ int main(int argc, char** argv) {
     if (!cpu.empty())
       std::printf("ODBC Query/raw ratio of the fetching thread's processor time, median: %.2f (raw %.0f ms, Query %.0f ms)\n",
                   Median(cpu), Median(g_cpuRounds["raw odbc"]) * 1000, Median(g_cpuRounds["BenchOdbc"]) * 1000);
+  }
+  if (g_rounds.count("analytic raw") && g_rounds.count("analytic query")) {
+    std::vector<double> wall, cpu;
+    for (size_t r = 0; r < g_rounds["analytic raw"].size(); ++r)
+      wall.push_back(g_rounds["analytic query"][r] / g_rounds["analytic raw"][r]);
+    for (size_t r = 0; r < g_cpuRounds["analytic raw"].size() && r < g_cpuRounds["analytic query"].size(); ++r)
+      cpu.push_back(g_cpuRounds["analytic query"][r] / g_cpuRounds["analytic raw"][r]);
+    const double median = Median(cpu);
+    std::printf("ODBC Query/raw on the analytic report's rows (%ld x 13, VARCHAR(400)), the fetching thread's processor "
+                "time, median of %zu interleaved rounds: %.2f (spread %.2f-%.2f; goal <= 1.1; raw %.0f ms, Query %.0f "
+                "ms)%s\n",
+                kAnalyticRows, cpu.size(), median, *std::min_element(cpu.begin(), cpu.end()),
+                *std::max_element(cpu.begin(), cpu.end()), Median(g_cpuRounds["analytic raw"]) * 1000,
+                Median(g_cpuRounds["analytic query"]) * 1000, median <= 1.1 ? "" : "  MISSED");
+    std::printf("  wall clock: %.2f (spread %.2f-%.2f)\n", Median(wall), *std::min_element(wall.begin(), wall.end()),
+                *std::max_element(wall.begin(), wall.end()));
   }
   if (g_rounds.count("rowset 20") && g_rounds.count("rowset 256"))
     std::printf("ODBC Query with ROWSET SIZE=20 (the plug-in's own connection) against 256: %.2f (%.0f ms against "

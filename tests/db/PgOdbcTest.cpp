@@ -420,6 +420,44 @@ TEST_F(Pg, TextOfEveryLengthReadsWhole) {
   EXPECT_TRUE(q->Eof());
 }
 
+// psqlODBC describes a VARCHAR wider than its MaxVarcharSize (255) as a long
+// varchar of the declared size: bound in the block like a varchar, each value
+// whole, also one that takes more UTF-16 units than the column has
+// characters (letters beyond 16 bits) and so is read from its row; TEXT
+// beside them, unbounded, is read in pieces.
+TEST_F(Pg, LongVarcharsOfABoundedSizeReadWholeInBlocks) {
+  database->Params() = Lines() << "ROWSET SIZE=7";
+  Exec("CREATE TABLE wide (i INTEGER, v VARCHAR(400), w VARCHAR(2000), t TEXT)");
+  const QString cow = QString::fromUtf8("\xF0\x9F\x90\x84");
+  auto text = [&](int i, int room) {
+    switch (i % 4) {
+      case 0: return QString(room - i % 3, QChar(u'ç'));
+      case 1: return QString(i % 50, 'a');
+      case 2: return cow.repeated(room - i % 5);  // twice as many UTF-16 units as characters
+      default: return QString();
+    }
+  };
+  auto insert = Sql("INSERT INTO wide VALUES (:i, :v, :w, :t)");
+  for (int i = 1; i <= 60; ++i) {
+    insert->ParamByName("i").SetAsInteger(i);
+    insert->ParamByName("v").SetAsString(text(i, 400));
+    insert->ParamByName("w").SetAsString(text(i, 2000));
+    insert->ParamByName("t").SetAsString(text(i, 5000));
+    insert->ExecSQL();
+  }
+  auto q = Sql("SELECT i, v, w, t FROM wide ORDER BY i");
+  q->Open();
+  int rows = 0;
+  for (; !q->Eof(); q->Next()) {
+    const int i = ++rows;
+    ASSERT_EQ(q->Fields(0).AsInteger(), i);
+    EXPECT_EQ(q->Fields(1).AsString(), text(i, 400)) << i;
+    EXPECT_EQ(q->Fields(2).AsString(), text(i, 2000)) << i;
+    EXPECT_EQ(q->Fields(3).AsString(), text(i, 5000)) << i;
+  }
+  EXPECT_EQ(rows, 60);
+}
+
 TEST_F(Pg, BlocksOfRowsReadLikeSingleRows) {
   // Blocks of 7 rows: values cross block ends, nulls and long text among them.
   database->Params() = Lines() << "ROWSET SIZE=7";

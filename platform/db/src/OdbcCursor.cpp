@@ -70,8 +70,10 @@ class OdbcCursor : public Cursor, public RowSource {
         case FieldType::DateTime: col.cType = SQL_C_TYPE_TIMESTAMP; col.width = sizeof(SQL_TIMESTAMP_STRUCT); break;
         default: {
           const bool blob = type == FieldType::Blob;
-          const bool isLong = sqlType == SQL_LONGVARCHAR || sqlType == SQL_WLONGVARCHAR ||
-                              sqlType == SQL_LONGVARBINARY || size == 0 || size > kBoundTextLimit;
+          // A long type with a bounded size (psqlODBC's VARCHAR(400) past its
+          // MaxVarcharSize) binds as a varchar does: a value longer than the
+          // column said is still read whole, from its row (Spilled).
+          const bool isLong = size == 0 || size > kBoundTextLimit;
           col.cType = blob ? SQL_C_BINARY : SQL_C_WCHAR;
           col.piecewise = isLong;
           col.width = blob ? SQLLEN(size) : SQLLEN(size + 1) * SQLLEN(sizeof(SQLWCHAR));
