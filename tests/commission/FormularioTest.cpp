@@ -22,34 +22,11 @@ namespace {
 
 class Formulario : public FormDb {
  public:
-  // Company 1: advisor 9 with two owners on the 10th (per-head values:
-  // 10 male heads = 120.00, 3 female heads = 33.00); company 2: advisor 10,
-  // 5 male heads = 60.00 on the 11th.
+  // The March purchases of both companies, and a second line of company 1.
   void SetUp() override {
     FormDb::SetUp();
-    Tipo t;
-    t.metodo = "V";
-    Assessor(500, t);
-    Entidade(501, 10, "ASSESSOR DEZ");
-    Entidade(601, 21, "PECUARISTA B");
-    Insert("zovek_pec.assessor_pecuario", {{"id_entidade", 501}, {"id_tipo_comissao", 1}});
+    ComprasDeMarco();
     Linha(12, 1, "ABATE BUBALINOS");
-    Compra a;
-    Adiciona(a);
-    Compra b;
-    b.ordem = 2;
-    b.proprietario = 601;
-    b.classificacao = 102;
-    b.quantidade = 3;
-    Adiciona(b);
-    Compra c;
-    c.ordem = 3;
-    c.empresa = 2;
-    c.linha = 21;
-    c.assessor = 501;
-    c.quantidade = 5;
-    c.data = "2026-03-11";
-    Adiciona(c);
   }
   const QDate inicio{2026, 3, 1}, fim{2026, 3, 31};
 };
@@ -361,6 +338,7 @@ TEST_F(Formulario, NoRowsIsANotice) {
   Datas(f, QDate(2026, 4, 1), QDate(2026, 4, 30));
   EXPECT_FALSE(Visualiza());
   EXPECT_EQ(Mensagens(), QStringList({"Não há dados para a Impressão do Relatório! "}));
+  ASSERT_FALSE(ui::Messages::Log().empty());
   EXPECT_EQ(ui::Messages::Log()[0].kind, ui::MsgKind::Information);
   EXPECT_TRUE(f->Q_Relatorio.Active());  // stays open until the next run
   // An owner's code passes the field and then finds nothing.
