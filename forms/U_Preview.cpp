@@ -446,8 +446,16 @@ void TF_Preview::B_ImprimeClick() {
   };
   interrompida_.clear();
   try {
-    if (ppViewer1->Generating() && !EmPassos([this] { return !ppViewer1->Generating(); }))
-      return parou(FimImpressao{FimImpressao::Interrompida});
+    if (ppViewer1->Generating()) {
+      // Laid out by the wait's steps, so that a failure ends the wait before it is shown.
+      struct Segura {
+        report::Viewer* v;
+        ~Segura() { v->HoldSteps(false); }
+      } segura{ppViewer1};
+      ppViewer1->HoldSteps(true);
+      if (!EmPassos([this] { return ppViewer1->ContinueGeneration(kPassoMs); }))
+        return parou(FimImpressao{FimImpressao::Interrompida});
+    }
     const auto doc = ppViewer1->GetDocument();
     if (!doc) return;
     const FimImpressao fim = ImprimeEmPassos(doc, true, this, texto, [this](const QString& linha) { L_Status->setText(linha); });

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
@@ -767,4 +768,63 @@ TEST_F(PreviewForm, ThePreviewsPrintGoesInStepsAndEscOrTheCloseBoxStopsIt) {
   }
   DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
   EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].toStdString());
+}
+
+// A layout that fails while the preview's print waits for its pages: the
+// wait ends first, so the failure reaches the handler where the user can
+// answer it (keys reach a window again), no print starts and the old file
+// is kept.
+TEST_F(PreviewForm, AFailureWhileThePrintWaitsForThePagesIsShownAfterTheWait) {
+  struct LentaComFalha : SlowRows {
+    using SlowRows::SlowRows;
+    QVariant ValueAt(int row, int i) const override {
+      if (row == 3000) throw std::runtime_error("linha ilegível");
+      return SlowRows::ValueAt(row, i);
+    }
+  };
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("r.pdf");
+  {
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  int dialogos = 0;
+  report::Report::SetPrintDialogHook([&](QPrinter& p) {
+    ++dialogos;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  QString digitado = "-";
+  ui::Application::Instance().SetOnException([&](QObject*, std::exception_ptr e) {
+    failures.push_back(ui::ExceptionMessage(e));
+    QLineEdit resposta;
+    resposta.show();
+    QTest::keyClicks(&resposta, "ok");
+    digitado = resposta.text();
+  });
+  rel = PageARow(10000, true);
+  auto t = std::make_shared<LentaComFalha>(QStringList{"N"});
+  for (int i = 1; i <= 10000; ++i) t->AddRow({i});
+  rel->SetDataSource(t);
+  f = ui::CreateForm<TF_Preview>();
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return V().PageCount() > 0; }, 5000));
+    (void)QTest::qWaitForWindowActive(f);
+    ASSERT_TRUE(V().Generating());
+    QTest::mouseClick(f->B_Imprime, Qt::LeftButton);
+    EXPECT_FALSE(V().Generating());
+    if (f->isVisible()) f->Close();
+  });
+  f->Execute(*rel);
+  delete f;
+  f = nullptr;
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0], QString::fromUtf8("linha ilegível"));
+  EXPECT_EQ(digitado, "ok");
+  EXPECT_EQ(dialogos, 0);
+  QFile old(pdf);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old");
 }

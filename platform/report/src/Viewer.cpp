@@ -84,7 +84,7 @@ void Viewer::Advanced() {
   if (done) {
     steps_.stop();
     gen_.reset();
-  } else if (!steps_.isActive()) {
+  } else if (!steps_.isActive() && !held_) {
     steps_.start();
   }
   if (ready != ready_ || done) {
@@ -103,15 +103,24 @@ void Viewer::Failed(std::exception_ptr e) {
   ui::Application::Instance().HandleException(this, e);
 }
 
-void Viewer::FinishGeneration() {
-  if (!gen_) return;
+void Viewer::FinishGeneration() { ContinueGeneration(-1); }
+
+bool Viewer::ContinueGeneration(qint64 budgetMs) {
+  if (!gen_) return true;
   try {
-    gen_->Step(-1);
+    gen_->Step(budgetMs);
   } catch (...) {
     StopGeneration();
     throw;
   }
   Advanced();
+  return !gen_;
+}
+
+void Viewer::HoldSteps(bool hold) {
+  held_ = hold;
+  if (hold) steps_.stop();
+  else if (gen_ && !steps_.isActive()) steps_.start();
 }
 
 void Viewer::StopGeneration() {

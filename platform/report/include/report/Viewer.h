@@ -35,6 +35,12 @@ class REPORT_API Viewer : public QAbstractScrollArea {
   // Lays out the rest at once (printing and saving need every page);
   // failures raise.
   void FinishGeneration();
+  // The same for a caller that waits for the pages a step at a time: lays
+  // out pages for budgetMs now; true once every page is there. While held,
+  // the viewer takes no steps of its own, so that a failure raises in the
+  // caller's step rather than in a message box of the viewer's.
+  bool ContinueGeneration(qint64 budgetMs);
+  void HoldSteps(bool hold);
   // Drops a generation under way and its pages; hiding the viewer does too.
   void StopGeneration();
 
@@ -111,6 +117,7 @@ class REPORT_API Viewer : public QAbstractScrollArea {
   QMetaObject::Connection progress_;
   std::unique_ptr<Generation> gen_;
   QTimer steps_;
+  bool held_ = false;     // steps taken by a caller only
   int ready_ = 0;         // pages shown so far while generating
   int progressPage_ = 0;  // the page being laid out
 };
