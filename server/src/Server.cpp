@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,7 +75,46 @@ bool makeParents(const QString& folder) {
   if (QFileInfo(folder).isDir()) return true;
   const QString up = QFileInfo(folder).absolutePath();
   if (up != folder && !makeParents(up)) return false;
-  return ::mkdir(QFile::encodeName(folder).constData(), 0755) == 0 || errno == EEXIST;
+  const QByteArray name = QFile::encodeName(folder);
+  if (::mkdir(name.constData(), 0700) == 0) return ::chmod(name.constData(), 0755) == 0;
+  return errno == EEXIST;
+}
+
+QString owner(uid_t uid) {
+  struct passwd pw {}, *found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(uid, &pw, buffer, sizeof buffer, &found) == 0 && found)
+    return QStringLiteral("%1 (uid %2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(uid);
+  return QStringLiteral("uid %1").arg(uid);
+}
+
+// A target that exists must be an empty folder of the user's own that only
+// the user may write, on a way a connection accepts; otherwise nothing is
+// written. Journals an earlier server left would be rolled back onto the
+// new files by the first connection.
+void checkExistingTarget(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0) return;
+  auto refuse = [&](const QString& why) {
+    return db::Error(QStringLiteral("Cannot create server folder '%1': %2; nothing was written").arg(folder, why));
+  };
+  if (!S_ISDIR(st.st_mode)) throw refuse(QStringLiteral("it exists and is not a folder"));
+  if (st.st_uid != ::geteuid()) throw refuse(QStringLiteral("it belongs to another user, %1").arg(owner(st.st_uid)));
+  if (st.st_mode & (S_IWGRP | S_IWOTH))
+    throw refuse(QStringLiteral("other users may write it (mode %1)").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')));
+  db::embedded::CheckFolderWay(folder);
+  for (const QString& s : Schemas())
+    if (QFileInfo::exists(schemaFile(folder, s)) || QFileInfo(schemaFile(folder, s)).isSymLink())
+      throw db::Error(QStringLiteral("Schema file '%1' exists already").arg(schemaFile(folder, s)));
+  const QStringList held =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  QStringList journals;
+  for (const QString& f : held)
+    if (f.endsWith(QLatin1String("-journal")) || f.startsWith(QLatin1String("server.db-mj"))) journals << f;
+  if (!journals.isEmpty())
+    throw refuse(QStringLiteral("it holds the journals of an earlier server (%1)").arg(journals.join(QStringLiteral(", "))));
+  if (!held.isEmpty()) throw refuse(QStringLiteral("it is not empty (%1)").arg(held.join(QStringLiteral(", "))));
 }
 
 // On disk before anything says it is there: the demo is written without
@@ -101,13 +141,9 @@ class Staging {
     // gives its journals the mode of their database file).
     const QFileInfo target(folder_);
     const QString parent = target.absolutePath();
-    if (target.exists() && !target.isDir())
-      throw db::Error(QStringLiteral("Cannot create server folder '%1'").arg(folder));
-    for (const QString& s : Schemas())
-      if (QFileInfo::exists(schemaFile(folder_, s)))
-        throw db::Error(QStringLiteral("Schema file '%1' exists already").arg(schemaFile(folder, s)));
+    checkExistingTarget(folder_);
     QByteArray pattern = QFile::encodeName(QDir(parent).filePath(QStringLiteral(".%1.new-XXXXXX").arg(target.fileName())));
-    if (!makeParents(parent) || !::mkdtemp(pattern.data()))
+    if (!makeParents(parent) || !::mkdtemp(pattern.data()) || ::chmod(pattern.constData(), 0700) != 0)
       throw db::Error(QStringLiteral("Cannot create server folder '%1': %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
     path_ = QFile::decodeName(pattern);
   }
@@ -127,12 +163,16 @@ class Staging {
       if (fd < 0)
         throw db::Error(QStringLiteral("Cannot create schema file '%1': %2")
                             .arg(schemaFile(folder_, s), QString::fromLocal8Bit(std::strerror(errno))));
-      // The umask may have taken bits from 0600 only; nothing is added to it.
+      // 0600 whatever the umask: the folder is the user's alone meanwhile.
+      ::fchmod(fd, 0600);
       ::close(fd);
     }
     const int main = ::open(QFile::encodeName(QDir(path_).filePath(QStringLiteral("server.db"))).constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (main >= 0) ::close(main);
+    if (main >= 0) {
+      ::fchmod(main, 0600);
+      ::close(main);
+    }
     auto c = connect(path_);
     createObjects(c.get());
   }

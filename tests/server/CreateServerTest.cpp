@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -95,6 +96,98 @@ TEST(CreateServer, AServerIsMadeWholeAndPrivate) {
     EXPECT_EQ(Everything(target), kFiles);
   }
   EXPECT_EQ(Everything(scratch.path()), (QStringList{"new", "old"}));
+}
+
+// An existing target is only an empty folder of the user's own, which only
+// the user may write, on a way the server accepts: anything else is refused
+// before anything is written, beside it or in it.
+TEST(CreateServer, AnExistingTargetThatIsNotTheUsersEmptyFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  constexpr uid_t kNobody = 65534;
+  QTemporaryDir scratch;
+  ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+  const mode_t mask = ::umask(0);
+  auto folder = [&](const QString& at, mode_t mode, uid_t uid, const QStringList& files = {}) {
+    EXPECT_TRUE(QDir().mkpath(at));
+    for (const QString& f : files) {
+      QFile file(QDir(at).filePath(f));
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("old");
+    }
+    EXPECT_EQ(::chmod(QFile::encodeName(at).constData(), mode), 0);
+    EXPECT_EQ(::chown(QFile::encodeName(at).constData(), uid, gid_t(-1)), 0);
+    return at;
+  };
+  struct Case {
+    const char* what;
+    std::function<QString()> make;
+    QString says;  // %1 the target
+  } cases[] = {
+      {"another user's folder others may write", [&] { return folder(scratch.filePath("a"), 0777, kNobody); },
+       "Cannot create server folder '%1': it belongs to another user, nobody (uid 65534); nothing was written"},
+      {"another user's private folder", [&] { return folder(scratch.filePath("b"), 0700, kNobody); },
+       "it belongs to another user, nobody (uid 65534)"},
+      {"the user's folder others may write", [&] { return folder(scratch.filePath("c"), 0777, 0); },
+       "Cannot create server folder '%1': other users may write it (mode 0777); nothing was written"},
+      {"the user's folder its group may write", [&] { return folder(scratch.filePath("d"), 0770, 0); },
+       "other users may write it (mode 0770)"},
+      {"a crashed server's journals after rm *.db",
+       [&] { return folder(scratch.filePath("e"), 0700, 0, {"zovek_fis.db-journal", "server.db-mj12345A9BC"}); },
+       "Cannot create server folder '%1': it holds the journals of an earlier server (server.db-mj12345A9BC, "
+       "zovek_fis.db-journal); nothing was written"},
+      {"a folder holding another server's main database", [&] { return folder(scratch.filePath("f"), 0700, 0, {"server.db"}); },
+       "Cannot create server folder '%1': it is not empty (server.db); nothing was written"},
+      {"a folder holding something else", [&] { return folder(scratch.filePath("g"), 0755, 0, {"notes.txt"}); },
+       "it is not empty (notes.txt)"},
+      {"a file", [&] {
+         QFile f(scratch.filePath("h"));
+         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+         return scratch.filePath("h");
+       },
+       "Cannot create server folder '%1': it exists and is not a folder; nothing was written"},
+      {"the user's empty folder in one another user may write",
+       [&] {
+         folder(scratch.filePath("shared"), 0777, kNobody);
+         return folder(scratch.filePath("shared/mine"), 0700, 0);
+       },
+       "lies in " + scratch.filePath("shared") + ", a folder another user may write"},
+  };
+  ::umask(mask);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString target = c.make();
+    const QString parent = QFileInfo(target).absolutePath();
+    const QStringList before = Everything(target), beside = Everything(parent);
+    const Made r = Create({target, "--empty"});
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(QString(c.says).arg(target))) << r.output.toStdString();
+    EXPECT_EQ(Everything(target), before);
+    EXPECT_EQ(Everything(parent), beside);
+  }
+}
+
+// The modes the server gives are its own, whatever the umask: missing
+// folders above the target 0755, the server folder 0700, its files 0600.
+TEST(CreateServer, TheModesHoldUnderAnyUmask) {
+  QTemporaryDir scratch;
+  for (const char* mask : {"0777", "0022", "0000"}) {
+    SCOPED_TRACE(mask);
+    const QString target = scratch.filePath(QString("m%1/up/server").arg(mask));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("/bin/sh", {"-c", QStringLiteral("umask %1; exec \"$0\" create \"$1\" --empty").arg(mask), ZOVEK_SERVER, target});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    auto mode = [](const QString& path) {
+      struct stat st {};
+      EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+      return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(scratch.filePath(QString("m%1").arg(mask))), 0755u);
+    EXPECT_EQ(mode(scratch.filePath(QString("m%1/up").arg(mask))), 0755u);
+    EXPECT_EQ(mode(target), 0700u);
+    for (const QString& f : kFiles) EXPECT_EQ(mode(QDir(target).filePath(f)), 0600u) << f.toStdString();
+  }
 }
 
 // A machine that stops once create said "created" finds the server whole:

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -282,6 +284,9 @@ TEST_F(SharedFolder, AWriteOverTwoSchemaFilesKilledInItsCommitIsWholeOrNothing) 
         QStringList env{"SYNC_TRACE_KILL=" + QString::number(k)};
         if (after) env << "SYNC_TRACE_AFTER=1";
         ASSERT_EQ(run(how, env), "killed");
+        for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+          EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0)
+              << f.fileName().toStdString() << " readable by others";
         const QString copy = folder + "-copy", moved = folder + "-moved";
         ASSERT_TRUE(CopyFolder(folder, copy));
         ASSERT_TRUE(CopyFolder(folder, moved));
@@ -366,15 +371,21 @@ TEST_F(SharedFolder, AFileOfTheFolderThatIsNoRegularFileIsRefusedNeverWaitedFor)
   } cases[] = {
       {"zovek_fis.db-journal", "FIFO"}, {"zovek.db-journal", "FIFO"},   {"server.db-journal", "FIFO"},
       {"server.db-mj12345A9BC", "FIFO"}, {"zovek_pec.db-journal", "socket"}, {"server.db", "FIFO"},
+      {"zovek_mat.db-journal", "device"}, {"zovek_ven.db", "symbolic link"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     Make(scratch.filePath(QString("odd-%1").arg(c.file)));
     const QString at = QDir(folder).filePath(c.file);
-    QFile::remove(at);
-    const QString make = std::strcmp(c.kind, "FIFO") == 0
-                             ? QStringLiteral("mkfifo '%1'").arg(at)
-                             : QStringLiteral("python3 -c \"import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])\" '%1'").arg(at);
+    const QString kind = c.kind;
+    if (kind == "device" && ::geteuid() != 0) continue;  // mknod needs root
+    const QString make =
+        kind == "FIFO"     ? QStringLiteral("mkfifo '%1'").arg(at)
+        : kind == "device" ? QStringLiteral("mknod '%1' c 1 3").arg(at)
+        : kind == "symbolic link"
+            ? QStringLiteral("mv '%1' '%1.real' && ln -s '%1.real' '%1'").arg(at)
+            : QStringLiteral("python3 -c \"import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])\" '%1'").arg(at);
+    if (kind != "symbolic link") QFile::remove(at);
     ASSERT_EQ(QProcess::execute("/bin/sh", {"-c", make}), 0);
     QProcess host;
     host.start(SERVER_PEER, {"host", folder});

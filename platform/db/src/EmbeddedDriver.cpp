@@ -791,6 +791,10 @@ sqlite3* NativeHandle(DriverConnection* connection) {
   return c ? c->Native() : nullptr;
 }
 
+void CheckFolderWay(const QString& folder) {
+  ServerFolder::Open(folder, [](const QString& p) { return sql::MaskKeyedSecrets(p); });
+}
+
 void RunScript(DriverConnection* connection, const QString& sql) {
   auto* c = dynamic_cast<Connection*>(connection);
   if (!c) throw Error(QStringLiteral("Not a connection of the embedded server"));

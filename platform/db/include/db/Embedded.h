@@ -67,5 +67,8 @@ DB_API bool MemoryServerExists(const QString& name);
 // driver (null for another driver's), and several plain SQLite statements.
 DB_API sqlite3* NativeHandle(DriverConnection* connection);
 DB_API void RunScript(DriverConnection* connection, const QString& sql);
+// Walks the way to an existing folder as a connection does, raising
+// db::Error for what a connection would refuse on it.
+DB_API void CheckFolderWay(const QString& folder);
 
 }  // namespace db::embedded
