@@ -26,6 +26,9 @@
 #include <algorithm>
 #include <charconv>
 #include <ctime>
+#include <utility>
+
+#include <sys/resource.h>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -61,9 +64,18 @@ double Median(std::vector<double> v);
 // thread's processor time.
 struct Timed {
   double wall, cpu;
+  double faults = 0, systemMs = 0;  // this thread's minor faults and system time
 };
 
+// This thread's minor faults and system time so far.
+std::pair<long, double> ThreadFaults() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return {u.ru_minflt, double(u.ru_stime.tv_sec) * 1000 + double(u.ru_stime.tv_usec) / 1000};
+}
+
 Timed RawSqliteOnce(sqlite3* db) {
+  const auto f0 = ThreadFaults();
   const auto t0 = std::chrono::steady_clock::now();
   const double c0 = ThreadSeconds();
   sqlite3_stmt* st = nullptr;
@@ -90,10 +102,13 @@ Timed RawSqliteOnce(sqlite3* db) {
   benchmark::DoNotOptimize(sum);
   benchmark::DoNotOptimize(bytes);
   benchmark::DoNotOptimize(rows);
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), ThreadSeconds() - c0};
+  const auto f1 = ThreadFaults();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), ThreadSeconds() - c0,
+          double(f1.first - f0.first), f1.second - f0.second};
 }
 
 Timed QueryOnce() {
+  const auto f0 = ThreadFaults();
   const auto t0 = std::chrono::steady_clock::now();
   const double c0 = ThreadSeconds();
   db::Query q;
@@ -119,7 +134,9 @@ Timed QueryOnce() {
   benchmark::DoNotOptimize(sum);
   benchmark::DoNotOptimize(bytes);
   benchmark::DoNotOptimize(rows);
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), ThreadSeconds() - c0};
+  const auto f1 = ThreadFaults();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), ThreadSeconds() - c0,
+          double(f1.first - f0.first), f1.second - f0.second};
 }
 
 int g_embeddedRounds = 9;
@@ -536,6 +553,15 @@ int main(int argc, char** argv) {
     std::printf("  wall clock: %.2f (spread %.2f-%.2f; raw %.0f ms, Query %.0f ms)\n", Median(wall),
                 *std::min_element(wall.begin(), wall.end()), *std::max_element(wall.begin(), wall.end()),
                 Median(rawWall) * 1000, Median(queryWall) * 1000);
+    std::vector<double> rawFaults, queryFaults, rawSystem, querySystem;
+    for (size_t r = 0; r < g_embeddedRaw.size(); ++r) {
+      rawFaults.push_back(g_embeddedRaw[r].faults);
+      queryFaults.push_back(g_embeddedQuery[r].faults);
+      rawSystem.push_back(g_embeddedRaw[r].systemMs);
+      querySystem.push_back(g_embeddedQuery[r].systemMs);
+    }
+    std::printf("  a round's minor faults and system time (medians): raw %.0f, %.0f ms; Query %.0f, %.0f ms\n",
+                Median(rawFaults), Median(rawSystem), Median(queryFaults), Median(querySystem));
     std::printf("  the warming pair before them, cold cache: %.2f (raw %.0f ms, Query %.0f ms)\n",
                 g_coldEmbeddedQuery.wall / g_coldEmbeddedRaw.wall, g_coldEmbeddedRaw.wall * 1000,
                 g_coldEmbeddedQuery.wall * 1000);
