@@ -16,8 +16,8 @@ namespace {
 constexpr double kEps = 1e-6;
 constexpr double kUnitsPerMm = 100;
 
-// A value as the database holds it: a float at its 15-digit form, a whole
-// number as it is, a numeral text at its text.
+// A value as the database holds it: a float as db::DecimalSum reads one, a
+// whole number as it is, a numeral text (a NUMERIC beyond a double) at its text.
 void AddValue(db::DecimalSum& sum, const QVariant& v) {
   switch (v.typeId()) {
     case QMetaType::Int:
