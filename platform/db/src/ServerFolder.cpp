@@ -4,9 +4,9 @@
 #include "platform/db/src/ServerFolder.h"
 
 #include "db/Db.h"
+#include "file/PathWalk.h"
 
 #include <QFile>
-#include <QList>
 
 #include <sqlite3.h>
 
@@ -20,7 +20,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,70 +27,10 @@ namespace db::embedded {
 
 namespace {
 
-// ------------------------------------------------------------------ walk --
-
 QString userName(uid_t uid) {
-  struct passwd pw {}, *found = nullptr;
-  char buffer[4096];
-  if (::getpwuid_r(uid, &pw, buffer, sizeof buffer, &found) == 0 && found)
-    return QStringLiteral("%1 (uid %2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(uid);
-  return QStringLiteral("uid %1").arg(uid);
+  const QString name = file::PathWalk::UserName(uid);
+  return name == QString::number(uid) ? QStringLiteral("uid %1").arg(uid) : QStringLiteral("%1 (uid %2)").arg(name).arg(uid);
 }
-
-bool trusted(uid_t uid) { return uid == ::geteuid() || uid == 0; }
-
-// Whether a user other than this one and root may add, rename or remove
-// names in the folder. In a sticky folder of root's or this user's, only a
-// name's owner may rename it.
-bool othersMayWrite(const struct stat& st) {
-  if ((st.st_mode & S_ISVTX) && trusted(st.st_uid)) return false;
-  if (!trusted(st.st_uid)) return true;  // its owner may give itself the right
-  return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
-
-QList<QByteArray> components(const QByteArray& path) {
-  QList<QByteArray> out;
-  for (const QByteArray& c : path.split('/'))
-    if (!c.isEmpty() && c != ".") out << c;
-  return out;
-}
-
-// The physical chain of folders from "/", each held open.
-class Chain {
- public:
-  Chain() { push(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), {}); }
-  ~Chain() {
-    for (int fd : fds_) ::close(fd);
-  }
-  int Top() const { return fds_.back(); }
-  QString Path() const {
-    QByteArray p;
-    for (const QByteArray& n : names_) p += '/' + n;
-    return QFile::decodeName(p.isEmpty() ? QByteArray("/") : p);
-  }
-  void push(int fd, const QByteArray& name) {
-    fds_.push_back(fd);
-    if (fds_.size() > 1) names_.push_back(name);
-  }
-  void Up() {
-    if (fds_.size() == 1) return;
-    ::close(fds_.back());
-    fds_.pop_back();
-    names_.pop_back();
-  }
-  void ToRoot() {
-    while (fds_.size() > 1) Up();
-  }
-  int Release() {
-    const int fd = fds_.back();
-    fds_.pop_back();
-    return fd;
-  }
-
- private:
-  std::vector<int> fds_;
-  std::vector<QByteArray> names_;
-};
 
 // ------------------------------------------------------------------- VFS --
 
@@ -209,57 +148,44 @@ const char* ServerFolder::Vfs() const { return layer_->name; }
 
 std::shared_ptr<ServerFolder> ServerFolder::Open(const QString& given, const std::function<QString(const QString&)>& shown) {
   const QString path = shown(given);
-  QByteArray p = QFile::encodeName(given);
-  if (!p.startsWith('/')) {
-    char cwd[PATH_MAX];
-    if (!::getcwd(cwd, sizeof cwd)) throw Error(QStringLiteral("Server folder '%1' cannot be opened").arg(path));
-    p = QByteArray(cwd) + '/' + p;
-  }
-  Chain chain;
-  QList<QByteArray> rest = components(p);
-  int links = 0;
-  while (!rest.isEmpty()) {
-    const QByteArray name = rest.takeFirst();
-    if (name == "..") {
-      chain.Up();
-      continue;
-    }
-    struct stat dir {};
-    if (::fstat(chain.Top(), &dir) != 0 || othersMayWrite(dir))
+  // The one walk of every path the programs open (file::PathWalk), under the
+  // rule for what they read: each folder on the way one no other user may
+  // rename names in, each link the user's or root's.
+  file::PathWalk walk(given, file::PathWalk::Rule::Read);
+  using Fault = file::PathWalk::Fault;
+  switch (walk.Problem()) {
+    case Fault::None:
+      break;
+    case Fault::FolderOfAnother:
+    case Fault::FolderOthersMayWrite:
       throw Error(QStringLiteral("The server folder %1 lies in %2, a folder another user may write (owner %3, mode %4): "
                                  "not opened")
-                      .arg(path, shown(chain.Path()), userName(dir.st_uid))
-                      .arg(dir.st_mode & 07777, 4, 8, QLatin1Char('0')));
-    const int fd = ::openat(chain.Top(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) throw Error(QStringLiteral("Server folder '%1' does not exist").arg(path));
-    struct stat st {};
-    ::fstat(fd, &st);
-    if (S_ISLNK(st.st_mode)) {
-      const QString at = shown(chain.Path() + (chain.Path().endsWith('/') ? "" : "/") + QFile::decodeName(name));
-      if (!trusted(st.st_uid)) {
-        ::close(fd);
-        throw Error(QStringLiteral("The server folder %1 is reached through the symbolic link %2, which another user "
-                                   "owns, %3: not opened")
-                        .arg(path, at, userName(st.st_uid)));
-      }
-      char target[PATH_MAX];
-      const ssize_t n = ::readlinkat(fd, "", target, sizeof target);
-      ::close(fd);
-      if (n <= 0 || n >= ssize_t(sizeof target) || ++links > 40)
-        throw Error(QStringLiteral("Server folder '%1' cannot be opened: the link %2 cannot be followed").arg(path, at));
-      const QByteArray to(target, int(n));
-      if (to.startsWith('/')) chain.ToRoot();
-      rest = components(to) + rest;
-      continue;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-      ::close(fd);
+                      .arg(path, shown(walk.FaultAt()), userName(walk.Owner()))
+                      .arg(walk.Mode() & 07777, 4, 8, QLatin1Char('0')));
+    case Fault::LinkOfAnother:
+      throw Error(QStringLiteral("The server folder %1 is reached through the symbolic link %2, which another user "
+                                 "owns, %3: not opened")
+                      .arg(path, shown(walk.FaultAt()), userName(walk.Owner())));
+    case Fault::Missing:
+      throw Error(QStringLiteral("Server folder '%1' does not exist").arg(path));
+    case Fault::NotAFolder:
       throw Error(QStringLiteral("Server folder '%1' is not a folder").arg(path));
-    }
-    chain.push(fd, name);
+    case Fault::SystemFs:
+      throw Error(QStringLiteral("The server folder %1 lies under %2: not opened").arg(path, walk.FaultAt()));
+    case Fault::Failed:
+      if (walk.Error() == ELOOP)
+        throw Error(QStringLiteral("Server folder '%1' cannot be opened: the link %2 cannot be followed")
+                        .arg(path, shown(walk.FaultAt())));
+      throw Error(QStringLiteral("Server folder '%1' cannot be opened: %2")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(walk.Error()))));
   }
-  const QString real = chain.Path();
-  const int fd = chain.Release();
+  if (!walk.Exists()) throw Error(QStringLiteral("Server folder '%1' does not exist").arg(path));
+  if (!S_ISDIR(walk.Entry().st_mode)) throw Error(QStringLiteral("Server folder '%1' is not a folder").arg(path));
+  if (const QString fs = file::PathWalk::SystemFsOf(walk.EntryFd()); !fs.isEmpty())
+    throw Error(QStringLiteral("The server folder %1 lies under %2: not opened").arg(path, fs));
+  // The folder the walk opened, never its name looked up again.
+  const QString real = walk.Path();
+  const int fd = walk.TakeEntry();
   struct stat mine {};
   ::fstat(fd, &mine);
   std::lock_guard g(g_lock);

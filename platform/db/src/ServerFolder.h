@@ -18,12 +18,13 @@ namespace db::embedded {
 
 class ServerFolder {
  public:
-  // Walks path component by component, each opened relative to the one
-  // before and checked as it is: a symbolic link another user owns (neither
-  // this user nor root), or a folder on the way another user may write
-  // (unless it is sticky and root's or this user's), is refused naming it,
-  // as is a path that is no folder. Raises db::Error, its paths as shown
-  // gives them.
+  // Walks path with file::PathWalk's rule for what is read, each name opened
+  // relative to the folder before and checked as it is: a symbolic link
+  // another user owns (neither this user nor root), or a folder on the way
+  // another user may write (unless it is sticky and root's or this user's),
+  // is refused naming it, as is a path that is no folder or lies on /proc or
+  // /sys. The folder kept is the one the walk opened. Raises db::Error, its
+  // paths as shown gives them.
   static std::shared_ptr<ServerFolder> Open(const QString& path, const std::function<QString(const QString&)>& shown);
   ~ServerFolder();
   ServerFolder(const ServerFolder&) = delete;

@@ -27,10 +27,13 @@ constexpr int kMaxLinks = 40;
 
 bool trusted(uid_t uid) { return uid == ::geteuid() || uid == 0; }
 
+// The names of a path; one that ends in "/" (or "/.") ends in "." too, so
+// that its last name must be a folder, as the kernel has it.
 QList<QByteArray> components(const QByteArray& path) {
   QList<QByteArray> out;
   for (const QByteArray& c : path.split('/'))
     if (!c.isEmpty() && c != ".") out << c;
+  if (path.endsWith('/') || path == "." || path.endsWith("/.")) out << ".";
   return out;
 }
 
@@ -45,6 +48,8 @@ class Chain {
       if (fd >= 0) ::close(fd);
   }
   bool Valid() const { return fds_.front() >= 0; }
+  bool AtRoot() const { return fds_.size() == 1; }
+  QByteArray LastName() const { return names_.empty() ? QByteArray() : names_.back(); }
   int Top() const { return fds_.back(); }
   QByteArray Path() const {
     QByteArray p;
@@ -126,6 +131,21 @@ PathWalk::PathWalk(const QString& path, Rule rule) {
 
 PathWalk::~PathWalk() {
   if (folder_ >= 0) ::close(folder_);
+  if (entryFd_ >= 0) ::close(entryFd_);
+}
+
+QString PathWalk::Absolute(const QString& path) {
+  if (path.startsWith(QLatin1Char('/'))) return path;
+  char cwd[PATH_MAX];
+  if (!::getcwd(cwd, sizeof cwd)) return path;
+  const QString here = QFile::decodeName(cwd);
+  return path.isEmpty() ? here : here == QLatin1String("/") ? here + path : here + QLatin1Char('/') + path;
+}
+
+int PathWalk::TakeEntry() {
+  const int fd = entryFd_;
+  entryFd_ = -1;
+  return fd;
 }
 
 int PathWalk::TakeFolder() {
@@ -135,6 +155,7 @@ int PathWalk::TakeFolder() {
 }
 
 QString PathWalk::Path() const {
+  if (name_ == ".") return folderPath_;
   return folderPath_ == QLatin1String("/") ? QLatin1Char('/') + dec(name_) : folderPath_ + QLatin1Char('/') + dec(name_);
 }
 
@@ -149,12 +170,34 @@ void PathWalk::walk(const QByteArray& path, Rule rule) {
     error_ = errno;
     return;
   }
+  // The walk ends on the folder it holds ("..", a trailing "/", a link to a
+  // folder): that folder is the last name, in the folder above it.
+  auto endOnTop = [&] {
+    if (::fstat(chain.Top(), &entry_) != 0) {
+      fault_ = Fault::Failed;
+      error_ = errno;
+      return;
+    }
+    entryFd_ = chain.Dup();
+    exists_ = true;
+    if (chain.AtRoot()) {
+      name_ = ".";
+    } else {
+      name_ = chain.LastName();
+      chain.Up();
+    }
+    folder_ = chain.Dup();
+    folderPath_ = dec(chain.Path());
+  };
   QList<QByteArray> rest = components(path);
-  if (rest.isEmpty()) rest << ".";  // "/" itself: a folder
+  if (rest.isEmpty()) rest << ".";
   while (!rest.isEmpty()) {
     const QByteArray name = rest.takeFirst();
-    if (name == "..") {
-      chain.Up();
+    // ".." is taken from the folder the walk holds, where links led, never
+    // from the names given.
+    if (name == "." || name == "..") {
+      if (name == "..") chain.Up();
+      if (rest.isEmpty()) return endOnTop();
       continue;
     }
     logical_ = dec(joined(chain.Child(name), rest));
@@ -189,15 +232,17 @@ void PathWalk::walk(const QByteArray& path, Rule rule) {
       }
       fault_ = Fault::Failed;
       error_ = e;
+      at_ = dec(chain.Child(name));
       return;
     }
     if (S_ISLNK(st.st_mode)) {
       char to[PATH_MAX];
       const ssize_t n = ::readlinkat(fd, "", to, sizeof to);
       ::close(fd);
-      if (n < 0 || n >= ssize_t(sizeof to)) {
+      if (n <= 0 || n >= ssize_t(sizeof to)) {
         fault_ = Fault::Failed;
-        error_ = n < 0 ? errno : ENAMETOOLONG;
+        error_ = n < 0 ? errno : n == 0 ? ENOENT : ENAMETOOLONG;
+        at_ = dec(chain.Child(name));
         return;
       }
       const QByteArray target(to, int(n));
@@ -210,6 +255,7 @@ void PathWalk::walk(const QByteArray& path, Rule rule) {
       if (++links_ > kMaxLinks) {
         fault_ = Fault::Failed;
         error_ = ELOOP;
+        at_ = dec(chain.Child(name));
         return;
       }
       if (target.startsWith('/')) chain.ToRoot();
@@ -229,8 +275,11 @@ void PathWalk::walk(const QByteArray& path, Rule rule) {
       if (const QString fs = SystemFsOf(fd); !fs.isEmpty()) return fail(Fault::SystemFs, fs.toUtf8());
       continue;
     }
-    ::close(fd);
-    if (!last) return fail(Fault::NotAFolder, chain.Child(name));
+    if (!last) {
+      ::close(fd);
+      return fail(Fault::NotAFolder, chain.Child(name));
+    }
+    entryFd_ = fd;
     folder_ = chain.Dup();
     folderPath_ = dec(chain.Path());
     name_ = name;

@@ -35,7 +35,7 @@ class FILE_API PathWalk {
     FolderOfAnother,  // FaultAt: the folder, Owner
     FolderOthersMayWrite,  // FaultAt: the folder, Mode
     SystemFs,         // FaultAt: "/proc" or "/sys"; Logical the path it leads to
-    Failed,           // Error: the system's error
+    Failed,           // Error: the system's error; FaultAt: the name, when one is to blame
   };
 
   PathWalk(const QString& path, Rule rule);
@@ -63,8 +63,14 @@ class FILE_API PathWalk {
   int Folder() const { return folder_; }
   int TakeFolder();
   QString FolderPath() const { return folderPath_; }  // physical
-  QByteArray Name() const { return name_; }           // never a link
+  // Never a link; "." only for "/" itself. A path that ends in "/", "." or
+  // ".." names a folder (it must be one), by its name in the folder above.
+  QByteArray Name() const { return name_; }
   QString Path() const;                              // FolderPath()/Name()
+  // The last name as the walk opened it (O_PATH, this walk's until taken);
+  // -1 when it does not exist.
+  int EntryFd() const { return entryFd_; }
+  int TakeEntry();
   bool Exists() const { return exists_; }
   const struct stat& Entry() const { return entry_; }  // the last name, when it exists
 
@@ -73,6 +79,9 @@ class FILE_API PathWalk {
   // ("belongs to another user, U"; "may be written by other users (mode M)").
   static QString FileReason(const struct stat& st);
   static QString UserName(uid_t uid);
+  // path made absolute from the working folder as the kernel would take it:
+  // "." and ".." left for the walk, never taken against the names.
+  static QString Absolute(const QString& path);
   // Whether a user other than this one and root may rename names in a folder.
   static bool OthersMayWrite(const struct stat& folder);
   // "/proc" or "/sys" when fd lies on one of the kernel's own file systems.
@@ -89,6 +98,7 @@ class FILE_API PathWalk {
   bool shared_ = false;
   int links_ = 0;
   int folder_ = -1;
+  int entryFd_ = -1;
   QByteArray name_;
   bool exists_ = false;
   struct stat entry_ {};
