@@ -3,6 +3,7 @@
 
 #include "host/HostApp.h"
 
+#include "file/PathWalk.h"
 #include "host/HostMessages.h"
 #include "host/HostSession.h"
 #include "host/MainWindow.h"
@@ -67,7 +68,9 @@ std::optional<int> SettlePaths(HostOptions& o, bool& demoFolder, const StartFail
     const QString named = qEnvironmentVariable("ZOVEK_DEMO_DIR");
     o.databaseFolder = named.isEmpty() ? QDir(bin).absoluteFilePath(QStringLiteral("../demo")) : named;
   }
-  o.databaseFolder = QDir::cleanPath(QDir(o.databaseFolder).absolutePath());
+  // Absolute, never cleaned: ".." is taken where a link led, as the walk and
+  // the kernel take it.
+  o.databaseFolder = file::PathWalk::Absolute(o.databaseFolder);
   if (!demoFolder) {
     if (const HostMessage why = HostSession::MissingServerMessage(o.databaseFolder); !why.empty())
       return startFailure(why.Text(3), why);

@@ -4,6 +4,7 @@
 #include "host/HostSession.h"
 
 #include "db/Settings.h"
+#include "file/PathWalk.h"
 #include "server/Server.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ void HostSession::Connect(const QString& folder) {
   // The embedded server runs inside this process: its routines must be in
   // place before any connection, the plug-in's own included.
   server::InstallRoutines();
-  folder_ = QFileInfo(folder).absoluteFilePath();
+  folder_ = file::PathWalk::Absolute(folder);
   bool found = false;
   QString user = db::Setting(QStringLiteral("USER NAME"), &found);
   if (!found || user.isEmpty()) user = QStringLiteral("ZOVEK");

@@ -41,7 +41,7 @@ void PluginLibrary::Load(const QString& path) {
   // Code that runs as this user: the settings files' rule, for the file and
   // every folder and link on the way, which then no other user can change
   // between the check and the load.
-  const file::PathWalk walk(QFileInfo(path).absoluteFilePath(), file::PathWalk::Rule::Read);
+  const file::PathWalk walk(file::PathWalk::Absolute(path), file::PathWalk::Rule::Read);
   auto refuse = [&](const QString& why) {
     return std::runtime_error(QStringLiteral("The plug-in %1 is not loaded: it %2").arg(path, why).toStdString());
   };

@@ -2,6 +2,7 @@
 
 #include "host/ReportFile.h"
 
+#include "file/PathWalk.h"
 #include "report/AtomicFile.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ QByteArray enc(const QString& p) { return QFile::encodeName(p); }
 
 ReportFile::ReportFile(QString path, QString databaseFolder)
     : file::OutputFile(std::move(path)),
-      database_(databaseFolder.isEmpty() ? QString() : QFileInfo(databaseFolder).absoluteFilePath()) {}
+      database_(databaseFolder.isEmpty() ? QString() : file::PathWalk::Absolute(databaseFolder)) {}
 
 ReportFile::~ReportFile() { forget(); }
 

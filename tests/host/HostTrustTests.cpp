@@ -84,8 +84,9 @@ class HostTrust : public DemoSuite {
   // soon as it comes, with the host's process id. A run that has not ended
   // after two minutes hangs.
   static Outcome Host(const QStringList& args, const QStringList& env = {},
-                      const std::function<void(const QString&, qint64)>& onOutput = {}) {
+                      const std::function<void(const QString&, qint64)>& onOutput = {}, const QString& cwd = {}) {
     QProcess p;
+    if (!cwd.isEmpty()) p.setWorkingDirectory(cwd);
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
@@ -579,6 +580,136 @@ TEST_F(HostTrust, AFolderOrLinkOfAnotherUserOnTheWayIsRefused) {
   EXPECT_EQ(QDir(secret).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList{"report.pdf"});
   EXPECT_TRUE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Names on the path are taken as the kernel takes them, by the one walk:
+// ".." from where a link led (never against the name before it), relative
+// names from the working folder, "//" and "." as nothing, a trailing "/" or
+// a final ".." as a folder; root's own link to a folder is followed.
+TEST_F(HostTrust, ThePathIsTakenAsTheKernelTakesIt) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const QString a = scratch.filePath("a");
+  const QString b = a + "/b";
+  ASSERT_EQ(::mkdir(Enc(a).constData(), 0700), 0);
+  ASSERT_EQ(::mkdir(Enc(b).constData(), 0700), 0);
+  const QString l = scratch.filePath("l");  // root's own link to a/b
+  ASSERT_TRUE(QFile::link(b, l));
+  const QString home = scratch.filePath("home");
+  ASSERT_EQ(::mkdir(Enc(home).constData(), 0755), 0);
+  ASSERT_EQ(::chown(Enc(home).constData(), kNobody, kNobody), 0);
+  ASSERT_EQ(QProcess::execute("runuser", {"-u", "nobody", "--", "ln", "-s", b, home + "/nl"}), 0);
+  Write(b + "/existing.pdf", "old", 0600);
+  const struct {
+    QString saida;
+    QString cwd;
+    QString lands;  // the file the report goes to; empty: refused
+    QString says;   // the refusal
+    QString notAt;  // where it must not go
+  } cases[] = {
+      {l + "/../after-link.pdf", {}, a + "/after-link.pdf", {}, scratch.filePath("after-link.pdf")},
+      {l + "/../b/../../a/twice.pdf", {}, a + "/twice.pdf", {}, QDir::cleanPath(l + "/../b/../../a/twice.pdf")},
+      {l + "/linked.pdf", {}, b + "/linked.pdf", {}, {}},
+      {"rel.pdf", b, b + "/rel.pdf", {}, {}},
+      {"../up.pdf", b, a + "/up.pdf", {}, {}},
+      {"../l/../via-cwd.pdf", a, a + "/via-cwd.pdf", {}, scratch.filePath("via-cwd.pdf")},
+      {scratch.path() + "//a/./b//./dots.pdf", {}, b + "/dots.pdf", {}, {}},
+      {b + "/slash.pdf/", {}, {}, "the folder " + b + "/slash.pdf does not exist", b + "/slash.pdf"},
+      {b + "/existing.pdf/", {}, {}, b + "/existing.pdf is not a folder", {}},
+      {b + "/..", {}, {}, "it is a folder", {}},
+      {l + "/", {}, {}, "it is a folder", {}},
+      {home + "/nl/../theirs.pdf", {}, {}, home + "/nl is a symbolic link to " + b + " that another user made",
+       home + "/theirs.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saida.toStdString());
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(c.saida), {}, {}, c.cwd);
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    const QString shown = c.saida.startsWith('/') ? c.saida : c.cwd + "/" + c.saida;
+    if (c.lands.isEmpty()) {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Cannot write " + shown + ": " + c.says)) << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("Saved the report")) << r.output.toStdString();
+    } else {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(Content(c.lands).startsWith("%PDF-")) << c.lands.toStdString();
+      EXPECT_TRUE(r.output.contains("Saved the report as " + shown)) << r.output.toStdString();
+      if (r.output.contains("(the file "))
+        EXPECT_TRUE(r.output.contains("(the file " + c.lands + ")")) << r.output.toStdString();
+    }
+    if (!c.notAt.isEmpty()) EXPECT_FALSE(QFileInfo::exists(c.notAt)) << c.notAt.toStdString();
+  }
+  EXPECT_EQ(Content(b + "/existing.pdf"), "old");
+  for (const QString& f : {a, b, home})
+    for (const QString& name : QDir(f).entryList(QDir::Hidden | QDir::System | QDir::Files))
+      EXPECT_FALSE(name.startsWith('.')) << (f + "/" + name).toStdString();  // no temporary file left
+}
+
+// A file with other hard links in a folder where another user may make
+// names (a sticky one, as /tmp) may be their name for a file of ours: a
+// report is never written through it, nor are settings or a plug-in read
+// from it; a FIFO there is never waited on. With fs.protected_hardlinks=0
+// nobody makes such a link to any of root's files; where the kernel keeps
+// it from that, root makes the same link in its place.
+TEST_F(HostTrust, AHardLinkInAFolderOthersMayWriteIsNeverWrittenThroughNorRead) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const QString shared = scratch.filePath("tmp");
+  ASSERT_EQ(::mkdir(Enc(shared).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(Enc(shared).constData(), 01777), 0);
+  const QString mine = scratch.filePath("private");
+  ASSERT_EQ(::mkdir(Enc(mine).constData(), 0700), 0);
+  QFile protect("/proc/sys/fs/protected_hardlinks");
+  const bool nobodyMay = protect.open(QIODevice::ReadOnly) && protect.readAll().trimmed() == "0";
+  auto hardLink = [&](const QString& from, const QString& to) {
+    if (nobodyMay) {
+      ASSERT_EQ(QProcess::execute("runuser", {"-u", "nobody", "--", "ln", from, to}), 0);
+    } else {
+      ASSERT_EQ(::link(Enc(from).constData(), Enc(to).constData()), 0);
+    }
+  };
+  ASSERT_EQ(::chmod(Enc(mine).constData(), nobodyMay ? 0711 : 0700), 0);
+  const QString victim = mine + "/victim";
+  Write(victim, "root's own", 0600);
+  hardLink(victim, shared + "/report.pdf");
+  const QString settings = mine + "/other.ini";
+  Write(settings, "[zovek]\nDEFAULT COMPANY=99\n", 0600);
+  hardLink(settings, shared + "/zovek.ini");
+  const QString fifo = mine + "/fifo";
+  ASSERT_EQ(::mkfifo(Enc(fifo).constData(), 0600), 0);
+  hardLink(fifo, shared + "/fifo.ini");
+  const QString bin = QFileInfo(QStringLiteral(HOST_BINARY)).absolutePath();
+  const QString plugin = mine + "/libRComissoesCompra.so";
+  ASSERT_TRUE(QFile::copy(bin + "/libRComissoesCompra.so", plugin));
+  ASSERT_EQ(::chmod(Enc(plugin).constData(), 0755), 0);
+  hardLink(plugin, shared + "/lib.so");
+  const QString linked = "has other hard links, in the folder " + shared + " where other users may make names";
+
+  const Outcome out = Host(QStringList{"--database", Demo()} + Report(shared + "/report.pdf"));
+  ASSERT_TRUE(out.finished) << out.output.toStdString();
+  EXPECT_EQ(out.exit, 1) << out.output.toStdString();
+  EXPECT_TRUE(out.output.contains("Cannot write " + shared + "/report.pdf: it " + linked)) << out.output.toStdString();
+  EXPECT_EQ(Content(victim), "root's own");
+
+  const struct {
+    QString config;
+    QString says;
+  } reads[] = {
+      {shared + "/zovek.ini", "The settings file '" + shared + "/zovek.ini' " + linked + ": not read"},
+      {shared + "/fifo.ini", "The settings file '" + shared + "/fifo.ini' " + linked + ": not read"},
+  };
+  for (const auto& c : reads) {
+    SCOPED_TRACE(c.config.toStdString());
+    const Outcome r = Host(QStringList{"--database", Demo(), "--headless"}, {"ZOVEK_CONFIG=" + c.config});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(c.says)) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("99")) << r.output.toStdString();
+  }
+  const Outcome load = Host({"--headless", "--database", Demo(), "--plugin", shared + "/lib.so"}, {"LD_LIBRARY_PATH=" + bin});
+  ASSERT_TRUE(load.finished) << load.output.toStdString();
+  EXPECT_EQ(load.exit, 1) << load.output.toStdString();
+  EXPECT_TRUE(load.output.contains("The plug-in " + shared + "/lib.so is not loaded: it " + linked))
+      << load.output.toStdString();
+  EXPECT_FALSE(load.output.contains("\nLoaded ")) << load.output.toStdString();
 }
 
 // What a run cannot do as asked is said as what it is: a user the server

@@ -169,6 +169,7 @@ std::shared_ptr<ServerFolder> ServerFolder::Open(const QString& given, const std
     case Fault::Missing:
       throw Error(QStringLiteral("Server folder '%1' does not exist").arg(path));
     case Fault::NotAFolder:
+    case Fault::HardLinked:  // a folder has no hard links
       throw Error(QStringLiteral("Server folder '%1' is not a folder").arg(path));
     case Fault::SystemFs:
       throw Error(QStringLiteral("The server folder %1 lies under %2: not opened").arg(path, walk.FaultAt()));

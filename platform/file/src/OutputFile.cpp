@@ -56,7 +56,9 @@ bool writeAll(int fd, const char* data, qint64 size) {
 
 }  // namespace
 
-OutputFile::OutputFile(QString path) : shown_(QFileInfo(path).absoluteFilePath()) {}
+// Absolute as given: QFileInfo would take ".." against the name before it,
+// where the kernel and the walk take it from where a link led.
+OutputFile::OutputFile(QString path) : shown_(PathWalk::Absolute(path)) {}
 
 QString OutputFile::ForbiddenReason(const QString&, const struct stat*) const { return {}; }
 
@@ -75,7 +77,7 @@ OutputFile::Resolved OutputFile::resolve(int* folder) const {
   };
   // Every name from "/" through descriptors: the folder held at the end is
   // the one the path led to, whatever is renamed meanwhile.
-  PathWalk walk(QDir::cleanPath(shown_), PathWalk::Rule::Write);
+  PathWalk walk(shown_, PathWalk::Rule::Write);
   switch (walk.Problem()) {
     case PathWalk::Fault::None:
       break;
@@ -116,6 +118,11 @@ OutputFile::Resolved OutputFile::resolve(int* folder) const {
     if (!S_ISREG(st.st_mode)) return refuse(QStringLiteral("it is not a regular file"));
     if (PlantedByAnother(dir, st))
       return refuse(QStringLiteral("%1 belongs to another user in the shared folder %2").arg(p, walk.FolderPath()));
+    // Written in place, every name would see the report: where another user
+    // may make names, one of them may be theirs for a file of ours.
+    if (st.st_nlink > 1 && PathWalk::OthersMayMakeNames(dir))
+      return refuse(QStringLiteral("it has other hard links, in the folder %1 where other users may make names")
+                        .arg(walk.FolderPath()));
     if (::faccessat(walk.Folder(), walk.Name().constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
       return refuse(errno == EACCES ? QStringLiteral("the file is read-only") : sysError(errno));
     r.exists = true;
@@ -196,7 +203,8 @@ void OutputFile::Discard() {
 }
 
 bool OutputFile::copyInPlace(const Resolved& r, QString& why) {
-  const int fd = ::openat(folder_, r.name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Never waits: a FIFO put under the name meanwhile is no reader's.
+  const int fd = ::openat(folder_, r.name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     why = QStringLiteral("Cannot write %1: %2").arg(shown_, sysError(errno));
     return false;

@@ -101,6 +101,10 @@ bool PathWalk::OthersMayWrite(const struct stat& st) {
   return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
+bool PathWalk::OthersMayMakeNames(const struct stat& st) {
+  return !trusted(st.st_uid) || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 QString PathWalk::SystemFsOf(int fd) {
   struct statfs fs {};
   if (::fstatfs(fd, &fs) != 0) return {};
@@ -285,6 +289,8 @@ void PathWalk::walk(const QByteArray& path, Rule rule) {
     name_ = name;
     exists_ = true;
     entry_ = st;
+    if (rule == Rule::Read && !S_ISDIR(st.st_mode) && st.st_nlink > 1 && OthersMayMakeNames(dir))
+      return fail(Fault::HardLinked, chain.Path());
   }
 }
 
@@ -304,6 +310,8 @@ QString PathWalk::Reason() const {
       return QStringLiteral("lies in the folder %1, which other users may write (mode %2)").arg(at_, octal(mode_));
     case Fault::SystemFs:
       return QStringLiteral("lies under %1").arg(at_);
+    case Fault::HardLinked:
+      return QStringLiteral("has other hard links, in the folder %1 where other users may make names").arg(at_);
     case Fault::Failed:
       return QStringLiteral("cannot be reached: %1").arg(QString::fromLocal8Bit(std::strerror(error_)));
   }

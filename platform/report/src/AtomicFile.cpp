@@ -4,6 +4,7 @@
 #include "report/AtomicFile.h"
 
 #include "file/OutputFile.h"
+#include "file/PathWalk.h"
 #include "file/TemporaryFiles.h"
 
 #include <QFile>
@@ -44,24 +45,26 @@ int AdoptedFd(const QString& path) {
 
 void AtomicFile::Adopt(const QString& path, int fd) {
   std::lock_guard g(adoptedLock);
-  Adopted()[QFileInfo(path).absoluteFilePath()] = fd;
+  Adopted()[file::PathWalk::Absolute(path)] = fd;
 }
 
 void AtomicFile::Forget(const QString& path) {
   std::lock_guard g(adoptedLock);
-  Adopted().erase(QFileInfo(path).absoluteFilePath());
+  Adopted().erase(file::PathWalk::Absolute(path));
 }
 
 QString AtomicFile::SharedFolderRefusal(const QString& path) {
-  const QFileInfo info(path);
+  // By the names as the kernel takes them: ".." from where a link led.
+  const QString absolute = file::PathWalk::Absolute(path);
+  const QString up = QFileInfo(absolute).path();
   struct stat folder {}, file {};
-  if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) != 0) return {};
-  if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &file) != 0) return {};
+  if (::stat(QFile::encodeName(up).constData(), &folder) != 0) return {};
+  if (::lstat(QFile::encodeName(absolute).constData(), &file) != 0) return {};
   if (!file::OutputFile::PlantedByAnother(folder, file)) return {};
-  return QStringLiteral("another user owns it in the shared folder %1").arg(info.absolutePath());
+  return QStringLiteral("another user owns it in the shared folder %1").arg(up);
 }
 
-AtomicFile::AtomicFile(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {}
+AtomicFile::AtomicFile(const QString& target) : target_(file::PathWalk::Absolute(target)) {}
 
 AtomicFile::~AtomicFile() { Discard(); }
 

@@ -145,7 +145,7 @@ void Workbook::Save(const QString& fileName) {
   if (fileName.isEmpty()) throw Error("No file name to save the workbook to");
   // The writer fills a scratch file; the target is replaced only once the
   // workbook is whole, so a failure leaves no half-written file behind.
-  const QString target = QFileInfo(fileName).absoluteFilePath();
+  const QString target = file::PathWalk::Absolute(fileName);
   auto failure = [&](const QString& why) {
     return Error(QStringLiteral("Cannot write the file %1: %2").arg(target, why).toStdString());
   };

@@ -10,9 +10,11 @@
 // kernel's rule: there only a name's owner renames it).
 //
 // Rule::Read asks the same of the folder that holds the last name (settings,
-// translation file, plug-in: ssh's rule for its files); Rule::Write leaves
-// that folder to the output file's own rules for its target. Nothing on
-// /proc or /sys is reached.
+// translation file, plug-in: ssh's rule for its files), and refuses a last
+// name with other hard links where other users may make names (a sticky
+// folder); Rule::Write leaves that folder to the output file's own rules for
+// its target. Nothing on /proc or /sys is reached. ".." is taken from the
+// folder the walk holds, after the links that led there, as the kernel does.
 
 #include <QByteArray>
 #include <QString>
@@ -35,6 +37,7 @@ class FILE_API PathWalk {
     FolderOfAnother,  // FaultAt: the folder, Owner
     FolderOthersMayWrite,  // FaultAt: the folder, Mode
     SystemFs,         // FaultAt: "/proc" or "/sys"; Logical the path it leads to
+    HardLinked,       // Read: the file has other names and FaultAt, its folder, lets other users make names
     Failed,           // Error: the system's error; FaultAt: the name, when one is to blame
   };
 
@@ -84,6 +87,9 @@ class FILE_API PathWalk {
   static QString Absolute(const QString& path);
   // Whether a user other than this one and root may rename names in a folder.
   static bool OthersMayWrite(const struct stat& folder);
+  // Whether such a user may make names in it (a sticky folder included): a
+  // file there with other hard links may be their name for a file of ours.
+  static bool OthersMayMakeNames(const struct stat& folder);
   // "/proc" or "/sys" when fd lies on one of the kernel's own file systems.
   static QString SystemFsOf(int fd);
 
