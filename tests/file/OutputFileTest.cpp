@@ -4,6 +4,8 @@
 #include "file/OutputFile.h"
 #include "file/TemporaryFiles.h"
 
+#include "tests/support/NoTmpfileFs.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
@@ -151,42 +154,49 @@ class Reader {
 // Another user who keeps opening every hidden file of the folder never opens
 // the temporary file of root's 0600 report, whatever the umask: it is its
 // owner's alone from its first instant, and gets the target's mode only
-// when whole. A new file gets the mode the umask gives.
+// when whole. A new file gets the mode the umask gives. So too on a file
+// system without unnamed files, where it is named from the start.
 TEST(OutputFile, TheTemporaryFileIsNeverOpenToAnotherUser) {
   ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root";
   QTemporaryDir dir;
   ASSERT_EQ(::chmod(Enc(dir.path()).constData(), 0755), 0);
-  const QString folder = Folder(dir.filePath("out"), 0, 0755);
-  const QString target = folder + "/report.pdf";
-  for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(0)}) {
-    SCOPED_TRACE(mask);
-    const mode_t old = ::umask(mask);
-    {
-      QFile f(target);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    ASSERT_EQ(::chmod(Enc(target).constData(), 0600), 0);
-    Reader nobody(folder);
-    for (int run = 0; run < 300; ++run) {
-      file::OutputFile out(target);
+  const NoTmpfileFs fuse(dir.filePath("fuse"));
+  if (!fuse.Mounted()) std::fprintf(stderr, "only the unnamed temporary file: %s\n", NoTmpfileFs::Why());
+  QStringList folders{Folder(dir.filePath("out"), 0, 0755)};
+  if (fuse.Mounted()) folders << Folder(fuse.Path() + "/out", 0, 0755);
+  for (const QString& folder : folders) {
+    SCOPED_TRACE(folder.toStdString());
+    const QString target = folder + "/report.pdf";
+    for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(0)}) {
+      SCOPED_TRACE(mask);
+      const mode_t old = ::umask(mask);
+      {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      }
+      ASSERT_EQ(::chmod(Enc(target).constData(), 0600), 0);
+      Reader nobody(folder);
+      for (int run = 0; run < 300; ++run) {
+        file::OutputFile out(target);
+        QString why;
+        ASSERT_FALSE(out.Begin(why).isEmpty()) << why.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::fstat(out.Descriptor(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        ASSERT_TRUE(WriteThrough(out, "root's report"));
+        ASSERT_TRUE(out.Commit(why)) << why.toStdString();
+      }
+      EXPECT_EQ(nobody.Stop(), 0);
+      EXPECT_EQ(Mode(target), 0600u);
+      ASSERT_TRUE(QFile::remove(target));
+      file::OutputFile fresh(target);
       QString why;
-      ASSERT_FALSE(out.Begin(why).isEmpty()) << why.toStdString();
-      struct stat st {};
-      ASSERT_EQ(::fstat(out.Descriptor(), &st), 0);
-      EXPECT_EQ(st.st_mode & 07777, 0600u);
-      ASSERT_TRUE(WriteThrough(out, "root's report"));
-      ASSERT_TRUE(out.Commit(why)) << why.toStdString();
+      ASSERT_FALSE(fresh.Begin(why).isEmpty()) << why.toStdString();
+      ASSERT_TRUE(fresh.Commit(why)) << why.toStdString();
+      EXPECT_EQ(Mode(target), 0666u & ~mask);
+      ASSERT_TRUE(QFile::remove(target));
+      ::umask(old);
     }
-    EXPECT_EQ(nobody.Stop(), 0);
-    EXPECT_EQ(Mode(target), 0600u);
-    ASSERT_TRUE(QFile::remove(target));
-    file::OutputFile fresh(target);
-    QString why;
-    ASSERT_FALSE(fresh.Begin(why).isEmpty()) << why.toStdString();
-    ASSERT_TRUE(fresh.Commit(why)) << why.toStdString();
-    EXPECT_EQ(Mode(target), 0666u & ~mask);
-    ASSERT_TRUE(QFile::remove(target));
-    ::umask(old);
   }
 }
 

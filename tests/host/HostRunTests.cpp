@@ -9,6 +9,7 @@
 
 #include "tests/support/NoFonts.h"
 #include "tests/support/Pdf.h"
+#include "tests/support/NoTmpfileFs.h"
 #include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,15 @@
 #include <sqlite3.h>
 
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -514,6 +520,77 @@ TEST_F(HostRun, AKilledRunLeavesNothingBehind) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");
     EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
+  }
+}
+
+// SIGKILL, which no handler sees, may leave a name: on a file system that
+// has no unnamed files the temporary file is named while it is written, and
+// elsewhere it is named for the instant before its rename (and the old
+// report under its name just after). The next run on that target removes
+// what such a run left, knowing it dead (no process holds its lock), and
+// leaves nothing beside the target itself.
+TEST_F(HostRun, WhatAKilledRunLeftIsClearedByTheNextRun) {
+  ASSERT_EQ(::geteuid(), 0u) << "mounts a file system";
+  NoTmpfileFs fallback(scratch.filePath("fuse"));
+  if (!fallback.Mounted()) GTEST_SKIP() << NoTmpfileFs::Why();
+  const QString plain = scratch.filePath("plain");
+  ASSERT_TRUE(QDir().mkpath(plain));
+  for (const QString& folder : {fallback.Path(), plain}) {
+    SCOPED_TRACE(folder.toStdString());
+    const QString pdf = QDir(folder).filePath("r.pdf");
+    int left = 0;
+    for (int run = 0; run < (folder == plain ? 12 : 3); ++run) {
+      SCOPED_TRACE(run);
+      {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("old");
+      }
+      const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+      ASSERT_GE(watch, 0);
+      ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO), 0);
+      QProcess p;
+      QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+      e.insert("QT_QPA_PLATFORM", "offscreen");
+      e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
+      e.remove("ZOVEK_DEFAULT_COMPANY");
+      p.setProcessEnvironment(e);
+      p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
+      ASSERT_TRUE(p.waitForStarted());
+      // Stopped the instant a temporary name appears (FUSE sends no events:
+      // there the name is polled for), then killed.
+      QElapsedTimer t;
+      t.start();
+      bool stopped = false;
+      while (!stopped && p.state() == QProcess::Running && t.elapsed() < 60000) {
+        char events[4096];
+        const ssize_t n = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < n && !stopped;) {
+          const auto* ev = reinterpret_cast<const inotify_event*>(events + at);
+          if (ev->len && std::strncmp(ev->name, ".r.pdf.", 7) == 0) stopped = ::kill(pid_t(p.processId()), SIGSTOP) == 0;
+          at += ssize_t(sizeof(inotify_event) + ev->len);
+        }
+        if (!stopped && folder != plain && !Hidden(folder).isEmpty()) stopped = ::kill(pid_t(p.processId()), SIGSTOP) == 0;
+        if (!stopped) QThread::usleep(100);
+      }
+      ::close(watch);
+      if (stopped) ::kill(pid_t(p.processId()), SIGKILL);
+      ASSERT_TRUE(p.waitForFinished(60000));
+      if (!Hidden(folder).isEmpty()) {
+        ++left;
+        for (const QString& h : Hidden(folder)) {
+          struct stat st {};
+          ASSERT_EQ(::stat(QFile::encodeName(QDir(folder).filePath(h)).constData(), &st), 0);
+          EXPECT_EQ(st.st_uid, 0u);
+          if (folder != plain) EXPECT_EQ(st.st_mode & 07777, 0600u);  // killed while written
+        }
+      }
+      const Outcome next = Host(QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
+      EXPECT_EQ(next.exit, 0) << next.output.toStdString();
+      EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
+    }
+    std::printf("%s: %d killed runs of %d left a name\n", qPrintable(folder), left, folder == plain ? 12 : 3);
+    if (folder != plain) EXPECT_GT(left, 0);
   }
 }
 

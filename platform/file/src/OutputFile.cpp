@@ -165,6 +165,7 @@ QString OutputFile::start(QString& why) {
     Discard();
     return QString();
   };
+  ClearDeadTemporaries(folder_, r.target);
   QString path;
   fd_ = CreateTemporary(folder_, r.target, path, newMode_, named_);
   if (fd_ < 0) return fail(QStringLiteral("no temporary file beside it"), errno);

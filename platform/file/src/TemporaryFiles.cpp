@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -92,7 +94,50 @@ QString RandomName(const QString& stem) {
   return name;
 }
 
+// The writer's lock on its temporary file: while it is held, no other run
+// takes the file for a dead run's. EAGAIN when another holds it.
+bool Hold(int fd) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+bool TemporaryNameOf(const char* name, const QByteArray& stem) {
+  const size_t n = std::strlen(name);
+  if (n != size_t(stem.size()) + 6 || std::strncmp(name, stem.constData(), size_t(stem.size())) != 0) return false;
+  for (const char* c = name + stem.size(); *c; ++c)
+    if (!((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9'))) return false;
+  return true;
+}
+
 }  // namespace
+
+void ClearDeadTemporaries(int folder, const QString& target) {
+  const QByteArray stem = "." + QFile::encodeName(QFileInfo(target).fileName()) + ".";
+  const int d = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0) return;
+  DIR* list = ::fdopendir(d);
+  if (!list) {
+    ::close(d);
+    return;
+  }
+  while (const dirent* e = ::readdir(list)) {
+    if (!TemporaryNameOf(e->d_name, stem)) continue;
+    const int fd = ::openat(folder, e->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {}, named {};
+    // Only a file that can be nobody else's doing, and whose writer is gone:
+    // the lock taken here also keeps a writer that has just made it from
+    // going on with it (it takes another name).
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 && Hold(fd) &&
+        ::fstatat(folder, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == st.st_dev &&
+        named.st_ino == st.st_ino)
+      ::unlinkat(folder, e->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(list);
+}
 
 int CreateTemporary(int folder, const QString& target, QString& path, mode_t& newMode, bool& named) {
   const QFileInfo info(target);
@@ -101,6 +146,7 @@ int CreateTemporary(int folder, const QString& target, QString& path, mode_t& ne
   // Read and write: a target with other hard links is copied from it.
   const int unnamed = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (unnamed >= 0) {
+    Hold(unnamed);  // before it ever has a name
     path = RandomName(stem);
     named = false;
     return unnamed;
@@ -116,6 +162,12 @@ int CreateTemporary(int folder, const QString& target, QString& path, mode_t& ne
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
+    }
+    if (!Hold(fd) && errno == EAGAIN) {
+      // Another run took it for a dead run's in the instant before the
+      // lock, and removes it.
+      ::close(fd);
+      continue;
     }
     Register(p);
     path = name;

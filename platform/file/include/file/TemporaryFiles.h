@@ -18,13 +18,20 @@ namespace file {
 // RemoveTemporaryFiles. path gets the name it has, or gets when linked.
 // newMode gets the mode a new file of the process would have (0666 less
 // the umask; the umask itself is never changed). named tells which it is.
-// -1 with errno set when none can be made.
+// -1 with errno set when none can be made. The file is locked (an open file
+// description's lock) for as long as the process holds fd, so a run that
+// finds it with no lock knows its writer is gone.
 FILE_API int CreateTemporary(int folder, const QString& target, QString& path, mode_t& newMode, bool& named);
 // Gives an unnamed temporary file fd the name path has in folder,
 // registered as a named one; false with errno set when it cannot.
 FILE_API bool LinkTemporary(int fd, int folder, const QString& path);
 // Forgets a temporary file that was renamed or removed.
 FILE_API void UnregisterTemporary(const QString& path);
+// Removes what runs killed outright (SIGKILL, a power cut where the file
+// system keeps names) left in folder for target: each ".NAME.XXXXXX" that
+// is a regular file of this user's with no other name and that no process
+// holds locked. Another run's file being written is held, and left.
+FILE_API void ClearDeadTemporaries(int folder, const QString& target);
 // Removes every temporary file still being written. Async-signal-safe: a
 // signal handler calls it before the process ends.
 FILE_API void RemoveTemporaryFiles();
