@@ -523,6 +523,59 @@ TEST_F(HostRun, AKilledRunLeavesNothingBehind) {
   }
 }
 
+// A folder of the path renamed away and another put in its place while the
+// report is written (the run stopped there): the report goes into the
+// folder the path led to when the run began or nowhere, and the run says
+// so; neither folder keeps a temporary file.
+TEST_F(HostRun, AFolderSwappedDuringTheRunGetsNothingAndTheRunSaysSo) {
+  for (const QString& swapped : {QString("out"), QString("a")}) {
+    SCOPED_TRACE(swapped.toStdString());
+    const QString top = scratch.filePath("swap-" + swapped);
+    ASSERT_TRUE(QDir().mkpath(top + "/a/out"));
+    const QString pdf = top + "/a/out/r.pdf";
+    {
+      QFile f(pdf);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("old");
+    }
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
+    e.remove("ZOVEK_DEFAULT_COMPANY");
+    p.setProcessEnvironment(e);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
+    ASSERT_TRUE(p.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    bool seen = false;
+    while (!seen && p.state() == QProcess::Running && t.elapsed() < 60000) {
+      seen = WritesInto(p.processId(), top + "/a/out");
+      if (!seen) QThread::usleep(200);
+    }
+    ASSERT_TRUE(seen) << "no temporary file appeared";
+    ASSERT_EQ(::kill(pid_t(p.processId()), SIGSTOP), 0);
+    const QString from = swapped == "out" ? top + "/a/out" : top + "/a";
+    ASSERT_TRUE(QDir().rename(from, from + ".away"));
+    ASSERT_TRUE(QDir().mkpath(top + "/a/out"));
+    ASSERT_EQ(::kill(pid_t(p.processId()), SIGCONT), 0);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString said = QString::fromLocal8Bit(p.readAll());
+    const QString away = swapped == "out" ? top + "/a/out.away/r.pdf" : top + "/a.away/out/r.pdf";
+    EXPECT_EQ(p.exitCode(), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains("Cannot write " + pdf + ": its folder changed while the report was written"))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("Saved the report")) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    QFile old(away);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_TRUE(Hidden(top + "/a/out").isEmpty()) << Hidden(top + "/a/out").join(' ').toStdString();
+    EXPECT_TRUE(Hidden(QFileInfo(away).path()).isEmpty()) << Hidden(QFileInfo(away).path()).join(' ').toStdString();
+  }
+}
+
 // SIGKILL, which no handler sees, may leave a name: on a file system that
 // has no unnamed files the temporary file is named while it is written, and
 // elsewhere it is named for the instant before its rename (and the old

@@ -712,6 +712,76 @@ TEST_F(HostTrust, AHardLinkInAFolderOthersMayWriteIsNeverWrittenThroughNorRead) 
   EXPECT_FALSE(load.output.contains("\nLoaded ")) << load.output.toStdString();
 }
 
+// Each road a path comes in by (the settings file, the plug-in, the server
+// folder) takes it as the kernel does, through the one walk: ".." from
+// where the user's or root's link led, relative names from the working
+// folder, "//" and "." as nothing; ".." after a link in another user's
+// folder never gets past that folder.
+TEST_F(HostTrust, EveryRoadTakesThePathAsTheKernelDoes) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0711), 0);
+  const QString a = scratch.filePath("a");
+  const QString b = a + "/b";
+  ASSERT_EQ(::mkdir(Enc(a).constData(), 0700), 0);
+  ASSERT_EQ(::mkdir(Enc(b).constData(), 0700), 0);
+  const QString l = scratch.filePath("l");
+  ASSERT_TRUE(QFile::link(b, l));
+  const QString home = scratch.filePath("home");
+  ASSERT_EQ(::mkdir(Enc(home).constData(), 0755), 0);
+  ASSERT_EQ(::chown(Enc(home).constData(), kNobody, kNobody), 0);
+  ASSERT_EQ(QProcess::execute("runuser", {"-u", "nobody", "--", "ln", "-s", b, home + "/nl"}), 0);
+  Write(a + "/zovek.ini", "[zovek]\nDEFAULT COMPANY=99\n", 0600);
+  const QString bin = QFileInfo(QStringLiteral(HOST_BINARY)).absolutePath();
+  ASSERT_TRUE(QFile::copy(bin + "/libRComissoesCompra.so", a + "/lib.so"));
+  ASSERT_EQ(::chmod(Enc(a + "/lib.so").constData(), 0755), 0);
+  const QString server = CopyOfDemo("a/server");
+  enum Road { Settings, Plugin, Server };
+  const struct {
+    Road road;
+    QString path;
+    QString cwd;
+    QString says;  // empty: taken
+  } cases[] = {
+      {Settings, l + "/../zovek.ini", {}, {}},
+      {Settings, "../zovek.ini", b, {}},
+      {Settings, scratch.path() + "//a/./zovek.ini", {}, {}},
+      {Settings, "../l/../zovek.ini", a, {}},
+      {Settings, home + "/nl/../zovek.ini",
+       {}, "The settings file '" + home + "/nl/../zovek.ini' lies in the folder " + home + " of another user, nobody"},
+      {Plugin, l + "/../lib.so", {}, {}},
+      {Plugin, "b/../lib.so", a, {}},
+      {Plugin, home + "/nl/../lib.so", {},
+       "The plug-in " + home + "/nl/../lib.so is not loaded: it lies in the folder " + home + " of another user, nobody"},
+      {Server, l + "/../server", {}, {}},
+      {Server, "../server/", b, {}},
+      {Server, scratch.path() + "//a/./server/.", {}, {}},
+      {Server, home + "/nl/../server", {},
+       "The server folder " + home + "/nl/../server lies in " + home +
+           ", a folder another user may write (owner nobody (uid 65534), mode 0755): not opened"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    QStringList args{"--headless", "--database", Demo()};
+    QStringList env{"LD_LIBRARY_PATH=" + bin};
+    if (c.road == Settings) env << "ZOVEK_CONFIG=" + c.path;
+    if (c.road == Plugin) args << "--plugin" << c.path;
+    if (c.road == Server) args[2] = c.path;
+    const Outcome r = Host(args, env, {}, c.cwd);
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    if (!c.says.isEmpty()) {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains(c.says)) << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("\nLoaded ")) << r.output.toStdString();
+    } else if (c.road == Settings) {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();  // its company, which the server does not have
+      EXPECT_TRUE(r.output.contains("The DEFAULT COMPANY setting '99'")) << r.output.toStdString();
+    } else {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("\nLoaded ")) << r.output.toStdString();
+      if (c.road == Server) EXPECT_TRUE(r.output.contains("Connected to ")) << r.output.toStdString();
+    }
+  }
+}
+
 // What a run cannot do as asked is said as what it is: a user the server
 // does not know, an empty server folder name, a name whose bytes are no
 // UTF-8 (written under another name otherwise).
