@@ -100,6 +100,30 @@ TEST(PrinterDevice, CancelledDialogPrintsNothing) {
   Report::SetPrintDialogHook({});
 }
 
+// A report of three rows to file, by the PDF device or the printer printing
+// to a file; what failed, empty when it was written.
+QString PrintReportTo(const QString& file, bool toPrinter) {
+  Report::SetPrintDialogHook([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
+  });
+  Report r;
+  fixtures::CommissionLayout(r);
+  r.SetDataSource(ManyRows(3));
+  r.SetDeviceType(toPrinter ? "Printer" : "PDFFile");
+  r.SetTextFileName(file);
+  r.SetShowPrintDialog(false);
+  QString failure;
+  try {
+    r.Print();
+  } catch (const std::exception& e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  Report::SetPrintDialogHook({});
+  return failure;
+}
+
 // In a sticky, world-writable folder a file that neither this user nor the
 // folder's owner owns is not written over (the kernel's rule for such
 // folders): another user planted it to read what lands there. On both roads
@@ -121,27 +145,7 @@ TEST(PdfDevice, AFileAnotherUserOwnsInASharedFolderIsNotWrittenOver) {
     EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
     return path;
   };
-  auto print = [](const QString& file, bool toPrinter) {
-    Report::SetPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(file);
-      return true;
-    });
-    Report r;
-    fixtures::CommissionLayout(r);
-    r.SetDataSource(ManyRows(3));
-    r.SetDeviceType(toPrinter ? "Printer" : "PDFFile");
-    r.SetTextFileName(file);
-    r.SetShowPrintDialog(false);
-    QString failure;
-    try {
-      r.Print();
-    } catch (const std::exception& e) {
-      failure = QString::fromUtf8(e.what());
-    }
-    Report::SetPrintDialogHook({});
-    return failure;
-  };
+  const auto print = PrintReportTo;
   struct Case {
     const char* name;
     uid_t owner;
@@ -178,6 +182,48 @@ TEST(PdfDevice, AFileAnotherUserOwnsInASharedFolderIsNotWrittenOver) {
   const QString owners = plant("owners.pdf", kNobody, 0666);
   EXPECT_EQ(print(owners, false), QString());
   EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")), QStringList());
+}
+
+// Both roads to a file take its path as the kernel does (".." from where a
+// link led, a trailing "/" naming a folder), and neither writes through a
+// file with other hard links in a folder where other users may make names
+// (root makes the link nobody could with fs.protected_hardlinks=0).
+TEST(PdfDevice, BothRoadsTakeThePathAsTheKernelDoesAndNeverWriteThroughAHardLinkInASharedFolder) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root";
+  QTemporaryDir dir;
+  const QString b = dir.filePath("a/b");
+  ASSERT_TRUE(QDir().mkpath(b));
+  const QString l = dir.filePath("l");
+  ASSERT_TRUE(QFile::link(b, l));
+  const QString shared = dir.filePath("shared");
+  ASSERT_TRUE(QDir().mkpath(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QString victim = dir.filePath("a/victim");
+  {
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("root's own");
+  }
+  ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(shared + "/hard.pdf").constData()), 0);
+  for (bool toPrinter : {false, true}) {
+    SCOPED_TRACE(toPrinter ? "through the printer" : "through the PDF device");
+    const QString name = toPrinter ? "printed" : "device";
+    const QString up = l + "/../" + name + ".pdf";
+    EXPECT_EQ(PrintReportTo(up, toPrinter), QString());
+    EXPECT_GT(QFileInfo(dir.filePath("a/" + name + ".pdf")).size(), 100);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(name + ".pdf")));
+    const QString slash = b + "/" + name + ".pdf/";
+    EXPECT_EQ(PrintReportTo(slash, toPrinter),
+              "Cannot write the file " + slash + ": the folder " + b + "/" + name + ".pdf does not exist");
+    EXPECT_EQ(PrintReportTo(shared + "/hard.pdf", toPrinter),
+              "Cannot write the file " + shared + "/hard.pdf: it has other hard links, in the folder " + shared +
+                  " where other users may make names");
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "root's own");
+  }
+  EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"hard.pdf"});
 }
 
 // Print to file takes every rule of the program's output files: in a folder

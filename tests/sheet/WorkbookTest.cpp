@@ -228,7 +228,19 @@ TEST(Workbook, AnotherUsersLinkOrPlantedFileIsNotWrittenThrough) {
   write(mine, 0640, 0);
   const QString inShared = link(QDir(shared).filePath("link.xlsx"));
   const QString inNobodys = link(QDir(nobodys).filePath("link.xlsx"));
+  // Root's name for the victim where nobody may make names: with
+  // fs.protected_hardlinks=0 nobody could have made it.
+  const QString hard = QDir(shared).filePath("hard.xlsx");
+  ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(hard).constData()), 0);
+  const QString mineDir = folder("mine", 0700, 0);
+  ASSERT_TRUE(QDir().mkpath(mineDir + "/b"));
+  const QString rootsLink = dir.filePath("l");
+  ASSERT_TRUE(QFile::link(mineDir + "/b", rootsLink));
   const Case cases[] = {
+      {"root's link, then ..", rootsLink + "/../up.xlsx", {}},
+      {"a name ending in /", mineDir + "/b/new.xlsx/", "the folder " + mineDir + "/b/new.xlsx does not exist"},
+      {"another name of root's file in the sticky shared folder", hard,
+       "it has other hard links, in the folder " + shared + " where other users may make names"},
       {"nobody's link in the sticky shared folder", inShared,
        inShared + " is a symbolic link to " + victim + " that another user made in the shared folder " + shared},
       {"nobody's link in nobody's folder", inNobodys, inNobodys + " is a symbolic link to " + victim + " that another user made"},
@@ -245,14 +257,18 @@ TEST(Workbook, AnotherUsersLinkOrPlantedFileIsNotWrittenThrough) {
     } catch (const Error& e) {
       failure = QString::fromUtf8(e.what());
     }
-    if (c.why.isEmpty()) {
+    if (c.why.isEmpty() && c.path.contains("/../")) {
+      EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+      EXPECT_EQ(xlsx::SheetNames(mineDir + "/up.xlsx"), QStringList{"Sheet1"});  // where the link led
+      EXPECT_FALSE(QFileInfo::exists(dir.filePath("up.xlsx")));
+    } else if (c.why.isEmpty()) {
       EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
       EXPECT_EQ(xlsx::SheetNames(c.path), QStringList{"Sheet1"});
       struct stat st {};
       ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
       EXPECT_EQ(st.st_mode & 07777, 0640u);
     } else {
-      EXPECT_EQ(failure, "Cannot write the file " + c.path + ": " + c.why);
+      EXPECT_EQ(failure.toStdString(), ("Cannot write the file " + c.path + ": " + c.why).toStdString());
     }
   }
   struct stat st {};
@@ -264,7 +280,7 @@ TEST(Workbook, AnotherUsersLinkOrPlantedFileIsNotWrittenThrough) {
     EXPECT_EQ(st.st_mode & 07777, untouched == victim ? 0600u : 0666u);
   }
   EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            (QStringList{"link.xlsx", "mine.xlsx", "planted.xlsx"}));
+            (QStringList{"hard.xlsx", "link.xlsx", "mine.xlsx", "planted.xlsx"}));
 }
 
 // TMPDIR in a folder another user may write (as su without "-" keeps it):

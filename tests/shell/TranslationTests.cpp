@@ -178,10 +178,22 @@ TEST_F(LocalizerFile, AFileAnotherUserControlsIsRefusedSayingWhy) {
   const QString group = file("group.ini", 0, 0664);
   const QString inTheirFolder = file("nobodys/mine.ini", 0, 0644);
   const QString mine = file("mine.ini", 0, 0644);
+  // Another name of root's file where others may make names (nobody's
+  // with fs.protected_hardlinks=0); a link of root's, then "..".
+  const QString shared = dir.filePath("tmp");
+  ASSERT_TRUE(QDir().mkpath(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  ASSERT_EQ(::link(QFile::encodeName(mine).constData(), QFile::encodeName(shared + "/hard.ini").constData()), 0);
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("a/b")));
+  const QString up = file("a/up.ini", 0, 0644);
+  const QString rootsLink = link(dir.filePath("a/b"), "l");
   const struct {
     QString path;
     QString says;  // empty: read
   } cases[] = {
+      {shared + "/hard.ini", "it has other hard links, in the folder " + shared + " where other users may make names"},
+      {rootsLink + "/../up.ini", {}},
+      {up + "/", "it is reached through " + up + ", which is not a folder"},
       {theirs, "it belongs to another user, nobody"},
       {open, "it may be written by other users (mode 0666); make it its owner's alone: chmod go-w " + open},
       {group, "it may be written by other users (mode 0664); make it its owner's alone: chmod go-w " + group},

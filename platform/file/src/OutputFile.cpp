@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstdio>  // renameat2
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -68,6 +69,18 @@ bool OutputFile::PlantedByAnother(const struct stat& folder, const struct stat& 
 }
 
 OutputFile::~OutputFile() { Discard(); }
+
+QString OutputFile::PlainReason(const QString& path) {
+  QByteArray p = enc(PathWalk::Absolute(path));
+  struct stat st {};
+  if (::stat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder");
+  while (p.size() > 1 && p.endsWith('/')) p.chop(1);
+  // The folder by the names before the last one, never cleaned.
+  const QByteArray up = p.left(std::max<qsizetype>(p.lastIndexOf('/'), 1));
+  if (::stat(up.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return QStringLiteral("its folder does not exist");
+  if (::access(p.constData(), F_OK) == 0 && ::access(p.constData(), W_OK) != 0) return QStringLiteral("the file is read-only");
+  return {};
+}
 
 OutputFile::Resolved OutputFile::resolve(int* folder) const {
   Resolved r;

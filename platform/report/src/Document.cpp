@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QTextBoundaryFinder>
 
+#include "file/OutputFile.h"
+#include "file/PathWalk.h"
 #include "report/AtomicFile.h"
 #include "ui/Fonts.h"
 #include "ui/PrintDialog.h"
@@ -211,11 +213,10 @@ namespace {
 
 // Draws pages from..to (1-based) of doc into a PDF written whole or not at all.
 void WritePdfPages(const Document& doc, const QString& fileName, int from, int to) {
-  const QString path = QFileInfo(fileName).absoluteFilePath();
+  // Absolute, never cleaned: ".." is where a link led.
+  const QString path = file::PathWalk::Absolute(fileName);
   auto failure = [&](const QString& why) { return FileError(path, why); };
-  if (QFileInfo(path).isDir()) throw failure(QStringLiteral("it is a folder"));
-  if (!QFileInfo(path).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
-  if (QFileInfo::exists(path) && !QFileInfo(path).isWritable()) throw failure(QStringLiteral("the file is read-only"));
+  if (const QString why = file::OutputFile::PlainReason(path); !why.isEmpty()) throw failure(why);
   // A report without its text is no report: nothing is written.
   if (const QString family = doc.FamilyWithoutFont(); !family.isEmpty()) throw failure(ui::MissingFontReason(family));
   AtomicFile file(path);
@@ -298,10 +299,8 @@ std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, b
   // Print to file: written beside the file and put in place whole, as every
   // file the program writes (the printer's own PDF output checks no write).
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    d->path = QFileInfo(printer.outputFileName()).absoluteFilePath();
-    if (QFileInfo(d->path).isDir()) throw d->Failure(QStringLiteral("it is a folder"));
-    if (!QFileInfo(d->path).absoluteDir().exists()) throw d->Failure(QStringLiteral("its folder does not exist"));
-    if (QFileInfo::exists(d->path) && !QFileInfo(d->path).isWritable()) throw d->Failure(QStringLiteral("the file is read-only"));
+    d->path = file::PathWalk::Absolute(printer.outputFileName());
+    if (const QString why = file::OutputFile::PlainReason(d->path); !why.isEmpty()) throw d->Failure(why);
     if (!family.isEmpty()) throw d->Failure(ui::MissingFontReason(family));
     d->file = std::make_unique<AtomicFile>(d->path);
     if (!d->file->open(QIODevice::WriteOnly)) throw d->Failure(d->file->Reason());

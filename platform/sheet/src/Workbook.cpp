@@ -149,9 +149,7 @@ void Workbook::Save(const QString& fileName) {
   auto failure = [&](const QString& why) {
     return Error(QStringLiteral("Cannot write the file %1: %2").arg(target, why).toStdString());
   };
-  if (QFileInfo(target).isDir()) throw failure(QStringLiteral("it is a folder"));
-  if (!QFileInfo(target).absoluteDir().exists()) throw failure(QStringLiteral("its folder does not exist"));
-  if (QFileInfo::exists(target) && !QFileInfo(target).isWritable()) throw failure(QStringLiteral("the file is read-only"));
+  if (const QString why = file::OutputFile::PlainReason(target); !why.isEmpty()) throw failure(why);
   // The program's one road for the files it writes: whose links are
   // followed, what another user planted, a name swapped meanwhile.
   file::OutputFile out(target);

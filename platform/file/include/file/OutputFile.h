@@ -55,6 +55,12 @@ class FILE_API OutputFile {
   // The file that gets the output, after symbolic links.
   QString Target() const { return resolve().target; }
 
+  // The plain reasons a file cannot be written at all, looked up by name as
+  // the kernel takes it (".." where a link led): "it is a folder", "its
+  // folder does not exist", "the file is read-only"; empty otherwise. The
+  // rest is for Refusal, on the walk.
+  static QString PlainReason(const QString& path);
+
   // The rule for sticky, world-writable folders: a file there that neither
   // this user nor the folder's owner owns was put there by another user.
   static bool PlantedByAnother(const struct stat& folder, const struct stat& file);
