@@ -135,7 +135,7 @@ void syncPath(const QString& path, bool folder) {
 // for the host to run on, and an existing folder as it was.
 class Staging {
  public:
-  explicit Staging(const QString& folder) : folder_(QDir::cleanPath(folder)) {
+  explicit Staging(const QString& folder) : folder_(db::embedded::CreateTarget(folder)) {
     // Users, companies and commissions are the owner's alone, whatever the
     // umask: the folder 0700 (mkdtemp's), the schema files 0600 (SQLite
     // gives its journals the mode of their database file).

@@ -166,6 +166,55 @@ TEST(CreateServer, AnExistingTargetThatIsNotTheUsersEmptyFolderIsRefused) {
   }
 }
 
+// A new target is taken as the kernel takes its path and under the walk a
+// connection makes: ".." from where root's link led, a trailing "/" as the
+// folder itself, and a folder on the way another user may write refused
+// before anything is written (the host would refuse the server there).
+TEST(CreateServer, ANewTargetIsWhereThePathLeadsUnderTheWalkOfAConnection) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  constexpr uid_t kNobody = 65534;
+  QTemporaryDir scratch;
+  ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+  const QString a = scratch.filePath("a");
+  ASSERT_TRUE(QDir().mkpath(a + "/b"));
+  const QString l = scratch.filePath("l");
+  ASSERT_TRUE(QFile::link(a + "/b", l));
+  const QString nobodys = scratch.filePath("nobodys");
+  ASSERT_TRUE(QDir().mkpath(nobodys));
+  ASSERT_EQ(::chown(QFile::encodeName(nobodys).constData(), kNobody, kNobody), 0);
+  const QString open = scratch.filePath("open");
+  ASSERT_TRUE(QDir().mkpath(open));
+  ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+  const struct {
+    QString target;
+    QString made;  // empty: refused
+    QString says;
+  } cases[] = {
+      {l + "/../up", a + "/up", {}},
+      {a + "/slash/", a + "/slash", {}},
+      {a + "/b/./x//y", a + "/b/x/y", {}},
+      {nobodys + "/server", {}, "lies in " + nobodys + ", a folder another user may write (owner nobody (uid 65534)"},
+      {nobodys + "/deeper/server", {}, "lies in " + nobodys + ", a folder another user may write"},
+      {open + "/server", {}, "lies in " + open + ", a folder another user may write (owner root (uid 0), mode 0777)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.toStdString());
+    const QStringList before = Everything(scratch.path()) + Everything(nobodys) + Everything(open) + Everything(a);
+    const Made r = Create({c.target, "--empty"});
+    if (c.made.isEmpty()) {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Cannot create server folder '" + c.target + "': it " + c.says))
+          << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("; nothing was written")) << r.output.toStdString();
+      EXPECT_EQ(Everything(scratch.path()) + Everything(nobodys) + Everything(open) + Everything(a), before);
+    } else {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_EQ(Everything(c.made), kFiles);
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(scratch.filePath("up")));
+}
+
 // The modes the server gives are its own, whatever the umask: missing
 // folders above the target 0755, the server folder 0700, its files 0600.
 TEST(CreateServer, TheModesHoldUnderAnyUmask) {

@@ -11,6 +11,8 @@
 #include "platform/db/src/ServerFolder.h"
 #include "platform/db/src/SqlTokenizer.h"
 
+#include "file/PathWalk.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -793,6 +795,39 @@ sqlite3* NativeHandle(DriverConnection* connection) {
 
 void CheckFolderWay(const QString& folder) {
   ServerFolder::Open(folder, [](const QString& p) { return sql::MaskKeyedSecrets(p); });
+}
+
+QString CreateTarget(const QString& given) {
+  const QString shown = sql::MaskKeyedSecrets(given);
+  auto refuse = [&](const QString& why) {
+    return Error(QStringLiteral("Cannot create server folder '%1': %2; nothing was written").arg(shown, why));
+  };
+  QString path = file::PathWalk::Absolute(given);
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+  const file::PathWalk walk(path, file::PathWalk::Rule::Read);
+  using Fault = file::PathWalk::Fault;
+  switch (walk.Problem()) {
+    case Fault::None:
+      return walk.Path();
+    case Fault::Missing: {
+      // Folders to be made after the way that exists: plain names only.
+      const QString last = path.section(QLatin1Char('/'), -1);
+      const QString up = walk.FaultAt();
+      QStringList names = up.split(QLatin1Char('/'));
+      names << last;
+      for (const QString& name : names)
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+          throw refuse(QStringLiteral("the folder %1 does not exist").arg(sql::MaskKeyedSecrets(up)));
+      return up + QLatin1Char('/') + last;
+    }
+    case Fault::FolderOfAnother:
+    case Fault::FolderOthersMayWrite:
+      throw refuse(QStringLiteral("it lies in %1, a folder another user may write (owner %2, mode %3)")
+                       .arg(sql::MaskKeyedSecrets(walk.FaultAt()), ServerFolder::OwnerName(walk.Owner()))
+                       .arg(walk.Mode() & 07777, 4, 8, QLatin1Char('0')));
+    default:
+      throw refuse(QStringLiteral("it ") + walk.Reason());
+  }
 }
 
 void RunScript(DriverConnection* connection, const QString& sql) {

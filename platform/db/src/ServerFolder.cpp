@@ -146,6 +146,8 @@ ServerFolder::ServerFolder(int fd, QByteArray real) : fd_(fd), real_(std::move(r
 
 const char* ServerFolder::Vfs() const { return layer_->name; }
 
+QString ServerFolder::OwnerName(uid_t uid) { return userName(uid); }
+
 std::shared_ptr<ServerFolder> ServerFolder::Open(const QString& given, const std::function<QString(const QString&)>& shown) {
   const QString path = shown(given);
   // The one walk of every path the programs open (file::PathWalk), under the

@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <memory>
 
@@ -36,6 +38,8 @@ class ServerFolder {
   QByteArray FileName(const char* file) const { return real_ + '/' + file; }
   // The SQLite VFS that opens them so, registered while this folder is open.
   const char* Vfs() const;
+  // "name (uid N)", as the messages of the folder's way name an owner.
+  static QString OwnerName(uid_t uid);
   int Fd() const { return fd_; }
   QByteArray RealPath() const { return real_; }
 

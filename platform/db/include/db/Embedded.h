@@ -70,5 +70,12 @@ DB_API void RunScript(DriverConnection* connection, const QString& sql);
 // Walks the way to an existing folder as a connection does, raising
 // db::Error for what a connection would refuse on it.
 DB_API void CheckFolderWay(const QString& folder);
+// The folder a create makes or fills, where the path leads as the kernel
+// takes it (".." where a link led; a trailing "/" the folder itself), by the
+// physical names: the way to it (to the folders to be made, when some are
+// missing) walked as a connection walks it. Raises db::Error ("Cannot create
+// server folder 'F': it lies in D, a folder another user may write …;
+// nothing was written") for a way a connection would refuse.
+DB_API QString CreateTarget(const QString& folder);
 
 }  // namespace db::embedded
