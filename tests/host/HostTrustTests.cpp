@@ -5,6 +5,7 @@
 
 #include "tests/host/DemoSuite.h"
 #include "server/Server.h"
+#include "tests/support/NoTmpfileFs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -780,6 +782,47 @@ TEST_F(HostTrust, EveryRoadTakesThePathAsTheKernelDoes) {
       if (c.road == Server) EXPECT_TRUE(r.output.contains("Connected to ")) << r.output.toStdString();
     }
   }
+}
+
+// On a file system without unnamed files the report's temporary file is
+// named from the start: another user who keeps reading every such name in
+// the folder never opens one over root's 0600 report, and each run's report
+// is whole in place, 0600 still.
+TEST_F(HostTrust, ANamedTemporaryFileIsNeverOpenToAnotherUser) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0755), 0);
+  NoTmpfileFs fuse(scratch.filePath("fuse"));
+  if (!fuse.Mounted()) GTEST_SKIP() << NoTmpfileFs::Why();
+  const QString folder = fuse.Path() + "/out";
+  ASSERT_EQ(::mkdir(Enc(folder).constData(), 0755), 0);
+  const QString seen = scratch.filePath("seen");
+  ASSERT_EQ(::mkdir(Enc(seen).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(Enc(seen).constData(), 0777), 0);
+  QProcess reader;
+  reader.setChildProcessModifier([] {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+  });
+  reader.start("/bin/sh", {"-c", QStringLiteral("while :; do for f in '%1'/.r.pdf.??????; do "
+                                                "[ -e \"$f\" ] && : > '%2/named' && cat \"$f\" > /dev/null 2>&1 && "
+                                                ": > '%2/read'; done; done")
+                                     .arg(folder, seen)});
+  ASSERT_TRUE(reader.waitForStarted());
+  Write(folder + "/r.pdf", "root's old report", 0600);
+  for (int run = 0; run < 4; ++run) {
+    SCOPED_TRACE(run);
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(folder + "/r.pdf"));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+    EXPECT_TRUE(Content(folder + "/r.pdf").startsWith("%PDF-"));
+  }
+  reader.kill();
+  reader.waitForFinished();
+  EXPECT_FALSE(QFileInfo::exists(seen + "/read"));
+  struct stat st {};
+  ASSERT_EQ(::stat(Enc(folder + "/r.pdf").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  if (!QFileInfo::exists(seen + "/named")) std::fprintf(stderr, "nobody never saw a temporary name\n");
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"r.pdf"});
 }
 
 // What a run cannot do as asked is said as what it is: a user the server
