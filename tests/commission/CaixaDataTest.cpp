@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QStyleHints>
 #include <QToolButton>
@@ -530,10 +531,22 @@ void Faz(ui::DateEdit* b, const Edicao& e) {
 // Ctrl+Z takes back the whole last change and Ctrl+Y brings it again, in both
 // boxes and the three languages; Visualiza prints what the box shows.
 TEST_F(Mascara, EveryEditGoesPlaceByPlaceAndUndoTakesItBackWhole) {
-  TF_RComissoesCompra* f = Abre();
-  ASSERT_EQ(f->size(), QSize(515, 263));
+  const QLocale antesLocale;
+  struct Restaura {
+    QLocale l;
+    ~Restaura() { QLocale::setDefault(l); }
+  } restaura{antesLocale};
   const QString antes = "15/08/2026";
-  for (const int idioma : {1, 2, 3}) {
+  // Each language with its country's locale, the box built for its date format.
+  const std::pair<int, QLocale> idiomas[] = {{1, QLocale(QLocale::Portuguese, QLocale::Brazil)},
+                                             {2, QLocale(QLocale::Spanish, QLocale::Spain)},
+                                             {3, QLocale(QLocale::English, QLocale::UnitedStates)}};
+  for (const auto& [idioma, locale] : idiomas) {
+    QLocale::setDefault(locale);
+    delete form;
+    form = nullptr;
+    TF_RComissoesCompra* f = Abre();
+    ASSERT_EQ(f->size(), QSize(515, 263));
     DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
     for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
       const bool inicio = box == f->AdrockDateTimeEdit1;
@@ -655,6 +668,108 @@ TEST_F(Mascara, UndoAndRedoGoOneChangeAtATime) {
   }
 }
 
+// Opens the box's context menu at its middle and triggers the entry whose
+// text begins with `entrada` (Qt's own, in the language); false when there
+// is none or it is disabled.
+bool Menu(ui::DateEdit* box, const QString& entrada) {
+  bool feito = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (!feito && (a->text() == entrada || a->text().startsWith(entrada + '\t')) && a->isEnabled()) {
+        feito = true;
+        a->trigger();
+      }
+    menu->close();
+  });
+  const QPoint meio(XDe(box, 4), box->height() / 2);
+  QContextMenuEvent pedido(QContextMenuEvent::Mouse, meio, box->mapToGlobal(meio));
+  QApplication::sendEvent(box, &pedido);
+  return feito;
+}
+
+// The context menu's Undo, Redo, Cut and Delete are the box's own, as their keys are.
+TEST_F(Mascara, TheContextMenusEntriesGoThroughTheBoxsRule) {
+  TF_RComissoesCompra* f = Abre();
+  for (const int idioma : {1, 2, 3}) {
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+    ui::DateEdit* box = idioma == 2 ? f->AdrockDateTimeEdit2 : f->AdrockDateTimeEdit1;
+    SCOPED_TRACE(std::to_string(idioma) + ", " + box->objectName().toStdString());
+    box->SetDate(QDate(2026, 8, 15));
+    (idioma == 2 ? f->AdrockDateTimeEdit1 : f->AdrockDateTimeEdit2)->SetDate(idioma == 2 ? QDate(2000, 1, 1) : QDate(2099, 12, 31));
+    f->edEmpresa->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    PoeCursor(box, 4);
+    QTest::keyClicks(box, "9");
+    ASSERT_EQ(box->displayText(), "15/09/2026");
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("&Undo")));
+    EXPECT_EQ(box->displayText(), "15/08/2026");
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("&Redo")));
+    EXPECT_EQ(box->displayText(), "15/09/2026");
+    Seleciona(box, 6, 10);
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("Cu&t")));
+    EXPECT_EQ(box->displayText(), "15/09/____");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2026");
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("&Undo")));
+    EXPECT_EQ(box->displayText(), "15/09/2026");
+    Seleciona(box, 0, 2);
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("Delete")));
+    EXPECT_EQ(box->displayText(), "__/09/2026");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->displayText(), "15/09/2026");
+    QTest::keyClick(box, Qt::Key_Tab);
+    ui::Messages::ClearLog();
+    const QString periodo = Periodo(Visualiza());
+    EXPECT_EQ(periodo, idioma == 2 ? QString("01/01/2000  a  15/09/2026") : QString("15/09/2026  a  31/12/2099"))
+        << Mensagens().join(" | ").toStdString();
+    if (!f->isActiveWindow()) {
+      f->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+  }
+}
+
+// A drop goes where it is dropped, read as a paste there, and Ctrl+Z takes it back.
+TEST_F(Mascara, ADropIsReadWhereItFalls) {
+  TF_RComissoesCompra* f = Abre();
+  struct Caso {
+    int onde;
+    const char* texto;
+    const char* mostra;
+  } casos[] = {
+      {9, "7", "15/08/2027"},
+      {4, "9", "15/09/2026"},
+      {1, "6", "16/08/2026"},
+      {2, "09/2027", "15/09/2027"},
+      {8, " 2027-02-28 ", "28/02/2027"},
+      {6, "2031", "15/08/2031"},
+  };
+  for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(box->objectName().toStdString() + ", '" + c.texto + "' at " + std::to_string(c.onde));
+      box->SetDate(QDate(2026, 8, 15));
+      f->edEmpresa->setFocus(Qt::MouseFocusReason);
+      QApplication::processEvents();
+      QMimeData dados;
+      dados.setText(QString::fromLatin1(c.texto));
+      const QPointF ponto(XDe(box, c.onde), box->height() / 2);
+      QDragEnterEvent entra(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+      QApplication::sendEvent(box, &entra);
+      QDragMoveEvent move(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+      QApplication::sendEvent(box, &move);
+      QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, {});
+      QApplication::sendEvent(box, &solta);
+      EXPECT_EQ(box->displayText(), c.mostra);
+      QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(box->displayText(), "15/08/2026");
+      QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Tab);
+      EXPECT_EQ(box->text(), c.mostra);
+    }
+  }
+}
+
 
 // The calendar from the keyboard, as soon as it opens: the arrows move the
 // day, Enter picks it, Esc closes and keeps the date.
@@ -697,6 +812,41 @@ TEST_F(CaixaData, TheCalendarWorksFromTheKeyboard) {
       ASSERT_TRUE(aberto);
       EXPECT_EQ(fechado, c.fechado);
       EXPECT_EQ(box->text(), c.data);
+      // A day picked is a change Ctrl+Z takes back.
+      box->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(box->text(), "15/08/2026");
+    }
+  }
+}
+
+// Alt+Down and F4 open the calendar from the box; its keys work at once.
+TEST_F(CaixaData, TheCalendarOpensFromTheKeyboard) {
+  TF_RComissoesCompra* f = Abre();
+  for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+    for (const auto& [tecla, mod] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+      SCOPED_TRACE(box->objectName().toStdString() + ": " + QKeySequence(tecla | mod).toString().toStdString());
+      box->SetDate(QDate(2026, 8, 15));
+      box->setFocus(Qt::MouseFocusReason);
+      QApplication::processEvents();
+      bool aberto = false;
+      QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        aberto = true;
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Return}) QTest::keyClick(popup->windowHandle(), k);
+        if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+      });
+      QTest::keyClick(box, tecla, mod);
+      ASSERT_TRUE(aberto);
+      EXPECT_EQ(box->text(), "21/08/2026");
+      // Esc keeps the date.
+      QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+      });
+      QTest::keyClick(box, tecla, mod);
+      EXPECT_FALSE(QApplication::activePopupWidget());
+      EXPECT_EQ(box->text(), "21/08/2026");
     }
   }
 }

@@ -499,7 +499,11 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
       (mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier))) {
     const QChar c = t[0];
     if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(' ') || IsDateKey(c)) return TypeKey(c);
-    Messages::Beep();  // a letter spells no date
+    return Refuse();  // a letter spells no date
+  }
+  // Alt+Down and F4 open the calendar, as the platform's date boxes do.
+  if ((e->key() == Qt::Key_Down && mods == Qt::AltModifier) || (e->key() == Qt::Key_F4 && mods == Qt::NoModifier)) {
+    Application::Instance().Guard(this, [this] { PopupCalendar(); });
     return;
   }
   switch (e->key()) {
@@ -532,7 +536,7 @@ void DateEdit::inputMethodEvent(QInputMethodEvent* e) {
   // What an input method commits is typed as keys are; nothing is composed in the box.
   for (QChar c : e->commitString()) {
     if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(' ') || IsDateKey(c)) TypeKey(c);
-    else Messages::Beep();
+    else Refuse();
   }
   e->accept();
 }
