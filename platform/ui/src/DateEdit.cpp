@@ -248,6 +248,7 @@ int DateEdit::PartAt(int pos) const {
 void DateEdit::StartTyping() {
   typing_ = true;
   runRecorded_ = false;
+  refused_ = false;
   before_ = Current();
   keys_.clear();
   selected_ = before_.selStart >= 0;
@@ -368,6 +369,9 @@ bool DateEdit::Type(const QString& more) {
 
 void DateEdit::TypeKey(QChar c) {
   if (!typing_ || displayText() != written_) StartTyping();
+  // The keys after a refused one belong to the same run: refused too, until
+  // the caret is put again.
+  if (refused_) return Messages::Beep();
   if (c.isSpace()) {
     // A blank ends a part, as a separator does; alone it spells nothing.
     if (Keys(keys_).isEmpty()) Messages::Beep();
@@ -383,8 +387,9 @@ void DateEdit::Refuse() {
     if (runRecorded_) undo_.pop_back();
     runRecorded_ = false;
     Show(before_);
+    written_ = displayText();
+    refused_ = true;
   }
-  typing_ = false;
 }
 
 void DateEdit::Paste(const QString& text) {

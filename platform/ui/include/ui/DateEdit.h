@@ -15,13 +15,14 @@
 // Blanks between parts are separators. A separator ends a part typed short
 // ("1/" is day or month 01), and a year of one or two digits falls in the
 // century window (26 is 2026). Keys that fit nowhere (a fifth year digit, a
-// fourth part, a letter) are refused with a beep, the box back to the text
-// it had before the run. BackSpace, Delete and cut blank places and nothing
-// else. Leaving the box (or Enter) writes out in full the parts a run left
-// typed short; a blank place or a text that is no date (31/02/2026) holds no
-// date. Ctrl+Z takes back the whole last change, caret and selection as they
-// were, and Ctrl+Y (or Ctrl+Shift+Z) brings it back; the context menu's
-// entries do the same. Alt+Down or F4 opens the calendar.
+// fourth part, a letter) are refused with a beep, the box back to the text it
+// had before the run, and so are the keys after them until the caret is put
+// again. BackSpace, Delete and cut blank places and nothing else. Leaving the
+// box (or Enter) writes out in full the parts a run left typed short; a blank
+// place or a text that is no date (31/02/2026) holds no date. Ctrl+Z takes
+// back the whole last change, caret and selection as they were, and Ctrl+Y
+// (or Ctrl+Shift+Z) brings it back; the context menu's entries do the same.
+// Alt+Down or F4 opens the calendar.
 
 #include <QDate>
 #include <QLineEdit>
@@ -123,6 +124,7 @@ class UI_API DateEdit : public QLineEdit {
   std::vector<State> undo_, redo_;
   bool typing_ = false;
   bool runRecorded_ = false;  // the run's starting state is on the undo stack
+  bool refused_ = false;      // the run was refused: its further keys are too
   State before_;     // where the run began
   int start_ = 0;    // the caret, or the selection's start
   int anchor_ = 0;   // the part the caret stood in (or right after)
