@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -122,6 +123,21 @@ TEST_F(CaixaDeData, TheSameEditsGiveTheSameDatesInEveryFormat) {
          },
          QDate(2027, 9, 20)},
         {"all selected, a five-digit year", [](auto* b) { b->selectAll(); QTest::keyClicks(b, "1/1/10000"); }, antes},
+        {"a letter among the digits", [](auto* b) { b->selectAll(); QTest::keyClicks(b, "1/1x/2027"); }, antes},
+        {"Ctrl+BackSpace after the year",
+         [](auto* b) {
+           b->setCursorPosition(Inicio('y') + 4);
+           QTest::keyClick(b, Qt::Key_Backspace, Qt::ControlModifier);
+         },
+         QDate()},
+        {"an input method's text at the year's last place",
+         [](auto* b) {
+           b->setCursorPosition(Inicio('y') + 3);
+           QInputMethodEvent e(QString(), {});
+           e.setCommitString("7");
+           QApplication::sendEvent(b, &e);
+         },
+         QDate(2027, 8, 15)},
     };
     for (const Caso& c : casos) {
       SCOPED_TRACE(fmt.locale.name().toStdString() + " " + fmt.formato + ": " + c.nome);

@@ -372,6 +372,7 @@ void DateEdit::TypeKey(QChar c) {
   // The keys after a refused one belong to the same run: refused too, until
   // the caret is put again.
   if (refused_) return Messages::Beep();
+  if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char(' ') && !IsDateKey(c)) return Refuse();  // a letter
   if (c.isSpace()) {
     // A blank ends a part, as a separator does; alone it spells nothing.
     if (Keys(keys_).isEmpty()) Messages::Beep();
@@ -502,9 +503,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
   if (t.size() == 1 && t[0].isPrint() &&
       (mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier))) {
-    const QChar c = t[0];
-    if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(' ') || IsDateKey(c)) return TypeKey(c);
-    return Refuse();  // a letter spells no date
+    return TypeKey(t[0]);
   }
   // Alt+Down and F4 open the calendar, as the platform's date boxes do.
   if ((e->key() == Qt::Key_Down && mods == Qt::AltModifier) || (e->key() == Qt::Key_F4 && mods == Qt::NoModifier)) {
@@ -539,10 +538,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
 void DateEdit::inputMethodEvent(QInputMethodEvent* e) {
   if (parts_.empty() || isReadOnly()) return QLineEdit::inputMethodEvent(e);
   // What an input method commits is typed as keys are; nothing is composed in the box.
-  for (QChar c : e->commitString()) {
-    if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(' ') || IsDateKey(c)) TypeKey(c);
-    else Refuse();
-  }
+  for (QChar c : e->commitString()) TypeKey(c);
   e->accept();
 }
 

@@ -97,7 +97,8 @@ class UI_API DateEdit : public QLineEdit {
   // The keys typed so far plus `more`, shown; false (nothing changed) when
   // they fit nowhere.
   bool Type(const QString& more);
-  // A key that writes: a digit, a separator or a blank goes to the run.
+  // A key that writes goes to the run: a digit, a separator or a blank; a
+  // letter refuses it.
   void TypeKey(QChar c);
   void Push(const State& before);
   // Where a run goes: into `out`; false when nowhere.
