@@ -269,15 +269,12 @@ void DateEdit::StartTyping() {
   }
 }
 
-namespace {
-// The parts whose places differ between two texts.
-unsigned ChangedParts(const QString& a, const QString& b, int parts, const std::function<int(int)>& partAt) {
+unsigned DateEdit::ChangedParts(const QString& a, const QString& b) const {
   unsigned changed = 0;
   for (int i = 0; i < int(qMin(a.size(), b.size())); ++i)
-    if (a[i] != b[i] && partAt(i) >= 0 && partAt(i) < parts) changed |= Bit(partAt(i));
+    if (a[i] != b[i] && PartAt(i) >= 0) changed |= Bit(PartAt(i));
   return changed;
 }
-}  // namespace
 
 bool DateEdit::Fill(const QString& digits, State& out) const {
   out = before_;
@@ -296,8 +293,7 @@ bool DateEdit::Fill(const QString& digits, State& out) const {
   }
   while (pos < size && !IsPlace(pos)) ++pos;  // on over the separator
   out.cursor = pos;
-  out.typedShort = before_.typedShort &
-                   ~ChangedParts(before_.shown, shown, int(parts_.size()), [this](int i) { return PartAt(i); });
+  out.typedShort = before_.typedShort & ~ChangedParts(before_.shown, shown);
   return true;
 }
 
@@ -324,8 +320,7 @@ bool DateEdit::Retype(const QString& keys, int first, int last, State& out) cons
   if (r.lastOpen) cursor = parts_[size_t(next - 1)].start + int(r.groups.back().size());
   else if (next < int(parts_.size())) cursor = parts_[size_t(next)].start;
   out.cursor = qMin(cursor, int(shown.size()));
-  out.typedShort = before_.typedShort &
-                   ~ChangedParts(before_.shown, shown, int(parts_.size()), [this](int i) { return PartAt(i); });
+  out.typedShort = before_.typedShort & ~ChangedParts(before_.shown, shown);
   // The part still being typed is written in full when the typing ends.
   if (r.lastOpen) out.typedShort |= Bit(next - 1);
   return true;
@@ -418,8 +413,7 @@ void DateEdit::Erase(int from, int to) {
   for (int i = from; i < to && i < int(after.shown.size()); ++i)
     if (IsPlace(i)) after.shown[i] = kBlank;
   after.cursor = from;
-  after.typedShort = before.typedShort &
-                     ~ChangedParts(before.shown, after.shown, int(parts_.size()), [this](int i) { return PartAt(i); });
+  after.typedShort = before.typedShort & ~ChangedParts(before.shown, after.shown);
   if (after.shown != before.shown) Push(before);
   Show(after);
 }
@@ -531,7 +525,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
   QLineEdit::keyPressEvent(e);
   if (displayText() != before.shown) {
     Push(before);
-    typedShort_ &= ~ChangedParts(before.shown, displayText(), int(parts_.size()), [this](int i) { return PartAt(i); });
+    typedShort_ &= ~ChangedParts(before.shown, displayText());
   }
 }
 
@@ -557,7 +551,8 @@ void DateEdit::mousePressEvent(QMouseEvent* e) {
   QLineEdit::mousePressEvent(e);
   // A click right after a part puts the caret at the next part's first place,
   // wherever the caret stood before (the mask alone would put it back or on).
-  if (parts_.empty() || e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier) || hasSelectedText())
+  if (parts_.empty() || (e->button() != Qt::LeftButton && e->button() != Qt::MiddleButton) ||
+      (e->modifiers() & Qt::ShiftModifier) || hasSelectedText())
     return;
   int p = cursorPositionAt(e->position().toPoint());
   const int size = int(displayText().size());

@@ -109,6 +109,8 @@ class UI_API DateEdit : public QLineEdit {
   bool Retype(const QString& keys, int first, int last, State& out) const;
   bool IsPlace(int pos) const;
   int PartAt(int pos) const;  // the part a place belongs to, or -1
+  // The parts (a bit a part) whose places differ between two texts.
+  unsigned ChangedParts(const QString& a, const QString& b) const;
   // Blanks the places from `from` to `to` (a selection, or one place).
   void Erase(int from, int to);
   // Refused: a beep, and the text the box had before the run.
