@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QStyleHints>
 #include <QToolButton>
@@ -387,6 +388,388 @@ TEST_F(Mascara, ADigitFillsThePlaceAtTheCaretAndWhatSpellsNoDateIsRefused) {
   }
 }
 
+// Puts the caret at text position p of the box by a click, as a clerk does.
+void PoeCursor(ui::DateEdit* b, int p) {
+  if (p == 0) Clica(b, 2);
+  else if (p >= int(b->displayText().size())) Clica(b, PontaDireita(b));
+  else Clica(b, XDe(b, p));
+}
+// Selects from text position `de` to `ate` with the keyboard: a click at one
+// end, Shift+arrows to the other.
+void Seleciona(ui::DateEdit* b, int de, int ate) {
+  PoeCursor(b, de);
+  for (int i = 0; i < 12 && b->selectionEnd() < ate; ++i) QTest::keyClick(b, Qt::Key_Right, Qt::ShiftModifier);
+}
+void Desfaz(ui::DateEdit* b) { QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier); }
+void Refaz(ui::DateEdit* b) { QTest::keyClick(b, Qt::Key_Y, Qt::ControlModifier); }
+
+// What is done in the box: a digit typed, BackSpace, Delete, a paste, a cut.
+enum class Acao { Digito, Apaga, Suprime, Cola, Corta };
+struct Edicao {
+  int de, ate;        // the caret (de == ate) or the selection put first
+  Acao acao;
+  const char* teclas; // typed or pasted
+  const char* mostra; // the box right after, blanks as '_'
+  const char* data;   // after Tab; nullptr: no date (Visualiza refuses)
+};
+
+// Over 15/08/2026: every caret place by a digit, BackSpace and Delete; each
+// part selected and selections across parts by a digit, a paste and a cut.
+const Edicao kEdicoes[] = {
+    {0, 0, Acao::Digito, "2", "25/08/2026", "25/08/2026"},
+    {1, 1, Acao::Digito, "2", "12/08/2026", "12/08/2026"},
+    {2, 2, Acao::Digito, "2", "15/28/2026", nullptr},  // right after the day: the month's first place
+    {3, 3, Acao::Digito, "2", "15/28/2026", nullptr},
+    {4, 4, Acao::Digito, "2", "15/02/2026", "15/02/2026"},
+    {5, 5, Acao::Digito, "203", "15/08/2036", "15/08/2036"},  // right after the month: the year's first place
+    {6, 6, Acao::Digito, "203", "15/08/2036", "15/08/2036"},
+    {7, 7, Acao::Digito, "03", "15/08/2036", "15/08/2036"},
+    {8, 8, Acao::Digito, "3", "15/08/2036", "15/08/2036"},
+    {9, 9, Acao::Digito, "7", "15/08/2027", "15/08/2027"},
+    {10, 10, Acao::Digito, "2031", "15/08/2031", "15/08/2031"},  // past the end: the year typed anew
+    {0, 0, Acao::Apaga, "", "15/08/2026", "15/08/2026"},         // nothing before the caret
+    {1, 1, Acao::Apaga, "", "_5/08/2026", nullptr},
+    {2, 2, Acao::Apaga, "", "1_/08/2026", nullptr},
+    {3, 3, Acao::Apaga, "", "1_/08/2026", nullptr},
+    {4, 4, Acao::Apaga, "", "15/_8/2026", nullptr},
+    {5, 5, Acao::Apaga, "", "15/0_/2026", nullptr},
+    {6, 6, Acao::Apaga, "", "15/0_/2026", nullptr},
+    {7, 7, Acao::Apaga, "", "15/08/_026", nullptr},
+    {8, 8, Acao::Apaga, "", "15/08/2_26", nullptr},
+    {9, 9, Acao::Apaga, "", "15/08/20_6", nullptr},
+    {10, 10, Acao::Apaga, "", "15/08/202_", nullptr},
+    {0, 0, Acao::Suprime, "", "_5/08/2026", nullptr},
+    {1, 1, Acao::Suprime, "", "1_/08/2026", nullptr},
+    {2, 2, Acao::Suprime, "", "15/_8/2026", nullptr},
+    {3, 3, Acao::Suprime, "", "15/_8/2026", nullptr},
+    {4, 4, Acao::Suprime, "", "15/0_/2026", nullptr},
+    {5, 5, Acao::Suprime, "", "15/08/_026", nullptr},
+    {6, 6, Acao::Suprime, "", "15/08/_026", nullptr},
+    {7, 7, Acao::Suprime, "", "15/08/2_26", nullptr},
+    {8, 8, Acao::Suprime, "", "15/08/20_6", nullptr},
+    {9, 9, Acao::Suprime, "", "15/08/202_", nullptr},
+    {10, 10, Acao::Suprime, "", "15/08/2026", "15/08/2026"},  // nothing after the caret
+    // The day, the month, the year selected.
+    {0, 2, Acao::Digito, "2", "2_/08/2026", "02/08/2026"},
+    {0, 2, Acao::Cola, "07", "07/08/2026", "07/08/2026"},
+    {0, 2, Acao::Corta, "", "__/08/2026", nullptr},
+    {0, 2, Acao::Apaga, "", "__/08/2026", nullptr},
+    {0, 2, Acao::Suprime, "", "__/08/2026", nullptr},
+    {3, 5, Acao::Digito, "2", "15/2_/2026", "15/02/2026"},
+    {3, 5, Acao::Digito, "12", "15/12/2026", "15/12/2026"},
+    {3, 5, Acao::Cola, "7", "15/7_/2026", "15/07/2026"},
+    {3, 5, Acao::Corta, "", "15/__/2026", nullptr},
+    {6, 10, Acao::Digito, "27", "15/08/27__", "15/08/2027"},
+    {6, 10, Acao::Cola, "2031", "15/08/2031", "15/08/2031"},
+    {6, 10, Acao::Corta, "", "15/08/____", nullptr},
+    {6, 10, Acao::Suprime, "", "15/08/____", nullptr},
+    // Within a part.
+    {9, 10, Acao::Digito, "7", "15/08/2027", "15/08/2027"},
+    {9, 10, Acao::Cola, "7", "15/08/2027", "15/08/2027"},
+    {9, 10, Acao::Corta, "", "15/08/202_", nullptr},
+    {8, 10, Acao::Digito, "2027", "15/08/2027", "15/08/2027"},  // past the selection: the year typed anew
+    {1, 2, Acao::Digito, "6", "16/08/2026", "16/08/2026"},
+    // Across parts.
+    {0, 5, Acao::Digito, "2", "2_/08/2026", "02/08/2026"},
+    {0, 5, Acao::Digito, "2709", "27/09/2026", "27/09/2026"},
+    {0, 5, Acao::Cola, "1/9", "01/9_/2026", "01/09/2026"},
+    {0, 5, Acao::Corta, "", "__/__/2026", nullptr},
+    {1, 7, Acao::Digito, "6", "16/__/_026", nullptr},
+    {1, 7, Acao::Digito, "6092", "16/09/2026", "16/09/2026"},
+    {1, 7, Acao::Cola, "6", "16/__/_026", nullptr},
+    {1, 7, Acao::Corta, "", "1_/__/_026", nullptr},
+    {1, 7, Acao::Apaga, "", "1_/__/_026", nullptr},
+    {1, 7, Acao::Suprime, "", "1_/__/_026", nullptr},
+    {4, 9, Acao::Corta, "", "15/0_/___6", nullptr},
+    {3, 10, Acao::Digito, "09/2026", "15/09/2026", "15/09/2026"},
+    {3, 10, Acao::Digito, "9/26", "15/09/26__", "15/09/2026"},
+    {3, 10, Acao::Cola, "9/26", "15/09/26__", "15/09/2026"},
+    {3, 10, Acao::Corta, "", "15/__/____", nullptr},
+    {0, 10, Acao::Digito, "2", "2_/08/2026", "02/08/2026"},
+    {0, 10, Acao::Cola, "01 / 09 / 2026", "01/09/2026", "01/09/2026"},
+    {0, 10, Acao::Corta, "", "__/__/____", nullptr},
+    // Pasted into the middle of the text.
+    {4, 4, Acao::Cola, "9", "15/09/2026", "15/09/2026"},
+    {9, 9, Acao::Cola, "7", "15/08/2027", "15/08/2027"},
+    {6, 6, Acao::Cola, "2031", "15/08/2031", "15/08/2031"},
+    {2, 2, Acao::Cola, "09/2027", "15/09/2027", "15/09/2027"},
+    {5, 5, Acao::Cola, "2027", "15/08/2027", "15/08/2027"},
+    {4, 4, Acao::Cola, "20 09 2026", "20/09/2026", "20/09/2026"},
+    // Typed right before a separator: from the part after it.
+    {2, 2, Acao::Digito, "09/2026", "15/09/2026", "15/09/2026"},
+    {2, 2, Acao::Digito, "9/26", "15/09/26__", "15/09/2026"},
+    {5, 5, Acao::Digito, "2027", "15/08/2027", "15/08/2027"},
+};
+
+const char* NomeDe(Acao a) {
+  switch (a) {
+    case Acao::Digito: return "typed";
+    case Acao::Apaga: return "BackSpace";
+    case Acao::Suprime: return "Delete";
+    case Acao::Cola: return "pasted";
+    case Acao::Corta: return "cut";
+  }
+  return "";
+}
+
+void Faz(ui::DateEdit* b, const Edicao& e) {
+  switch (e.acao) {
+    case Acao::Digito:
+      QTest::keyClicks(b, QString::fromLatin1(e.teclas));
+      break;
+    case Acao::Apaga: QTest::keyClick(b, Qt::Key_Backspace); break;
+    case Acao::Suprime: QTest::keyClick(b, Qt::Key_Delete); break;
+    case Acao::Cola:
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(e.teclas));
+      QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Acao::Corta: QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier); break;
+  }
+}
+
+// Every write goes place by place, leaving keeps what the places hold, and
+// Ctrl+Z takes back the whole last change and Ctrl+Y brings it again, in both
+// boxes and the three languages; Visualiza prints what the box shows.
+TEST_F(Mascara, EveryEditGoesPlaceByPlaceAndUndoTakesItBackWhole) {
+  const QLocale antesLocale;
+  struct Restaura {
+    QLocale l;
+    ~Restaura() { QLocale::setDefault(l); }
+  } restaura{antesLocale};
+  const QString antes = "15/08/2026";
+  // Each language with its country's locale, the box built for its date format.
+  const std::pair<int, QLocale> idiomas[] = {{1, QLocale(QLocale::Portuguese, QLocale::Brazil)},
+                                             {2, QLocale(QLocale::Spanish, QLocale::Spain)},
+                                             {3, QLocale(QLocale::English, QLocale::UnitedStates)}};
+  for (const auto& [idioma, locale] : idiomas) {
+    QLocale::setDefault(locale);
+    delete form;
+    form = nullptr;
+    TF_RComissoesCompra* f = Abre();
+    ASSERT_EQ(f->size(), QSize(515, 263));
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+    for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+      const bool inicio = box == f->AdrockDateTimeEdit1;
+      ui::DateEdit* outra = inicio ? f->AdrockDateTimeEdit2 : f->AdrockDateTimeEdit1;
+      const QString outraData = inicio ? "31/12/2099" : "01/01/2000";
+      for (const Edicao& e : kEdicoes) {
+        SCOPED_TRACE(std::to_string(idioma) + ", " + box->objectName().toStdString() + ", [" + std::to_string(e.de) +
+                     "," + std::to_string(e.ate) + ") " + NomeDe(e.acao) + " '" + e.teclas + "'");
+        box->SetDate(QDate(2026, 8, 15));
+        outra->SetDate(QDate::fromString(outraData, "dd/MM/yyyy"));
+        if (!f->isActiveWindow()) {  // after a preview
+          f->activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        }
+        f->edEmpresa->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (e.ate > e.de) Seleciona(box, e.de, e.ate);
+        else PoeCursor(box, e.de);
+        ASSERT_TRUE(box->hasFocus());
+        // Shift+Right takes the separator after a part with it.
+        const QString selecao = box->selectedText();
+        if (e.ate > e.de) {
+          ASSERT_EQ(box->selectionStart(), e.de);
+          ASSERT_TRUE(selecao == antes.mid(e.de, e.ate - e.de) || selecao == antes.mid(e.de, e.ate - e.de + 1))
+              << selecao.toStdString();
+        }
+        QGuiApplication::clipboard()->clear();
+        ui::Messages::ClearLog();
+        Faz(box, e);
+        EXPECT_EQ(ui::Messages::BeepCount(), 0);
+        EXPECT_EQ(box->displayText(), e.mostra);
+        if (e.acao == Acao::Corta) {
+          EXPECT_EQ(QGuiApplication::clipboard()->text(), selecao);
+        }
+        const bool mudou = QString::fromLatin1(e.mostra) != antes;
+        // Ctrl+Z: the text and the selection before the change; Ctrl+Y: the change again.
+        Desfaz(box);
+        EXPECT_EQ(box->displayText(), antes);
+        EXPECT_EQ(box->selectedText(), selecao);
+        Refaz(box);
+        EXPECT_EQ(box->displayText(), e.mostra);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(box->hasFocus());
+        if (e.data) {
+          EXPECT_EQ(box->text(), e.data);
+          EXPECT_EQ(Data(box->Date()), e.data);
+        } else {
+          EXPECT_EQ(Data(box->Date()), "no date") << box->displayText().toStdString();
+        }
+        // What Visualiza takes is what the box shows.
+        ui::Messages::ClearLog();
+        const auto paginas = Visualiza();
+        if (e.data) {
+          const QString data = QString::fromLatin1(e.data);
+          EXPECT_EQ(Periodo(paginas), inicio ? data + "  a  " + outraData : outraData + "  a  " + data)
+              << Mensagens().join(" | ").toStdString();
+        } else {
+          EXPECT_FALSE(paginas);
+          EXPECT_EQ(Mensagens(), QStringList({"Data Inicial ou Data Final Inválida!"}));
+        }
+        // Back in the box, Ctrl+Z still takes the whole change back, what
+        // leaving wrote included.
+        if (!f->isActiveWindow()) {
+          f->activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        }
+        PoeCursor(box, 4);
+        Desfaz(box);
+        EXPECT_EQ(box->displayText(), antes);
+        if (mudou) {
+          Desfaz(box);  // nothing further back
+          EXPECT_EQ(box->displayText(), antes);
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(Data(box->Date()), antes);
+      }
+    }
+  }
+}
+
+// Several changes are taken back one by one, and brought again the same way.
+TEST_F(Mascara, UndoAndRedoGoOneChangeAtATime) {
+  TF_RComissoesCompra* f = Abre();
+  for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->SetDate(QDate(2026, 8, 15));
+    f->edEmpresa->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    PoeCursor(box, 10);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "35");
+    PoeCursor(box, 1);
+    QTest::keyClicks(box, "0");
+    const QStringList passos = {"15/08/2026", "15/08/202_", "15/08/20__", "15/08/2035", "10/08/2035"};
+    ASSERT_EQ(box->displayText(), passos.back());
+    for (int i = int(passos.size()) - 2; i >= 0; --i) {
+      Desfaz(box);
+      EXPECT_EQ(box->displayText(), passos[i]);
+    }
+    Desfaz(box);
+    EXPECT_EQ(box->displayText(), passos[0]);
+    for (int i = 1; i < int(passos.size()); ++i) {
+      Refaz(box);
+      EXPECT_EQ(box->displayText(), passos[i]);
+    }
+    // Ctrl+Shift+Z brings back too; a new change after an undo drops what could be brought back.
+    Desfaz(box);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->displayText(), passos.back());
+    Desfaz(box);
+    PoeCursor(box, 4);
+    QTest::keyClicks(box, "9");
+    EXPECT_EQ(box->displayText(), "15/09/2035");
+    Refaz(box);
+    EXPECT_EQ(box->displayText(), "15/09/2035");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(Data(box->Date()), "15/09/2035");
+  }
+}
+
+// Opens the box's context menu at its middle and triggers the entry whose
+// text begins with `entrada` (Qt's own, in the language); false when there
+// is none or it is disabled.
+bool Menu(ui::DateEdit* box, const QString& entrada) {
+  bool feito = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (!feito && (a->text() == entrada || a->text().startsWith(entrada + '\t')) && a->isEnabled()) {
+        feito = true;
+        a->trigger();
+      }
+    menu->close();
+  });
+  const QPoint meio(XDe(box, 4), box->height() / 2);
+  QContextMenuEvent pedido(QContextMenuEvent::Mouse, meio, box->mapToGlobal(meio));
+  QApplication::sendEvent(box, &pedido);
+  return feito;
+}
+
+// The context menu's Undo, Redo, Cut and Delete are the box's own, as their keys are.
+TEST_F(Mascara, TheContextMenusEntriesGoThroughTheBoxsRule) {
+  TF_RComissoesCompra* f = Abre();
+  for (const int idioma : {1, 2, 3}) {
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+    ui::DateEdit* box = idioma == 2 ? f->AdrockDateTimeEdit2 : f->AdrockDateTimeEdit1;
+    SCOPED_TRACE(std::to_string(idioma) + ", " + box->objectName().toStdString());
+    box->SetDate(QDate(2026, 8, 15));
+    (idioma == 2 ? f->AdrockDateTimeEdit1 : f->AdrockDateTimeEdit2)->SetDate(idioma == 2 ? QDate(2000, 1, 1) : QDate(2099, 12, 31));
+    f->edEmpresa->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    PoeCursor(box, 4);
+    QTest::keyClicks(box, "9");
+    ASSERT_EQ(box->displayText(), "15/09/2026");
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("&Undo")));
+    EXPECT_EQ(box->displayText(), "15/08/2026");
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("&Redo")));
+    EXPECT_EQ(box->displayText(), "15/09/2026");
+    Seleciona(box, 6, 10);
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("Cu&t")));
+    EXPECT_EQ(box->displayText(), "15/09/____");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2026");
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("&Undo")));
+    EXPECT_EQ(box->displayText(), "15/09/2026");
+    Seleciona(box, 0, 2);
+    EXPECT_TRUE(Menu(box, QLineEdit::tr("Delete")));
+    EXPECT_EQ(box->displayText(), "__/09/2026");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->displayText(), "15/09/2026");
+    QTest::keyClick(box, Qt::Key_Tab);
+    ui::Messages::ClearLog();
+    const QString periodo = Periodo(Visualiza());
+    EXPECT_EQ(periodo, idioma == 2 ? QString("01/01/2000  a  15/09/2026") : QString("15/09/2026  a  31/12/2099"))
+        << Mensagens().join(" | ").toStdString();
+    if (!f->isActiveWindow()) {
+      f->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+  }
+}
+
+// A drop goes where it is dropped, read as a paste there, and Ctrl+Z takes it back.
+TEST_F(Mascara, ADropIsReadWhereItFalls) {
+  TF_RComissoesCompra* f = Abre();
+  struct Caso {
+    int onde;
+    const char* texto;
+    const char* mostra;
+  } casos[] = {
+      {9, "7", "15/08/2027"},
+      {4, "9", "15/09/2026"},
+      {1, "6", "16/08/2026"},
+      {2, "09/2027", "15/09/2027"},
+      {8, " 2027-02-28 ", "28/02/2027"},
+      {6, "2031", "15/08/2031"},
+  };
+  for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(box->objectName().toStdString() + ", '" + c.texto + "' at " + std::to_string(c.onde));
+      box->SetDate(QDate(2026, 8, 15));
+      f->edEmpresa->setFocus(Qt::MouseFocusReason);
+      QApplication::processEvents();
+      QMimeData dados;
+      dados.setText(QString::fromLatin1(c.texto));
+      const QPointF ponto(XDe(box, c.onde), box->height() / 2);
+      QDragEnterEvent entra(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+      QApplication::sendEvent(box, &entra);
+      QDragMoveEvent move(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+      QApplication::sendEvent(box, &move);
+      QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, {});
+      QApplication::sendEvent(box, &solta);
+      EXPECT_EQ(box->displayText(), c.mostra);
+      QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(box->displayText(), "15/08/2026");
+      QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Tab);
+      EXPECT_EQ(box->text(), c.mostra);
+    }
+  }
+}
+
 
 // The calendar from the keyboard, as soon as it opens: the arrows move the
 // day, Enter picks it, Esc closes and keeps the date.
@@ -429,6 +812,41 @@ TEST_F(CaixaData, TheCalendarWorksFromTheKeyboard) {
       ASSERT_TRUE(aberto);
       EXPECT_EQ(fechado, c.fechado);
       EXPECT_EQ(box->text(), c.data);
+      // A day picked is a change Ctrl+Z takes back.
+      box->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(box->text(), "15/08/2026");
+    }
+  }
+}
+
+// Alt+Down and F4 open the calendar from the box; its keys work at once.
+TEST_F(CaixaData, TheCalendarOpensFromTheKeyboard) {
+  TF_RComissoesCompra* f = Abre();
+  for (ui::DateEdit* box : {f->AdrockDateTimeEdit1, f->AdrockDateTimeEdit2}) {
+    for (const auto& [tecla, mod] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+      SCOPED_TRACE(box->objectName().toStdString() + ": " + QKeySequence(tecla | mod).toString().toStdString());
+      box->SetDate(QDate(2026, 8, 15));
+      box->setFocus(Qt::MouseFocusReason);
+      QApplication::processEvents();
+      bool aberto = false;
+      QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        aberto = true;
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Return}) QTest::keyClick(popup->windowHandle(), k);
+        if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+      });
+      QTest::keyClick(box, tecla, mod);
+      ASSERT_TRUE(aberto);
+      EXPECT_EQ(box->text(), "21/08/2026");
+      // Esc keeps the date.
+      QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+      });
+      QTest::keyClick(box, tecla, mod);
+      EXPECT_FALSE(QApplication::activePopupWidget());
+      EXPECT_EQ(box->text(), "21/08/2026");
     }
   }
 }

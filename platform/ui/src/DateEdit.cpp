@@ -41,7 +41,8 @@ QString DateMask(const QString& format) {
       continue;
     }
     if (!quoted && (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))) {
-      mask += QLatin1Char('9');
+      // A digit or a blank: the box writes blanks at their places too.
+      mask += QLatin1Char('0');
       continue;
     }
     if (special.contains(c)) mask += QLatin1Char('\\');
@@ -58,13 +59,17 @@ bool IsDateKey(QChar c) {
          c == Application::DateSeparator();
 }
 
-// The digits of a part as shown, blanks left out.
-QString DigitsOf(const QString& shown) {
-  QString d;
-  for (QChar c : shown)
-    if (c.isDigit()) d += c;
-  return d;
+// The keys with blanks between parts as separators ("01 / 09 / 2026" and
+// "20 09 2026" are 01/09/2026 and 20/09/2026), one separator between parts.
+QString Keys(const QString& typed) {
+  QString keys = typed.trimmed();
+  const QString sep = QRegularExpression::escape(QString(Application::DateSeparator()));
+  const QRegularExpression between(QStringLiteral("\\s*(?:[-/.]|%1)\\s*|\\s+").arg(sep));
+  keys.replace(between, QStringLiteral("/"));
+  return keys;
 }
+
+unsigned Bit(int part) { return 1u << part; }
 
 }  // namespace
 
@@ -118,17 +123,16 @@ bool DateEdit::IsEmpty() const {
 QDate DateEdit::Date() const {
   if (IsEmpty()) return {};
   if (parts_.empty()) return Application::Instance().ShortDateFromText(text());
-  // Read by the parts, so that a part typed short means what it says.
-  const QString shown = displayText();
+  // Read by the parts; a blank place holds no date.
+  const QString shown = Completed(displayText(), typedShort_);
   int day = 0, month = 0, year = 0;
   for (const Part& p : parts_) {
-    const QString digits = DigitsOf(shown.mid(p.start, p.length));
-    if (digits.isEmpty()) return {};
+    const QString digits = shown.mid(p.start, p.length);
+    if (digits.size() != p.length || digits.contains(kBlank)) return {};
     const int v = digits.toInt();
     if (p.kind == QLatin1Char('d')) day = v;
     else if (p.kind == QLatin1Char('M')) month = v;
-    else if (digits.size() == 3) return {};  // neither a short year nor a full one
-    else year = FourDigitYear(v, int(digits.size()));
+    else year = FourDigitYear(v, p.length);
   }
   return QDate(year, month, day);
 }
@@ -136,13 +140,60 @@ QDate DateEdit::Date() const {
 void DateEdit::SetDate(const QDate& d) {
   setText(Application::Instance().ShortDateText(d));
   typing_ = false;
+  typedShort_ = 0;
+  undo_.clear();
+  redo_.clear();
 }
 
 void DateEdit::Write(const QString& shown, int cursor) {
-  QString t = shown;
-  t.replace(kBlank, QLatin1Char(' '));
-  if (t != displayText()) setText(t);
+  // The mask takes a blank at any place, so every character keeps its place.
+  if (shown != displayText()) setText(shown);
   setCursorPosition(cursor);
+}
+
+DateEdit::State DateEdit::Current() const {
+  State s;
+  s.shown = displayText();
+  s.cursor = cursorPosition();
+  if (hasSelectedText()) {
+    s.selStart = selectionStart();
+    s.selLength = int(selectedText().size());
+  }
+  s.typedShort = typedShort_;
+  return s;
+}
+
+void DateEdit::Show(const State& s) {
+  Write(s.shown, s.cursor);
+  typedShort_ = s.typedShort;
+  if (s.selStart >= 0 && s.selLength > 0) {
+    if (s.cursor == s.selStart) setSelection(s.selStart + s.selLength, -s.selLength);
+    else setSelection(s.selStart, s.selLength);
+  }
+}
+
+void DateEdit::Push(const State& before) {
+  undo_.push_back(before);
+  if (undo_.size() > 100) undo_.erase(undo_.begin());
+  redo_.clear();
+}
+
+void DateEdit::Undo() {
+  typing_ = false;
+  if (undo_.empty()) return;
+  redo_.push_back(Current());
+  const State s = undo_.back();
+  undo_.pop_back();
+  Show(s);
+}
+
+void DateEdit::Redo() {
+  typing_ = false;
+  if (redo_.empty()) return;
+  undo_.push_back(Current());
+  const State s = redo_.back();
+  redo_.pop_back();
+  Show(s);
 }
 
 DateEdit::Reading DateEdit::Read(const QString& keys, int first, int last) const {
@@ -186,20 +237,26 @@ DateEdit::Reading DateEdit::Read(const QString& keys, int first, int last) const
   return r;
 }
 
-bool DateEdit::IsPlace(int pos) const {
-  for (const Part& p : parts_)
-    if (pos >= p.start && pos < p.start + p.length) return true;
-  return false;
+bool DateEdit::IsPlace(int pos) const { return PartAt(pos) >= 0; }
+
+int DateEdit::PartAt(int pos) const {
+  for (int k = 0; k < int(parts_.size()); ++k)
+    if (pos >= parts_[size_t(k)].start && pos < parts_[size_t(k)].start + parts_[size_t(k)].length) return k;
+  return -1;
 }
 
 void DateEdit::StartTyping() {
   typing_ = true;
-  before_ = displayText();
+  runRecorded_ = false;
+  refused_ = false;
+  before_ = Current();
   keys_.clear();
-  cursorBefore_ = cursorPosition();
-  selected_ = hasSelectedText();
-  start_ = selected_ ? selectionStart() : cursorPosition();
-  const int end = selected_ ? selectionStart() + int(selectedText().size()) : start_;
+  selected_ = before_.selStart >= 0;
+  start_ = selected_ ? before_.selStart : before_.cursor;
+  // A caret right before a separator stands at the place after it.
+  if (!selected_)
+    while (start_ < int(before_.shown.size()) && !IsPlace(start_)) ++start_;
+  const int end = selected_ ? before_.selStart + before_.selLength : start_;
   // The part the caret is in, or the one it stands right after.
   anchor_ = 0;
   for (int k = 0; k < int(parts_.size()); ++k)
@@ -212,10 +269,20 @@ void DateEdit::StartTyping() {
   }
 }
 
-bool DateEdit::Fill(const QString& digits, QString& shown, int& cursor) const {
-  shown = before_;
+unsigned DateEdit::ChangedParts(const QString& a, const QString& b) const {
+  unsigned changed = 0;
+  for (int i = 0; i < int(qMin(a.size(), b.size())); ++i)
+    if (a[i] != b[i] && PartAt(i) >= 0) changed |= Bit(PartAt(i));
+  return changed;
+}
+
+bool DateEdit::Fill(const QString& digits, State& out) const {
+  out = before_;
+  out.selStart = -1;
+  out.selLength = 0;
+  QString& shown = out.shown;
   if (selected_)
-    for (int i = start_; i < start_ + int(selectedText().size()) && i < int(shown.size()); ++i)
+    for (int i = before_.selStart; i < before_.selStart + before_.selLength && i < int(shown.size()); ++i)
       if (IsPlace(i)) shown[i] = kBlank;
   int pos = start_;
   const int size = int(shown.size());
@@ -225,14 +292,18 @@ bool DateEdit::Fill(const QString& digits, QString& shown, int& cursor) const {
     shown[pos++] = c;
   }
   while (pos < size && !IsPlace(pos)) ++pos;  // on over the separator
-  cursor = pos;
+  out.cursor = pos;
+  out.typedShort = before_.typedShort & ~ChangedParts(before_.shown, shown);
   return true;
 }
 
-bool DateEdit::Retype(const QString& keys, int first, int last, QString& shown, int& cursor) const {
+bool DateEdit::Retype(const QString& keys, int first, int last, State& out) const {
   const Reading r = Read(keys, first, last);
   if (r.overflow) return false;
-  shown = before_;
+  out = before_;
+  out.selStart = -1;
+  out.selLength = 0;
+  QString& shown = out.shown;
   for (size_t i = 0; i < r.groups.size(); ++i) {
     const Part& p = parts_[size_t(first) + i];
     QString g = r.groups[i];
@@ -244,15 +315,18 @@ bool DateEdit::Retype(const QString& keys, int first, int last, QString& shown, 
     }
     shown.replace(p.start, p.length, g.leftJustified(p.length, kBlank).left(p.length));
   }
-  cursor = int(shown.size());
+  int cursor = int(shown.size());
   const int next = first + int(r.groups.size());
   if (r.lastOpen) cursor = parts_[size_t(next - 1)].start + int(r.groups.back().size());
   else if (next < int(parts_.size())) cursor = parts_[size_t(next)].start;
-  cursor = qMin(cursor, int(shown.size()));
+  out.cursor = qMin(cursor, int(shown.size()));
+  out.typedShort = before_.typedShort & ~ChangedParts(before_.shown, shown);
+  // The part still being typed is written in full when the typing ends.
+  if (r.lastOpen) out.typedShort |= Bit(next - 1);
   return true;
 }
 
-bool DateEdit::Place(const QString& keys, QString& shown, int& cursor) const {
+bool DateEdit::Place(const QString& keys, State& out) const {
   bool separator = false;
   int digits = 0;
   for (QChar c : keys) {
@@ -264,39 +338,59 @@ bool DateEdit::Place(const QString& keys, QString& shown, int& cursor) const {
   // Parts from the part the run began at: a selection from its start, or
   // the caret at a part's start with keys that spell parts.
   if (atPart && (selected_ || separator || digits >= 5)) {
-    if (Retype(keys, anchor_, last_, shown, cursor)) return true;
+    if (Retype(keys, anchor_, last_, out)) return true;
   } else if (!separator && digits < 5) {
-    if (Fill(keys, shown, cursor)) return true;
-    // Digits past the end of the box retype the part the caret is in.
-    if (!selected_ && Retype(keys, anchor_, lastPart, shown, cursor)) return true;
+    if (Fill(keys, out)) return true;
+    // Digits past the end retype the part the caret is in.
+    if (Retype(keys, anchor_, last_, out)) return true;
   }
   // A whole date, read from the day.
-  return Retype(keys, 0, lastPart, shown, cursor);
+  return Retype(keys, 0, lastPart, out);
 }
 
 bool DateEdit::Type(const QString& more) {
   const QString keys = keys_ + more;
-  QString shown;
-  int cursor = 0;
-  if (!Place(keys, shown, cursor)) return false;
+  State out;
+  if (!Place(Keys(keys), out)) return false;
   keys_ = keys;
-  Write(shown, cursor);
+  if (!runRecorded_ && out.shown != before_.shown) {
+    Push(before_);
+    runRecorded_ = true;
+  }
+  Show(out);
   written_ = displayText();
   return true;
 }
 
+void DateEdit::TypeKey(QChar c) {
+  if (!typing_ || displayText() != written_) StartTyping();
+  // The keys after a refused one belong to the same run: refused too, until
+  // the caret is put again.
+  if (refused_) return Messages::Beep();
+  if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char(' ') && !IsDateKey(c)) return Refuse();  // a letter
+  if (c.isSpace()) {
+    // A blank ends a part, as a separator does; alone it spells nothing.
+    if (Keys(keys_).isEmpty()) Messages::Beep();
+    else keys_ += QLatin1Char(' ');
+    return;
+  }
+  if (!Type(c.isDigit() ? QString(c) : QStringLiteral("/"))) Refuse();
+}
+
 void DateEdit::Refuse() {
   Messages::Beep();
-  if (typing_) Write(before_, cursorBefore_);
-  typing_ = false;
+  if (typing_) {
+    if (runRecorded_) undo_.pop_back();
+    runRecorded_ = false;
+    Show(before_);
+    written_ = displayText();
+    refused_ = true;
+  }
 }
 
 void DateEdit::Paste(const QString& text) {
-  QString keys = text.trimmed();
-  // Blanks between the parts are separators, as "01 / 09 / 2026" or "20 09 2026" mean.
-  static const QRegularExpression between(QStringLiteral("\\s*[-/.]\\s*|\\s+"));
-  keys.replace(between, QStringLiteral("/"));
-  static const QRegularExpression iso(QStringLiteral("^(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})$"));
+  QString keys = Keys(text);
+  static const QRegularExpression iso(QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2})$"));
   const QRegularExpressionMatch m = iso.match(keys);
   if (m.hasMatch()) {
     // Year first, as the host's options write dates: typed in the box's order.
@@ -310,45 +404,105 @@ void DateEdit::Paste(const QString& text) {
   typing_ = false;
 }
 
-void DateEdit::Complete() {
+void DateEdit::Erase(int from, int to) {
   typing_ = false;
-  if (parts_.empty() || IsEmpty()) return;
-  QString shown = displayText();
-  for (const Part& p : parts_) {
-    const QString digits = DigitsOf(shown.mid(p.start, p.length));
-    if (digits.isEmpty() || digits.size() == p.length) continue;
+  const State before = Current();
+  State after = before;
+  after.selStart = -1;
+  after.selLength = 0;
+  for (int i = from; i < to && i < int(after.shown.size()); ++i)
+    if (IsPlace(i)) after.shown[i] = kBlank;
+  after.cursor = from;
+  after.typedShort = before.typedShort & ~ChangedParts(before.shown, after.shown);
+  if (after.shown != before.shown) Push(before);
+  Show(after);
+}
+
+void DateEdit::Cut() {
+  if (!hasSelectedText()) return;
+  QGuiApplication::clipboard()->setText(selectedText());
+  Erase(selectionStart(), selectionEnd());
+}
+
+QString DateEdit::Completed(const QString& shown, unsigned typedShort) const {
+  QString out = shown;
+  for (int k = 0; k < int(parts_.size()); ++k) {
+    if (!(typedShort & Bit(k))) continue;
+    const Part& p = parts_[size_t(k)];
+    const QString part = out.mid(p.start, p.length);
+    int n = 0;
+    while (n < int(part.size()) && part[n].isDigit()) ++n;
+    // Digits then blanks only: the part as typed, short.
+    if (n == 0 || n == p.length || part.mid(n) != QString(p.length - n, kBlank)) continue;
+    const QString digits = part.left(n);
     QString full;
     if (p.kind == QLatin1Char('y')) {
-      if (digits.size() > 2) continue;  // no year: left as typed
-      full = QString::number(FourDigitYear(digits.toInt(), int(digits.size()))).rightJustified(p.length, QLatin1Char('0'));
+      if (n > 2) continue;  // no year: left as typed
+      full = QString::number(FourDigitYear(digits.toInt(), n)).rightJustified(p.length, QLatin1Char('0'));
     } else {
       full = digits.rightJustified(p.length, QLatin1Char('0'));
     }
-    if (full.size() == p.length) shown.replace(p.start, p.length, full);
+    if (full.size() == p.length) out.replace(p.start, p.length, full);
   }
-  Write(shown, cursorPosition());
+  return out;
+}
+
+void DateEdit::Complete() {
+  typing_ = false;
+  if (parts_.empty()) return;
+  const QString full = Completed(displayText(), typedShort_);
+  typedShort_ = 0;
+  // Part of the change that typed the parts: Ctrl+Z takes both back.
+  if (full != displayText()) Write(full, cursorPosition());
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* e) {
-  if (!parts_.empty() && !isReadOnly() && e->matches(QKeySequence::Paste)) {
-    Paste(QGuiApplication::clipboard()->text());
+  if (parts_.empty() || isReadOnly()) return QLineEdit::keyPressEvent(e);
+  const Qt::KeyboardModifiers mods =
+      e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::GroupSwitchModifier);
+  // Every key that writes goes through the box's own rule.
+  if (e->matches(QKeySequence::Undo)) return Undo();
+  if (e->matches(QKeySequence::Redo) || (e->key() == Qt::Key_Y && mods == Qt::ControlModifier)) return Redo();
+  if (e->matches(QKeySequence::Paste)) return Paste(QGuiApplication::clipboard()->text());
+  if (e->matches(QKeySequence::Cut)) return Cut();
+  if (e->matches(QKeySequence::DeleteEndOfLine)) {
+    setSelection(cursorPosition(), int(displayText().size()) - cursorPosition());
+    return Cut();
+  }
+  if (e->matches(QKeySequence::DeleteCompleteLine)) {
+    selectAll();
+    return Cut();
+  }
+  const bool wordBack = e->matches(QKeySequence::DeleteStartOfWord) ||
+                        (e->key() == Qt::Key_Backspace && (e->modifiers() & Qt::ControlModifier));
+  if (wordBack || e->matches(QKeySequence::DeleteEndOfWord)) {
+    if (!hasSelectedText()) wordBack ? cursorWordBackward(true) : cursorWordForward(true);
+    if (hasSelectedText()) Erase(selectionStart(), selectionEnd());
     return;
   }
-  const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  const int size = int(displayText().size());
+  if (e->matches(QKeySequence::Delete) || e->key() == Qt::Key_Backspace) {
+    if (hasSelectedText()) return Erase(selectionStart(), selectionEnd());
+    int p = cursorPosition();
+    if (e->key() == Qt::Key_Backspace) {
+      do --p;
+      while (p >= 0 && !IsPlace(p));
+      if (p < 0) return;
+    } else {
+      while (p < size && !IsPlace(p)) ++p;
+      if (p >= size) return;
+    }
+    return Erase(p, p + 1);
+  }
   const QString t = e->text();
-  if (!parts_.empty() && mods == Qt::NoModifier && t.size() == 1 && !isReadOnly()) {
-    const QChar c = t[0];
-    if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
-        c == Application::DateSeparator()) {
-      if (!typing_ || displayText() != written_) StartTyping();
-      if (!Type(c.isDigit() ? QString(c) : QStringLiteral("/"))) Refuse();
-      return;
-    }
-    if (c.isPrint()) {  // a letter or a blank spells no date
-      typing_ = false;
-      Messages::Beep();
-      return;
-    }
+  if (t.size() == 1 && t[0].isPrint() &&
+      (mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier))) {
+    return TypeKey(t[0]);
+  }
+  // Alt+Down and F4 open the calendar, as the platform's date boxes do.
+  if ((e->key() == Qt::Key_Down && mods == Qt::AltModifier) || (e->key() == Qt::Key_F4 && mods == Qt::NoModifier)) {
+    Application::Instance().Guard(this, [this] { PopupCalendar(); });
+    return;
   }
   switch (e->key()) {
     case Qt::Key_Shift:
@@ -364,9 +518,22 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
       Complete();
       break;
     default:
-      typing_ = false;  // the caret moves or the text changes: typing begins anew
+      typing_ = false;  // the caret moves: typing begins anew
   }
+  // A change the line edit would still make is one Ctrl+Z takes back.
+  const State before = Current();
   QLineEdit::keyPressEvent(e);
+  if (displayText() != before.shown) {
+    Push(before);
+    typedShort_ &= ~ChangedParts(before.shown, displayText());
+  }
+}
+
+void DateEdit::inputMethodEvent(QInputMethodEvent* e) {
+  if (parts_.empty() || isReadOnly()) return QLineEdit::inputMethodEvent(e);
+  // What an input method commits is typed as keys are; nothing is composed in the box.
+  for (QChar c : e->commitString()) TypeKey(c);
+  e->accept();
 }
 
 void DateEdit::focusInEvent(QFocusEvent* e) {
@@ -382,6 +549,16 @@ void DateEdit::focusOutEvent(QFocusEvent* e) {
 void DateEdit::mousePressEvent(QMouseEvent* e) {
   typing_ = false;
   QLineEdit::mousePressEvent(e);
+  // A click right after a part puts the caret at the next part's first place,
+  // wherever the caret stood before (the mask alone would put it back or on).
+  if (parts_.empty() || (e->button() != Qt::LeftButton && e->button() != Qt::MiddleButton) ||
+      (e->modifiers() & Qt::ShiftModifier) || hasSelectedText())
+    return;
+  int p = cursorPositionAt(e->position().toPoint());
+  const int size = int(displayText().size());
+  if (p >= size || IsPlace(p)) return;
+  while (p < size && !IsPlace(p)) ++p;
+  setCursorPosition(p);
 }
 
 void DateEdit::mouseReleaseEvent(QMouseEvent* e) {
@@ -397,10 +574,26 @@ void DateEdit::mouseReleaseEvent(QMouseEvent* e) {
 void DateEdit::contextMenuEvent(QContextMenuEvent* e) {
   typing_ = false;
   std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  // The menu's Paste goes through the box's own, as Ctrl+V does.
-  for (QAction* a : menu->actions())
-    if (!parts_.empty() && disconnect(a, SIGNAL(triggered()), this, SLOT(paste())))
-      connect(a, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+  // The entries that write go through the box's own rule, as their keys do.
+  if (!parts_.empty() && !isReadOnly())
+    for (QAction* a : menu->actions()) {
+      if (disconnect(a, SIGNAL(triggered()), this, SLOT(undo()))) {
+        a->setEnabled(!undo_.empty());
+        connect(a, &QAction::triggered, this, [this] { Undo(); });
+      } else if (disconnect(a, SIGNAL(triggered()), this, SLOT(redo()))) {
+        a->setEnabled(!redo_.empty());
+        connect(a, &QAction::triggered, this, [this] { Redo(); });
+      } else if (disconnect(a, SIGNAL(triggered()), this, SLOT(cut()))) {
+        connect(a, &QAction::triggered, this, [this] { Cut(); });
+      } else if (disconnect(a, SIGNAL(triggered()), this, SLOT(paste()))) {
+        connect(a, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+      } else if (a->text() == QLineEdit::tr("Delete")) {
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        connect(a, &QAction::triggered, this, [this] {
+          if (hasSelectedText()) Erase(selectionStart(), selectionEnd());
+        });
+      }
+    }
   menu->exec(e->globalPos());
 }
 
@@ -408,6 +601,12 @@ void DateEdit::dropEvent(QDropEvent* e) {
   if (parts_.empty() || isReadOnly() || !e->mimeData()->hasText()) return QLineEdit::dropEvent(e);
   e->acceptProposedAction();
   setFocus(Qt::OtherFocusReason);
+  // Where it is dropped, as a paste at that caret.
+  int p = cursorPositionAt(e->position().toPoint());
+  const int size = int(displayText().size());
+  while (p < size && !IsPlace(p)) ++p;
+  deselect();
+  setCursorPosition(p);
   Paste(e->mimeData()->text());
 }
 
@@ -419,7 +618,12 @@ void DateEdit::PopupCalendar() {
   holder->setDefaultWidget(cal);
   menu.addAction(holder);
   auto pick = [&](const QDate& d) {
-    SetDate(d);
+    // A change of the clerk's: Ctrl+Z takes it back.
+    const State before = Current();
+    setText(Application::Instance().ShortDateText(d));
+    typing_ = false;
+    typedShort_ = 0;
+    if (displayText() != before.shown) Push(before);
     menu.close();
   };
   // A click or Enter (or a double click) picks the day; Esc closes the menu.

@@ -2,20 +2,27 @@
 // Date edit with masked input in the short date format and an empty state
 // (no date); a drop-down calendar picks a day. No time is shown or kept.
 //
-// The keys typed since the caret was put (a run) are read by one rule, from
-// where the run began: digits alone fill the places from the caret on, one a
-// place, the caret moving on over the separator (a selection blanked first;
-// digits past the end retype the caret's part); keys with a separator, or five
-// digits or more, spell parts: from a part's start they fill that part and the
-// ones after it (within the selection, if any), and else they are a whole date
+// Every change goes through one rule, from the text, caret and selection the
+// change began at. Keys typed since the caret was put (a run) are read as a
+// whole; a paste or a drop is a run of its own. A caret right before a
+// separator stands at the place after it. Digits alone fill the places from
+// the caret on, one a place (a selection blanked first), the caret moving on
+// over the separator; digits past the end of the box retype the caret's part.
+// Keys with a separator, or five digits or more, spell parts: from a part's
+// start they fill that part and the ones after it (within the selection, if
+// any; the other parts keep what they held), and else they are a whole date
 // read from the day. A selection from a part's start retypes its parts.
-// BackSpace and Delete blank a place. A separator ends a part typed short ("1/"
-// is day or month 01), and a year of one or two digits falls in the century
-// window (26 is 2026). A pasted date, ISO form included, is a run of its own;
-// blanks between its parts are separators. Keys that fit nowhere (a fifth
-// year digit, a fourth part, a letter) are refused with a beep, the box back
-// to the text it had before the run. Leaving the box writes the parts out in
-// full; a text that is no date (31/02/2026) holds no date.
+// Blanks between parts are separators. A separator ends a part typed short
+// ("1/" is day or month 01), and a year of one or two digits falls in the
+// century window (26 is 2026). Keys that fit nowhere (a fifth year digit, a
+// fourth part, a letter) are refused with a beep, the box back to the text it
+// had before the run, and so are the keys after them until the caret is put
+// again. BackSpace, Delete and cut blank places and nothing else. Leaving the
+// box (or Enter) writes out in full the parts a run left typed short; a blank
+// place or a text that is no date (31/02/2026) holds no date. Ctrl+Z takes
+// back the whole last change, caret and selection as they were, and Ctrl+Y
+// (or Ctrl+Shift+Z) brings it back; the context menu's entries do the same.
+// Alt+Down or F4 opens the calendar.
 
 #include <QDate>
 #include <QLineEdit>
@@ -53,6 +60,7 @@ class UI_API DateEdit : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
   // A day, month or year run of the format, by its place in the text.
@@ -68,7 +76,20 @@ class UI_API DateEdit : public QLineEdit {
     bool lastOpen = false;        // the last part is still being typed
     bool overflow = false;        // the keys run past the last part
   };
+  // What the box holds: the text shown (blanks as '_'), caret and selection,
+  // and the parts a run left typed short (a bit a part).
+  struct State {
+    QString shown;
+    int cursor = 0;
+    int selStart = -1;
+    int selLength = 0;
+    unsigned typedShort = 0;
+  };
   void PopupCalendar();
+  State Current() const;
+  void Show(const State& s);
+  void Undo();
+  void Redo();
   // The keys as parts from part `first`; overflow when they run past `last`.
   Reading Read(const QString& keys, int first, int last) const;
   // The run begins where the caret (or the selection) stands now.
@@ -76,29 +97,43 @@ class UI_API DateEdit : public QLineEdit {
   // The keys typed so far plus `more`, shown; false (nothing changed) when
   // they fit nowhere.
   bool Type(const QString& more);
-  // Where a run goes: into `shown`, the caret at `cursor`; false when nowhere.
-  bool Place(const QString& keys, QString& shown, int& cursor) const;
+  // A key that writes goes to the run: a digit, a separator or a blank; a
+  // letter refuses it.
+  void TypeKey(QChar c);
+  void Push(const State& before);
+  // Where a run goes: into `out`; false when nowhere.
+  bool Place(const QString& keys, State& out) const;
   // Digits into the places from the run's start on.
-  bool Fill(const QString& digits, QString& shown, int& cursor) const;
+  bool Fill(const QString& digits, State& out) const;
   // Parts from part `first` (within `last`), the rest as before the run.
-  bool Retype(const QString& keys, int first, int last, QString& shown, int& cursor) const;
+  bool Retype(const QString& keys, int first, int last, State& out) const;
   bool IsPlace(int pos) const;
+  int PartAt(int pos) const;  // the part a place belongs to, or -1
+  // The parts (a bit a part) whose places differ between two texts.
+  unsigned ChangedParts(const QString& a, const QString& b) const;
+  // Blanks the places from `from` to `to` (a selection, or one place).
+  void Erase(int from, int to);
   // Refused: a beep, and the text the box had before the run.
   void Refuse();
   void Paste(const QString& text);
-  // Writes short parts out in full: "1" as "01", a two-digit year in four.
+  void Cut();
+  // The parts typed short written in full: "1" as "01", a two-digit year in four.
+  QString Completed(const QString& shown, unsigned typedShort) const;
   void Complete();
   void Write(const QString& shown, int cursor);
 
   std::vector<Part> parts_;
+  unsigned typedShort_ = 0;
+  std::vector<State> undo_, redo_;
   bool typing_ = false;
-  QString before_;   // the text when the typing began
-  int anchor_ = 0;   // the part the caret stood in (or right after)
+  bool runRecorded_ = false;  // the run's starting state is on the undo stack
+  bool refused_ = false;      // the run was refused: its further keys are too
+  State before_;     // where the run began
   int start_ = 0;    // the caret, or the selection's start
-  int cursorBefore_ = 0;
+  int anchor_ = 0;   // the part the caret stood in (or right after)
   bool selected_ = false;
   int last_ = 0;     // the last part a selection reaches (else the box's last)
-  QString keys_;     // digits and separators typed since
+  QString keys_;     // the keys typed since, as typed
   QString written_;  // the text the typing last wrote
 };
 
