@@ -82,8 +82,7 @@ QString Field::AsString() const {
 }
 
 double Field::AsFloat() const {
-  if (type_ == FieldType::Float || type_ == FieldType::Integer)
-    return RowStore::AsFloat(Bookkeeping::CurrentCell(*query_, index_));
+  if (type_ == FieldType::Float || type_ == FieldType::Integer) return Bookkeeping::CurrentFloat(*query_, index_);
   if (type_ == FieldType::DateTime) {
     const RowStore::Value cell = Bookkeeping::CurrentCell(*query_, index_);
     if (cell.kind == Cursor::Kind::DateTime) return WallClockDays(cell.i);

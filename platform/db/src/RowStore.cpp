@@ -109,24 +109,17 @@ const char* RowStore::Keep(const char* data, int length) {
   return dst;
 }
 
-const char* RowStore::KeepUtf16(const char16_t* data, size_t units, bool& wide) {
-  // Room for it as UTF-16 on an even address; most text needs half of it.
-  const size_t room = units * 2 + 5;
-  char* const start = Room(room);
-  char* dst = start;
+char* RowStore::KeepWide(char* latin1, const char16_t* data, size_t units) {
+  // The room Latin-1 took goes back when nothing came after it.
+  if (current_ && latin1 + units + 4 == current_ + chunkUsed_) chunkUsed_ -= units + 4;
+  // On an even address, with a byte to spare for it.
+  char* dst = Room(units * 2 + 5);
+  const bool odd = reinterpret_cast<quintptr>(dst) & 1;
+  if (!odd && current_ && dst + units * 2 + 5 == current_ + chunkUsed_) --chunkUsed_;
+  dst += odd;
   const quint32 len = quint32(units);
-  size_t used;
-  wide = !Utf16ToLatin1(data, units, dst + 4);
-  if (wide) {
-    dst += reinterpret_cast<quintptr>(dst) & 1;
-    Utf16Copy(data, units, reinterpret_cast<char16_t*>(dst + 4));
-    used = size_t(dst - start) + 4 + units * 2;
-  } else {
-    used = 4 + units;
-  }
   memcpy(dst, &len, 4);
-  // What it did not use goes back to the chunk.
-  if (current_ && start + room == current_ + chunkUsed_) chunkUsed_ -= room - used;
+  Utf16Copy(data, units, reinterpret_cast<char16_t*>(dst + 4));
   return dst;
 }
 

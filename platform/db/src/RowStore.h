@@ -51,9 +51,15 @@ class RowStore {
     }
     // Text that arrives as UTF-16: one byte a unit when it is all Latin-1.
     void SetUtf16(int c, const char16_t* data, size_t units) {
-      bool wide = false;
-      const char* p = store_->KeepUtf16(data, units, wide);
-      kinds_[c] = wide ? kUtf16Text : kLatin1Text;
+      char* p = store_->Room(units + 4);
+      if (Utf16ToLatin1(data, units, p + 4)) {
+        const quint32 len = quint32(units);
+        memcpy(p, &len, 4);
+        kinds_[c] = kLatin1Text;
+      } else {
+        p = store_->KeepWide(p, data, units);
+        kinds_[c] = kUtf16Text;
+      }
       memcpy(cells_ + c, &p, sizeof p);
     }
 
@@ -110,6 +116,23 @@ class RowStore {
     return v;
   }
   Kind KindAt(int row, int col) const { return At(row, col).kind; }
+  // AsFloat(At(row, col)), a number straight from its slot.
+  double FloatAt(int row, int col) const {
+    const Block& b = blocks_[size_t(row) >> shift_];
+    const size_t at = (size_t(row) & mask_) * size_t(columns_) + size_t(col);
+    const quint8 stored = b.kinds[at];
+    if (stored == quint8(Kind::Float)) {
+      double f;
+      memcpy(&f, b.cells + at, 8);
+      return f;
+    }
+    if (stored == quint8(Kind::Integer)) {
+      qint64 i;
+      memcpy(&i, b.cells + at, 8);
+      return double(i);
+    }
+    return AsFloat(At(row, col));
+  }
   static qint64 AsInt(const Value& v);
   static double AsFloat(const Value& v) {
     switch (v.kind) {
@@ -122,7 +145,7 @@ class RowStore {
   }
   static double TextAsFloat(const Value& v);
   // A text value's characters, of any form.
-  static QString Text(const Value& v) {
+  [[gnu::always_inline]] static QString Text(const Value& v) {
     switch (v.form) {
       case Form::Latin1: {
         QString s(qsizetype(v.length), Qt::Uninitialized);
@@ -153,8 +176,9 @@ class RowStore {
   };
   size_t BlockBytes(size_t rows) const;
   const char* Keep(const char* data, int length);
-  // UTF-16 as Latin-1 when it is all Latin-1 (wide false), else as it is.
-  const char* KeepUtf16(const char16_t* data, size_t units, bool& wide);
+  // UTF-16 that is not all Latin-1, kept as it is; latin1 is the room
+  // SetUtf16 took for it first.
+  char* KeepWide(char* latin1, const char16_t* data, size_t units);
   // Kinds of stored text besides Kind::Text (UTF-8): read back as Kind::Text.
   static constexpr quint8 kLatin1Text = 6, kUtf16Text = 7;
   // By stored kind: the kind read back, the text's form, whether the slot points to bytes.
