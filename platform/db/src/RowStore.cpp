@@ -162,20 +162,6 @@ double RowStore::TextAsFloat(const Value& v) {
   return QByteArray::fromRawData(u.p, u.length).trimmed().toDouble();
 }
 
-// Plain ASCII, the usual text, widens without the decoder.
-QString RowStore::Utf8Text(const char* p, quint32 n) {
-  quint64 high = 0;
-  quint32 i = 0;
-  for (; i + 8 <= n; i += 8) {
-    quint64 w;
-    memcpy(&w, p + i, 8);
-    high |= w;
-  }
-  for (; i < n; ++i) high |= quint8(p[i]);
-  if (n == 0 || (high & 0x8080808080808080ull)) return QString::fromUtf8(p, n);
-  return QString::fromLatin1(p, n);
-}
-
 RowStore::Value RowStore::InUtf8(const Value& v, QByteArray& keep) {
   if (v.kind != Kind::Text || v.form == Form::Utf8) return v;
   keep = Text(v).toUtf8();

@@ -160,7 +160,19 @@ class RowStore {
       default: return Utf8Text(v.p, v.length);
     }
   }
-  static QString Utf8Text(const char* p, quint32 n);
+  // Plain ASCII, the usual text, widens without the decoder.
+  [[gnu::always_inline]] static QString Utf8Text(const char* p, quint32 n) {
+    quint64 high = 0;
+    quint32 i = 0;
+    for (; i + 8 <= n; i += 8) {
+      quint64 w;
+      memcpy(&w, p + i, 8);
+      high |= w;
+    }
+    for (; i < n; ++i) high |= quint8(p[i]);
+    if (n == 0 || (high & 0x8080808080808080ull)) return QString::fromUtf8(p, n);
+    return QString::fromLatin1(p, n);
+  }
   // A text value in UTF-8: v itself, or its text converted into keep.
   static Value InUtf8(const Value& v, QByteArray& keep);
   QByteArray BytesAt(int row, int col) const;  // text as UTF-8, or blob; no copy of either when so stored
