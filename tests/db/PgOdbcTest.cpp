@@ -420,6 +420,64 @@ TEST_F(Pg, TextOfEveryLengthReadsWhole) {
   EXPECT_TRUE(q->Eof());
 }
 
+// Every text reads as the server holds it, whichever characters it has:
+// plain ASCII, Latin-1 letters, others (kept as UTF-16) and pairs, side by
+// side in blocks of rows, in a varchar and in a long varchar of a bounded
+// size; as AsString, Value and ValueAt, and a number or a date held as text
+// as that number or date.
+TEST_F(Pg, TextOfEveryAlphabetReadsTheSameInBlocks) {
+  database->Params() = Lines() << "ROWSET SIZE=7";
+  Exec("CREATE TABLE alphabets (n INTEGER, v VARCHAR(60), w VARCHAR(400))");
+  const QStringList samples = {
+      QString(),
+      QStringLiteral("BOI GORDO"),
+      QStringLiteral("Estância Rio Claro - Proprietário"),
+      QString::fromUtf8("\xc3\xbf\xc3\xa7"),            // the last of Latin-1
+      QString::fromUtf8("\xc4\x80"),                    // the first past it
+      QString::fromUtf8("R$ 12,50 \xe2\x82\xac"),       // euro at the end
+      QString::fromUtf8("\xe2\x80\x9cAspas\xe2\x80\x9d do lote"),
+      QString::fromUtf8("\xc5\x81\xc3\xb3d\xc5\xba \xe4\xb8\xad\xe6\x96\x87"),
+      QString::fromUtf8("Vaca \xf0\x9f\x90\x84 Nelore"),
+      QStringLiteral("12.5"),
+      QStringLiteral("-7"),
+      QStringLiteral("2026-08-15 18:00:00"),
+  };
+  auto text = [&](int n) { return samples[n % samples.size()] + (n % 5 ? QString(n % 13, QChar(u'a' + n % 3)) : QString()); };
+  auto insert = Sql("INSERT INTO alphabets VALUES (:n, :v, :w)");
+  const int rows = 150;
+  for (int n = 0; n < rows; ++n) {
+    insert->ParamByName("n").SetAsInteger(n);
+    insert->ParamByName("v").SetAsString(text(n));
+    insert->ParamByName("w").SetAsString(text(n + 5).repeated(1 + n % 9));
+    insert->ExecSQL();
+  }
+  auto q = Sql("SELECT n, v, w FROM alphabets ORDER BY n");
+  q->Open();
+  for (int n = 0; n < rows; ++n, q->Next()) {
+    ASSERT_FALSE(q->Eof());
+    ASSERT_EQ(q->Fields(0).AsInteger(), n);
+    const QString v = text(n), w = text(n + 5).repeated(1 + n % 9);
+    EXPECT_EQ(q->Fields(1).AsString(), v) << n;
+    EXPECT_EQ(q->Fields(1).Value().toString(), v) << n;
+    EXPECT_EQ(q->ValueAt(n, 1).toString(), v) << n;
+    EXPECT_EQ(q->Fields(2).AsString(), w) << n;
+    EXPECT_EQ(q->Fields(1).AsBytes(), v.toUtf8()) << n;
+    const QString sample = samples[n % samples.size()];
+    if (n % 5 == 0 && sample == "12.5") {
+      EXPECT_EQ(q->Fields(1).AsFloat(), 12.5) << n;
+    }
+    if (n % 5 == 0 && sample == "-7") {
+      EXPECT_EQ(q->Fields(1).AsInteger(), -7) << n;
+    }
+    if (n % 5 == 0 && sample.startsWith("2026")) {
+      EXPECT_EQ(q->Fields(1).AsDateTime(), QDateTime(QDate(2026, 8, 15), QTime(18, 0), Qt::UTC)) << n;
+    }
+  }
+  EXPECT_TRUE(q->Eof());
+  // Read again from the rows held, out of order.
+  for (int n : {149, 0, 77, 3, 12}) EXPECT_EQ(q->ValueAt(n, 1).toString(), text(n)) << n;
+}
+
 // psqlODBC describes a VARCHAR wider than its MaxVarcharSize (255) as a long
 // varchar of the declared size: bound in the block like a varchar, each value
 // whole, also one that takes more UTF-16 units than the column has

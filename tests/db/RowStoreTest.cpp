@@ -1,6 +1,6 @@
 // The row store on its own: values kept and read back across blocks and
-// chunks, the first block's growth, UTF-16 kept as UTF-8, and the date text
-// it reads and writes.
+// chunks, the first block's growth, UTF-16 read back as UTF-8 and as the
+// same QString, and the date text it reads and writes.
 
 #include "platform/db/src/RowStore.h"
 
@@ -113,6 +113,86 @@ TEST(RowStore, Utf16IsKeptAsUtf8) {
     EXPECT_EQ(TextAt(s, row, 0), c.out) << c.name;
     ++row;
   }
+}
+
+// Text that arrives as UTF-16 reads back as the same characters, one byte
+// a unit or two: lengths around the eight-unit steps, the unit that is not
+// Latin-1 first, last and in the last, overlapping step, pairs, and lone
+// surrogates made U+FFFD as the UTF-8 road makes them.
+TEST(RowStore, Utf16ReadsBackAsTheSameString) {
+  const char16_t euro = u'\u20ac', lone = char16_t(0xD800), low = char16_t(0xDC00);
+  struct Case {
+    const char* name;
+    std::u16string in;
+    RowStore::Form form;
+    std::u16string out;  // when not the same as in
+  } cases[] = {
+      {"empty", u"", RowStore::Form::Latin1, {}},
+      {"one unit", u"a", RowStore::Form::Latin1, {}},
+      {"seven", u"abcdefg", RowStore::Form::Latin1, {}},
+      {"eight", u"abcdefgh", RowStore::Form::Latin1, {}},
+      {"nine", u"abcdefghi", RowStore::Form::Latin1, {}},
+      {"seventeen", u"0123456789abcdefg", RowStore::Form::Latin1, {}},
+      {"Latin-1 letters and the last of them", u"Est\u00e2ncia \u00c7\u00e3o \u00ff\u00e9", RowStore::Form::Latin1, {}},
+      {"a control unit and DEL", u"a\u0001\u007f\u0080b", RowStore::Form::Latin1, {}},
+      {"the first unit past Latin-1", u"\u0100", RowStore::Form::Utf16, {}},
+      {"euro first", std::u16string(1, euro) + u"1234567890", RowStore::Form::Utf16, {}},
+      {"euro in the last overlapping step", u"0123456789" + std::u16string(1, euro), RowStore::Form::Utf16, {}},
+      {"euro in a short text", u"ab" + std::u16string(1, euro), RowStore::Form::Utf16, {}},
+      {"Polish and Chinese", u"\u0141\u00f3d\u017a \u4e2d\u6587", RowStore::Form::Utf16, {}},
+      {"a pair", u"x\U0001F404y", RowStore::Form::Utf16, {}},
+      {"a lone high surrogate", u"a" + std::u16string(1, lone) + u"b", RowStore::Form::Utf16, u"a\ufffdb"},
+      {"a lone low surrogate at the end", u"abcdefgh" + std::u16string(1, low), RowStore::Form::Utf16,
+       u"abcdefgh\ufffd"},
+      {"two highs then a low", std::u16string{lone, lone, low}, RowStore::Form::Utf16, u"\ufffd\U00010000"},
+  };
+  // Twice over and beside odd-sized UTF-8 and Latin-1 text, so that UTF-16
+  // values start at odd and even places and chunks fill up.
+  RowStore s;
+  s.Reset(3);
+  const int rounds = 3000;
+  for (int round = 0; round < rounds; ++round) {
+    for (const Case& c : cases) {
+      RowStore::Row r = s.NewRow();
+      r.SetUtf16(0, c.in.data(), c.in.size());
+      const std::string odd(size_t(round % 7), 'o');
+      r.SetBytes(1, Kind::Text, odd.data(), int(odd.size()));
+      r.SetUtf16(2, u"\u00e7", 1);
+    }
+  }
+  int row = 0;
+  for (int round = 0; round < rounds; ++round) {
+    for (const Case& c : cases) {
+      const std::u16string& out = c.out.empty() ? c.in : c.out;
+      const QString expected = QString::fromStdU16String(out);
+      const RowStore::Value v = s.At(row, 0);
+      ASSERT_EQ(v.kind, Kind::Text) << c.name;
+      ASSERT_EQ(v.form, c.form) << c.name;
+      ASSERT_EQ(RowStore::Text(v), expected) << c.name << " " << round;
+      ASSERT_FALSE(RowStore::Text(v).isNull()) << c.name;
+      ASSERT_EQ(s.ValueAt(row, 0, db::FieldType::Text).toString(), expected) << c.name;
+      ASSERT_EQ(s.ValueAt(row, 0, db::FieldType::Blob).toByteArray(), expected.toUtf8()) << c.name;
+      ASSERT_EQ(TextAt(s, row, 0), expected.toUtf8()) << c.name;
+      ASSERT_EQ(TextAt(s, row, 1), QByteArray(round % 7, 'o')) << c.name;
+      ASSERT_EQ(RowStore::Text(s.At(row, 2)), QStringLiteral("ç")) << c.name;
+      ++row;
+    }
+  }
+}
+
+// Numbers and dates kept as text from a wide column read as the same text in UTF-8 would.
+TEST(RowStore, Utf16NumbersAndDatesReadAsTheirText) {
+  RowStore s;
+  s.Reset(1);
+  for (const char16_t* t : {u" 12.5 ", u"-7", u"2026-08-15 18:00:00", u"12\u20ac"}) s.NewRow().SetUtf16(0, t, std::char_traits<char16_t>::length(t));
+  EXPECT_EQ(RowStore::AsFloat(s.At(0, 0)), 12.5);
+  EXPECT_EQ(RowStore::AsInt(s.At(1, 0)), -7);
+  EXPECT_EQ(s.ValueAt(1, 0, db::FieldType::Integer).toLongLong(), -7);
+  EXPECT_EQ(s.ValueAt(0, 0, db::FieldType::Float).toDouble(), 12.5);
+  EXPECT_EQ(s.ValueAt(2, 0, db::FieldType::DateTime).toDateTime(),
+            QDateTime(QDate(2026, 8, 15), QTime(18, 0), Qt::UTC));
+  EXPECT_EQ(RowStore::AsFloat(s.At(3, 0)), 0);
+  EXPECT_EQ(s.ValueAt(3, 0, db::FieldType::DateTime).toString(), QString::fromUtf8("12€"));
 }
 
 TEST(RowStore, DateText) {

@@ -63,6 +63,7 @@ struct Bookkeeping {
   // one when there is no current row), and its value typed as the field is.
   // A failed fetch raises its error.
   static inline RowStore::Value CurrentCell(const Query& q, int column);  // in QueryImpl.h
+  static inline double CurrentFloat(const Query& q, int column);  // RowStore::AsFloat of the cell
   static QVariant CurrentValue(const Query& q, int column);
 
   static std::shared_ptr<Activity> ActivityOf(const Database& db);

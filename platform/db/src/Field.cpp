@@ -16,20 +16,6 @@ namespace db {
 
 namespace {
 
-// Text as stored, UTF-8; plain ASCII, the usual text, widens without the decoder.
-QString TextOf(const char* p, quint32 n) {
-  quint64 high = 0;
-  quint32 i = 0;
-  for (; i + 8 <= n; i += 8) {
-    quint64 w;
-    memcpy(&w, p + i, 8);
-    high |= w;
-  }
-  for (; i < n; ++i) high |= quint8(p[i]);
-  if (n == 0 || (high & 0x8080808080808080ull)) return QString::fromUtf8(p, n);
-  return QString::fromLatin1(p, n);
-}
-
 // The rare roads of AsInteger, kept apart so that the usual one stays short.
 [[gnu::noinline]] qint64 IntegerOfText(const QString& name, const char* p, quint32 length) {
   // A number kept as text: its whole part, when that fits.
@@ -61,7 +47,7 @@ QString Field::AsString() const {
   if (type_ == FieldType::Text) {
     const RowStore::Value v = Bookkeeping::CurrentCell(*query_, index_);
     switch (v.kind) {
-      case Cursor::Kind::Text: return TextOf(v.p, v.length);
+      case Cursor::Kind::Text: return RowStore::Text(v);
       case Cursor::Kind::Null: return QString("");
       default: return RowStore::AsVariant(v, FieldType::Text).toString();
     }
@@ -72,7 +58,7 @@ QString Field::AsString() const {
     if (v.kind == Cursor::Kind::Integer) return QString::number(v.i);
     // One no double holds is kept as the server wrote it, whole; the point is the locale's.
     if (v.kind == Cursor::Kind::Text) {
-      QString s = QString::fromUtf8(v.p, v.length);
+      QString s = RowStore::Text(v);
       s.replace(QLatin1Char('.'), QLocale().decimalPoint());
       return s;
     }
@@ -96,12 +82,15 @@ QString Field::AsString() const {
 }
 
 double Field::AsFloat() const {
-  if (type_ == FieldType::Float || type_ == FieldType::Integer)
-    return RowStore::AsFloat(Bookkeeping::CurrentCell(*query_, index_));
+  if (type_ == FieldType::Float || type_ == FieldType::Integer) return Bookkeeping::CurrentFloat(*query_, index_);
   if (type_ == FieldType::DateTime) {
     const RowStore::Value cell = Bookkeeping::CurrentCell(*query_, index_);
     if (cell.kind == Cursor::Kind::DateTime) return WallClockDays(cell.i);
-    if (double days = 0; cell.kind == Cursor::Kind::Text && IsoDayNumber(cell.p, int(cell.length), days)) return days;
+    if (cell.kind == Cursor::Kind::Text) {
+      QByteArray keep;
+      const RowStore::Value u = RowStore::InUtf8(cell, keep);
+      if (double days = 0; IsoDayNumber(u.p, int(u.length), days)) return days;
+    }
   }
   const QVariant v = Value();
   if (v.typeId() == QMetaType::QDateTime) {
@@ -123,7 +112,11 @@ qint64 Field::AsInteger() const {
         // Cut toward zero, as ever; beyond 64 bits there is no such integer.
         if (v.f >= -9223372036854775808.0 && v.f < 9223372036854775808.0) return qint64(v.f);
         FloatBeyondInteger(name_, v.f);
-      case Cursor::Kind::Text: return IntegerOfText(name_, v.p, v.length);
+      case Cursor::Kind::Text: {
+        QByteArray keep;
+        const RowStore::Value u = RowStore::InUtf8(v, keep);
+        return IntegerOfText(name_, u.p, u.length);
+      }
       default: return 0;
     }
   }

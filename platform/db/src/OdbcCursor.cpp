@@ -197,9 +197,16 @@ class OdbcCursor : public Cursor, public RowSource {
     rowsAtHand_.clear();
     for (size_t r = 0; r < count; ++r) rowsAtHand_.push_back(store.NewRow());
     for (size_t i = 0; i < slots_.size(); ++i) {
-      for (size_t r = 0; r < count; ++r) {
-        at_ = SQLLEN(first + r);  // the row PutCell reads
-        PutCell(rowsAtHand_[r], i);
+      switch (slots_[i].take) {
+        case Take::Whole: PutColumn<Take::Whole>(i, first, count); break;
+        case Take::Wide: PutColumn<Take::Wide>(i, first, count); break;
+        case Take::Number: PutColumn<Take::Number>(i, first, count); break;
+        case Take::Moment: PutColumn<Take::Moment>(i, first, count); break;
+        default:
+          for (size_t r = 0; r < count; ++r) {
+            at_ = SQLLEN(first + r);  // the row CellOf reads
+            PutRead(rowsAtHand_[r], i);
+          }
       }
     }
     at_ = SQLLEN(first + count - 1);
@@ -214,56 +221,89 @@ class OdbcCursor : public Cursor, public RowSource {
     std::vector<char> data;
     std::vector<SQLLEN> ind;
   };
-  // The value of column i on the current row into the row: the usual ones
-  // straight from the bound buffer; a long one, one longer than its column,
-  // or a moment no calendar holds, as CellOf reads it.
+  // How AppendRow takes a column's value from its bound buffer.
+  enum class Take : quint8 { Whole, Wide, Number, Moment, Other };
+  struct Slot {
+    Take take;
+    SQLLEN width;
+    const char* data;
+    const SQLLEN* ind;
+  };
+
+  // The value of column i on the current row into the row.
   void PutCell(RowStore::Row& row, size_t i) const {
     const Slot& c = slots_[i];
     const int k = int(i);
     const size_t at = size_t(at_);
-    if (c.take != Take::Other) {
-      const SQLLEN ind = c.ind[at];
-      if (ind == SQL_NULL_DATA) {
-        row.SetNull(k);
-        return;
-      }
-      const char* p = c.data + size_t(c.width) * at;
-      switch (c.take) {
-        case Take::Whole: {
-          qint64 v;
-          memcpy(&v, p, sizeof v);
-          row.SetInt(k, v);
-          return;
-        }
-        case Take::Wide:
-          if (ind == SQL_NO_TOTAL || ind > c.width - SQLLEN(sizeof(SQLWCHAR))) break;
-          row.SetUtf16(k, reinterpret_cast<const char16_t*>(p), size_t(ind) / sizeof(SQLWCHAR));
-          return;
-        case Take::Number: {
-          if (ind == SQL_NO_TOTAL || ind >= c.width) break;
-          const char* text = p;
-          size_t length = size_t(ind);
-          qint64 iv = 0;
-          double fv = 0;
-          switch (ParseNumber(text, length, iv, fv)) {
-            case Kind::Integer: row.SetInt(k, iv); break;
-            case Kind::Float: row.SetFloat(k, fv); break;
-            default: row.SetBytes(k, Kind::Text, text, int(length));
-          }
-          return;
-        }
-        case Take::Moment: {
-          SQL_TIMESTAMP_STRUCT ts;
-          memcpy(&ts, p, sizeof ts);
-          qint64 ms;
-          if (!WallClockMs(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000), ms))
-            break;
-          row.SetDateTime(k, ms);
-          return;
-        }
-        default: break;
-      }
+    bool put = false;
+    switch (c.take) {
+      case Take::Whole: put = PutBound<Take::Whole>(row, c, k, at); break;
+      case Take::Wide: put = PutBound<Take::Wide>(row, c, k, at); break;
+      case Take::Number: put = PutBound<Take::Number>(row, c, k, at); break;
+      case Take::Moment: put = PutBound<Take::Moment>(row, c, k, at); break;
+      default: break;
     }
+    if (!put) PutRead(row, i);
+  }
+
+  // Column i of the count rows at hand from first on: one kind of value at a time.
+  template <Take take>
+  void PutColumn(size_t i, size_t first, size_t count) {
+    const Slot& c = slots_[i];
+    for (size_t r = 0; r < count; ++r) {
+      if (PutBound<take>(rowsAtHand_[r], c, int(i), first + r)) continue;
+      at_ = SQLLEN(first + r);  // the row CellOf reads
+      PutRead(rowsAtHand_[r], i);
+    }
+  }
+
+  // A value straight from its bound buffer (row at of the block); false for
+  // one longer than its column or a moment no calendar holds, which PutRead takes.
+  template <Take take>
+  [[gnu::always_inline]] bool PutBound(RowStore::Row& row, const Slot& c, int k, size_t at) const {
+    const SQLLEN ind = c.ind[at];
+    if (ind == SQL_NULL_DATA) {
+      row.SetNull(k);
+      return true;
+    }
+    const char* p = c.data + size_t(c.width) * at;
+    if constexpr (take == Take::Whole) {
+      qint64 v;
+      memcpy(&v, p, sizeof v);
+      row.SetInt(k, v);
+      return true;
+    } else if constexpr (take == Take::Wide) {
+      if (ind == SQL_NO_TOTAL || ind > c.width - SQLLEN(sizeof(SQLWCHAR))) return false;
+      row.SetUtf16(k, reinterpret_cast<const char16_t*>(p), size_t(ind) / sizeof(SQLWCHAR));
+      return true;
+    } else if constexpr (take == Take::Number) {
+      if (ind == SQL_NO_TOTAL || ind >= c.width) return false;
+      const char* text = p;
+      size_t length = size_t(ind);
+      qint64 iv = 0;
+      double fv = 0;
+      switch (ParseNumber(text, length, iv, fv)) {
+        case Kind::Integer: row.SetInt(k, iv); break;
+        case Kind::Float: row.SetFloat(k, fv); break;
+        default: row.SetBytes(k, Kind::Text, text, int(length));
+      }
+      return true;
+    } else {
+      static_assert(take == Take::Moment);
+      SQL_TIMESTAMP_STRUCT ts;
+      memcpy(&ts, p, sizeof ts);
+      qint64 ms;
+      if (!WallClockMs(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000), ms))
+        return false;
+      row.SetDateTime(k, ms);
+      return true;
+    }
+  }
+
+  // The value of column i on the current row as CellOf reads it: a long
+  // one, one longer than its column, or a moment no calendar holds.
+  void PutRead(RowStore::Row& row, size_t i) const {
+    const int k = int(i);
     const Cell cell = CellOf(i);
     switch (cell.kind) {
       case Kind::Null: row.SetNull(k); break;
@@ -274,14 +314,6 @@ class OdbcCursor : public Cursor, public RowSource {
     }
   }
 
-  // How AppendRow takes a column's value from its bound buffer.
-  enum class Take : quint8 { Whole, Wide, Number, Moment, Other };
-  struct Slot {
-    Take take;
-    SQLLEN width;
-    const char* data;
-    const SQLLEN* ind;
-  };
   // A long value read in pieces, kept until the next row.
   struct LongCell {
     bool null = true;

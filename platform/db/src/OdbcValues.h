@@ -25,7 +25,8 @@ inline void Utf16ToUtf8(const char16_t* p, size_t n, std::string& out) {
 // way reads them: a whole number of up to 18 digits, or a fraction of up to
 // 15 significant digits, whose value m / 10^k a double division rounds
 // exactly as the text reads. False for any other form.
-inline bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind, qint64& i, double& f) {
+[[gnu::always_inline]] inline bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind, qint64& i,
+                                                    double& f) {
   static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
   const char* p = s;
@@ -36,33 +37,33 @@ inline bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind,
   for (; p < end && unsigned(*p - '0') < 10; ++p) m = m * 10 + unsigned(*p - '0');
   const ptrdiff_t wholeDigits = p - wholeStart;
   if (wholeDigits == 0 || wholeDigits > 18) return false;
-  const quint64 whole = m;
-  // m takes the fraction's digits too; at is m at its last digit that is not
-  // 0, kept how many fraction digits that is.
-  quint64 at = m;
-  ptrdiff_t kept = 0;
+  // m takes the fraction's digits too.
+  ptrdiff_t digits = 0;
   if (p < end) {
     if (*p != '.') return false;
     const char* fraction = ++p;
-    for (; p < end && unsigned(*p - '0') < 10; ++p) {
-      m = m * 10 + unsigned(*p - '0');
-      if (*p != '0') at = m, kept = p + 1 - fraction;
-    }
+    for (; p < end && unsigned(*p - '0') < 10; ++p) m = m * 10 + unsigned(*p - '0');
     if (p != end) return false;
+    digits = p - fraction;
   }
-  if (kept == 0) {
+  // Up to 19 digits m cannot overflow; zeros closing the fraction say nothing.
+  if (wholeDigits + digits > 19) return false;
+  while (digits > 0 && m % 10 == 0) m /= 10, --digits;
+  if (digits == 0) {
     kind = Cursor::Kind::Integer;
-    i = negative ? -qint64(whole) : qint64(whole);
+    i = negative ? -qint64(m) : qint64(m);
     return true;
   }
-  // Up to 19 digits m cannot overflow; at then has as many digits as the
-  // number has significant ones.
-  if (wholeDigits + kept > 19 || at >= 1000000000000000ull) return false;
-  f = double(at) / kTens[kept];
+  // m now has as many digits as the number has significant ones.
+  if (m >= 1000000000000000ull) return false;
+  f = double(m) / kTens[digits];
   if (negative) f = -f;
   kind = Cursor::Kind::Float;
   return true;
 }
+
+// Any other form of a number, the long way.
+[[gnu::noinline]] inline Cursor::Kind ParseOtherNumber(const char*& s, size_t& n, qint64& i, double& f);
 
 // A number as the driver wrote it, read in the C form whatever the locale:
 // a whole number that fits 64 bits stays exact (Integer); one a double holds
@@ -72,6 +73,10 @@ inline bool ParsePlainNumber(const char* s, const char* end, Cursor::Kind& kind,
 // reaches 1e125 with 38 digits.
 inline Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f) {
   if (Cursor::Kind kind; ParsePlainNumber(s, s + n, kind, i, f)) return kind;
+  return ParseOtherNumber(s, n, i, f);
+}
+
+[[gnu::noinline]] inline Cursor::Kind ParseOtherNumber(const char*& s, size_t& n, qint64& i, double& f) {
   const size_t untrimmed = n;
   while (n && s[n - 1] == ' ') --n;
   while (n && *s == ' ') ++s, --n;

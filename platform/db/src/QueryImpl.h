@@ -58,4 +58,11 @@ inline RowStore::Value Bookkeeping::CurrentCell(const Query& q, int column) {
   return d->rows.At(d->cur, column);
 }
 
+inline double Bookkeeping::CurrentFloat(const Query& q, int column) {
+  const Query::Impl* d = q.d.get();
+  if (!d->active || d->cur < 0 || unsigned(column) >= d->fields.size()) return 0;
+  d->check();
+  return d->rows.FloatAt(d->cur, column);
+}
+
 }  // namespace db

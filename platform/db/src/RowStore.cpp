@@ -109,13 +109,17 @@ const char* RowStore::Keep(const char* data, int length) {
   return dst;
 }
 
-const char* RowStore::KeepUtf16(const char16_t* data, size_t units) {
-  const size_t room = units * 3 + 4;
-  char* dst = Room(room);
-  const quint32 len = quint32(Utf16ToUtf8(data, units, dst + 4));
+char* RowStore::KeepWide(char* latin1, const char16_t* data, size_t units) {
+  // The room Latin-1 took goes back when nothing came after it.
+  if (current_ && latin1 + units + 4 == current_ + chunkUsed_) chunkUsed_ -= units + 4;
+  // On an even address, with a byte to spare for it.
+  char* dst = Room(units * 2 + 5);
+  const bool odd = reinterpret_cast<quintptr>(dst) & 1;
+  if (!odd && current_ && dst + units * 2 + 5 == current_ + chunkUsed_) --chunkUsed_;
+  dst += odd;
+  const quint32 len = quint32(units);
   memcpy(dst, &len, 4);
-  // What the conversion did not use goes back to the chunk.
-  if (current_ && dst + room == current_ + chunkUsed_) chunkUsed_ -= room - 4 - len;
+  Utf16Copy(data, units, reinterpret_cast<char16_t*>(dst + 4));
   return dst;
 }
 
@@ -143,19 +147,37 @@ qint64 RowStore::AsInt(const Value& v) {
     case Kind::Integer: return v.i;
     case Kind::Float: return qint64(v.f);
     case Kind::DateTime: return qint64(WallClockDays(v.i));
-    case Kind::Text: return QByteArray::fromRawData(v.p, v.length).trimmed().toLongLong();
+    case Kind::Text: {
+      QByteArray keep;
+      const Value u = InUtf8(v, keep);
+      return QByteArray::fromRawData(u.p, u.length).trimmed().toLongLong();
+    }
     default: return 0;
   }
 }
 
-double RowStore::TextAsFloat(const char* p, quint32 length) {
-  return QByteArray::fromRawData(p, length).trimmed().toDouble();
+double RowStore::TextAsFloat(const Value& v) {
+  QByteArray keep;
+  const Value u = InUtf8(v, keep);
+  return QByteArray::fromRawData(u.p, u.length).trimmed().toDouble();
+}
+
+RowStore::Value RowStore::InUtf8(const Value& v, QByteArray& keep) {
+  if (v.kind != Kind::Text || v.form == Form::Utf8) return v;
+  keep = Text(v).toUtf8();
+  Value u = v;
+  u.form = Form::Utf8;
+  u.p = keep.constData();
+  u.length = quint32(keep.size());
+  return u;
 }
 
 QByteArray RowStore::BytesAt(int row, int col) const {
   const Value v = At(row, col);
   switch (v.kind) {
     case Kind::Text:
+      if (v.form != Form::Utf8) return Text(v).toUtf8();
+      [[fallthrough]];
     case Kind::Blob: return QByteArray::fromRawData(v.p, v.length);
     case Kind::Integer: return QByteArray::number(v.i);
     case Kind::Float: return QByteArray::number(v.f, 'g', 17);
@@ -167,7 +189,12 @@ QByteArray RowStore::BytesAt(int row, int col) const {
   }
 }
 
-QVariant RowStore::AsVariant(const Value& v, FieldType type) {
+QVariant RowStore::AsVariant(const Value& value, FieldType type) {
+  // Text as ODBC handed it over becomes a QString straight; the other readings go through UTF-8.
+  if (value.kind == Kind::Text && value.form != Form::Utf8 && (type == FieldType::Text || type == FieldType::Unknown))
+    return QVariant(Text(value));
+  QByteArray keep;
+  const Value v = InUtf8(value, keep);
   const Kind k = v.kind;
   if (k == Kind::Null) return {};
   if (k == Kind::DateTime) {
@@ -204,7 +231,7 @@ QVariant RowStore::AsVariant(const Value& v, FieldType type) {
       if (k == Kind::Integer) return QVariant(v.i);
       if (k == Kind::Float) return QVariant(v.f);
       if (k == Kind::Blob) return QVariant(QByteArray(v.p, v.length));
-      return QVariant(QString::fromUtf8(v.p, v.length));
+      return QVariant(Text(v));
   }
 }
 

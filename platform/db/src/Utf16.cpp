@@ -1,5 +1,5 @@
 // UTF-16 to UTF-8, eight or four plain ASCII units at a time: text from
-// ODBC arrives as UTF-16 and the row store keeps UTF-8.
+// ODBC arrives as UTF-16.
 
 #include "platform/db/src/Utf16.h"
 
@@ -65,6 +65,19 @@ size_t Utf16ToUtf8(const char16_t* p, size_t n, char* out) {
     *o++ = char(0x80 | (c & 0x3F));
   }
   return size_t(o - out);
+}
+
+void Utf16Copy(const char16_t* p, size_t n, char16_t* out) {
+  memcpy(out, p, n * 2);
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = p[i];
+    if (c < 0xD800 || c >= 0xE000) continue;
+    if (c < 0xDC00 && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] < 0xE000) {
+      ++i;  // a pair
+      continue;
+    }
+    out[i] = 0xFFFD;
+  }
 }
 
 }  // namespace db
