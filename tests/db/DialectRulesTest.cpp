@@ -35,7 +35,8 @@ TEST(DialectRules, NullOrdering) {
       {"before a comment", "select a from t order by 1 -- x", "select a from t order by 1 NULLS LAST -- x"},
       {"inside a window", "select row_number() over (order by a) from t",
        "select row_number() over (order by a NULLS LAST) from t"},
-      {"before LIMIT", "select a from t order by a limit 1", "select a from t order by a NULLS LAST limit 1"},
+      {"before a window frame", "select sum(a) over (order by a rows unbounded preceding) from t",
+       "select sum(a) over (order by a NULLS LAST rows unbounded preceding) from t"},
   });
 }
 

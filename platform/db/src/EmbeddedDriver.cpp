@@ -258,13 +258,42 @@ class Connection : public DriverConnection, public RoutineContext {
       const auto it = types.find(table.isEmpty() ? column : table + '.' + column);
       return it == types.end() ? std::nullopt : std::optional<oracle::ValueType>(*it);
     };
+    names.paddedColumn = [this](const QString& table) {
+      columnTypes();
+      return paddedTables_.value(table);
+    };
+    names.isCharColumn = [this](const QString& table, const QString& column) {
+      columnTypes();
+      return charColumns_.contains(table + '.' + column);
+    };
     const oracle::Statement st = oracle::Translate(sql, names, paramTypes);
     if (definesSchema(st.sql)) columnTypes_.reset();
     switch (st.kind) {
       case oracle::Statement::Kind::Plain:
         return run(st.sql, params, sql, st.quotedNames, st.textColumns);
       case oracle::Statement::Kind::Transaction:
-        return run(folder_ ? immediate(st.sql) : st.sql, params, sql, st.quotedNames);
+        // On a server folder the write locks are taken at its start, waiting
+        // for them as any write waits. Taken later, SQLite could not wait: a
+        // connection holding a read lock that waited for another's write
+        // lock could deadlock with it, so that write would fail at once.
+        return run(folder_ ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {}, sql);
+      case oracle::Statement::Kind::Savepoint:
+        // Outside a transaction each statement commits by itself, which
+        // would end the savepoint at once; SQLite would begin one instead.
+        if (!sqlite3_get_autocommit(db_)) run(st.sql, {}, sql);
+        return nullptr;
+      case oracle::Statement::Kind::RollbackTo: {
+        const QString never = QStringLiteral("ORA-01086: savepoint '%1' never established in this session or is invalid")
+                                  .arg(st.savepoint);
+        if (sqlite3_get_autocommit(db_)) throw Error(never);
+        try {
+          run(st.sql, {}, sql);
+        } catch (const Error&) {
+          if (QString::fromUtf8(sqlite3_errmsg(db_)).startsWith(QLatin1String("no such savepoint"))) throw Error(never);
+          throw;
+        }
+        return nullptr;
+      }
       case oracle::Statement::Kind::Block:
         block(st, params, sql);
         return nullptr;
@@ -406,15 +435,6 @@ class Connection : public DriverConnection, public RoutineContext {
     return args;
   }
 
-  // A transaction on a server folder takes the write locks at its start,
-  // waiting for them as any write waits. Taken later, SQLite could not wait:
-  // a connection holding a read lock that waited for another's write lock
-  // could deadlock with it, so that write would fail at once.
-  static QString immediate(const QString& text) {
-    static const QRegularExpression deferred(QStringLiteral("^\\s*BEGIN(\\s+DEFERRED)?(\\s+TRANSACTION)?\\s*;?\\s*$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    return deferred.match(text).hasMatch() ? QStringLiteral("BEGIN IMMEDIATE") : text;
-  }
   static bool beginsTransaction(const QString& text) {
     static const QRegularExpression begins(QStringLiteral("^\\s*BEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
     return begins.match(text).hasMatch();
@@ -494,6 +514,10 @@ class Connection : public DriverConnection, public RoutineContext {
   std::map<QString, Routine> procedures_;
   std::map<QString, std::function<bool(const QString&)>> roles_;
   std::optional<QHash<QString, oracle::ValueType>> columnTypes_;  // read again after a change of the schema
+  // With columnTypes_: tables holding a CHAR(n) column, n above 1 ("C CHAR(3)"),
+  // by schema.table and table; CHAR(1) columns by schema.table.column and table.column.
+  QHash<QString, QString> paddedTables_;
+  QSet<QString> charColumns_;
 
   static bool definesSchema(const QString& sql) {
     const QString head = sql.trimmed().left(6).toUpper();
@@ -514,6 +538,8 @@ class Connection : public DriverConnection, public RoutineContext {
         *it = *it == oracle::ValueType::Date || t == oracle::ValueType::Date ? oracle::ValueType::Unknown
                                                                              : oracle::ValueType::Value;
     };
+    paddedTables_.clear();
+    charColumns_.clear();
     std::vector<QString> schemas;
     for (const QVariantList& row : Rows(QStringLiteral("select name from pragma_database_list"), {}))
       schemas.push_back(row.value(0).toString());
@@ -523,6 +549,15 @@ class Connection : public DriverConnection, public RoutineContext {
       for (const QVariantList& row : Rows(q, {})) {
         const QString table = row.value(0).toString(), column = row.value(1).toString();
         const oracle::ValueType t = oracle::DeclaredType(row.value(2).toString());
+        const QString qualified = schema.toLower() + '.' + table;
+        if (const int n = oracle::CharLength(row.value(2).toString()); n > 1) {
+          const QString padded = QStringLiteral("%1 CHAR(%2)").arg(column.toUpper()).arg(n);
+          paddedTables_.insert(qualified, padded);
+          paddedTables_.insert(table, padded);
+        } else if (n == 1) {
+          charColumns_.insert(qualified + '.' + column);
+          charColumns_.insert(table + '.' + column);
+        }
         types.insert(schema.toLower() + '.' + table + '.' + column, t);
         add(table + '.' + column, t);
         add(column, t);
@@ -550,6 +585,10 @@ sqlite3* openMain(const ServerFolder* folder, bool onDisk) {
     sqlite3_close(db);
     throw Error(QStringLiteral("Cannot open the embedded server: ") + msg);
   }
+  // A double-quoted name is a name, as in Oracle; SQLite would take one
+  // that names nothing for a text literal.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   return db;
 }
 

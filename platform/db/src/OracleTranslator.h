@@ -25,9 +25,10 @@ struct Step {
 };
 
 struct Statement {
-  enum class Kind { Plain, Block, SetRole, Commit, Rollback, Transaction };
+  enum class Kind { Plain, Block, SetRole, Commit, Rollback, Transaction, Savepoint, RollbackTo };
   Kind kind = Kind::Plain;
-  QString sql;             // Plain and Transaction
+  QString sql;             // Plain, Savepoint and RollbackTo
+  QString savepoint;       // Savepoint and RollbackTo: the name, upper case unless quoted
   std::vector<Step> steps; // Block
   QString role;            // SetRole
   QString password;        // SetRole; never shown

@@ -23,6 +23,7 @@ bool textLiteral(const Units& u, size_t k) {
   return u[k].kind == Unit::Other && u.Head(k).kind == Tok::String && u.Head(k).text != QLatin1String("''");
 }
 
+// A text literal, or CAST(... AS CHAR(n)): a CHAR value that may end in blanks.
 bool charValue(const Units& u, size_t k) {
   if (textLiteral(u, k)) return true;
   if (u[k].kind != Unit::Call || !u.Head(k).Is("CAST")) return false;
@@ -67,6 +68,14 @@ std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k,
   if (rightType == ValueType::Unknown && textLiteral(u, k))
     r.RefuseUnknown(QStringLiteral("a comparison with text"), u, right, right);
   if (charValue(u, k) && charValue(u, right)) return Rewrite{right, text(k, right) + " COLLATE RTRIM"};
+  // A CHAR(1) column holds no blank after its character: against a CHAR
+  // value it compares blank-padded only where that value has blanks to pad.
+  auto trailing = [&](size_t side) {
+    return !textLiteral(u, side) || u.Head(side).text.endsWith(QLatin1String(" '"));
+  };
+  if ((charValue(u, right) && trailing(right) && r.Types().IsCharColumn(u[k])) ||
+      (charValue(u, k) && trailing(k) && r.Types().IsCharColumn(u[right])))
+    return Rewrite{right, text(k, right) + " COLLATE RTRIM"};
   return std::nullopt;
 }
 

@@ -495,6 +495,29 @@ ValueType Typer::Of(const Units& u, size_t first, size_t last) {
   return sum;
 }
 
+bool Typer::IsCharColumn(const Unit& u) {
+  if (u.kind != Unit::Chain || !names_.isCharColumn) return false;
+  const QString full = chainText(t_, u.b, u.e);
+  const qsizetype dot = full.lastIndexOf('.');
+  const QString name = full.mid(dot + 1), qualifier = dot < 0 ? QString() : full.left(dot);
+  for (int c = coreAt(u.b); c >= 0; c = cores_[size_t(c)].level < 0 ? -1 : coreAt(cores_[size_t(c)].level)) {
+    scan(c);
+    const std::vector<Source>& from = cores_[size_t(c)].from;
+    const Source* found = nullptr;
+    int hits = 0;
+    for (const Source& s : from) {
+      if (!qualifier.isEmpty() ? (s.alias == qualifier || (!s.table.isEmpty() && s.table == qualifier))
+                               : (s.view >= 0 ? inView(s.view, name).has_value() : inTable(s.table, name).has_value())) {
+        found = &s;
+        ++hits;
+      }
+    }
+    if (hits > 1) return false;
+    if (hits == 1) return found->view < 0 && names_.isCharColumn(found->table, name);
+  }
+  return false;
+}
+
 QSet<int> Typer::TextItems(int b, int e) {
   QSet<int> out;
   const int first = NextSignificant(t_, b, e);

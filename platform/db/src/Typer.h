@@ -27,6 +27,8 @@ class Typer {
   ValueType Of(const Units& u, size_t first, size_t last);
   // The result columns (from 0) of the query at tokens [b, e) that are text.
   QSet<int> TextItems(int b, int e);
+  // Whether u names a column of a table of its FROM that is declared CHAR(1).
+  bool IsCharColumn(const Unit& u);
 
  private:
   struct Item {
