@@ -95,3 +95,22 @@ TEST(DialectRules, TextComparison) {
       {"text and a number", "select 1 from t where '9' > 10", "select 1 from t where ora_tonumber('9', NULL) > 10"},
   });
 }
+
+TEST(DialectRules, InAndBetween) {
+  Check({
+      {"a date in texts", "select 1 from t where :d in ('15/08/2026', '16/08/2026')",
+       "select 1 from t where :p_d in (ora_textdate('15/08/2026'), ora_textdate('16/08/2026'))"},
+      {"a number in texts", "select 1 from t where 1 not in ('1', 2)",
+       "select 1 from t where 1 not in (ora_tonumber('1', NULL), 2)"},
+      {"text in numbers", "select 1 from t where '5' in (5)", "select 1 from t where ora_tonumber('5', NULL) in (5)"},
+      {"as written otherwise", "select 1 from t where a in (1, 2) and b in ('x')",
+       "select 1 from t where a in (1, 2) and b in ('x')"},
+      {"a subquery", "select 1 from t where 1 in (select '1' from dual)", "select 1 from t where 1 in (select '1' from dual)"},
+      {"a date between texts", "select 1 from t where :d between '01/08/2026' and '31/08/2026'",
+       "select 1 from t where :p_d between ora_textdate('01/08/2026') and ora_textdate('31/08/2026')"},
+      {"a number not between texts", "select 1 from t where 5 not between '1' and 10",
+       "select 1 from t where 5 not between ora_tonumber('1', NULL) and 10"},
+      {"between dates as written", "select 1 from t where :d between sysdate - 1 and sysdate",
+       "select 1 from t where :p_d between ora_sub(ora_sysdate(), 1) and ora_sysdate()"},
+  });
+}

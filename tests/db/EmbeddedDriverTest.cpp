@@ -1118,3 +1118,84 @@ TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
   Exec("drop table zovek.c3");
   EXPECT_EQ(Scalar("select count(*) from zovek.c1").toInt(), 1);
 }
+
+// Where Oracle converts one operand to the other's type, or refuses two
+// types side by side: IN lists, BETWEEN, DECODE's expression, GREATEST and
+// LEAST, SUM and AVG, CASE results, the columns of a UNION, and a view's
+// column whose first SELECT gives NULL. Under DD/MM/YYYY.
+TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
+  Script("create table zovek.um(data date, n number, texto varchar2(20), t2 varchar2(20));"
+         "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026', '5');");
+  Exec("BEGIN TESTS.NLS; END;");
+  struct Case {
+    const char* sql;
+    const char* answer;  // the answer's text, or the start of the error
+  } cases[] = {
+      {"select count(*) from zovek.um where n in ('1', '2')", "1"},
+      {"select count(*) from zovek.um where 1 in ('1')", "1"},
+      {"select count(*) from zovek.um where '5' in (5, 6)", "1"},
+      {"select count(*) from zovek.um where t2 in (5)", "1"},
+      {"select count(*) from zovek.um where data in ('15/08/2026')", "1"},
+      {"select count(*) from zovek.um where data not in ('15/08/2026', texto)", "0"},
+      {"select count(*) from zovek.um where data in (:s)", "0"},
+      {"select count(*) from zovek.um where n in ('x')", "ORA-01722: invalid number"},
+      {"select count(*) from zovek.um where data in ('2026-08-15')", "ORA-01861: literal does not match format string"},
+      {"select count(*) from zovek.um where data in (1)", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where data between '01/08/2026' and '01/09/2026'", "1"},
+      {"select count(*) from zovek.um where data not between '01/08/2026' and '01/09/2026'", "0"},
+      {"select count(*) from zovek.um where data between :s and sysdate", "0"},
+      {"select count(*) from zovek.um where 5 between '1' and '10'", "1"},
+      {"select count(*) from zovek.um where t2 between 1 and 10", "1"},
+      {"select count(*) from zovek.um where '10' between 9 and 11", "1"},
+      {"select decode(data, '15/08/2026', 'yes', 'no') from zovek.um", "yes"},
+      {"select decode(n, '1', 'one', 'other') from zovek.um", "one"},
+      {"select decode('1', 1, 'yes', 'no') from dual", "yes"},
+      {"select decode(texto, 1, 'yes', 'no') from zovek.um", "ORA-01722: invalid number"},
+      {"select greatest(data, '01/01/2030') from zovek.um", "01/01/2030"},
+      {"select least(data, '01/01/2030') from zovek.um", "15/08/2026"},
+      {"select to_char(least(data, '01/01/2030') + 1, 'DD/MM/YYYY') from zovek.um", "16/08/2026"},
+      {"select greatest(texto, data) from zovek.um", "15/08/2026"},
+      {"select greatest(data, 1) from zovek.um", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select sum(t2) from zovek.um", "5"},
+      {"select avg(t2) + 1 from zovek.um", "6"},
+      {"select sum(texto) from zovek.um", "ORA-01722: invalid number"},
+      {"select sum(data) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select avg(distinct data) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select sum(case when n = 1 then data end) from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select sum(case when n = 1 then t2 end) from zovek.um", "5"},
+      {"select case when n = 1 then 1 else 'x' end from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected NUMBER got CHAR"},
+      {"select case when n = 1 then data else texto end from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+      {"select count(*) from zovek.um where case when n = 1 then sysdate else 0 end is not null",
+       "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select case when n = 2 then null when n = 1 then data else sysdate end from zovek.um", "15/08/2026"},
+      {"select n from zovek.um union select 'x' from dual",
+       "ORA-01790: expression must have same datatype as corresponding expression"},
+      {"select data from zovek.um union all select texto from zovek.um",
+       "ORA-01790: expression must have same datatype as corresponding expression"},
+      {"select count(*) from (select n, data from zovek.um union select 2, 'x' from dual)",
+       "ORA-01790: expression must have same datatype as corresponding expression"},
+      {"select count(*) from zovek.um where n in (select n from zovek.um intersect select 'x' from dual)",
+       "ORA-01790: expression must have same datatype as corresponding expression"},
+      {"select to_char(x.d + 1, 'DD/MM/YYYY') from (select null d from dual union all select data from zovek.um) x "
+       "where x.d is not null",
+       "16/08/2026"},
+      {"select to_char((select max(d) from (select null d from dual union select data from zovek.um)) + 1, "
+       "'DD/MM/YYYY') from dual",
+       "16/08/2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    QString got;
+    const QString e = ErrorOf([&] {
+      auto q = Sql(QString::fromUtf8(c.sql));
+      if (q->FindParam("s")) q->ParamByName("s").SetAsString("16/08/2026");
+      q->Open();
+      got = q->Fields(0).AsString();
+    });
+    if (e != "<no error>") got = e;
+    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
+  }
+}

@@ -343,6 +343,7 @@ Statement translate(const QString& text, const Names& names, const ParamTypes& p
     st.kind = Statement::Kind::Plain;
     const int end = statementEnd(t);
     st.sql = rewriteDml(r, names, t, 0, end);
+    r.Types().CheckSetOperations();
     st.textColumns = r.Types().TextItems(0, end);
   }
   st.quotedNames = std::move(quotedNames);

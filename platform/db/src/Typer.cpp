@@ -3,6 +3,8 @@
 
 #include "platform/db/src/Typer.h"
 
+#include "db/Db.h"
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -277,7 +279,7 @@ std::optional<ValueType> Typer::inView(int c, const QString& name) {
   scan(c);
   const size_t n = cores_[size_t(c)].items.size();
   for (size_t i = 0; i < n; ++i)
-    if (cores_[size_t(c)].items[i].name == name) return itemType(c, i);
+    if (cores_[size_t(c)].items[i].name == name) return compoundType(c, i);
   for (size_t i = 0; i < n; ++i)
     if (cores_[size_t(c)].items[i].star)
       if (std::optional<ValueType> t = column(c, cores_[size_t(c)].items[i].qualifier, name, false)) return t;
@@ -398,13 +400,18 @@ ValueType Typer::call(const Unit& u) {
   return ValueType::Unknown;
 }
 
-// CASE: the type of its first result that is not the NULL literal.
+// CASE: the type of its first result that is not the NULL literal; a
+// number, text and a date among its results are Oracle's error.
 ValueType Typer::caseOf(const Unit& u) {
   const Units inner(t_, u.b + 1, u.e - 1);
   ValueType out = ValueType::Null;
   size_t start = inner.size();
   auto result = [&](size_t end) {
-    if (start < end && out == ValueType::Null) out = Of(inner, start, end - 1);
+    if (start < end) {
+      const ValueType t = Of(inner, start, end - 1);
+      if (out == ValueType::Null) out = t;
+      else Agree(out, t, "ORA-00932: inconsistent datatypes: expected %1 got %2");
+    }
     start = inner.size();
   };
   for (size_t k = inner.NextSignificant(0); k < inner.size(); k = inner.NextSignificant(k + 1)) {
@@ -438,7 +445,7 @@ ValueType Typer::OfUnit(const Unit& u) {
         const int c = firstCore(u.b);
         if (c >= 0) {
           scan(c);
-          if (!cores_[size_t(c)].items.empty()) type = itemType(c, 0);
+          if (!cores_[size_t(c)].items.empty()) type = compoundType(c, 0);
         }
       } else {
         const Units in(t_, u.b + 1, u.e - 1);
@@ -495,6 +502,46 @@ ValueType Typer::Of(const Units& u, size_t first, size_t last) {
   return sum;
 }
 
+void Typer::Agree(ValueType first, ValueType other, const char* error) {
+  auto typed = [](ValueType t) { return t == ValueType::Number || t == ValueType::Text || t == ValueType::Date; };
+  if (!typed(first) || !typed(other) || first == other) return;
+  auto name = [](ValueType t) {
+    return t == ValueType::Number ? QStringLiteral("NUMBER") : t == ValueType::Date ? QStringLiteral("DATE")
+                                                                                   : QStringLiteral("CHAR");
+  };
+  throw Error(QString::fromLatin1(error).arg(name(first), name(other)));
+}
+
+// Item i of a SELECT and of the SELECTs joined to it by UNION, INTERSECT or
+// MINUS: of one type, that of the first that is not the NULL literal.
+ValueType Typer::compoundType(int c, size_t i) {
+  ValueType out = itemType(c, i);
+  bool after = false;
+  for (int o : level(cores_[size_t(c)].level).cores) {
+    if (o == c) after = true;
+    if (o == c || !after) continue;
+    scan(o);
+    if (i >= cores_[size_t(o)].items.size() || cores_[size_t(o)].items[i].star) continue;
+    const ValueType t = itemType(o, i);
+    if (out == ValueType::Null) out = t;
+    else Agree(out, t, "ORA-01790: expression must have same datatype as corresponding expression");
+  }
+  return out;
+}
+
+void Typer::CheckSetOperations() {
+  const int n = int(t_.size());
+  for (int open = -1; open < n; ++open) {
+    if (open >= 0 && !(t_[size_t(open)].kind == Tok::Symbol && t_[size_t(open)].IsChar('('))) continue;
+    const Level& l = level(open);
+    if (l.cores.size() < 2) continue;
+    const int c = l.cores.front();
+    scan(c);
+    for (size_t i = 0; i < cores_[size_t(c)].items.size(); ++i)
+      if (!cores_[size_t(c)].items[i].star) compoundType(c, i);
+  }
+}
+
 bool Typer::IsCharColumn(const Unit& u) {
   if (u.kind != Unit::Chain || !names_.isCharColumn) return false;
   const QString full = chainText(t_, u.b, u.e);
@@ -527,7 +574,7 @@ QSet<int> Typer::TextItems(int b, int e) {
   scan(c);
   for (size_t i = 0; i < cores_[size_t(c)].items.size(); ++i) {
     if (cores_[size_t(c)].items[i].star) break;
-    if (itemType(c, i) == ValueType::Text) out.insert(int(i));
+    if (compoundType(c, i) == ValueType::Text) out.insert(int(i));
   }
   return out;
 }
