@@ -1121,7 +1121,7 @@ TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
 
 // Where Oracle converts one operand to the other's type, or refuses two
 // types side by side: IN lists, BETWEEN, DECODE's expression, GREATEST and
-// LEAST, SUM and AVG, CASE results, the columns of a UNION, and a view's
+// LEAST, NVL, SUM and AVG, COALESCE and CASE results, the columns of a UNION, and a view's
 // column whose first SELECT gives NULL. Under DD/MM/YYYY.
 TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
   Script("create table zovek.um(data date, n number, texto varchar2(20), t2 varchar2(20));"
@@ -1156,6 +1156,14 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
       {"select to_char(least(data, '01/01/2030') + 1, 'DD/MM/YYYY') from zovek.um", "16/08/2026"},
       {"select greatest(texto, data) from zovek.um", "15/08/2026"},
       {"select greatest(data, 1) from zovek.um", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select nvl(n, 'x') from zovek.um", "ORA-01722: invalid number"},
+      {"select nvl(n, '5') + 1 from zovek.um", "2"},
+      {"select to_char(nvl(data, '01/01/2030'), 'YYYY') from zovek.um", "2026"},
+      {"select nvl(data, 1) from zovek.um", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select nvl(texto, n) from zovek.um", "01/09/2026"},
+      {"select coalesce(n, 'x') from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got CHAR"},
+      {"select coalesce(data, sysdate, texto) from zovek.um", "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+      {"select coalesce(null, n, 2) from zovek.um", "1"},
       {"select sum(t2) from zovek.um", "5"},
       {"select avg(t2) + 1 from zovek.um", "6"},
       {"select sum(texto) from zovek.um", "ORA-01722: invalid number"},

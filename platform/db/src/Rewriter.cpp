@@ -177,8 +177,8 @@ QString Rewriter::SpanConverted(const Units& u, size_t first, size_t last, Value
 
 // The arguments of a function that converts them to one another's types, as
 // Oracle does: DECODE its expression to the first search value's type;
-// GREATEST and LEAST every argument to the first one's; SUM and AVG theirs to
-// a number. (A later search value or a result is converted by Oracle only
+// GREATEST and LEAST every argument to the first one's, NVL its second (it
+// evaluates both); SUM and AVG theirs to a number. COALESCE converts none. (A later search value or a result is converted by Oracle only
 // when it is reached, which arguments here are not.)
 QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, int e) {
   const Units u(t, b, e);
@@ -205,6 +205,15 @@ QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, 
     targets.assign(n, ValueType::Number);
   } else if (name == "greatest" || name == "least") {
     for (size_t i = 1; i < n; ++i) targets[i] = types[0] == ValueType::Number ? ValueType::Null : types[0];
+  } else if (name == "nvl") {
+    if (n == 2) targets[1] = types[0];
+  } else if (name == "coalesce") {
+    // No conversion: its expressions are of one type.
+    ValueType first = ValueType::Null;
+    for (const ValueType t : types) {
+      if (first == ValueType::Null) first = t;
+      else Typer::Agree(first, t, "ORA-00932: inconsistent datatypes: expected %1 got %2");
+    }
   } else if (n >= 3) {  // decode
     targets[0] = types[1];
   }
@@ -264,7 +273,8 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
       return "ora_tonumber(" + args + ", NULL)";
     }
     if (name == "trim" || name == "ltrim" || name == "rtrim") return "NULLIF(" + head + between + "(" + args + "), '')";
-    if (name == "decode" || name == "greatest" || name == "least" || name == "sum" || name == "avg")
+    if (name == "decode" || name == "greatest" || name == "least" || name == "sum" || name == "avg" ||
+        name == "nvl" || name == "coalesce")
       return head + between + "(" + alignedArguments(name, t, open + 1, u.e - 1) + ")";
   }
   return head + between + "(" + args + ")";
