@@ -421,6 +421,9 @@ TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
   Script("create table zovek.um(data date, n number, texto varchar2(20));"
          "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026');");
   Exec("BEGIN TESTS.NLS; END;");
+  // Stored views: SQLite declares no type for a column that is an expression.
+  Exec("create view zovek.vista as select nvl(data, sysdate) d, trunc(data) t, texto from zovek.um");
+  Exec("create view zovek.resumo as select max(data) m, max(texto) texto from zovek.um");
   struct Wrapper {
     const char* name;
     const char* expr;
@@ -447,6 +450,10 @@ TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
       {"an inline view's MAX", "v.m", "(select max(data) m, max(texto) texto from zovek.um) v"},
       {"a view of a view", "w.d", "(select * from (select data d, texto from zovek.um)) w"},
       {"a WITH query's column", "q.d", "q"},
+      {"a stored view's expression", "v.d", "zovek.vista v"},
+      {"a stored view's TRUNC", "t", "zovek.vista"},
+      {"a stored view's MAX", "m", "zovek.resumo"},
+      {"a scalar subquery of a stored view", "(select max(d) from zovek.vista)", "zovek.vista"},
       {"a date parameter", ":d"},
   };
   struct Use {

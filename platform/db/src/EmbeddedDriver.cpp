@@ -543,11 +543,26 @@ class Connection : public DriverConnection, public RoutineContext {
     std::vector<QString> schemas;
     for (const QVariantList& row : Rows(QStringLiteral("select name from pragma_database_list"), {}))
       schemas.push_back(row.value(0).toString());
+    // A view's column that is an expression has no declared type: its type
+    // is worked out from the view's text, once the tables' are known.
+    struct Untyped {
+      QString schema, view, column, sql;
+    };
+    std::vector<Untyped> untyped;
+    auto insert = [&](const QString& schema, const QString& table, const QString& column, oracle::ValueType t) {
+      types.insert(schema.toLower() + '.' + table + '.' + column, t);
+      add(table + '.' + column, t);
+      add(column, t);
+    };
     for (const QString& schema : schemas) {
-      const QString q = QStringLiteral("select lower(m.name), lower(c.name), c.type from \"%1\".sqlite_master m, "
+      const QString q = QStringLiteral("select lower(m.name), lower(c.name), c.type, m.type, m.sql from \"%1\".sqlite_master m, "
                                        "pragma_table_info(m.name, '%1') c where m.type in ('table', 'view')").arg(schema);
       for (const QVariantList& row : Rows(q, {})) {
         const QString table = row.value(0).toString(), column = row.value(1).toString();
+        if (row.value(3).toString() == QLatin1String("view") && row.value(2).toString().trimmed().isEmpty()) {
+          untyped.push_back({schema, table, column, row.value(4).toString()});
+          continue;
+        }
         const oracle::ValueType t = oracle::DeclaredType(row.value(2).toString());
         const QString qualified = schema.toLower() + '.' + table;
         if (const int n = oracle::CharLength(row.value(2).toString()); n > 1) {
@@ -558,10 +573,20 @@ class Connection : public DriverConnection, public RoutineContext {
           charColumns_.insert(qualified + '.' + column);
           charColumns_.insert(table + '.' + column);
         }
-        types.insert(schema.toLower() + '.' + table + '.' + column, t);
-        add(table + '.' + column, t);
-        add(column, t);
+        insert(schema, table, column, t);
       }
+    }
+    oracle::Names names;
+    names.isFunction = [this](const QString& n) { return functions_.count(n) > 0; };
+    names.columnType = [&types](const QString& table, const QString& column) -> std::optional<oracle::ValueType> {
+      const auto it = types.find(table.isEmpty() ? column : table + '.' + column);
+      return it == types.end() ? std::nullopt : std::optional<oracle::ValueType>(*it);
+    };
+    QHash<QString, QHash<QString, oracle::ValueType>> views;  // by the view's text
+    for (const Untyped& u : untyped) {
+      auto it = views.find(u.sql);
+      if (it == views.end()) it = views.insert(u.sql, oracle::ViewColumnTypes(u.sql, names));
+      insert(u.schema, u.view, u.column, it->value(u.column, oracle::ValueType::Value));
     }
     return *(columnTypes_ = std::move(types));
   }

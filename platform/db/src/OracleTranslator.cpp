@@ -6,6 +6,7 @@
 #include "platform/db/src/Rewriter.h"
 #include "platform/db/src/RuleOracleOnly.h"
 #include "platform/db/src/SqlTokenizer.h"
+#include "platform/db/src/Typer.h"
 #include "db/Db.h"
 
 #include <utility>
@@ -251,6 +252,25 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
   ParamTypes params;
   for (const QString& p : dateParams) params.insert(p, ValueType::Date);
   return translate(text, names, params, ValueType::Value);
+}
+
+QHash<QString, ValueType> ViewColumnTypes(const QString& createView, const Names& names) {
+  QHash<QString, ValueType> out;
+  const Tokens t = sql::Tokenize(createView);
+  const int n = int(t.size());
+  int as = 0;
+  while (as < n && !t[size_t(as)].Is("AS")) ++as;
+  const int query = NextSignificant(t, as + 1, n);
+  if (query >= n) return out;
+  static const ParamTypes none;
+  try {
+    Typer typer(names, none, ValueType::Unknown, t);
+    for (const auto& [name, type] : typer.Items(query, n))
+      if (!name.isEmpty() && name != QLatin1String("*")) out.insert(name, type);
+  } catch (const Error&) {
+    // A view whose text is not typed here keeps its columns untyped.
+  }
+  return out;
 }
 
 ValueType ParamType(FieldType type, const QVariant& value) {

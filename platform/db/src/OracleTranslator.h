@@ -44,6 +44,10 @@ QString ResultName(const QString& name, const QSet<QString>& quotedNames);
 Statement Translate(const QString& sql, const Names& names, const ParamTypes& params);
 // A bound parameter's type: its field type, or its value's when that is unknown.
 ValueType ParamType(FieldType type, const QVariant& value);
+// The type of each column of a stored view, by its name (lower case), from
+// the text SQLite keeps of it (CREATE VIEW ... AS SELECT ..., as translated):
+// for the columns to which SQLite gives no declared type.
+QHash<QString, ValueType> ViewColumnTypes(const QString& createView, const Names& names);
 // The parameters named in dateParams are dates, the others no dates.
 Statement Translate(const QString& sql, const Names& names, const QSet<QString>& dateParams);
 

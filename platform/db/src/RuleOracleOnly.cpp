@@ -43,7 +43,7 @@ const QHash<QString, Arity>& functions() {
       {"to_number", {1, 3, 3}},    {"decode", {3, -1, -1}},    {"nvl", {2, 2, 2}},
       {"nvl2", {3, 3, 3}},         {"coalesce", {2, -1, -1}},  {"nullif", {2, 2, 2}},
       {"greatest", {1, -1, -1}},   {"least", {1, -1, -1}},     {"add_months", {2, 2, 2}},
-      {"last_day", {1, 1, 1}},     {"months_between", {2, 3, 2}}, {"next_day", {2, 2, 2}},
+      {"last_day", {1, 1, 1}},     {"months_between", {2, 2, 2}}, {"next_day", {2, 2, 2}},
       {"extract", {1, 1, 1}},      {"cast", {1, 1, 1}},        {"listagg", {1, 2, 2}},
       {"count", {1, 1, 1}},        {"sum", {1, 1, 1}},         {"avg", {1, 1, 1}},
       {"max", {1, 1, 1}},          {"min", {1, 1, 1}},         {"row_number", {0, 0, 0}},

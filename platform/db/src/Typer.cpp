@@ -13,7 +13,7 @@ using sql::Token;
 namespace {
 
 // How a function's result type follows from its arguments.
-enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Cast };
+enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Cast, Difference };
 
 const QHash<QString, Result>& functions() {
   static const QHash<QString, Result> f = [] {
@@ -34,6 +34,12 @@ const QHash<QString, Result>& functions() {
     m.insert("coalesce", Result::All);
     m.insert("decode", Result::Decode);
     m.insert("cast", Result::Cast);
+    // The server's own, in the text a stored view keeps.
+    for (const char* n : {"ora_date", "ora_sysdate", "ora_textdate", "ora_add"}) m.insert(n, Result::Date);
+    for (const char* n : {"ora_concat", "ora_datetext", "ora_substr", "ora_char", "ora_user"}) m.insert(n, Result::Text);
+    for (const char* n : {"ora_tonumber", "ora_divisor", "ora_extract"}) m.insert(n, Result::Number);
+    m.insert("ora_round", Result::DateOrNumber);
+    m.insert("ora_sub", Result::Difference);
     return m;
   }();
   return f;
@@ -349,7 +355,7 @@ ValueType Typer::call(const Unit& u) {
   int open = u.b;
   while (open < u.e && !(t_[size_t(open)].kind == Tok::Symbol && t_[size_t(open)].IsChar('('))) ++open;
   const QString name = chainText(t_, u.b, open).trimmed();
-  if (name.contains('.')) return ValueType::Unknown;  // a server routine
+  if (name.contains('.') || name.startsWith(QLatin1String("zr_"))) return ValueType::Unknown;  // a server routine
   const auto it = functions().find(name);
   // SQLite's own functions (HEX, ...) give no value the server takes for a date.
   if (it == functions().end()) return ValueType::Value;
@@ -376,6 +382,7 @@ ValueType Typer::call(const Unit& u) {
       return t == ValueType::Date || t == ValueType::Unknown ? t : ValueType::Number;
     }
     case Result::First: return arg(0);
+    case Result::Difference: return arg(1) == ValueType::Date ? ValueType::Number : ValueType::Date;
     case Result::FirstTwo: return firstOf({0, 1});
     case Result::Second: return firstOf({1, 2});
     case Result::All: {
@@ -563,6 +570,20 @@ bool Typer::IsCharColumn(const Unit& u) {
     if (hits == 1) return found->view < 0 && names_.isCharColumn(found->table, name);
   }
   return false;
+}
+
+std::vector<std::pair<QString, ValueType>> Typer::Items(int b, int e) {
+  std::vector<std::pair<QString, ValueType>> out;
+  const int first = NextSignificant(t_, b, e);
+  if (first >= e || !(t_[size_t(first)].Is("SELECT") || t_[size_t(first)].Is("WITH"))) return out;
+  const int c = coreAt(first) >= 0 && t_[size_t(first)].Is("SELECT") ? coreAt(first) : firstCore(parent_[size_t(first)]);
+  if (c < 0) return out;
+  scan(c);
+  for (size_t i = 0; i < cores_[size_t(c)].items.size(); ++i) {
+    const Item& it = cores_[size_t(c)].items[i];
+    out.push_back({it.star ? QStringLiteral("*") : it.name, it.star ? ValueType::Unknown : compoundType(c, i)});
+  }
+  return out;
 }
 
 QSet<int> Typer::TextItems(int b, int e) {

@@ -27,6 +27,9 @@ class Typer {
   ValueType Of(const Units& u, size_t first, size_t last);
   // The result columns (from 0) of the query at tokens [b, e) that are text.
   QSet<int> TextItems(int b, int e);
+  // The result columns of the query at tokens [b, e): each one's name (lower
+  // case; empty without one, "*" for a star) and type.
+  std::vector<std::pair<QString, ValueType>> Items(int b, int e);
   // Every UNION, INTERSECT and MINUS joins items of one type, or Oracle's error.
   void CheckSetOperations();
   // first and other, two types an expression takes, agree; otherwise error
