@@ -1214,3 +1214,32 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
     EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
   }
 }
+
+// A result column takes its expression's type also when there is no row, or
+// its first value is null, so that the later rows read as that type.
+TEST_F(Embedded, AColumnKeepsItsTypeWithoutAFirstValue) {
+  Script("create table zovek.um(data date, n number, texto varchar2(20));"
+         "insert into zovek.um values ('2026-08-15 00:00:00', 1, 'a');");
+  struct Case {
+    const char* sql;
+    db::FieldType type;
+  } cases[] = {
+      {"select max(data) from zovek.um where n = 2", db::FieldType::DateTime},
+      {"select max(data) + 1 from zovek.um where n = 2", db::FieldType::DateTime},
+      {"select max(n) * 2 from zovek.um where n = 2", db::FieldType::Float},
+      {"select max(texto) from zovek.um where n = 2", db::FieldType::Text},
+      {"select x.d from (select null d from dual union all select data from zovek.um) x", db::FieldType::DateTime},
+      {"select case when n = 2 then data end from zovek.um", db::FieldType::DateTime},
+      {"select nvl(null, n + 1) from zovek.um where n = 2", db::FieldType::Float},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    auto q = Sql(QString::fromUtf8(c.sql));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).DataType(), c.type);
+  }
+  auto q = Sql("select x.d from (select null d from dual union all select data from zovek.um) x");
+  q->Open();
+  q->Next();
+  EXPECT_EQ(q->Fields(0).AsDateTime(), QDateTime(QDate(2026, 8, 15), QTime(0, 0), Qt::UTC));
+}

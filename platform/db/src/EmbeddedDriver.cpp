@@ -116,13 +116,14 @@ FieldType declaredType(const char* decl) {
 class SqliteCursor : public Cursor, public RowSource {
  public:
   SqliteCursor(sqlite3* db, sqlite3_stmt* st, bool hasRow, const QSet<QString>& quotedNames,
-               const QSet<int>& textColumns)
+               const QHash<int, oracle::ValueType>& columnTypes)
       : db_(db), st_(st), pending_(hasRow) {
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i) {
       names_ << oracle::ResultName(QString::fromUtf8(sqlite3_column_name(st, i)), quotedNames);
       FieldType t = declaredType(sqlite3_column_decltype(st, i));
-      if (t == FieldType::Unknown && textColumns.contains(i)) t = FieldType::Text;
+      const oracle::ValueType typed = columnTypes.value(i, oracle::ValueType::Value);
+      if (t == FieldType::Unknown && typed == oracle::ValueType::Text) t = FieldType::Text;
       if (t == FieldType::Unknown && hasRow) {
         switch (sqlite3_column_type(st, i)) {
           // An expression's number is Oracle's NUMBER: Float, even when its first value is whole.
@@ -139,6 +140,9 @@ class SqliteCursor : public Cursor, public RowSource {
           default: break;
         }
       }
+      // No row, or null in the first: the type the expression has.
+      if (t == FieldType::Unknown && typed == oracle::ValueType::Date) t = FieldType::DateTime;
+      if (t == FieldType::Unknown && typed == oracle::ValueType::Number) t = FieldType::Float;
       types_.push_back(t);
     }
   }
@@ -270,7 +274,7 @@ class Connection : public DriverConnection, public RoutineContext {
     if (definesSchema(st.sql)) columnTypes_.reset();
     switch (st.kind) {
       case oracle::Statement::Kind::Plain:
-        return run(st.sql, params, sql, st.quotedNames, st.textColumns);
+        return run(st.sql, params, sql, st.quotedNames, st.columnTypes);
       case oracle::Statement::Kind::Transaction:
         // On a server folder the write locks are taken at its start, waiting
         // for them as any write waits. Taken later, SQLite could not wait: a
@@ -392,7 +396,8 @@ class Connection : public DriverConnection, public RoutineContext {
   }
 
   std::unique_ptr<Cursor> run(const QString& text, const std::vector<BoundParam>& params, const QString& original,
-                              const QSet<QString>& quotedNames = {}, const QSet<int>& textColumns = {}) {
+                              const QSet<QString>& quotedNames = {},
+                              const QHash<int, oracle::ValueType>& columnTypes = {}) {
     sqlite3_stmt* st = prepare(text, original);
     bind(st, params);
     const bool inTransaction = !sqlite3_get_autocommit(db_) && !inBlock_;
@@ -423,7 +428,7 @@ class Connection : public DriverConnection, public RoutineContext {
       sqlite3_finalize(st);
       return nullptr;
     }
-    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW, quotedNames, textColumns);
+    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW, quotedNames, columnTypes);
   }
 
   QVariantList evaluate(const QString& select, const std::vector<BoundParam>& params, const QString& original) {

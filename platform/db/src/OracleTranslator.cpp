@@ -364,7 +364,9 @@ Statement translate(const QString& text, const Names& names, const ParamTypes& p
     const int end = statementEnd(t);
     st.sql = rewriteDml(r, names, t, 0, end);
     r.Types().CheckSetOperations();
-    st.textColumns = r.Types().TextItems(0, end);
+    const auto items = r.Types().Items(0, end);
+    for (size_t i = 0; i < items.size() && items[i].first != QLatin1String("*"); ++i)
+      st.columnTypes.insert(int(i), items[i].second);
   }
   st.quotedNames = std::move(quotedNames);
   return st;

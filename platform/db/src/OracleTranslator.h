@@ -33,7 +33,9 @@ struct Statement {
   QString role;            // SetRole
   QString password;        // SetRole; never shown
   QSet<QString> quotedNames;  // every double-quoted identifier, as written without quotes
-  QSet<int> textColumns;      // Plain: result columns that are text whatever their value looks like
+  // Plain: the type of each result column (from 0) that has one; a text one
+  // is text whatever its value looks like.
+  QHash<int, ValueType> columnTypes;
 };
 
 // A result column's name as Oracle gives it: upper case, unless it was written in double quotes.

@@ -586,18 +586,4 @@ std::vector<std::pair<QString, ValueType>> Typer::Items(int b, int e) {
   return out;
 }
 
-QSet<int> Typer::TextItems(int b, int e) {
-  QSet<int> out;
-  const int first = NextSignificant(t_, b, e);
-  if (first >= e || !(t_[size_t(first)].Is("SELECT") || t_[size_t(first)].Is("WITH"))) return out;
-  const int c = coreAt(first) >= 0 && t_[size_t(first)].Is("SELECT") ? coreAt(first) : firstCore(parent_[size_t(first)]);
-  if (c < 0) return out;
-  scan(c);
-  for (size_t i = 0; i < cores_[size_t(c)].items.size(); ++i) {
-    if (cores_[size_t(c)].items[i].star) break;
-    if (compoundType(c, i) == ValueType::Text) out.insert(int(i));
-  }
-  return out;
-}
-
 }  // namespace db::oracle

@@ -25,8 +25,6 @@ class Typer {
   ValueType OfUnit(const Unit& u);
   // Units first..last of u (blanks aside): an expression.
   ValueType Of(const Units& u, size_t first, size_t last);
-  // The result columns (from 0) of the query at tokens [b, e) that are text.
-  QSet<int> TextItems(int b, int e);
   // The result columns of the query at tokens [b, e): each one's name (lower
   // case; empty without one, "*" for a star) and type.
   std::vector<std::pair<QString, ValueType>> Items(int b, int e);
