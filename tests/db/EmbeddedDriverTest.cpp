@@ -1128,8 +1128,9 @@ TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
 
 // Where Oracle converts one operand to the other's type, or refuses two
 // types side by side: IN lists, BETWEEN, DECODE's expression, GREATEST and
-// LEAST, NVL, SUM and AVG, COALESCE and CASE results, the columns of a UNION, and a view's
-// column whose first SELECT gives NULL. Under DD/MM/YYYY.
+// LEAST, NVL, SUM and AVG, CAST, LIKE, COALESCE and CASE, a date beside a
+// number, the columns of a UNION, and a view's column whose first SELECT
+// gives NULL. Under DD/MM/YYYY.
 TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
   Script("create table zovek.um(data date, n number, texto varchar2(20), t2 varchar2(20));"
          "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026', '5');");
@@ -1163,6 +1164,20 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
       {"select to_char(least(data, '01/01/2030') + 1, 'DD/MM/YYYY') from zovek.um", "16/08/2026"},
       {"select greatest(texto, data) from zovek.um", "15/08/2026"},
       {"select greatest(data, 1) from zovek.um", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where data > 5", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where 1 < sysdate", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where data like '15/%'", "1"},
+      {"select count(*) from zovek.um where data not like '%/2026'", "0"},
+      {"select cast(data as varchar2(10)) from zovek.um", "15/08/2026"},
+      {"select to_char(cast('15/08/2026' as date) + 1, 'YYYY-MM-DD') from dual", "2026-08-16"},
+      {"select to_char(cast(data as date), 'YYYY-MM-DD') from zovek.um", "2026-08-15"},
+      {"select cast(data as number) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select cast(1 as date) from dual", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select case n when '1' then 'a' else 'b' end from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected NUMBER got CHAR"},
+      {"select case data when '15/08/2026' then 'a' end from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+      {"select case n when 2 then 'a' when 1 then 'b' end from zovek.um", "b"},
       {"select nvl(n, 'x') from zovek.um", "ORA-01722: invalid number"},
       {"select nvl(n, '5') + 1 from zovek.um", "2"},
       {"select to_char(nvl(data, '01/01/2030'), 'YYYY') from zovek.um", "2026"},

@@ -106,25 +106,33 @@ QString Rewriter::extract(const Tokens& t, int b, int e) {
 }
 
 // CAST(x AS CHAR(n)): blank-padded to n; to a number, read as Oracle reads
-// one and rounded to the type's scale; any other type as SQLite casts it.
+// one and rounded to the type's scale; to or from a date as Oracle converts
+// it; empty: as SQLite casts it.
 QString Rewriter::cast(const Tokens& t, int b, int e) {
   const Units u(t, b, e);
   size_t as = u.size(), type = u.size();
   for (size_t k = 0; k < u.size(); ++k)
     if (u[k].kind == Unit::Chain && u.Head(k).Is("AS")) as = k;
   if (as < u.size()) type = u.NextSignificant(as + 1);
-  if (type >= u.size() || as == 0) return Range(t, b, e);
+  if (type >= u.size() || as == 0) return {};
   const Token& name = u.Head(type);
   const int open = NextSignificant(t, u[type].b + 1, u[type].e);
   const QString size = u[type].kind == Unit::Call ? Range(t, open + 1, u[type].e - 1).trimmed() : QString();
+  // A date to text is its text in the session's format, text to a date is
+  // read in it, a date is already one; a number and a date do not convert.
+  const ValueType from = TypeOf(u, 0, as - 1), to = DeclaredType(name.text);
+  if (to == ValueType::Date && (from == ValueType::Text || from == ValueType::Date || from == ValueType::Number))
+    return SpanConverted(u, 0, as - 1, from, to);
   if (name.Is("CHAR") || name.Is("NCHAR"))
-    return "ora_char(" + Span(u, 0, as - 1) + ", " + (size.isEmpty() ? QStringLiteral("1") : size) + ")";
+    return "ora_char(" + SpanConverted(u, 0, as - 1, from, to) + ", " + (size.isEmpty() ? QStringLiteral("1") : size) + ")";
+  if (to == ValueType::Text && from == ValueType::Date) return SpanConverted(u, 0, as - 1, from, to);
+  if (to == ValueType::Number && from == ValueType::Date) Converted(QString(), from, to);
   QString scale;
   if (name.Is("INTEGER") || name.Is("INT") || name.Is("SMALLINT")) scale = QStringLiteral("0");
   else if (name.Is("NUMBER") || name.Is("DECIMAL") || name.Is("NUMERIC") || name.Is("DEC"))
     scale = size.isEmpty() ? QStringLiteral("NULL") : size.contains(',') ? size.section(',', 1).trimmed() : QStringLiteral("0");
   else if (name.Is("FLOAT") || name.Is("REAL") || name.Is("DOUBLE")) scale = QStringLiteral("NULL");
-  if (scale.isEmpty()) return Range(t, b, e);
+  if (scale.isEmpty()) return {};
   return "ora_tonumber(" + Span(u, 0, as - 1) + ", " + scale + ")";
 }
 
@@ -252,8 +260,7 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   if (plain && !qualified && name == "extract") return extract(t, open + 1, u.e - 1);
   if (plain && !qualified && name == "cast") {
     const QString c = cast(t, open + 1, u.e - 1);
-    if (c.startsWith(QLatin1String("ora_char(")) || c.startsWith(QLatin1String("ora_tonumber("))) return c;
-    return head + between + "(" + c + ")";
+    return c.isEmpty() ? head + between + "(" + Range(t, open + 1, u.e - 1) + ")" : c;
   }
   if (plain && !qualified && name == "trim")
     if (const QString w = trimFrom(t, open + 1, u.e - 1); !w.isEmpty()) return w;

@@ -40,6 +40,12 @@ bool charValue(const Units& u, size_t k) {
 
 std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k, size_t previous) {
   const size_t op = u.NextSignificant(k + 1);
+  // d [NOT] LIKE pattern: a date is matched as its text in the session's format.
+  if (u.IsSignificant(k) && u.IsOperand(k) && !arithmetic(u, previous) && op < u.size() && u[op].kind == Unit::Chain &&
+      (u.Head(op).Is("LIKE") || (u.Head(op).Is("NOT") && u.NextSignificant(op + 1) < u.size() &&
+                                 u.Head(u.NextSignificant(op + 1)).Is("LIKE"))) &&
+      r.TypeOf(u[k]) == ValueType::Date)
+    return Rewrite{k, "ora_datetext(" + r.Operand(u.tokens, u[k]) + ")"};
   if (!u.IsSignificant(k) || !comparison(u, op) || arithmetic(u, previous)) return std::nullopt;
   const size_t right = u.NextSignificant(op + 1);
   if (right >= u.size() || arithmetic(u, u.NextSignificant(right + 1))) return std::nullopt;
@@ -60,6 +66,9 @@ std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k,
     const QString written = QString::fromLatin1(fn) + "(" + r.Operand(u.tokens, u[side]) + QString::fromLatin1(extra) + ")";
     return leftSide ? Rewrite{right, written + text(k + 1, right)} : Rewrite{right, text(k, right - 1) + written};
   };
+  // A date and a number are never compared.
+  Rewriter::Converted(QString(), rightType, left == ValueType::Date && rightType == ValueType::Number ? left : rightType);
+  Rewriter::Converted(QString(), left, rightType == ValueType::Date && left == ValueType::Number ? rightType : left);
   if (left == ValueType::Date && rightType == ValueType::Text) return convert(false, "ora_textdate", "");
   if (rightType == ValueType::Date && left == ValueType::Text) return convert(true, "ora_textdate", "");
   if (left == ValueType::Number && rightType == ValueType::Text) return convert(false, "ora_tonumber", ", NULL");

@@ -421,11 +421,20 @@ ValueType Typer::caseOf(const Unit& u) {
     }
     start = inner.size();
   };
+  // A simple CASE: its operand and each WHEN value are of one type.
+  std::optional<ValueType> operand;
+  size_t when = inner.size();
   for (size_t k = inner.NextSignificant(0); k < inner.size(); k = inner.NextSignificant(k + 1)) {
     if (inner[k].kind != Unit::Chain || inner[k].e - inner[k].b != 1) continue;
     const Token& x = inner.Head(k);
-    if (x.Is("WHEN")) result(k);
-    else if (x.Is("THEN") || x.Is("ELSE")) {
+    if (x.Is("WHEN")) {
+      if (!operand) operand = k > inner.NextSignificant(0) ? Of(inner, 0, k - 1) : ValueType::Null;
+      result(k);
+      when = k + 1;
+    } else if (x.Is("THEN") || x.Is("ELSE")) {
+      if (x.Is("THEN") && when < k && operand)
+        Agree(*operand, Of(inner, when, k - 1), "ORA-00932: inconsistent datatypes: expected %1 got %2");
+      when = inner.size();
       result(k);
       start = k + 1;
     }
@@ -516,7 +525,8 @@ void Typer::Agree(ValueType first, ValueType other, const char* error) {
     return t == ValueType::Number ? QStringLiteral("NUMBER") : t == ValueType::Date ? QStringLiteral("DATE")
                                                                                    : QStringLiteral("CHAR");
   };
-  throw Error(QString::fromLatin1(error).arg(name(first), name(other)));
+  const QString message = QString::fromLatin1(error);
+  throw Error(message.contains(QLatin1String("%1")) ? message.arg(name(first), name(other)) : message);
 }
 
 // Item i of a SELECT and of the SELECTs joined to it by UNION, INTERSECT or
