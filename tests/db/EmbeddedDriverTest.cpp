@@ -1031,6 +1031,13 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
       {"truncate table zovek.um", "Unsupported construct: TRUNCATE statement"},
       {"grant select on zovek.um to public", "Unsupported construct: GRANT statement"},
       {"create or replace package zovek.p is end;", "Unsupported construct: CREATE OR REPLACE PACKAGE"},
+      {"create or replace view zovek.v as select 1 x from dual", "Unsupported construct: CREATE OR REPLACE VIEW"},
+      // What is made belongs to a schema of the server, never to the connection's main database.
+      {"create table t (n number)", "Unsupported construct: CREATE TABLE T without a schema (name it as SCHEMA.NAME)"},
+      {"create unique index i on um (n)",
+       "Unsupported construct: CREATE UNIQUE INDEX I without a schema (name it as SCHEMA.NAME)"},
+      {"create table main.t (n number)", "Unsupported construct: CREATE TABLE MAIN.T (MAIN is SQLite's own)"},
+      {"create view temp.v as select 1 x from dual", "Unsupported construct: CREATE VIEW TEMP.V (TEMP is SQLite's own)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { Exec(c.sql); }), c.error) << c.sql;
   // A name in double quotes is a name, never a text literal.

@@ -212,8 +212,20 @@ void RuleOracleStatement(const Tokens& t, const std::vector<int>& s) {
   if (is(0, "CREATE")) {
     size_t k = 1;
     if (is(1, "OR") && is(2, "REPLACE")) k = 3;
-    if (is(k, "TABLE") || is(k, "VIEW") || is(k, "INDEX") || (is(k, "UNIQUE") && is(k + 1, "INDEX"))) return;
-    only::notOracle(words(0, k + 1));
+    const size_t kind = is(k, "UNIQUE") ? k + 1 : k;
+    if (!(is(kind, "TABLE") || is(kind, "VIEW") || is(kind, "INDEX")) || k == 3) only::notOracle(words(0, k + 1));
+    // What is made belongs to one of the server's schemas: without one, or
+    // in SQLite's own, it would go to the connection's main database.
+    const size_t object = kind + 1;
+    if (object >= s.size() || !only::name(at(object))) return;
+    const QString what = words(0, object) + QStringLiteral(" ") + only::unquoted(at(object)).toUpper();
+    if (object + 1 >= s.size() || !at(object + 1).IsChar('.'))
+      only::notOracle(what + QStringLiteral(" without a schema (name it as SCHEMA.NAME)"));
+    const QString schema = only::unquoted(at(object)).toLower();
+    if ((schema == QLatin1String("main") || schema == QLatin1String("temp")) && object + 2 < s.size())
+      only::notOracle(what + '.' + only::unquoted(at(object + 2)).toUpper() + QStringLiteral(" (") + schema.toUpper() +
+                      QStringLiteral(" is SQLite's own)"));
+    return;
   }
   if (is(0, "ALTER") || is(0, "DROP")) {
     if (is(1, "TABLE") || (is(0, "DROP") && (is(1, "VIEW") || is(1, "INDEX")))) return;
