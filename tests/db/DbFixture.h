@@ -23,10 +23,27 @@ inline void RegisterSchemas() {
   db::embedded::RegisterSchemas({"ZOVEK", "ZOVEK_FIS", "ZOVEK_VEN", "ZOVEK_PEC", "ZOVEK_MAT", "ZOVEK_PCP"});
 }
 
+// TESTS.STORED_AS(x): how SQLite holds x (integer, real, text, blob, null),
+// for the cases that look at a value as SQLite has it; SQLite's own typeof
+// is no Oracle function, which the dialect refuses.
+inline void RegisterStoredAs() {
+  db::embedded::RegisterFunction("TESTS.STORED_AS", [](db::embedded::RoutineContext&, const QVariantList& a) {
+    const QVariant v = a.value(0);
+    if (v.isNull()) return QVariant(QStringLiteral("null"));
+    switch (v.typeId()) {
+      case QMetaType::LongLong: return QVariant(QStringLiteral("integer"));
+      case QMetaType::Double: return QVariant(QStringLiteral("real"));
+      case QMetaType::QByteArray: return QVariant(QStringLiteral("blob"));
+      default: return QVariant(QStringLiteral("text"));
+    }
+  });
+}
+
 class MemoryDb : public DatabaseTest {
  protected:
   void SetUp() override {
     RegisterSchemas();
+    RegisterStoredAs();
     const int id = NextId();
     server = QStringLiteral("dbtest%1").arg(id);
     name = QStringLiteral("T%1").arg(id);

@@ -197,8 +197,8 @@ TEST_F(EmbeddedSums, SumAndAvgAddTheDecimalForms) {
     const QVariant v = Scalar(c.expression);
     EXPECT_EQ(v.toDouble(), c.value) << std::setprecision(17) << v.toDouble();
   }
-  EXPECT_EQ(Scalar("select typeof(sum(n)) from zovek.somas").toString(), "integer");
-  EXPECT_EQ(Scalar("select typeof(sum(v)) from zovek.somas").toString(), "real");
+  EXPECT_EQ(Scalar("select tests.stored_as(sum(n)) from zovek.somas").toString(), "integer");
+  EXPECT_EQ(Scalar("select tests.stored_as(sum(v)) from zovek.somas").toString(), "real");
   EXPECT_TRUE(Scalar("select sum(v) from zovek.somas where grupo = 3").isNull());
   EXPECT_TRUE(Scalar("select avg(v) from zovek.somas where grupo = 4").isNull());
   EXPECT_NE(ErrorOf([&] { Scalar("select sum(x) from (select 9223372036854775807 x from dual union all select 1 from dual)"); })

@@ -35,7 +35,8 @@ TEST(DialectRules, NullOrdering) {
       {"before a comment", "select a from t order by 1 -- x", "select a from t order by 1 NULLS LAST -- x"},
       {"inside a window", "select row_number() over (order by a) from t",
        "select row_number() over (order by a NULLS LAST) from t"},
-      {"before LIMIT", "select a from t order by a limit 1", "select a from t order by a NULLS LAST limit 1"},
+      {"before a window frame", "select sum(a) over (order by a rows unbounded preceding) from t",
+       "select sum(a) over (order by a NULLS LAST rows unbounded preceding) from t"},
   });
 }
 
@@ -92,5 +93,24 @@ TEST(DialectRules, TextComparison) {
        "select 1 from t where case when a = 1 then :p_d end < ora_textdate('x')"},
       {"a number and text", "select 1 from t where 10 < '9'", "select 1 from t where 10 < ora_tonumber('9', NULL)"},
       {"text and a number", "select 1 from t where '9' > 10", "select 1 from t where ora_tonumber('9', NULL) > 10"},
+  });
+}
+
+TEST(DialectRules, InAndBetween) {
+  Check({
+      {"a date in texts", "select 1 from t where :d in ('15/08/2026', '16/08/2026')",
+       "select 1 from t where :p_d in (ora_textdate('15/08/2026'), ora_textdate('16/08/2026'))"},
+      {"a number in texts", "select 1 from t where 1 not in ('1', 2)",
+       "select 1 from t where 1 not in (ora_tonumber('1', NULL), 2)"},
+      {"text in numbers", "select 1 from t where '5' in (5)", "select 1 from t where ora_tonumber('5', NULL) in (5)"},
+      {"as written otherwise", "select 1 from t where a in (1, 2) and b in ('x')",
+       "select 1 from t where a in (1, 2) and b in ('x')"},
+      {"a subquery", "select 1 from t where 1 in (select '1' from dual)", "select 1 from t where 1 in (select '1' from dual)"},
+      {"a date between texts", "select 1 from t where :d between '01/08/2026' and '31/08/2026'",
+       "select 1 from t where :p_d between ora_textdate('01/08/2026') and ora_textdate('31/08/2026')"},
+      {"a number not between texts", "select 1 from t where 5 not between '1' and 10",
+       "select 1 from t where 5 not between ora_tonumber('1', NULL) and 10"},
+      {"between dates as written", "select 1 from t where :d between sysdate - 1 and sysdate",
+       "select 1 from t where :p_d between ora_sub(ora_sysdate(), 1) and ora_sysdate()"},
   });
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using dbtest::MemoryDb;
@@ -420,6 +421,9 @@ TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
   Script("create table zovek.um(data date, n number, texto varchar2(20));"
          "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026');");
   Exec("BEGIN TESTS.NLS; END;");
+  // Stored views: SQLite declares no type for a column that is an expression.
+  Exec("create view zovek.vista as select nvl(data, sysdate) d, trunc(data) t, texto from zovek.um");
+  Exec("create view zovek.resumo as select max(data) m, max(texto) texto from zovek.um");
   struct Wrapper {
     const char* name;
     const char* expr;
@@ -446,6 +450,10 @@ TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
       {"an inline view's MAX", "v.m", "(select max(data) m, max(texto) texto from zovek.um) v"},
       {"a view of a view", "w.d", "(select * from (select data d, texto from zovek.um)) w"},
       {"a WITH query's column", "q.d", "q"},
+      {"a stored view's expression", "v.d", "zovek.vista v"},
+      {"a stored view's TRUNC", "t", "zovek.vista"},
+      {"a stored view's MAX", "m", "zovek.resumo"},
+      {"a scalar subquery of a stored view", "(select max(d) from zovek.vista)", "zovek.vista"},
       {"a date parameter", ":d"},
   };
   struct Use {
@@ -926,4 +934,334 @@ TEST_F(Embedded, WholeNumbersBeyondADoubleReadExactlyAndFractionsOfSecondsStay) 
   EXPECT_EQ(q->Fields(1).AsString(), "1234567890123456789");
   EXPECT_EQ(q->Fields(2).AsString(), "9223372036854775807");
   EXPECT_EQ(q->Fields(2).AsInteger(), 9223372036854775807LL);
+}
+
+// What is no Oracle SQL is refused by name, whatever SQLite would make of it:
+// its functions, its own tables and table functions, its operators, clauses
+// and statements. A function is one of Oracle's this server runs, with as
+// many arguments as Oracle takes.
+TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
+  Script("create table zovek.um(n number, texto varchar2(20)); insert into zovek.um values (1, 'a');");
+  const QString notRun = QStringLiteral(" function (not one of the Oracle functions this server runs)");
+  struct Case {
+    const char* sql;
+    QString error;
+  } cases[] = {
+      // SQLite's functions, scalar, aggregate and table-valued.
+      {"select sqlite_version() from dual", "Unsupported construct: SQLITE_VERSION" + notRun},
+      {"select typeof(1) from dual", "Unsupported construct: TYPEOF" + notRun},
+      {"select printf('%s', 1) from dual", "Unsupported construct: PRINTF" + notRun},
+      {"select iif(1 = 1, 2, 3) from dual", "Unsupported construct: IIF" + notRun},
+      {"select glob('a*', 'a') from dual", "Unsupported construct: GLOB" + notRun},
+      {"select ifnull(null, 1) from dual", "Unsupported construct: IFNULL" + notRun},
+      {"select hex('a') from dual", "Unsupported construct: HEX" + notRun},
+      {"select char(65) from dual", "Unsupported construct: CHAR" + notRun},
+      {"select julianday(sysdate) from dual", "Unsupported construct: JULIANDAY" + notRun},
+      {"select random() from dual", "Unsupported construct: RANDOM" + notRun},
+      {"select load_extension('x') from dual", "Unsupported construct: LOAD_EXTENSION" + notRun},
+      {"select group_concat(texto) from zovek.um", "Unsupported construct: GROUP_CONCAT" + notRun},
+      {"select \"typeof\"(1) from dual", "Unsupported construct: TYPEOF" + notRun},
+      {"select 1 from dual where exists (select upper(quote(texto)) from zovek.um)", "Unsupported construct: QUOTE" + notRun},
+      {"select 1 from pragma_table_info('um')", "Unsupported construct: PRAGMA_TABLE_INFO" + notRun},
+      {"select * from dual, json_each('[1]')", "Unsupported construct: JSON_EACH" + notRun},
+      {"select stddev(n) from zovek.um", "Unsupported construct: STDDEV" + notRun},
+      {"update zovek.um set texto = printf('%d', n)", "Unsupported construct: PRINTF" + notRun},
+      {"BEGIN INSERT INTO zovek.um VALUES (typeof(1), 'x'); END;", "Unsupported construct: TYPEOF" + notRun},
+      // An Oracle function with more arguments than Oracle takes, or than the server runs.
+      {"select max(n, 2) from zovek.um", "ORA-00909: invalid number of arguments"},
+      {"select nvl(n) from zovek.um", "ORA-00909: invalid number of arguments"},
+      {"select coalesce(n) from zovek.um", "ORA-00909: invalid number of arguments"},
+      {"select count() from zovek.um", "ORA-00909: invalid number of arguments"},
+      {"select to_char(sysdate, 'DD', 'NLS_DATE_LANGUAGE=English') from dual", "Unsupported construct: TO_CHAR with 3 arguments"},
+      // SQLite's own tables.
+      {"select * from sqlite_master", "Unsupported construct: SQLITE_MASTER (SQLite's own)"},
+      {"select name from zovek.sqlite_schema", "Unsupported construct: SQLITE_SCHEMA (SQLite's own)"},
+      {"select count(*) from \"sqlite_temp_master\"", "Unsupported construct: SQLITE_TEMP_MASTER (SQLite's own)"},
+      {"select * from pragma_database_list", "Unsupported construct: PRAGMA_DATABASE_LIST (SQLite's own)"},
+      {"select * from zovek.pragma_table_info('um')", "Unsupported construct: PRAGMA_TABLE_INFO (SQLite's own)"},
+      // SQLite's operators, literals and clauses.
+      {"select 1 from dual where 'a' glob 'a*'", "Unsupported construct: GLOB operator"},
+      {"select 1 from dual where 'a' regexp 'a'", "Unsupported construct: REGEXP operator"},
+      {"select 1 from zovek.um where texto match 'a'", "Unsupported construct: MATCH operator"},
+      {"select 1 from zovek.um where n isnull", "Unsupported construct: ISNULL operator"},
+      {"select 1 from zovek.um where n notnull", "Unsupported construct: NOTNULL operator"},
+      {"select 1 from dual where 1 is 1", "Unsupported construct: IS 1 (Oracle's IS takes NULL only)"},
+      {"select 1 from dual where 1 is not distinct from 1",
+       "Unsupported construct: IS NOT DISTINCT (Oracle's IS takes NULL only)"},
+      {"select 1 == 1 from dual", "Unsupported construct: operator =="},
+      {"select 5 % 3 from dual", "Unsupported construct: operator %"},
+      {"select 1 << 2 from dual", "Unsupported construct: operator <<"},
+      {"select 1 | 2 from dual", "Unsupported construct: operator |"},
+      {"select ~1 from dual", "Unsupported construct: operator ~"},
+      {"select ? from dual", "Unsupported construct: operator ?"},
+      {"select texto -> '$' from zovek.um", "Unsupported construct: operator ->"},
+      {"select [n] from zovek.um", "Unsupported construct: operator ["},
+      {"select x'41' from dual", "Unsupported construct: blob literal x'41'"},
+      {"select true from dual", "Unsupported construct: TRUE literal"},
+      {"select oid from zovek.um", "Unsupported construct: OID (SQLite's row number)"},
+      {"select texto from zovek.um order by texto collate nocase", "Unsupported construct: COLLATE"},
+      {"select 1 from dual limit 1", "Unsupported construct: LIMIT clause"},
+      {"select n from zovek.um order by n offset 1 rows", "Unsupported construct: OFFSET clause"},
+      {"select n from zovek.um order by n fetch first 1 rows only", "Unsupported construct: FETCH FIRST row limiting"},
+      {"select count(*) filter (where n > 0) from zovek.um", "Unsupported construct: FILTER clause"},
+      {"select n from zovek.um indexed by i", "Unsupported construct: INDEXED BY"},
+      {"insert into zovek.um (n) values (2) returning n", "Unsupported construct: RETURNING clause"},
+      {"insert into zovek.um (n) values (2) on conflict do nothing", "Unsupported construct: ON CONFLICT"},
+      {"delete from zovek.um where n = 1 returning texto", "Unsupported construct: RETURNING clause"},
+      // SQLite's statements and their forms.
+      {"insert or replace into zovek.um values (1, 'b')", "Unsupported construct: INSERT OR REPLACE"},
+      {"update or ignore zovek.um set n = 2", "Unsupported construct: UPDATE OR IGNORE"},
+      {"create temp table t (n number)", "Unsupported construct: CREATE TEMP"},
+      {"create virtual table zovek.v using fts5(x)", "Unsupported construct: CREATE VIRTUAL"},
+      {"create trigger zovek.tr after insert on um begin delete from um end", "Unsupported construct: CREATE TRIGGER"},
+      {"create table zovek.t (n integer primary key autoincrement)", "Unsupported construct: AUTOINCREMENT"},
+      {"drop trigger zovek.tr", "Unsupported construct: DROP TRIGGER"},
+      {"alter session set nls_language = 'x'", "Unsupported construct: ALTER SESSION"},
+      {"begin immediate", "Unsupported construct: BEGIN IMMEDIATE"},
+      {"begin exclusive transaction", "Unsupported construct: BEGIN EXCLUSIVE TRANSACTION"},
+      {"begin deferred", "Unsupported construct: BEGIN DEFERRED"},
+      {"commit transaction", "Unsupported construct: COMMIT TRANSACTION"},
+      {"end transaction", "Unsupported construct: END statement"},
+      {"rollback transaction", "Unsupported construct: ROLLBACK TRANSACTION"},
+      {"release a", "Unsupported construct: RELEASE statement"},
+      {"savepoint", "Unsupported construct: SAVEPOINT"},
+      {"analyze", "Unsupported construct: ANALYZE statement"},
+      {"explain query plan select 1 from dual", "Unsupported construct: EXPLAIN statement"},
+      {"values (1)", "Unsupported construct: VALUES statement"},
+      {"truncate table zovek.um", "Unsupported construct: TRUNCATE statement"},
+      {"grant select on zovek.um to public", "Unsupported construct: GRANT statement"},
+      {"create or replace package zovek.p is end;", "Unsupported construct: CREATE OR REPLACE PACKAGE"},
+      {"create or replace view zovek.v as select 1 x from dual", "Unsupported construct: CREATE OR REPLACE VIEW"},
+      // What is made belongs to a schema of the server, never to the connection's main database.
+      {"create table t (n number)", "Unsupported construct: CREATE TABLE T without a schema (name it as SCHEMA.NAME)"},
+      {"create unique index i on um (n)",
+       "Unsupported construct: CREATE UNIQUE INDEX I without a schema (name it as SCHEMA.NAME)"},
+      {"create table main.t (n number)", "Unsupported construct: CREATE TABLE MAIN.T (MAIN is SQLite's own)"},
+      {"create view temp.v as select 1 x from dual", "Unsupported construct: CREATE VIEW TEMP.V (TEMP is SQLite's own)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { Exec(c.sql); }), c.error) << c.sql;
+  // A name in double quotes is a name, never a text literal.
+  EXPECT_EQ(ErrorOf([&] { Scalar("select \"abc\" from dual"); }),
+            "Statement failed [select \"abc\" from dual]: no such column: abc");
+  // Nothing of them ran.
+  EXPECT_EQ(Scalar("select count(*) from zovek.um").toInt(), 1);
+  // Oracle's forms with parentheses after a name that call nothing still run.
+  Exec("create table zovek.dois (a number(5, 2), b varchar2(10), c char(1), d date, e timestamp(6), "
+       "primary key (a), unique (b), check (a > 0), foreign key (a) references um (n))");
+  Exec("create index zovek.dois_b on dois (b)");
+  Exec("insert into zovek.dois (a, b, c, d) values (1.5, 'x', 'S', sysdate)");
+  Exec("create view zovek.tres (a, b) as select a, b from zovek.dois");
+  EXPECT_EQ(Scalar("with q (x) as (select a from zovek.dois) select count(*) from q where x in (1.5)").toInt(), 1);
+  EXPECT_EQ(Scalar("select count(*) from zovek.tres where exists (select 1 from dual) and not (a < 0)").toInt(), 1);
+  EXPECT_DOUBLE_EQ(Scalar("select cast(a as number(3)) from zovek.dois").toDouble(), 2);
+  EXPECT_EQ(Scalar("select rank() over (partition by c order by a) from zovek.dois").toInt(), 1);
+  EXPECT_EQ(Scalar("select count(distinct b) from zovek.dois where b is not null").toInt(), 1);
+  EXPECT_FALSE(Scalar("select rowid from zovek.dois").isNull());  // the library's lookups select it
+  Exec("drop view zovek.tres");
+  Exec("drop index zovek.dois_b");
+}
+
+// SAVEPOINT and ROLLBACK TO as Oracle has them: inside a transaction they
+// mark and undo part of it; outside one, where each statement commits by
+// itself, there is no savepoint to go back to.
+TEST_F(Embedded, SavepointsAsOracleHasThem) {
+  Script("create table zovek.log(msg varchar2(100));");
+  Exec("savepoint outside");
+  Exec("insert into zovek.log values ('kept')");
+  EXPECT_EQ(ErrorOf([&] { Exec("rollback to outside"); }),
+            "ORA-01086: savepoint 'OUTSIDE' never established in this session or is invalid");
+  Exec("BEGIN TRANSACTION");
+  Exec("insert into zovek.log values ('one')");
+  Exec("SAVEPOINT a");
+  Exec("insert into zovek.log values ('two')");
+  Exec("rollback work to savepoint a");
+  EXPECT_EQ(ErrorOf([&] { Exec("rollback to b"); }),
+            "ORA-01086: savepoint 'B' never established in this session or is invalid");
+  Exec("insert into zovek.log values ('three')");
+  Exec("COMMIT");
+  auto q = Sql("select msg from zovek.log order by msg");
+  q->Open();
+  QStringList kept;
+  for (; !q->Eof(); q->Next()) kept << q->Fields(0).AsString();
+  EXPECT_EQ(kept, (QStringList{"kept", "one", "three"}));
+  // The savepoint ended with its transaction; the connection commits by itself again.
+  EXPECT_EQ(ErrorOf([&] { Exec("rollback to a"); }),
+            "ORA-01086: savepoint 'A' never established in this session or is invalid");
+}
+
+// A CHAR(1) column compares with a text literal blank-padded, as Oracle
+// compares two CHAR values; a CHAR(n) column with n above 1, which Oracle
+// pads, is refused wherever it could come from.
+TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
+  Script("create table zovek.c1 (c char(1), v varchar2(3)); insert into zovek.c1 values ('a', 'a');"
+         "create table zovek.c3 (c char(3), n number); insert into zovek.c3 values ('a', 1);");
+  struct Case {
+    const char* condition;
+    bool holds;
+  } cases[] = {
+      {"c = 'a '", true},       {"'a  ' = c", true},        {"c = 'a'", true},         {"c <> 'a '", false},
+      {"x.c = 'a '", true},     {"c = cast('a' as char(2))", true}, {"c = 'b '", false}, {"v = 'a '", false},
+      {"c = v", true},          {"c = :s", false},          {"c >= 'a '", true},       {"c < 'a '", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.condition);
+    auto q = Sql(QStringLiteral("select count(*) from zovek.c1 x where %1").arg(QString::fromUtf8(c.condition)));
+    if (q->FindParam("s")) q->ParamByName("s").SetAsString("a ");  // a VARCHAR2 value: no padding
+    q->Open();
+    EXPECT_EQ(q->Fields(0).AsInteger(), c.holds ? 1 : 0);
+  }
+  const QString refused = QStringLiteral(
+      "Unsupported construct: table %1 with the column C CHAR(3) (Oracle pads its values with blanks to 3 "
+      "characters, which this server does not; VARCHAR2(3) keeps them as written)");
+  const char* uses[] = {"select length(c) from zovek.c3", "select '[' || c || ']' from zovek.c3",
+                        "select count(*) from zovek.c3 where c = 'a '", "select n from zovek.c3",
+                        "insert into zovek.c3 values ('b', 2)", "update zovek.c3 set n = 2",
+                        "delete zovek.c3", "select 1 from dual where exists (select 1 from zovek.c3)",
+                        "BEGIN DELETE FROM zovek.c3; END;"};
+  for (const char* use : uses) EXPECT_EQ(ErrorOf([&] { Exec(use); }), refused.arg("ZOVEK.C3")) << use;
+  EXPECT_EQ(ErrorOf([&] { Exec("select * from \"C3\""); }), refused.arg("C3"));
+  // Made through the server, such a column is refused as it is declared.
+  const char* creates[] = {"create table zovek.d (c char(3))", "create table zovek.d (c \"CHAR\"(3))",
+                           "create table zovek.d (c character(3))", "alter table zovek.c1 add d char(3)",
+                           "create table zovek.d as select cast('a' as char(3)) c from dual"};
+  for (const char* create : creates)
+    EXPECT_TRUE(ErrorOf([&] { Exec(create); })
+                    .contains(QRegularExpression("^Unsupported construct: (CHAR|CHARACTER)\\(3\\) column \\(Oracle pads")))
+        << create;
+  // It may go.
+  Exec("drop table zovek.c3");
+  EXPECT_EQ(Scalar("select count(*) from zovek.c1").toInt(), 1);
+}
+
+// Where Oracle converts one operand to the other's type, or refuses two
+// types side by side: IN lists, BETWEEN, DECODE's expression, GREATEST and
+// LEAST, NVL, SUM and AVG, CAST, LIKE, COALESCE and CASE, a date beside a
+// number, the columns of a UNION, and a view's column whose first SELECT
+// gives NULL. Under DD/MM/YYYY.
+TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
+  Script("create table zovek.um(data date, n number, texto varchar2(20), t2 varchar2(20));"
+         "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026', '5');");
+  Exec("BEGIN TESTS.NLS; END;");
+  struct Case {
+    const char* sql;
+    const char* answer;  // the answer's text, or the start of the error
+  } cases[] = {
+      {"select count(*) from zovek.um where n in ('1', '2')", "1"},
+      {"select count(*) from zovek.um where 1 in ('1')", "1"},
+      {"select count(*) from zovek.um where '5' in (5, 6)", "1"},
+      {"select count(*) from zovek.um where t2 in (5)", "1"},
+      {"select count(*) from zovek.um where data in ('15/08/2026')", "1"},
+      {"select count(*) from zovek.um where data not in ('15/08/2026', texto)", "0"},
+      {"select count(*) from zovek.um where data in (:s)", "0"},
+      {"select count(*) from zovek.um where n in ('x')", "ORA-01722: invalid number"},
+      {"select count(*) from zovek.um where data in ('2026-08-15')", "ORA-01861: literal does not match format string"},
+      {"select count(*) from zovek.um where data in (1)", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where data between '01/08/2026' and '01/09/2026'", "1"},
+      {"select count(*) from zovek.um where data not between '01/08/2026' and '01/09/2026'", "0"},
+      {"select count(*) from zovek.um where data between :s and sysdate", "0"},
+      {"select count(*) from zovek.um where 5 between '1' and '10'", "1"},
+      {"select count(*) from zovek.um where t2 between 1 and 10", "1"},
+      {"select count(*) from zovek.um where '10' between 9 and 11", "1"},
+      {"select decode(data, '15/08/2026', 'yes', 'no') from zovek.um", "yes"},
+      {"select decode(n, '1', 'one', 'other') from zovek.um", "one"},
+      {"select decode('1', 1, 'yes', 'no') from dual", "yes"},
+      {"select decode(texto, 1, 'yes', 'no') from zovek.um", "ORA-01722: invalid number"},
+      {"select greatest(data, '01/01/2030') from zovek.um", "01/01/2030"},
+      {"select least(data, '01/01/2030') from zovek.um", "15/08/2026"},
+      {"select to_char(least(data, '01/01/2030') + 1, 'DD/MM/YYYY') from zovek.um", "16/08/2026"},
+      {"select greatest(texto, data) from zovek.um", "15/08/2026"},
+      {"select greatest(data, 1) from zovek.um", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where data > 5", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where 1 < sysdate", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where data like '15/%'", "1"},
+      {"select count(*) from zovek.um where data not like '%/2026'", "0"},
+      {"select cast(data as varchar2(10)) from zovek.um", "15/08/2026"},
+      {"select to_char(cast('15/08/2026' as date) + 1, 'YYYY-MM-DD') from dual", "2026-08-16"},
+      {"select to_char(cast(data as date), 'YYYY-MM-DD') from zovek.um", "2026-08-15"},
+      {"select cast(data as number) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select cast(1 as date) from dual", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select case n when '1' then 'a' else 'b' end from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected NUMBER got CHAR"},
+      {"select case data when '15/08/2026' then 'a' end from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+      {"select case n when 2 then 'a' when 1 then 'b' end from zovek.um", "b"},
+      {"select nvl(n, 'x') from zovek.um", "ORA-01722: invalid number"},
+      {"select nvl(n, '5') + 1 from zovek.um", "2"},
+      {"select to_char(nvl(data, '01/01/2030'), 'YYYY') from zovek.um", "2026"},
+      {"select nvl(data, 1) from zovek.um", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select nvl(texto, n) from zovek.um", "01/09/2026"},
+      {"select coalesce(n, 'x') from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got CHAR"},
+      {"select coalesce(data, sysdate, texto) from zovek.um", "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+      {"select coalesce(null, n, 2) from zovek.um", "1"},
+      {"select sum(t2) from zovek.um", "5"},
+      {"select avg(t2) + 1 from zovek.um", "6"},
+      {"select sum(texto) from zovek.um", "ORA-01722: invalid number"},
+      {"select sum(data) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select avg(distinct data) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select sum(case when n = 1 then data end) from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select sum(case when n = 1 then t2 end) from zovek.um", "5"},
+      {"select case when n = 1 then 1 else 'x' end from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected NUMBER got CHAR"},
+      {"select case when n = 1 then data else texto end from zovek.um",
+       "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+      {"select count(*) from zovek.um where case when n = 1 then sysdate else 0 end is not null",
+       "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select case when n = 2 then null when n = 1 then data else sysdate end from zovek.um", "15/08/2026"},
+      {"select n from zovek.um union select 'x' from dual",
+       "ORA-01790: expression must have same datatype as corresponding expression"},
+      {"select data from zovek.um union all select texto from zovek.um",
+       "ORA-01790: expression must have same datatype as corresponding expression"},
+      {"select count(*) from (select n, data from zovek.um union select 2, 'x' from dual)",
+       "ORA-01790: expression must have same datatype as corresponding expression"},
+      {"select count(*) from zovek.um where n in (select n from zovek.um intersect select 'x' from dual)",
+       "ORA-01790: expression must have same datatype as corresponding expression"},
+      {"select to_char(x.d + 1, 'DD/MM/YYYY') from (select null d from dual union all select data from zovek.um) x "
+       "where x.d is not null",
+       "16/08/2026"},
+      {"select to_char((select max(d) from (select null d from dual union select data from zovek.um)) + 1, "
+       "'DD/MM/YYYY') from dual",
+       "16/08/2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    QString got;
+    const QString e = ErrorOf([&] {
+      auto q = Sql(QString::fromUtf8(c.sql));
+      if (q->FindParam("s")) q->ParamByName("s").SetAsString("16/08/2026");
+      q->Open();
+      got = q->Fields(0).AsString();
+    });
+    if (e != "<no error>") got = e;
+    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
+  }
+}
+
+// A result column takes its expression's type also when there is no row, or
+// its first value is null, so that the later rows read as that type.
+TEST_F(Embedded, AColumnKeepsItsTypeWithoutAFirstValue) {
+  Script("create table zovek.um(data date, n number, texto varchar2(20));"
+         "insert into zovek.um values ('2026-08-15 00:00:00', 1, 'a');");
+  struct Case {
+    const char* sql;
+    db::FieldType type;
+  } cases[] = {
+      {"select max(data) from zovek.um where n = 2", db::FieldType::DateTime},
+      {"select max(data) + 1 from zovek.um where n = 2", db::FieldType::DateTime},
+      {"select max(n) * 2 from zovek.um where n = 2", db::FieldType::Float},
+      {"select max(texto) from zovek.um where n = 2", db::FieldType::Text},
+      {"select x.d from (select null d from dual union all select data from zovek.um) x", db::FieldType::DateTime},
+      {"select case when n = 2 then data end from zovek.um", db::FieldType::DateTime},
+      {"select nvl(null, n + 1) from zovek.um where n = 2", db::FieldType::Float},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    auto q = Sql(QString::fromUtf8(c.sql));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).DataType(), c.type);
+  }
+  auto q = Sql("select x.d from (select null d from dual union all select data from zovek.um) x");
+  q->Open();
+  q->Next();
+  EXPECT_EQ(q->Fields(0).AsDateTime(), QDateTime(QDate(2026, 8, 15), QTime(0, 0), Qt::UTC));
 }

@@ -186,22 +186,27 @@ TEST_F(OdbcDb, ADriverOrFileDataSourceGivenByPathIsRefused) {
 // The secret of a failing statement is masked in its error on both roads,
 // in the statement text and in the server's own message.
 TEST_F(OdbcDb, AFailingStatementWithAPasswordShowsItOnNeitherRoad) {
-  const char* statements[] = {
-      "ALTER ROLE zovek PASSWORD 'Secret1'",
-      "CREATE ROLE r WITH ENCRYPTED PASSWORD 'Secret1' VALID UNTIL 'infinity'",
-      "ALTER USER zovek IDENTIFIED BY Secret1",
-      "UPDATE no_such_users SET password = 'Secret1'",
-      "SELECT 1 FROM no_such_table WHERE PASSWORD = 'Secret1'",
+  struct Statement {
+    const char* sql;
+    const char* embedded;  // the embedded server's refusal by name, or nullptr: it fails in SQLite
+  } statements[] = {
+      {"ALTER ROLE zovek PASSWORD 'Secret1'", "Unsupported construct: ALTER ROLE"},
+      {"CREATE ROLE r WITH ENCRYPTED PASSWORD 'Secret1' VALID UNTIL 'infinity'", "Unsupported construct: CREATE ROLE"},
+      {"ALTER USER zovek IDENTIFIED BY Secret1", "Unsupported construct: ALTER USER"},
+      {"UPDATE no_such_users SET password = 'Secret1'", nullptr},
+      {"SELECT 1 FROM no_such_table WHERE PASSWORD = 'Secret1'", nullptr},
   };
   for (const bool odbc : {true, false}) {
     database->Close();
     database->Params() = odbc ? OdbcLines() : Lines();
-    for (const char* sql : statements) {
-      SCOPED_TRACE(std::string(odbc ? "odbc: " : "embedded: ") + sql);
-      const QString message = ErrorOf([&] { Exec(QLatin1String(sql)); });
+    for (const Statement& st : statements) {
+      SCOPED_TRACE(std::string(odbc ? "odbc: " : "embedded: ") + st.sql);
+      const QString message = ErrorOf([&] { Exec(QLatin1String(st.sql)); });
       EXPECT_NE(message, "<no error>");
       EXPECT_FALSE(message.contains("Secret1")) << message.toStdString();
-      EXPECT_TRUE(message.contains("***")) << message.toStdString();
+      // Refused by name, the statement is not quoted at all; otherwise it is, masked.
+      if (!odbc && st.embedded) EXPECT_EQ(message, st.embedded);
+      else EXPECT_TRUE(message.contains("***")) << message.toStdString();
     }
   }
 }

@@ -391,11 +391,11 @@ TEST_F(MemoryDb, DateTimeReadsAsThePlatformsDayNumber) {
 }
 
 TEST_F(MemoryDb, DateParametersBindAsIsoText) {
-  // length() of a date is its text in the session's format: typeof says how it is bound.
-  auto q = Sql("select :d d, typeof(:d) t, :d || '' i from dual");
+  // length() of a date is its text in the session's format: STORED_AS says how it is bound.
+  auto q = Sql("select :d d, tests.stored_as(:d) t, :d || '' i from dual");
   q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
   EXPECT_NE(ErrorOf([&] { q->Open(); }), "<no error>");  // || of a date before the session sets a format
-  q->SetSQLText("select :d d, typeof(:d) t from dual");
+  q->SetSQLText("select :d d, tests.stored_as(:d) t from dual");
   q->ParamByName("d").SetAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
   q->Open();
   EXPECT_EQ(q->Fields(0).AsDateTime(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));

@@ -17,7 +17,7 @@ QString Digest(const server::TestServer& s) {
                           "round(valor_unitario * 1000000) || ':' || tipo_peso, ',') from zovek_pec.lote_abate_preco",
                           "select group_concat(id_acerto || ':' || cancelado || ':' || "
                           "coalesce(sequencial_nota_entrada, '-'), ',') from zovek_pec.acerto"})
-    h.addData(s.Scalar(sql).toString().toUtf8());
+    h.addData(s.ScriptScalar(sql).toString().toUtf8());
   return QString::fromLatin1(h.result().toHex());
 }
 
@@ -62,7 +62,8 @@ TEST(DemoData, CoversTheCasesTheReportDistinguishes) {
       {"users with permissions", "select count(distinct usuario) = 3 from zovek.usuario_empresa"},
       {"pending inconsistencies", "select count(*) > 0 from zovek_fis.contabilizacao_pendente"},
   };
-  for (const Check& c : checks) EXPECT_EQ(s.Scalar(c.sql).toInt(), 1) << c.what;
+  // Looked at as SQLite holds the data: HEX and a two-argument MIN are no Oracle forms.
+  for (const Check& c : checks) EXPECT_EQ(s.ScriptScalar(c.sql).toInt(), 1) << c.what;
 }
 
 TEST(DemoData, EmptyServerFolderHasTheSchemaAndNoRows) {

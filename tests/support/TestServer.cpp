@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <vector>
 
@@ -60,6 +62,24 @@ QVariant TestServer::Scalar(const QString& sql, const QVariantMap& params) const
 }
 
 void TestServer::Script(const QString& sql) const { db::embedded::RunScript(d->conn.get(), sql); }
+
+QVariant TestServer::ScriptScalar(const QString& sql) const {
+  sqlite3* db = db::embedded::NativeHandle(d->conn.get());
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+    throw db::Error(QStringLiteral("Script failed: ") + QString::fromUtf8(sqlite3_errmsg(db)));
+  QVariant v;
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    switch (sqlite3_column_type(st, 0)) {
+      case SQLITE_INTEGER: v = QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, 0)); break;
+      case SQLITE_FLOAT: v = sqlite3_column_double(st, 0); break;
+      case SQLITE_NULL: break;
+      default: v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+  }
+  sqlite3_finalize(st);
+  return v;
+}
 
 DemoStats TestServer::Seed(const DemoOptions& options) const { return SeedDemo(d->conn.get(), options); }
 

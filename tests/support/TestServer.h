@@ -36,6 +36,9 @@ class TestServer {
   QVariant Scalar(const QString& sql, const QVariantMap& params = {}) const;
   // Several plain SQLite statements separated by ';' (schema-qualified names work).
   void Script(const QString& sql) const;
+  // The first value of a plain SQLite query on the server's own connection,
+  // to look at the data as SQLite holds it (SQLite's own functions work).
+  QVariant ScriptScalar(const QString& sql) const;
 
   // Fills the server with the generator's demo data.
   DemoStats Seed(const DemoOptions& options) const;

@@ -118,13 +118,14 @@ FieldType declaredType(const char* decl) {
 class SqliteCursor : public Cursor, public RowSource {
  public:
   SqliteCursor(sqlite3* db, sqlite3_stmt* st, bool hasRow, const QSet<QString>& quotedNames,
-               const QSet<int>& textColumns)
+               const QHash<int, oracle::ValueType>& columnTypes)
       : db_(db), st_(st), pending_(hasRow) {
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i) {
       names_ << oracle::ResultName(QString::fromUtf8(sqlite3_column_name(st, i)), quotedNames);
       FieldType t = declaredType(sqlite3_column_decltype(st, i));
-      if (t == FieldType::Unknown && textColumns.contains(i)) t = FieldType::Text;
+      const oracle::ValueType typed = columnTypes.value(i, oracle::ValueType::Value);
+      if (t == FieldType::Unknown && typed == oracle::ValueType::Text) t = FieldType::Text;
       if (t == FieldType::Unknown && hasRow) {
         switch (sqlite3_column_type(st, i)) {
           // An expression's number is Oracle's NUMBER: Float, even when its first value is whole.
@@ -141,6 +142,9 @@ class SqliteCursor : public Cursor, public RowSource {
           default: break;
         }
       }
+      // No row, or null in the first: the type the expression has.
+      if (t == FieldType::Unknown && typed == oracle::ValueType::Date) t = FieldType::DateTime;
+      if (t == FieldType::Unknown && typed == oracle::ValueType::Number) t = FieldType::Float;
       types_.push_back(t);
     }
   }
@@ -260,13 +264,42 @@ class Connection : public DriverConnection, public RoutineContext {
       const auto it = types.find(table.isEmpty() ? column : table + '.' + column);
       return it == types.end() ? std::nullopt : std::optional<oracle::ValueType>(*it);
     };
+    names.paddedColumn = [this](const QString& table) {
+      columnTypes();
+      return paddedTables_.value(table);
+    };
+    names.isCharColumn = [this](const QString& table, const QString& column) {
+      columnTypes();
+      return charColumns_.contains(table + '.' + column);
+    };
     const oracle::Statement st = oracle::Translate(sql, names, paramTypes);
     if (definesSchema(st.sql)) columnTypes_.reset();
     switch (st.kind) {
       case oracle::Statement::Kind::Plain:
-        return run(st.sql, params, sql, st.quotedNames, st.textColumns);
+        return run(st.sql, params, sql, st.quotedNames, st.columnTypes);
       case oracle::Statement::Kind::Transaction:
-        return run(folder_ ? immediate(st.sql) : st.sql, params, sql, st.quotedNames);
+        // On a server folder the write locks are taken at its start, waiting
+        // for them as any write waits. Taken later, SQLite could not wait: a
+        // connection holding a read lock that waited for another's write
+        // lock could deadlock with it, so that write would fail at once.
+        return run(folder_ ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {}, sql);
+      case oracle::Statement::Kind::Savepoint:
+        // Outside a transaction each statement commits by itself, which
+        // would end the savepoint at once; SQLite would begin one instead.
+        if (!sqlite3_get_autocommit(db_)) run(st.sql, {}, sql);
+        return nullptr;
+      case oracle::Statement::Kind::RollbackTo: {
+        const QString never = QStringLiteral("ORA-01086: savepoint '%1' never established in this session or is invalid")
+                                  .arg(st.savepoint);
+        if (sqlite3_get_autocommit(db_)) throw Error(never);
+        try {
+          run(st.sql, {}, sql);
+        } catch (const Error&) {
+          if (QString::fromUtf8(sqlite3_errmsg(db_)).startsWith(QLatin1String("no such savepoint"))) throw Error(never);
+          throw;
+        }
+        return nullptr;
+      }
       case oracle::Statement::Kind::Block:
         block(st, params, sql);
         return nullptr;
@@ -365,7 +398,8 @@ class Connection : public DriverConnection, public RoutineContext {
   }
 
   std::unique_ptr<Cursor> run(const QString& text, const std::vector<BoundParam>& params, const QString& original,
-                              const QSet<QString>& quotedNames = {}, const QSet<int>& textColumns = {}) {
+                              const QSet<QString>& quotedNames = {},
+                              const QHash<int, oracle::ValueType>& columnTypes = {}) {
     sqlite3_stmt* st = prepare(text, original);
     bind(st, params);
     const bool inTransaction = !sqlite3_get_autocommit(db_) && !inBlock_;
@@ -396,7 +430,7 @@ class Connection : public DriverConnection, public RoutineContext {
       sqlite3_finalize(st);
       return nullptr;
     }
-    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW, quotedNames, textColumns);
+    return std::make_unique<SqliteCursor>(db_, st, rc == SQLITE_ROW, quotedNames, columnTypes);
   }
 
   QVariantList evaluate(const QString& select, const std::vector<BoundParam>& params, const QString& original) {
@@ -408,15 +442,6 @@ class Connection : public DriverConnection, public RoutineContext {
     return args;
   }
 
-  // A transaction on a server folder takes the write locks at its start,
-  // waiting for them as any write waits. Taken later, SQLite could not wait:
-  // a connection holding a read lock that waited for another's write lock
-  // could deadlock with it, so that write would fail at once.
-  static QString immediate(const QString& text) {
-    static const QRegularExpression deferred(QStringLiteral("^\\s*BEGIN(\\s+DEFERRED)?(\\s+TRANSACTION)?\\s*;?\\s*$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    return deferred.match(text).hasMatch() ? QStringLiteral("BEGIN IMMEDIATE") : text;
-  }
   static bool beginsTransaction(const QString& text) {
     static const QRegularExpression begins(QStringLiteral("^\\s*BEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
     return begins.match(text).hasMatch();
@@ -496,6 +521,10 @@ class Connection : public DriverConnection, public RoutineContext {
   std::map<QString, Routine> procedures_;
   std::map<QString, std::function<bool(const QString&)>> roles_;
   std::optional<QHash<QString, oracle::ValueType>> columnTypes_;  // read again after a change of the schema
+  // With columnTypes_: tables holding a CHAR(n) column, n above 1 ("C CHAR(3)"),
+  // by schema.table and table; CHAR(1) columns by schema.table.column and table.column.
+  QHash<QString, QString> paddedTables_;
+  QSet<QString> charColumns_;
 
   static bool definesSchema(const QString& sql) {
     const QString head = sql.trimmed().left(6).toUpper();
@@ -516,19 +545,55 @@ class Connection : public DriverConnection, public RoutineContext {
         *it = *it == oracle::ValueType::Date || t == oracle::ValueType::Date ? oracle::ValueType::Unknown
                                                                              : oracle::ValueType::Value;
     };
+    paddedTables_.clear();
+    charColumns_.clear();
     std::vector<QString> schemas;
     for (const QVariantList& row : Rows(QStringLiteral("select name from pragma_database_list"), {}))
       schemas.push_back(row.value(0).toString());
+    // A view's column that is an expression has no declared type: its type
+    // is worked out from the view's text, once the tables' are known.
+    struct Untyped {
+      QString schema, view, column, sql;
+    };
+    std::vector<Untyped> untyped;
+    auto insert = [&](const QString& schema, const QString& table, const QString& column, oracle::ValueType t) {
+      types.insert(schema.toLower() + '.' + table + '.' + column, t);
+      add(table + '.' + column, t);
+      add(column, t);
+    };
     for (const QString& schema : schemas) {
-      const QString q = QStringLiteral("select lower(m.name), lower(c.name), c.type from \"%1\".sqlite_master m, "
+      const QString q = QStringLiteral("select lower(m.name), lower(c.name), c.type, m.type, m.sql from \"%1\".sqlite_master m, "
                                        "pragma_table_info(m.name, '%1') c where m.type in ('table', 'view')").arg(schema);
       for (const QVariantList& row : Rows(q, {})) {
         const QString table = row.value(0).toString(), column = row.value(1).toString();
+        if (row.value(3).toString() == QLatin1String("view") && row.value(2).toString().trimmed().isEmpty()) {
+          untyped.push_back({schema, table, column, row.value(4).toString()});
+          continue;
+        }
         const oracle::ValueType t = oracle::DeclaredType(row.value(2).toString());
-        types.insert(schema.toLower() + '.' + table + '.' + column, t);
-        add(table + '.' + column, t);
-        add(column, t);
+        const QString qualified = schema.toLower() + '.' + table;
+        if (const int n = oracle::CharLength(row.value(2).toString()); n > 1) {
+          const QString padded = QStringLiteral("%1 CHAR(%2)").arg(column.toUpper()).arg(n);
+          paddedTables_.insert(qualified, padded);
+          paddedTables_.insert(table, padded);
+        } else if (n == 1) {
+          charColumns_.insert(qualified + '.' + column);
+          charColumns_.insert(table + '.' + column);
+        }
+        insert(schema, table, column, t);
       }
+    }
+    oracle::Names names;
+    names.isFunction = [this](const QString& n) { return functions_.count(n) > 0; };
+    names.columnType = [&types](const QString& table, const QString& column) -> std::optional<oracle::ValueType> {
+      const auto it = types.find(table.isEmpty() ? column : table + '.' + column);
+      return it == types.end() ? std::nullopt : std::optional<oracle::ValueType>(*it);
+    };
+    QHash<QString, QHash<QString, oracle::ValueType>> views;  // by the view's text
+    for (const Untyped& u : untyped) {
+      auto it = views.find(u.sql);
+      if (it == views.end()) it = views.insert(u.sql, oracle::ViewColumnTypes(u.sql, names));
+      insert(u.schema, u.view, u.column, it->value(u.column, oracle::ValueType::Value));
     }
     return *(columnTypes_ = std::move(types));
   }
@@ -552,6 +617,10 @@ sqlite3* openMain(const ServerFolder* folder, bool onDisk) {
     sqlite3_close(db);
     throw Error(QStringLiteral("Cannot open the embedded server: ") + msg);
   }
+  // A double-quoted name is a name, as in Oracle; SQLite would take one
+  // that names nothing for a text literal.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   return db;
 }
 

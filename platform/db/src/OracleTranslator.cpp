@@ -4,7 +4,9 @@
 #include "platform/db/src/OracleTranslator.h"
 
 #include "platform/db/src/Rewriter.h"
+#include "platform/db/src/RuleOracleOnly.h"
 #include "platform/db/src/SqlTokenizer.h"
+#include "platform/db/src/Typer.h"
 #include "db/Db.h"
 
 #include <utility>
@@ -30,26 +32,22 @@ bool comparisonSymbol(const Token& x) {
 void rejectPaddedChar(const Tokens& t, const std::vector<int>& s) {
   for (size_t k = 0; k + 3 < s.size(); ++k) {
     const Token& x = t[size_t(s[k])];
-    if (!(x.Is("CHAR") || x.Is("NCHAR") || x.Is("CHARACTER")) || t[size_t(s[k + 1])].text != "(") continue;
+    const QString type = (x.kind == Tok::Quoted ? x.text.mid(1, x.text.size() - 2) : x.text).toUpper();
+    if ((x.kind != Tok::Ident && x.kind != Tok::Quoted) || t[size_t(s[k + 1])].text != "(" ||
+        !(type == "CHAR" || type == "NCHAR" || type == "CHARACTER"))
+      continue;
     const Token& size = t[size_t(s[k + 2])];
     if (size.kind == Tok::Number && size.text.toDouble() > 1)
       unsupported(QStringLiteral("%1(%2) column (Oracle pads its values with blanks to %2 characters; "
-                                 "VARCHAR2(%2) keeps them as written)").arg(x.text.toUpper(), size.text));
+                                 "VARCHAR2(%2) keeps them as written)").arg(type, size.text));
   }
 }
 
-// Statements of SQLite's own, or Oracle's that act otherwise here.
+// Oracle's statements that act otherwise here.
 void rejectStatement(const Tokens& t, const std::vector<int>& s) {
-  if (s.empty()) return;
+  if (s.size() < 2) return;
   const Token& x = t[size_t(s[0])];
-  static const char* const notOracle[] = {"PRAGMA", "ATTACH", "DETACH", "VACUUM", "REINDEX", "ANALYZE",
-                                          "EXPLAIN", "REPLACE", "END", "RELEASE"};
-  for (const char* w : notOracle)
-    if (x.Is(w)) unsupported(x.text.toUpper() + QStringLiteral(" statement"));
-  const bool two = s.size() > 1;
-  if (x.Is("ALTER") && two && t[size_t(s[1])].Is("SESSION")) unsupported(QStringLiteral("ALTER SESSION"));
-  if (x.Is("CREATE") && two && t[size_t(s[1])].Is("SEQUENCE")) unsupported(QStringLiteral("CREATE SEQUENCE"));
-  if ((x.Is("CREATE") || x.Is("ALTER")) && two && t[size_t(s[1])].Is("TABLE")) rejectPaddedChar(t, s);
+  if ((x.Is("CREATE") || x.Is("ALTER")) && t[size_t(s[1])].Is("TABLE")) rejectPaddedChar(t, s);
 }
 
 void rejectUnsupported(const Tokens& t, int b, int e) {
@@ -57,6 +55,7 @@ void rejectUnsupported(const Tokens& t, int b, int e) {
   for (int i = b; i < e; ++i)
     if (Significant(t[size_t(i)])) s.push_back(i);
   auto at = [&](size_t k) -> const Token& { return t[size_t(s[k])]; };
+  RuleOracleOnly(t, s);
   rejectStatement(t, s);
   for (size_t k = 0; k < s.size(); ++k) {
     const Token& x = at(k);
@@ -80,13 +79,45 @@ void rejectUnsupported(const Tokens& t, int b, int e) {
     if ((x.Is("NEXTVAL") || x.Is("CURRVAL")) && k > 0 && at(k - 1).IsChar('.'))
       unsupported(QStringLiteral("sequence ") + x.text.toUpper());
   }
-  if (!s.empty() && (at(0).Is("MERGE") || at(0).Is("DECLARE") ||
-                    (at(0).Is("CREATE") && s.size() > 2 && (at(1).Is("PACKAGE") || at(2).Is("PACKAGE")))))
-    unsupported(at(0).text.toUpper() + QStringLiteral(" statement"));
 }
 
-QString rewriteDml(Rewriter& r, Tokens t, int b, int e) {
+QString tokenValue(const Token& x) {
+  if (x.kind == Tok::Quoted || x.kind == Tok::String) {
+    QString v = x.text.mid(1, x.text.size() - 2);
+    v.replace(x.text.left(1) + x.text.left(1), x.text.left(1));
+    return v;
+  }
+  return x.text;
+}
+
+// A table with a CHAR(n) column, n above 1, that was made outside the
+// server: Oracle pads its values with blanks, which it does not hold.
+void rejectPaddedTable(const Names& names, const Tokens& t, const std::vector<int>& s) {
+  if (!names.paddedColumn) return;
+  for (size_t k = 0; k < s.size(); ++k) {
+    const Token& x = t[size_t(s[k])];
+    if ((x.kind != Tok::Ident && x.kind != Tok::Quoted) || (k > 0 && t[size_t(s[k - 1])].IsChar('.'))) continue;
+    QString chain = tokenValue(x).toLower();
+    for (size_t j = k + 2; j < s.size() && t[size_t(s[j - 1])].IsChar('.') &&
+                           (t[size_t(s[j])].kind == Tok::Ident || t[size_t(s[j])].kind == Tok::Quoted);
+         j += 2)
+      chain += '.' + tokenValue(t[size_t(s[j])]).toLower();
+    const QString padded = names.paddedColumn(chain);
+    if (padded.isEmpty()) continue;
+    const QString size = padded.section('(', 1).chopped(1);
+    unsupported(QStringLiteral("table %1 with the column %2 (Oracle pads its values with blanks to %3 characters, "
+                               "which this server does not; VARCHAR2(%3) keeps them as written)")
+                    .arg(chain.toUpper(), padded, size));
+  }
+}
+
+QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
+  std::vector<int> s;
+  for (int i = b; i < e; ++i)
+    if (Significant(t[size_t(i)])) s.push_back(i);
+  RuleOracleStatement(t, s);
   rejectUnsupported(t, b, e);
+  if (!s.empty() && !t[size_t(s[0])].Is("DROP")) rejectPaddedTable(names, t, s);  // it may go
   const int first = NextSignificant(t, b, e);
   if (first < e && t[size_t(first)].Is("DELETE")) {
     const int second = NextSignificant(t, first + 1, e);
@@ -110,15 +141,6 @@ int statementEnd(const Tokens& t) {
     }
   }
   return n;
-}
-
-QString tokenValue(const Token& x) {
-  if (x.kind == Tok::Quoted || x.kind == Tok::String) {
-    QString v = x.text.mid(1, x.text.size() - 2);
-    v.replace(x.text.left(1) + x.text.left(1), x.text.left(1));
-    return v;
-  }
-  return x.text;
 }
 
 // SET ROLE name [IDENTIFIED BY password]; s: the significant tokens.
@@ -180,7 +202,7 @@ bool addStep(Statement& st, Rewriter& r, const Names& names, const Tokens& t, in
   const Token& x = t[size_t(f)];
   if (x.Is("NULL") && NextSignificant(t, f + 1, e) >= e) return true;
   if (x.Is("DELETE") || x.Is("INSERT") || x.Is("UPDATE")) {
-    st.steps.push_back({Step::Kind::Sql, rewriteDml(r, t, b, e), {}, {}});
+    st.steps.push_back({Step::Kind::Sql, rewriteDml(r, names, t, b, e), {}, {}});
     return true;
   }
   static const char* const notCalls[] = {"BEGIN", "DECLARE", "IF", "LOOP", "FOR", "WHILE", "EXCEPTION",
@@ -232,6 +254,25 @@ Statement Translate(const QString& text, const Names& names, const QSet<QString>
   return translate(text, names, params, ValueType::Value);
 }
 
+QHash<QString, ValueType> ViewColumnTypes(const QString& createView, const Names& names) {
+  QHash<QString, ValueType> out;
+  const Tokens t = sql::Tokenize(createView);
+  const int n = int(t.size());
+  int as = 0;
+  while (as < n && !t[size_t(as)].Is("AS")) ++as;
+  const int query = NextSignificant(t, as + 1, n);
+  if (query >= n) return out;
+  static const ParamTypes none;
+  try {
+    Typer typer(names, none, ValueType::Unknown, t);
+    for (const auto& [name, type] : typer.Items(query, n))
+      if (!name.isEmpty() && name != QLatin1String("*")) out.insert(name, type);
+  } catch (const Error&) {
+    // A view whose text is not typed here keeps its columns untyped.
+  }
+  return out;
+}
+
 ValueType ParamType(FieldType type, const QVariant& value) {
   switch (type) {
     case FieldType::Float:
@@ -276,23 +317,56 @@ Statement translate(const QString& text, const Names& names, const ParamTypes& p
   auto second = [&](const char* word) { return s.size() > 1 && t[size_t(s[1])].Is(word); };
   const bool alone = s.size() == 1 || t[size_t(s[1])].IsChar(';');
 
+  auto word = [&](size_t k, const char* w) { return k < s.size() && t[size_t(s[k])].Is(w); };
+  // The statement ends at word k: nothing or a ';' follows.
+  auto endsAt = [&](size_t k) { return s.size() == k || (s.size() == k + 1 && t[size_t(s[k])].IsChar(';')); };
+  auto words = [&](size_t from) {
+    QString out;
+    for (size_t k = from; k < s.size() && !t[size_t(s[k])].IsChar(';'); ++k)
+      out += (k > from ? " " : "") + t[size_t(s[k])].text.toUpper();
+    return out;
+  };
   Statement st;
   if (first.Is("SET") && second("ROLE")) {
     st = setRole(t, s);
-  } else if ((first.Is("COMMIT") || first.Is("ROLLBACK")) && (alone || second("WORK"))) {
-    st.kind = first.Is("COMMIT") ? Statement::Kind::Commit : Statement::Kind::Rollback;
+  } else if (first.Is("COMMIT") || first.Is("ROLLBACK")) {
+    // COMMIT [WORK], ROLLBACK [WORK] [TO [SAVEPOINT] name].
+    statementEnd(t);
+    size_t k = word(1, "WORK") ? 2 : 1;
+    if (first.Is("ROLLBACK") && word(k, "TO")) {
+      k += word(k + 1, "SAVEPOINT") ? 2 : 1;
+      if (k >= s.size() || !endsAt(k + 1) || (t[size_t(s[k])].kind != Tok::Ident && t[size_t(s[k])].kind != Tok::Quoted))
+        unsupported(words(0));
+      st.kind = Statement::Kind::RollbackTo;
+      st.sql = "ROLLBACK TO " + t[size_t(s[k])].text;
+      st.savepoint = tokenValue(t[size_t(s[k])]).toUpper();
+    } else {
+      if (!endsAt(k)) unsupported(words(0));
+      st.kind = first.Is("COMMIT") ? Statement::Kind::Commit : Statement::Kind::Rollback;
+    }
+  } else if (first.Is("SAVEPOINT")) {
+    statementEnd(t);
+    if (s.size() < 2 || !endsAt(2) || (t[size_t(s[1])].kind != Tok::Ident && t[size_t(s[1])].kind != Tok::Quoted))
+      unsupported(words(0));
+    st.kind = Statement::Kind::Savepoint;
+    st.sql = "SAVEPOINT " + t[size_t(s[1])].text;
+    st.savepoint = tokenValue(t[size_t(s[1])]).toUpper();
   } else if (first.Is("BEGIN") && (alone || second("TRANSACTION") || second("DEFERRED") || second("IMMEDIATE") ||
                                    second("EXCLUSIVE"))) {
+    // The server's own way to begin a transaction; how SQLite takes its locks is the driver's.
     statementEnd(t);  // one statement only
+    if (!(alone || (second("TRANSACTION") && endsAt(2)))) unsupported(words(0));
     st.kind = Statement::Kind::Transaction;
-    st.sql = text;
   } else if (first.Is("BEGIN")) {
     st = block(r, names, t, s);
   } else {
     st.kind = Statement::Kind::Plain;
     const int end = statementEnd(t);
-    st.sql = rewriteDml(r, t, 0, end);
-    st.textColumns = r.Types().TextItems(0, end);
+    st.sql = rewriteDml(r, names, t, 0, end);
+    r.Types().CheckSetOperations();
+    const auto items = r.Types().Items(0, end);
+    for (size_t i = 0; i < items.size() && items[i].first != QLatin1String("*"); ++i)
+      st.columnTypes.insert(int(i), items[i].second);
   }
   st.quotedNames = std::move(quotedNames);
   return st;

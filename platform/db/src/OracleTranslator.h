@@ -25,14 +25,17 @@ struct Step {
 };
 
 struct Statement {
-  enum class Kind { Plain, Block, SetRole, Commit, Rollback, Transaction };
+  enum class Kind { Plain, Block, SetRole, Commit, Rollback, Transaction, Savepoint, RollbackTo };
   Kind kind = Kind::Plain;
-  QString sql;             // Plain and Transaction
+  QString sql;             // Plain, Savepoint and RollbackTo
+  QString savepoint;       // Savepoint and RollbackTo: the name, upper case unless quoted
   std::vector<Step> steps; // Block
   QString role;            // SetRole
   QString password;        // SetRole; never shown
   QSet<QString> quotedNames;  // every double-quoted identifier, as written without quotes
-  QSet<int> textColumns;      // Plain: result columns that are text whatever their value looks like
+  // Plain: the type of each result column (from 0) that has one; a text one
+  // is text whatever its value looks like.
+  QHash<int, ValueType> columnTypes;
 };
 
 // A result column's name as Oracle gives it: upper case, unless it was written in double quotes.
@@ -43,6 +46,10 @@ QString ResultName(const QString& name, const QSet<QString>& quotedNames);
 Statement Translate(const QString& sql, const Names& names, const ParamTypes& params);
 // A bound parameter's type: its field type, or its value's when that is unknown.
 ValueType ParamType(FieldType type, const QVariant& value);
+// The type of each column of a stored view, by its name (lower case), from
+// the text SQLite keeps of it (CREATE VIEW ... AS SELECT ..., as translated):
+// for the columns to which SQLite gives no declared type.
+QHash<QString, ValueType> ViewColumnTypes(const QString& createView, const Names& names);
 // The parameters named in dateParams are dates, the others no dates.
 Statement Translate(const QString& sql, const Names& names, const QSet<QString>& dateParams);
 

@@ -24,7 +24,7 @@ namespace {
 
 using Rule = std::optional<Rewrite> (*)(Rewriter&, const Units&, size_t k, size_t previous);
 // Tried in order at each operand; the first that takes it writes it.
-const Rule kRules[] = {RuleConcatenation, RuleDivisor, RuleDateArithmetic, RuleTextComparison};
+const Rule kRules[] = {RuleConcatenation, RuleDivisor, RuleDateArithmetic, RuleTextComparison, RuleInAndBetween};
 
 // Oracle's text functions: a date among their arguments is its text in the session's format.
 bool textFunction(const QString& name) {
@@ -106,25 +106,33 @@ QString Rewriter::extract(const Tokens& t, int b, int e) {
 }
 
 // CAST(x AS CHAR(n)): blank-padded to n; to a number, read as Oracle reads
-// one and rounded to the type's scale; any other type as SQLite casts it.
+// one and rounded to the type's scale; to or from a date as Oracle converts
+// it; empty: as SQLite casts it.
 QString Rewriter::cast(const Tokens& t, int b, int e) {
   const Units u(t, b, e);
   size_t as = u.size(), type = u.size();
   for (size_t k = 0; k < u.size(); ++k)
     if (u[k].kind == Unit::Chain && u.Head(k).Is("AS")) as = k;
   if (as < u.size()) type = u.NextSignificant(as + 1);
-  if (type >= u.size() || as == 0) return Range(t, b, e);
+  if (type >= u.size() || as == 0) return {};
   const Token& name = u.Head(type);
   const int open = NextSignificant(t, u[type].b + 1, u[type].e);
   const QString size = u[type].kind == Unit::Call ? Range(t, open + 1, u[type].e - 1).trimmed() : QString();
+  // A date to text is its text in the session's format, text to a date is
+  // read in it, a date is already one; a number and a date do not convert.
+  const ValueType from = TypeOf(u, 0, as - 1), to = DeclaredType(name.text);
+  if (to == ValueType::Date && (from == ValueType::Text || from == ValueType::Date || from == ValueType::Number))
+    return SpanConverted(u, 0, as - 1, from, to);
   if (name.Is("CHAR") || name.Is("NCHAR"))
-    return "ora_char(" + Span(u, 0, as - 1) + ", " + (size.isEmpty() ? QStringLiteral("1") : size) + ")";
+    return "ora_char(" + SpanConverted(u, 0, as - 1, from, to) + ", " + (size.isEmpty() ? QStringLiteral("1") : size) + ")";
+  if (to == ValueType::Text && from == ValueType::Date) return SpanConverted(u, 0, as - 1, from, to);
+  if (to == ValueType::Number && from == ValueType::Date) Converted(QString(), from, to);
   QString scale;
   if (name.Is("INTEGER") || name.Is("INT") || name.Is("SMALLINT")) scale = QStringLiteral("0");
   else if (name.Is("NUMBER") || name.Is("DECIMAL") || name.Is("NUMERIC") || name.Is("DEC"))
     scale = size.isEmpty() ? QStringLiteral("NULL") : size.contains(',') ? size.section(',', 1).trimmed() : QStringLiteral("0");
   else if (name.Is("FLOAT") || name.Is("REAL") || name.Is("DOUBLE")) scale = QStringLiteral("NULL");
-  if (scale.isEmpty()) return Range(t, b, e);
+  if (scale.isEmpty()) return {};
   return "ora_tonumber(" + Span(u, 0, as - 1) + ", " + scale + ")";
 }
 
@@ -143,6 +151,89 @@ QString Rewriter::trimFrom(const Tokens& t, int b, int e) {
   }
   const QString set = k < from ? Span(u, k, from - 1).trimmed() : QStringLiteral("' '");
   return "NULLIF(" + fn + "(" + Range(t, u[from].e, e).trimmed() + ", ora_trimset(" + set + ")), '')";
+}
+
+namespace {
+
+QString typeName(ValueType t) {
+  return t == ValueType::Number ? QStringLiteral("NUMBER") : t == ValueType::Date ? QStringLiteral("DATE")
+                                                                                 : QStringLiteral("CHAR");
+}
+
+bool typed(ValueType t) { return t == ValueType::Number || t == ValueType::Text || t == ValueType::Date; }
+
+}  // namespace
+
+QString Rewriter::Converted(const QString& text, ValueType from, ValueType to) {
+  if (!typed(from) || !typed(to) || from == to) return text;
+  if (to == ValueType::Text) return from == ValueType::Date ? "ora_datetext(" + text + ")" : text;
+  if (from == ValueType::Text)
+    return to == ValueType::Number ? "ora_tonumber(" + text + ", NULL)" : "ora_textdate(" + text + ")";
+  throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected %1 got %2").arg(typeName(to), typeName(from)));
+}
+
+QString Rewriter::SpanConverted(const Units& u, size_t first, size_t last, ValueType from, ValueType to) {
+  size_t b = first, e = last;
+  while (b < e && !u.IsSignificant(b)) ++b;
+  while (e > b && !u.IsSignificant(e)) --e;
+  QString out;
+  for (size_t i = first; i < b; ++i) out += Operand(u.tokens, u[i]);
+  out += Converted(Span(u, b, e), from, to);
+  for (size_t i = e + 1; i <= last; ++i) out += Operand(u.tokens, u[i]);
+  return out;
+}
+
+// The arguments of a function that converts them to one another's types, as
+// Oracle does: DECODE its expression to the first search value's type;
+// GREATEST and LEAST every argument to the first one's, NVL its second (it
+// evaluates both); SUM and AVG theirs to a number. COALESCE converts none. (A later search value or a result is converted by Oracle only
+// when it is reached, which arguments here are not.)
+QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  std::vector<std::pair<size_t, size_t>> args;
+  size_t start = 0;
+  for (size_t k = 0; k <= u.size(); ++k)
+    if (k == u.size() || u.IsSymbol(k, ",")) {
+      args.push_back({start, k});
+      start = k + 1;
+    }
+  std::vector<ValueType> types, targets;
+  const std::vector<std::pair<size_t, size_t>> written = args;
+  for (auto& [from, to] : args) {
+    if (from < to && (name == "sum" || name == "avg")) {
+      const size_t first = u.NextSignificant(from);
+      if (first < to && u[first].kind == Unit::Chain && (u.Head(first).Is("DISTINCT") || u.Head(first).Is("ALL")))
+        from = first + 1;
+    }
+    types.push_back(from < to ? TypeOf(u, from, to - 1) : ValueType::Null);
+  }
+  const size_t n = args.size();
+  targets.assign(n, ValueType::Null);
+  if (name == "sum" || name == "avg") {
+    targets.assign(n, ValueType::Number);
+  } else if (name == "greatest" || name == "least") {
+    for (size_t i = 1; i < n; ++i) targets[i] = types[0] == ValueType::Number ? ValueType::Null : types[0];
+  } else if (name == "nvl") {
+    if (n == 2) targets[1] = types[0];
+  } else if (name == "coalesce") {
+    // No conversion: its expressions are of one type.
+    ValueType first = ValueType::Null;
+    for (const ValueType t : types) {
+      if (first == ValueType::Null) first = t;
+      else Typer::Agree(first, t, "ORA-00932: inconsistent datatypes: expected %1 got %2");
+    }
+  } else if (n >= 3) {  // decode
+    targets[0] = types[1];
+  }
+  QString out;
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) out += ',';
+    const auto [from, to] = args[i];
+    if (from > written[i].first) out += Span(u, written[i].first, from - 1);  // DISTINCT or ALL
+    if (from >= to) continue;
+    out += SpanConverted(u, from, to - 1, types[i], targets[i]);
+  }
+  return out;
 }
 
 QString Rewriter::call(const Tokens& t, const Unit& u) {
@@ -169,8 +260,7 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   if (plain && !qualified && name == "extract") return extract(t, open + 1, u.e - 1);
   if (plain && !qualified && name == "cast") {
     const QString c = cast(t, open + 1, u.e - 1);
-    if (c.startsWith(QLatin1String("ora_char(")) || c.startsWith(QLatin1String("ora_tonumber("))) return c;
-    return head + between + "(" + c + ")";
+    return c.isEmpty() ? head + between + "(" + Range(t, open + 1, u.e - 1) + ")" : c;
   }
   if (plain && !qualified && name == "trim")
     if (const QString w = trimFrom(t, open + 1, u.e - 1); !w.isEmpty()) return w;
@@ -190,6 +280,9 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
       return "ora_tonumber(" + args + ", NULL)";
     }
     if (name == "trim" || name == "ltrim" || name == "rtrim") return "NULLIF(" + head + between + "(" + args + "), '')";
+    if (name == "decode" || name == "greatest" || name == "least" || name == "sum" || name == "avg" ||
+        name == "nvl" || name == "coalesce")
+      return head + between + "(" + alignedArguments(name, t, open + 1, u.e - 1) + ")";
   }
   return head + between + "(" + args + ")";
 }
@@ -201,6 +294,7 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
     case Unit::Group:
       return "(" + Range(t, u.b + 1, u.e - 1) + ")";
     case Unit::Case:
+      TypeOf(u);  // its results' types agree, or Oracle's error
       return t[size_t(u.b)].text + Range(t, u.b + 1, u.e - 1) + t[size_t(u.e - 1)].text;
     case Unit::Chain:
     case Unit::Call:

@@ -35,10 +35,16 @@ class Rewriter {
   ValueType TypeOf(const Units& u, size_t first, size_t last) { return types_.Of(u, first, last); }
   // An operation whose operand's type is not known is not run on a guess.
   [[noreturn]] void RefuseUnknown(const QString& operation, const Units& u, size_t first, size_t last);
+  // text, of type from, converted to type to as Oracle converts it implicitly
+  // (text to a number or a date, a date to text), or Oracle's error.
+  static QString Converted(const QString& text, ValueType from, ValueType to);
+  // Units first..last of u rewritten and converted, the blanks around them as they are.
+  QString SpanConverted(const Units& u, size_t first, size_t last, ValueType from, ValueType to);
 
  private:
   QString call(const Tokens& t, const Unit& u);
   QString textArguments(const Tokens& t, int b, int e);
+  QString alignedArguments(const QString& name, const Tokens& t, int b, int e);
   QString extract(const Tokens& t, int b, int e);
   QString cast(const Tokens& t, int b, int e);
   QString trimFrom(const Tokens& t, int b, int e);

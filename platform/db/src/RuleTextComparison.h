@@ -10,4 +10,7 @@ namespace db::oracle {
 // The comparison that starts at unit k, when its two operands are single units.
 std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k, size_t previous);
 
+// x [NOT] IN (list) and x [NOT] BETWEEN a AND b, converting text to the other side's number or date.
+std::optional<Rewrite> RuleInAndBetween(Rewriter& r, const Units& u, size_t k, size_t previous);
+
 }  // namespace db::oracle

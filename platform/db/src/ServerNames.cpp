@@ -2,6 +2,8 @@
 
 #include "platform/db/src/ServerNames.h"
 
+#include <QRegularExpression>
+
 namespace db::oracle {
 
 QString MangledName(const QString& qualifiedName) {
@@ -18,6 +20,15 @@ ValueType DeclaredType(const QString& type) {
       d.contains("DOUBLE"))
     return ValueType::Number;
   return ValueType::Value;
+}
+
+int CharLength(const QString& type) {
+  static const QRegularExpression fixed(
+      QStringLiteral("^\\s*(NATIONAL\\s+)?(N?CHAR|CHARACTER)\\s*(\\(\\s*(\\d+)\\s*(BYTE|CHAR)?\\s*\\))?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = fixed.match(type);
+  if (!m.hasMatch()) return 0;
+  return m.captured(4).isEmpty() ? 1 : m.captured(4).toInt();
 }
 
 QString ParamMarker(const QString& name) {

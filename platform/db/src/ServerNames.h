@@ -27,10 +27,18 @@ struct Names {
   // when table is empty; none when no such column exists. Without it a
   // column is a date when isDateColumn says so, else a Value.
   std::function<std::optional<ValueType>(const QString& table, const QString& column)> columnType;
+  // A table (lower case, schema-qualified as written or not) with a column
+  // declared CHAR(n), n above 1: that column and its type ("C CHAR(3)");
+  // empty for any other name.
+  std::function<QString(const QString& table)> paddedColumn;
+  // Whether a table's column (both lower case) is declared CHAR(1), NCHAR(1) or CHAR.
+  std::function<bool(const QString& table, const QString& column)> isCharColumn;
 };
 
 // A column's or a CAST's type as Oracle or SQLite spells it (VARCHAR2(10), NUMBER, DATE ...).
 ValueType DeclaredType(const QString& type);
+// n of a declared CHAR(n), NCHAR(n) or CHARACTER(n) (CHAR alone is 1); 0 for any other type.
+int CharLength(const QString& type);
 
 // The SQLite name under which a routine is installed on a connection.
 QString MangledName(const QString& qualifiedName);

@@ -3,6 +3,8 @@
 
 #include "platform/db/src/Typer.h"
 
+#include "db/Db.h"
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -11,7 +13,7 @@ using sql::Token;
 namespace {
 
 // How a function's result type follows from its arguments.
-enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Cast };
+enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Cast, Difference };
 
 const QHash<QString, Result>& functions() {
   static const QHash<QString, Result> f = [] {
@@ -32,6 +34,12 @@ const QHash<QString, Result>& functions() {
     m.insert("coalesce", Result::All);
     m.insert("decode", Result::Decode);
     m.insert("cast", Result::Cast);
+    // The server's own, in the text a stored view keeps.
+    for (const char* n : {"ora_date", "ora_sysdate", "ora_textdate", "ora_add"}) m.insert(n, Result::Date);
+    for (const char* n : {"ora_concat", "ora_datetext", "ora_substr", "ora_char", "ora_user"}) m.insert(n, Result::Text);
+    for (const char* n : {"ora_tonumber", "ora_divisor", "ora_extract"}) m.insert(n, Result::Number);
+    m.insert("ora_round", Result::DateOrNumber);
+    m.insert("ora_sub", Result::Difference);
     return m;
   }();
   return f;
@@ -277,7 +285,7 @@ std::optional<ValueType> Typer::inView(int c, const QString& name) {
   scan(c);
   const size_t n = cores_[size_t(c)].items.size();
   for (size_t i = 0; i < n; ++i)
-    if (cores_[size_t(c)].items[i].name == name) return itemType(c, i);
+    if (cores_[size_t(c)].items[i].name == name) return compoundType(c, i);
   for (size_t i = 0; i < n; ++i)
     if (cores_[size_t(c)].items[i].star)
       if (std::optional<ValueType> t = column(c, cores_[size_t(c)].items[i].qualifier, name, false)) return t;
@@ -347,7 +355,7 @@ ValueType Typer::call(const Unit& u) {
   int open = u.b;
   while (open < u.e && !(t_[size_t(open)].kind == Tok::Symbol && t_[size_t(open)].IsChar('('))) ++open;
   const QString name = chainText(t_, u.b, open).trimmed();
-  if (name.contains('.')) return ValueType::Unknown;  // a server routine
+  if (name.contains('.') || name.startsWith(QLatin1String("zr_"))) return ValueType::Unknown;  // a server routine
   const auto it = functions().find(name);
   // SQLite's own functions (HEX, ...) give no value the server takes for a date.
   if (it == functions().end()) return ValueType::Value;
@@ -374,6 +382,7 @@ ValueType Typer::call(const Unit& u) {
       return t == ValueType::Date || t == ValueType::Unknown ? t : ValueType::Number;
     }
     case Result::First: return arg(0);
+    case Result::Difference: return arg(1) == ValueType::Date ? ValueType::Number : ValueType::Date;
     case Result::FirstTwo: return firstOf({0, 1});
     case Result::Second: return firstOf({1, 2});
     case Result::All: {
@@ -398,20 +407,34 @@ ValueType Typer::call(const Unit& u) {
   return ValueType::Unknown;
 }
 
-// CASE: the type of its first result that is not the NULL literal.
+// CASE: the type of its first result that is not the NULL literal; a
+// number, text and a date among its results are Oracle's error.
 ValueType Typer::caseOf(const Unit& u) {
   const Units inner(t_, u.b + 1, u.e - 1);
   ValueType out = ValueType::Null;
   size_t start = inner.size();
   auto result = [&](size_t end) {
-    if (start < end && out == ValueType::Null) out = Of(inner, start, end - 1);
+    if (start < end) {
+      const ValueType t = Of(inner, start, end - 1);
+      if (out == ValueType::Null) out = t;
+      else Agree(out, t, "ORA-00932: inconsistent datatypes: expected %1 got %2");
+    }
     start = inner.size();
   };
+  // A simple CASE: its operand and each WHEN value are of one type.
+  std::optional<ValueType> operand;
+  size_t when = inner.size();
   for (size_t k = inner.NextSignificant(0); k < inner.size(); k = inner.NextSignificant(k + 1)) {
     if (inner[k].kind != Unit::Chain || inner[k].e - inner[k].b != 1) continue;
     const Token& x = inner.Head(k);
-    if (x.Is("WHEN")) result(k);
-    else if (x.Is("THEN") || x.Is("ELSE")) {
+    if (x.Is("WHEN")) {
+      if (!operand) operand = k > inner.NextSignificant(0) ? Of(inner, 0, k - 1) : ValueType::Null;
+      result(k);
+      when = k + 1;
+    } else if (x.Is("THEN") || x.Is("ELSE")) {
+      if (x.Is("THEN") && when < k && operand)
+        Agree(*operand, Of(inner, when, k - 1), "ORA-00932: inconsistent datatypes: expected %1 got %2");
+      when = inner.size();
       result(k);
       start = k + 1;
     }
@@ -438,7 +461,7 @@ ValueType Typer::OfUnit(const Unit& u) {
         const int c = firstCore(u.b);
         if (c >= 0) {
           scan(c);
-          if (!cores_[size_t(c)].items.empty()) type = itemType(c, 0);
+          if (!cores_[size_t(c)].items.empty()) type = compoundType(c, 0);
         }
       } else {
         const Units in(t_, u.b + 1, u.e - 1);
@@ -495,16 +518,80 @@ ValueType Typer::Of(const Units& u, size_t first, size_t last) {
   return sum;
 }
 
-QSet<int> Typer::TextItems(int b, int e) {
-  QSet<int> out;
+void Typer::Agree(ValueType first, ValueType other, const char* error) {
+  auto typed = [](ValueType t) { return t == ValueType::Number || t == ValueType::Text || t == ValueType::Date; };
+  if (!typed(first) || !typed(other) || first == other) return;
+  auto name = [](ValueType t) {
+    return t == ValueType::Number ? QStringLiteral("NUMBER") : t == ValueType::Date ? QStringLiteral("DATE")
+                                                                                   : QStringLiteral("CHAR");
+  };
+  const QString message = QString::fromLatin1(error);
+  throw Error(message.contains(QLatin1String("%1")) ? message.arg(name(first), name(other)) : message);
+}
+
+// Item i of a SELECT and of the SELECTs joined to it by UNION, INTERSECT or
+// MINUS: of one type, that of the first that is not the NULL literal.
+ValueType Typer::compoundType(int c, size_t i) {
+  ValueType out = itemType(c, i);
+  bool after = false;
+  for (int o : level(cores_[size_t(c)].level).cores) {
+    if (o == c) after = true;
+    if (o == c || !after) continue;
+    scan(o);
+    if (i >= cores_[size_t(o)].items.size() || cores_[size_t(o)].items[i].star) continue;
+    const ValueType t = itemType(o, i);
+    if (out == ValueType::Null) out = t;
+    else Agree(out, t, "ORA-01790: expression must have same datatype as corresponding expression");
+  }
+  return out;
+}
+
+void Typer::CheckSetOperations() {
+  const int n = int(t_.size());
+  for (int open = -1; open < n; ++open) {
+    if (open >= 0 && !(t_[size_t(open)].kind == Tok::Symbol && t_[size_t(open)].IsChar('('))) continue;
+    const Level& l = level(open);
+    if (l.cores.size() < 2) continue;
+    const int c = l.cores.front();
+    scan(c);
+    for (size_t i = 0; i < cores_[size_t(c)].items.size(); ++i)
+      if (!cores_[size_t(c)].items[i].star) compoundType(c, i);
+  }
+}
+
+bool Typer::IsCharColumn(const Unit& u) {
+  if (u.kind != Unit::Chain || !names_.isCharColumn) return false;
+  const QString full = chainText(t_, u.b, u.e);
+  const qsizetype dot = full.lastIndexOf('.');
+  const QString name = full.mid(dot + 1), qualifier = dot < 0 ? QString() : full.left(dot);
+  for (int c = coreAt(u.b); c >= 0; c = cores_[size_t(c)].level < 0 ? -1 : coreAt(cores_[size_t(c)].level)) {
+    scan(c);
+    const std::vector<Source>& from = cores_[size_t(c)].from;
+    const Source* found = nullptr;
+    int hits = 0;
+    for (const Source& s : from) {
+      if (!qualifier.isEmpty() ? (s.alias == qualifier || (!s.table.isEmpty() && s.table == qualifier))
+                               : (s.view >= 0 ? inView(s.view, name).has_value() : inTable(s.table, name).has_value())) {
+        found = &s;
+        ++hits;
+      }
+    }
+    if (hits > 1) return false;
+    if (hits == 1) return found->view < 0 && names_.isCharColumn(found->table, name);
+  }
+  return false;
+}
+
+std::vector<std::pair<QString, ValueType>> Typer::Items(int b, int e) {
+  std::vector<std::pair<QString, ValueType>> out;
   const int first = NextSignificant(t_, b, e);
   if (first >= e || !(t_[size_t(first)].Is("SELECT") || t_[size_t(first)].Is("WITH"))) return out;
   const int c = coreAt(first) >= 0 && t_[size_t(first)].Is("SELECT") ? coreAt(first) : firstCore(parent_[size_t(first)]);
   if (c < 0) return out;
   scan(c);
   for (size_t i = 0; i < cores_[size_t(c)].items.size(); ++i) {
-    if (cores_[size_t(c)].items[i].star) break;
-    if (itemType(c, i) == ValueType::Text) out.insert(int(i));
+    const Item& it = cores_[size_t(c)].items[i];
+    out.push_back({it.star ? QStringLiteral("*") : it.name, it.star ? ValueType::Unknown : compoundType(c, i)});
   }
   return out;
 }

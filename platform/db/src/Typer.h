@@ -25,8 +25,16 @@ class Typer {
   ValueType OfUnit(const Unit& u);
   // Units first..last of u (blanks aside): an expression.
   ValueType Of(const Units& u, size_t first, size_t last);
-  // The result columns (from 0) of the query at tokens [b, e) that are text.
-  QSet<int> TextItems(int b, int e);
+  // The result columns of the query at tokens [b, e): each one's name (lower
+  // case; empty without one, "*" for a star) and type.
+  std::vector<std::pair<QString, ValueType>> Items(int b, int e);
+  // Every UNION, INTERSECT and MINUS joins items of one type, or Oracle's error.
+  void CheckSetOperations();
+  // first and other, two types an expression takes, agree; otherwise error
+  // (its %1 the first's Oracle name, %2 the other's).
+  static void Agree(ValueType first, ValueType other, const char* error);
+  // Whether u names a column of a table of its FROM that is declared CHAR(1).
+  bool IsCharColumn(const Unit& u);
 
  private:
   struct Item {
@@ -59,6 +67,7 @@ class Typer {
   int coreAt(int i);
   void scan(int core);
   ValueType itemType(int core, size_t item);
+  ValueType compoundType(int core, size_t item);
   std::optional<ValueType> column(int core, const QString& qualifier, const QString& name, bool outward = true);
   std::optional<ValueType> inView(int core, const QString& name);
   std::optional<ValueType> inTable(const QString& table, const QString& name) const;

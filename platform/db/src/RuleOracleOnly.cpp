@@ -1,0 +1,237 @@
+// Oracle SQL only: a function is one of Oracle's that the server runs (a
+// server routine is named by its schema), a name is no table of SQLite's,
+// and SQLite's operators, clauses and statements are refused by name.
+
+#include "platform/db/src/RuleOracleOnly.h"
+
+#include "db/Db.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace db::oracle {
+
+using sql::Tok;
+using sql::Token;
+
+namespace only {
+
+[[noreturn]] void notOracle(const QString& what) {
+  throw Error(QStringLiteral("Unsupported construct: ") + what);
+}
+
+// How many arguments a function takes: at least min; Oracle takes up to
+// oracleMax, the server runs up to max (-1: any number).
+struct Arity {
+  int min, oracleMax, max;
+};
+
+// Oracle's functions this server runs (OracleFunctions.cpp, the rewriter and
+// SQLite's own where they answer as Oracle's).
+const QHash<QString, Arity>& functions() {
+  static const QHash<QString, Arity> f = {
+      {"abs", {1, 1, 1}},          {"sign", {1, 1, 1}},        {"ceil", {1, 1, 1}},
+      {"floor", {1, 1, 1}},        {"mod", {2, 2, 2}},         {"power", {2, 2, 2}},
+      {"sqrt", {1, 1, 1}},         {"ln", {1, 1, 1}},          {"log", {2, 2, 2}},
+      {"exp", {1, 1, 1}},          {"round", {1, 2, 2}},       {"trunc", {1, 2, 2}},
+      {"length", {1, 1, 1}},       {"substr", {2, 3, 3}},      {"instr", {2, 4, 4}},
+      {"upper", {1, 1, 1}},        {"lower", {1, 1, 1}},       {"initcap", {1, 1, 1}},
+      {"trim", {1, 1, 1}},         {"ltrim", {1, 2, 2}},       {"rtrim", {1, 2, 2}},
+      {"replace", {2, 3, 3}},      {"lpad", {2, 3, 3}},        {"rpad", {2, 3, 3}},
+      {"translate", {3, 3, 3}},    {"concat", {2, 2, 2}},      {"chr", {1, 1, 1}},
+      {"ascii", {1, 1, 1}},        {"to_char", {1, 3, 2}},     {"to_date", {1, 3, 2}},
+      {"to_number", {1, 3, 3}},    {"decode", {3, -1, -1}},    {"nvl", {2, 2, 2}},
+      {"nvl2", {3, 3, 3}},         {"coalesce", {2, -1, -1}},  {"nullif", {2, 2, 2}},
+      {"greatest", {1, -1, -1}},   {"least", {1, -1, -1}},     {"add_months", {2, 2, 2}},
+      {"last_day", {1, 1, 1}},     {"months_between", {2, 2, 2}}, {"next_day", {2, 2, 2}},
+      {"extract", {1, 1, 1}},      {"cast", {1, 1, 1}},        {"listagg", {1, 2, 2}},
+      {"count", {1, 1, 1}},        {"sum", {1, 1, 1}},         {"avg", {1, 1, 1}},
+      {"max", {1, 1, 1}},          {"min", {1, 1, 1}},         {"row_number", {0, 0, 0}},
+      {"rank", {0, -1, 0}},        {"dense_rank", {0, -1, 0}}, {"ntile", {1, 1, 1}},
+      {"cume_dist", {0, -1, 0}},   {"percent_rank", {0, -1, 0}}, {"first_value", {1, 1, 1}},
+      {"last_value", {1, 1, 1}},   {"lag", {1, 3, 3}},         {"lead", {1, 3, 3}},
+  };
+  return f;
+}
+
+bool oneOf(const Token& x, std::initializer_list<const char*> words) {
+  if (x.kind != Tok::Ident) return false;
+  for (const char* w : words)
+    if (x.Is(w)) return true;
+  return false;
+}
+
+// Words that stand before a parenthesis without calling anything.
+bool notCalling(const Token& x) {
+  return oneOf(x, {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "EXISTS", "BY", "AS", "WHEN",
+                   "THEN", "ELSE", "VALUES", "INTO", "UNION", "ALL", "SET", "HAVING", "OVER", "JOIN", "DISTINCT",
+                   "IS", "LIKE", "BETWEEN", "END", "USING", "WITH", "RETURN", "ANY", "SOME", "EXCEPT",
+                   "INTERSECT", "MINUS", "CASE", "GROUP", "KEEP", "PARTITION", "ORDER", "KEY", "UNIQUE", "CHECK",
+                   "DEFAULT", "PRIMARY", "FOREIGN", "REFERENCES", "CONSTRAINT", "ADD", "MODIFY", "TABLE", "VIEW",
+                   "INDEX", "ESCAPE", "PRIOR", "ROWS", "RANGE", "WITHIN", "DROP", "COLUMN", "RENAME", "LEFT",
+                   "RIGHT", "FULL", "INNER", "OUTER", "CROSS", "NATURAL", "UPDATE", "DELETE", "INSERT", "CREATE",
+                   "ALTER", "IF", "LIMIT", "OFFSET", "RETURNING", "FILTER"});
+}
+
+// Type names, which take a size in parentheses after a column's name or AS.
+bool typeName(const QString& upper) {
+  static const QSet<QString> names = {"VARCHAR2", "VARCHAR", "NVARCHAR2", "CHAR", "NCHAR", "CHARACTER", "VARYING",
+                                      "NUMBER", "NUMERIC", "DECIMAL", "DEC", "FLOAT", "INTEGER", "INT",
+                                      "SMALLINT", "RAW", "TIMESTAMP", "DAY", "SECOND", "YEAR", "MONTH", "DOUBLE",
+                                      "REAL"};
+  return names.contains(upper);
+}
+
+QString unquoted(const Token& x) { return x.kind == Tok::Quoted ? x.text.mid(1, x.text.size() - 2) : x.text; }
+
+bool name(const Token& x) { return x.kind == Tok::Ident || x.kind == Tok::Quoted; }
+
+// The arguments of the call whose '(' is at token open: how many.
+int argumentCount(const Tokens& t, int open) {
+  const int close = MatchParen(t, open, int(t.size()));
+  int depth = 0, commas = 0;
+  bool any = false;
+  for (int i = open + 1; i < close; ++i) {
+    const Token& x = t[size_t(i)];
+    if (!Significant(x)) continue;
+    any = true;
+    if (x.kind != Tok::Symbol) continue;
+    if (x.IsChar('(')) ++depth;
+    else if (x.IsChar(')')) --depth;
+    else if (x.IsChar(',') && depth == 0) ++commas;
+  }
+  return any ? commas + 1 : 0;
+}
+
+// Whether the name at s[k], before a '(', calls a function: it is no keyword,
+// no type's name after a column's name or AS, no table's name that a column
+// list follows (INSERT INTO t (...), a WITH query's q (...) AS).
+bool calls(const Tokens& t, const std::vector<int>& s, size_t k, bool createIndex) {
+  const Token& x = t[size_t(s[k])];
+  if (x.kind == Tok::Ident && notCalling(x)) return false;
+  if (k == 0) return true;
+  const Token& prev = t[size_t(s[k - 1])];
+  if (prev.kind == Tok::Symbol && prev.IsChar('.')) return false;  // schema.name: a server routine
+  if (typeName(unquoted(x).toUpper()) && ((name(prev) && !notCalling(prev)) || prev.Is("AS"))) return false;
+  if (oneOf(prev, {"INTO", "TABLE", "REFERENCES", "VIEW"}) || (createIndex && prev.Is("ON"))) return false;
+  const int close = MatchParen(t, s[k + 1], int(t.size()));
+  const int after = NextSignificant(t, close + 1, int(t.size()));
+  return !(after < int(t.size()) && t[size_t(after)].Is("AS"));
+}
+
+void function(const Tokens& t, const std::vector<int>& s, size_t k) {
+  const QString n = unquoted(t[size_t(s[k])]);
+  const auto it = functions().find(n.toLower());
+  if (it == functions().end())
+    notOracle(QStringLiteral("%1 function (not one of the Oracle functions this server runs)").arg(n.toUpper()));
+  const int count = argumentCount(t, s[k + 1]);
+  const Arity a = *it;
+  if (count < a.min || (a.oracleMax >= 0 && count > a.oracleMax))
+    throw Error(QStringLiteral("ORA-00909: invalid number of arguments"));
+  if (a.max >= 0 && count > a.max) notOracle(QStringLiteral("%1 with %2 arguments").arg(n.toUpper()).arg(count));
+}
+
+// SQLite's operators: what Oracle has none of.
+void symbol(const Tokens& t, const std::vector<int>& s, size_t k) {
+  const Token& x = t[size_t(s[k])];
+  static const QString refused = QStringLiteral("%&|~?$[]`{}^#");
+  if (x.text.size() == 1 && refused.contains(x.text[0])) notOracle(QStringLiteral("operator ") + x.text);
+  if (k + 1 >= s.size() || s[k + 1] != s[k] + 1) return;
+  const Token& next = t[size_t(s[k + 1])];
+  if (next.kind != Tok::Symbol) return;
+  const QString pair = x.text + next.text;
+  if (pair == "==" || pair == "<<" || pair == ">>" || pair == "->") notOracle(QStringLiteral("operator ") + pair);
+}
+
+void word(const Tokens& t, const std::vector<int>& s, size_t k) {
+  const Token& x = t[size_t(s[k])];
+  const bool more = k + 1 < s.size();
+  const Token* next = more ? &t[size_t(s[k + 1])] : nullptr;
+  const QString w = x.text.toUpper();
+  if (oneOf(x, {"LIMIT", "OFFSET", "RETURNING"})) notOracle(w + QStringLiteral(" clause"));
+  if (oneOf(x, {"GLOB", "REGEXP", "MATCH", "ISNULL", "NOTNULL"})) notOracle(w + QStringLiteral(" operator"));
+  if (oneOf(x, {"COLLATE", "AUTOINCREMENT"})) notOracle(w);
+  if (x.Is("INDEXED")) notOracle(QStringLiteral("INDEXED BY"));
+  if (x.Is("CONFLICT")) notOracle(QStringLiteral("ON CONFLICT"));
+  if (oneOf(x, {"OID", "_ROWID_"})) notOracle(w + QStringLiteral(" (SQLite's row number)"));
+  if (oneOf(x, {"TRUE", "FALSE"})) notOracle(w + QStringLiteral(" literal"));
+  if (x.Is("FETCH") && next && oneOf(*next, {"FIRST", "NEXT"})) notOracle(QStringLiteral("FETCH FIRST row limiting"));
+  if (x.Is("FILTER") && next && next->IsChar('(')) notOracle(QStringLiteral("FILTER clause"));
+  if (x.Is("IS") && more) {
+    size_t v = k + 1;
+    QString is = QStringLiteral("IS ");
+    if (t[size_t(s[v])].Is("NOT") && v + 1 < s.size()) {
+      is += QStringLiteral("NOT ");
+      ++v;
+    }
+    if (!t[size_t(s[v])].Is("NULL"))
+      notOracle(is + t[size_t(s[v])].text.toUpper() + QStringLiteral(" (Oracle's IS takes NULL only)"));
+  }
+  // x'41': SQLite's blob literal.
+  if ((x.text == "x" || x.text == "X") && next && next->kind == Tok::String && s[k + 1] == s[k] + 1)
+    notOracle(QStringLiteral("blob literal ") + x.text + next->text);
+}
+
+}  // namespace only
+
+void RuleOracleOnly(const Tokens& t, const std::vector<int>& s) {
+  const bool createIndex = s.size() > 2 && t[size_t(s[0])].Is("CREATE") &&
+                           (t[size_t(s[1])].Is("INDEX") || t[size_t(s[2])].Is("INDEX"));
+  for (size_t k = 0; k < s.size(); ++k) {
+    const Token& x = t[size_t(s[k])];
+    if (x.kind == Tok::Symbol) {
+      only::symbol(t, s, k);
+      continue;
+    }
+    if (!only::name(x)) continue;
+    if (k + 1 < s.size() && t[size_t(s[k + 1])].IsChar('(') && only::calls(t, s, k, createIndex)) only::function(t, s, k);
+    const QString lower = only::unquoted(x).toLower();
+    if (lower.startsWith(QLatin1String("sqlite_")) || lower.startsWith(QLatin1String("pragma_")))
+      only::notOracle(only::unquoted(x).toUpper() + QStringLiteral(" (SQLite's own)"));
+    if (x.kind == Tok::Ident) only::word(t, s, k);
+  }
+}
+
+void RuleOracleStatement(const Tokens& t, const std::vector<int>& s) {
+  if (s.empty()) return;
+  auto at = [&](size_t k) -> const Token& { return t[size_t(s[k])]; };
+  auto is = [&](size_t k, const char* w) { return k < s.size() && at(k).Is(w); };
+  // The words from k on, up to n of them, as a name of the form.
+  auto words = [&](size_t k, size_t n) {
+    QString out;
+    for (size_t i = k; i < s.size() && i < k + n && at(i).kind == Tok::Ident; ++i)
+      out += (out.isEmpty() ? QString() : QStringLiteral(" ")) + at(i).text.toUpper();
+    return out;
+  };
+  const Token& x = at(0);
+  if (x.IsChar('(') || is(0, "SELECT") || is(0, "WITH") || is(0, "DELETE")) return;
+  if (is(0, "INSERT") || is(0, "UPDATE")) {
+    if (is(1, "OR")) only::notOracle(words(0, 3));
+    return;
+  }
+  if (is(0, "CREATE")) {
+    size_t k = 1;
+    if (is(1, "OR") && is(2, "REPLACE")) k = 3;
+    const size_t kind = is(k, "UNIQUE") ? k + 1 : k;
+    if (!(is(kind, "TABLE") || is(kind, "VIEW") || is(kind, "INDEX")) || k == 3) only::notOracle(words(0, k + 1));
+    // What is made belongs to one of the server's schemas: without one, or
+    // in SQLite's own, it would go to the connection's main database.
+    const size_t object = kind + 1;
+    if (object >= s.size() || !only::name(at(object))) return;
+    const QString what = words(0, object) + QStringLiteral(" ") + only::unquoted(at(object)).toUpper();
+    if (object + 1 >= s.size() || !at(object + 1).IsChar('.'))
+      only::notOracle(what + QStringLiteral(" without a schema (name it as SCHEMA.NAME)"));
+    const QString schema = only::unquoted(at(object)).toLower();
+    if ((schema == QLatin1String("main") || schema == QLatin1String("temp")) && object + 2 < s.size())
+      only::notOracle(what + '.' + only::unquoted(at(object + 2)).toUpper() + QStringLiteral(" (") + schema.toUpper() +
+                      QStringLiteral(" is SQLite's own)"));
+    return;
+  }
+  if (is(0, "ALTER") || is(0, "DROP")) {
+    if (is(1, "TABLE") || (is(0, "DROP") && (is(1, "VIEW") || is(1, "INDEX")))) return;
+    only::notOracle(words(0, 2));
+  }
+  only::notOracle(x.text.toUpper() + QStringLiteral(" statement"));
+}
+
+}  // namespace db::oracle
