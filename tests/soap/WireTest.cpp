@@ -583,3 +583,60 @@ TEST_F(Wire, NamespacesAreDeclaredOnceWhereTheyAreInScope) {
   const QByteArray xml = written(d);
   EXPECT_TRUE(xml.contains("<p:r xmlns:p=\"urn:p\"><p:c><p:d xmlns:p=\"urn:outro\"/></p:c></p:r>")) << xml.constData();
 }
+
+// A text is written in blocks of units by its own quick roads; whatever
+// stands where, in and across blocks and runs, it comes out as the general
+// road over its UTF-8 writes it, in UTF-8 and in ISO-8859-1 alike, and a
+// character XML cannot carry is refused wherever it stands.
+TEST(WriterText, EveryUnitAtEveryPlaceIsWrittenAsTheUtf8RoadWritesIt) {
+  const QString pieces[] = {"a",  "Z",  " ",  "&",  "<",  ">",  "\"", "'",  "\t", "\n", "\r", "\x7f", "é",
+                            "ç",  QString(QChar(0x80)), QString(QChar(0xFF)), QString(QChar(0x100)),
+                            QString(QChar(0x7FF)), QString(QChar(0x800)), "—", "€", QString(QChar(0xD7FF)),
+                            QString(QChar(0xE000)), QString(QChar(0xFFFD)), QString::fromUcs4(U"\U0001F600"),
+                            QString::fromUcs4(U"\U0010FFFF")};
+  const int kinds = int(std::size(pieces));
+  std::uint64_t seed = 777;
+  auto next = [&] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull; };
+  auto write = [](bool latin1, auto&& f) {
+    soap::xml::Writer w(latin1);
+    w.startElement({}, "t");
+    f(w);
+    w.endElement();
+    return w.take();
+  };
+  int wrong = 0;
+  for (int round = 0; round < 6000 && wrong < 5; ++round) {
+    QString text;
+    // Mostly short texts, some past a run of a thousand units; mostly one
+    // kind of special in plain text, some of every kind packed together.
+    const int length = round % 50 == 0 ? 2500 + int(next() % 200) : int(next() % 40);
+    const bool dense = round % 3 == 0;
+    const int special = int(next() % std::uint64_t(kinds));
+    for (int i = 0; i < length; ++i) {
+      const int r = int(next() >> 40);
+      text += dense ? pieces[r % kinds] : r % 5 == 0 ? pieces[special] : pieces[r % 2];
+    }
+    for (const bool latin1 : {false, true}) {
+      const QByteArray ours = write(latin1, [&](soap::xml::Writer& w) { w.text(text, "Texto"); });
+      const QByteArray general = write(latin1, [&](soap::xml::Writer& w) { w.textUtf8(text.toStdString()); });
+      if (ours != general) {
+        ++wrong;
+        ADD_FAILURE() << (latin1 ? "ISO-8859-1 " : "UTF-8 ") << text.toStdString() << "\n  " << ours.constData()
+                      << "\n  " << general.constData();
+      }
+    }
+  }
+  // Refused wherever it stands, the buffer as it was before the text.
+  const QString refused[] = {QString(QChar(0x1)), QString(QChar(0x1F)), QString(QChar(0xD800)),
+                             QString(QChar(0xDC00)), QString(QChar(0xFFFE)), QString(QChar(0xFFFF))};
+  for (const QString& bad : refused)
+    for (int at = 0; at < 40; ++at) {
+      const QString text = QString(at, QChar(u'é')) + bad + QString(39 - at, QChar('b'));
+      soap::xml::Writer w;
+      w.startElement({}, "t");
+      w.textAscii("x");
+      EXPECT_THROW(w.text(text, "Texto"), soap::SoapError) << at;
+      w.endElement();
+      EXPECT_EQ(w.take(), QByteArray("<t>x</t>")) << at;
+    }
+}
