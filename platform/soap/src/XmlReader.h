@@ -133,6 +133,8 @@ class Reader {
   void markupInContent();
   void commentOrPi();
   std::size_t reference(std::string& out);
+  char32_t reference();  // at '&', past the reference: its code point
+  void decodeText(std::size_t end);
   void decodeAttribute(std::string_view raw, std::string& out);
   void splitName(std::string_view qname, std::string_view& prefix, std::string_view& local) const;
 
