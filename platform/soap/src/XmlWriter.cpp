@@ -396,7 +396,8 @@ void Writer::declareAuto(std::string_view ns) {
 
 void Writer::attribute(std::string_view ns, std::string_view local, std::string_view utf8Value) {
   // The prefix first: a declaration it needs goes on the tag ahead of the attribute.
-  const std::string prefix(ns.empty() ? std::string_view() : prefixOf(ns));
+  // A view of its binding: nothing binds again before the name is written.
+  const std::string_view prefix = ns.empty() ? std::string_view() : prefixOf(ns);
   buf_.push_back(' ');
   if (!prefix.empty()) {
     buf_ += prefix;
@@ -457,10 +458,21 @@ void Writer::escape(std::string_view s, bool inAttribute) {
   const std::uint8_t* table = inAttribute ? kAscii.attr : kAscii.text;
   std::size_t i = 0;
   while (i < s.size()) {
+    // A run of bytes copied as they are (UTF-8 too, unless written as Latin-1) in one append.
+    std::size_t run = i;
+    if (latin1_) {
+      while (run < s.size() && static_cast<unsigned char>(s[run]) < 0x80 && table[static_cast<unsigned char>(s[run])] == 0) ++run;
+    } else {
+      while (run < s.size() && (static_cast<unsigned char>(s[run]) >= 0x80 || table[static_cast<unsigned char>(s[run])] == 0)) ++run;
+    }
+    if (run != i) {
+      buf_.append(s.data() + i, run - i);
+      i = run;
+      if (i == s.size()) break;
+    }
     const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
-      if (table[c] == 0) buf_.push_back(char(c));
-      else buf_ += entityOf(char(c));  // the sources of UTF-8 text hold no disallowed character
+      buf_ += entityOf(char(c));  // the sources of UTF-8 text hold no disallowed character
       ++i;
       continue;
     }
