@@ -49,16 +49,24 @@ constexpr KeepLanes kKeepLanes;
 // UTF-8 of ASCII and two-byte characters decoded eight bytes at a time (a
 // lead in the eighth takes its trail from the ninth): each byte a lane, a
 // lead's lane its character, a trail's lane dropped by one shuffle. Stops at
-// a longer character, a broken sequence, or fewer than sixteen bytes left.
+// a longer character, a broken sequence, or fewer than eight bytes left.
 [[gnu::target("avx,sse4.1,ssse3,popcnt")]] void decodeTwoByteBlocks(const unsigned char* u, std::size_t& at,
                                                                      std::size_t n, char16_t*& out) {
   std::size_t i = at;
   char16_t* o = out;
   const __m128i zero = _mm_setzero_si128();
-  while (n - i >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+  while (n - i >= 8) {
+    // Short texts and the end of long ones: the eight bytes, and the ninth
+    // where there is one, read without passing the text's end.
+    __m128i v;
+    if (n - i >= 16) {
+      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+    } else {
+      v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + i));
+      if (n - i > 8) v = _mm_insert_epi8(v, u[i + 8], 8);
+    }
     const unsigned high = unsigned(_mm_movemask_epi8(v));
-    if (high == 0) {
+    if (high == 0 && n - i >= 16) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
       i += 16;
@@ -104,11 +112,11 @@ QString qstring(std::string_view s) {
   const std::size_t n = s.size();
   std::size_t i = 0;
 #if defined(__x86_64__)
-  const bool shuffled = n >= 16 && hasShuffle();
+  const bool shuffled = n >= 8 && hasShuffle();
 #endif
   while (i < n) {
 #if defined(__x86_64__)
-    if (shuffled && n - i >= 16) {
+    if (shuffled && n - i >= 8) {
       decodeTwoByteBlocks(u, i, n, o);
       if (i == n) break;
     }
