@@ -992,3 +992,43 @@ TEST_F(WireRead, EncodedArraysWithHugeDeclarationsTakeLittleMemory) {
 #endif
 
 }  // namespace wire_read
+
+// The reader keeps the attribute name it resolved last (xsi:type on every
+// item): where its prefix is bound again, on an element further out or on
+// the same tag, it names the namespace bound there, and a repeated
+// attribute is refused as before, by name or by namespace and local name.
+TEST(XmlReaderAttributes, ARepeatedAttributeNameTakesItsPrefixAsBoundWhereItStands) {
+  const QByteArray xml =
+      "<r xmlns:p=\"urn:um\" xmlns:q=\"urn:dois\">"
+      "<e p:tipo=\"1\"/><e p:tipo=\"2\"/>"
+      "<e p:tipo=\"3\" xmlns:p=\"urn:tres\"/>"
+      "<f xmlns:p=\"urn:quatro\"><e p:tipo=\"4\"/><e p:tipo=\"5\"/></f>"
+      "<e p:tipo=\"6\"/><e q:tipo=\"7\"/><e p:tipo=\"8\" q:tipo=\"8\"/>"
+      "<e xmlns:p=\"urn:&#110;ove\" p:tipo=\"9\"/><e p:tipo=\"10\"/></r>";
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"urn:um", "1"},     {"urn:um", "2"},   {"urn:tres", "3"}, {"urn:quatro", "4"}, {"urn:quatro", "5"},
+      {"urn:um", "6"},     {"urn:dois", "7"}, {"urn:um", "8"},   {"urn:dois", "8"},   {"urn:nove", "9"},
+      {"urn:um", "10"}};
+  std::vector<std::pair<std::string, std::string>> got;
+  soap::xml::Reader r(xml);
+  for (auto t = r.next(); t != soap::xml::Reader::Token::EndDocument; t = r.next())
+    if (t == soap::xml::Reader::Token::StartElement && r.localName() == "e")
+      for (const auto& a : r.attributes())
+        if (!a.isDeclaration) {
+          EXPECT_EQ(a.local, "tipo");
+          got.emplace_back(std::string(a.ns), std::string(a.value));
+        }
+  EXPECT_EQ(got, expected);
+  for (const char* repeated : {"<r xmlns:p=\"urn:um\"><e p:tipo=\"1\"/><e p:tipo=\"1\" p:tipo=\"2\"/></r>",
+                               "<r xmlns:p=\"urn:um\" xmlns:q=\"urn:um\"><e p:tipo=\"1\"/><e p:tipo=\"1\" q:tipo=\"2\"/></r>",
+                               "<r xmlns:p=\"urn:um\"><e p:tipo=\"1\"/><e q:tipo=\"1\"/></r>"}) {
+    soap::xml::Reader bad(repeated);
+    EXPECT_THROW(
+        {
+          while (bad.next() != soap::xml::Reader::Token::EndDocument) {
+          }
+        },
+        soap::SoapError)
+        << repeated;
+  }
+}

@@ -521,7 +521,7 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
   bool empty = false;
   struct Raw {
     std::string_view qname, value;
-    bool decode;
+    bool decode, recent;  // recent: the name of recentAttribute_
   };
   // Left uninitialised: only the first `count` are read.
   struct RawSlot {
@@ -529,6 +529,8 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
   };
   // Most elements carry a few attributes: no allocation for those.
   RawSlot smallSlots[8];
+  // As it was before this tag: the tag's own attributes change it below.
+  const RecentName was = recentAttribute_;
   Raw* small = reinterpret_cast<Raw*>(smallSlots);
   std::vector<Raw> large;
   int count = 0;
@@ -547,7 +549,21 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
       break;
     }
     if (pos_ == before) fail("expected a space before an attribute");
-    const std::string_view an = name();
+    // The attribute named last (xsi:type on every item of a list): its name
+    // known by its first bytes, its split and namespace kept.
+    std::string_view an;
+    bool again = false;
+    if (const std::size_t len = was.qnameLen; len && size_ - pos_ > len && size_ - pos_ >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p_ + pos_, 8);
+      const auto after = static_cast<unsigned char>(p_[pos_ + len]);
+      if (sameStart(w, p_ + pos_, was.qname, len) && after < 0x80 && !(kName.c[after] & 2)) {
+        an = std::string_view(p_ + pos_, len);
+        pos_ += len;
+        again = true;
+      }
+    }
+    if (!again) an = name();
     if (an.empty()) fail("invalid attribute name");
     skipSpace();
     if (peek() != '=') fail("expected '=' after attribute " + std::string(an));
@@ -568,10 +584,10 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
                       " attributes");
     const bool decode = seen & (kAmp | kCr | kSpaceLike);
     if (count <= 8) {
-      new (&small[count - 1]) Raw{an, value, decode};
+      new (&small[count - 1]) Raw{an, value, decode, again};
     } else {
       if (large.empty()) large.assign(small, small + 8);
-      large.push_back({an, value, decode});
+      large.push_back({an, value, decode, again});
     }
   }
   if (int(open_.size()) >= kMaxNesting)
@@ -589,7 +605,13 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
     } else {
       a.value = raws[i].value;
     }
-    splitName(a.qname, a.prefix, a.local);
+    if (raws[i].recent) {
+      const std::size_t p = was.prefixLen;
+      a.prefix = a.qname.substr(0, p);
+      a.local = p ? a.qname.substr(p + 1) : a.qname;
+    } else {
+      splitName(a.qname, a.prefix, a.local);
+    }
     a.isDeclaration = a.qname == "xmlns" || a.prefix == "xmlns";
     if (!a.isDeclaration) continue;
     const std::string_view p = a.prefix.empty() ? std::string_view() : a.local;
@@ -607,10 +629,18 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
     bindings_.push_back({p, uri});
     ++generation_;
   }
-  for (Attribute& a : attrs_) {
-    if (a.isDeclaration) a.ns = kXmlnsNs;
-    else if (a.prefix.empty()) a.ns = {};
-    else if (!resolve(a.prefix, a.ns)) fail("undeclared namespace prefix " + std::string(a.prefix));
+  for (int i = 0; i < count; ++i) {
+    Attribute& a = attrs_[std::size_t(i)];
+    if (a.isDeclaration) {
+      a.ns = kXmlnsNs;
+    } else if (a.prefix.empty()) {
+      a.ns = {};
+    } else if (raws[i].recent && was.generation == generation_) {
+      a.ns = was.ns;
+    } else {
+      if (!resolve(a.prefix, a.ns)) fail("undeclared namespace prefix " + std::string(a.prefix));
+      recentAttribute_ = {a.qname.data(), a.qname.size(), a.prefix.size(), a.ns, generation_};
+    }
   }
   // Repeated attributes, by name and by namespace and local name.
   auto same = [](const Attribute& x, const Attribute& y) {

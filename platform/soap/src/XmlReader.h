@@ -168,6 +168,7 @@ class Reader {
     std::uint64_t generation = ~std::uint64_t(0);
   };
   RecentName recentNames_[16];
+  RecentName recentAttribute_;  // the last prefixed attribute name resolved
   mutable Lookup lookups_[2];
   mutable unsigned nextLookup_ = 0;
   std::vector<Attribute> attrs_;
