@@ -300,6 +300,68 @@ TEST_F(WireRead, TextReadsTheSameWhereverItsSpecialCharactersFall) {
   }
 }
 
+// The first check of the message takes two-byte characters and line ends
+// sixteen bytes at a time, and text with references is decoded in one pass
+// copying sixteen bytes at a time: texts packed with them, in any order and
+// at any offset from the blocks, read as each piece reads alone, and a
+// broken sequence or reference among them is refused wherever it falls.
+TEST_F(WireRead, TextsPackedWithReferencesAndAccentsReadPieceByPiece) {
+  struct Piece {
+    const char* wire;
+    QString read;
+  };
+  const Piece pieces[] = {
+      {"a", u"a"_qs},           {"Zz", u"Zz"_qs},          {"&amp;", u"&"_qs},        {"&lt;", u"<"_qs},
+      {"&gt;", u">"_qs},        {"&quot;", u"\""_qs},      {"&apos;", u"'"_qs},       {"&#233;", u"\u00E9"_qs},
+      {"&#x1F600;", u"\U0001F600"_qs}, {"&#10;", u"\n"_qs}, {"\r\n", u"\n"_qs},       {"\r", u"\n"_qs},
+      {"\t", u"\t"_qs},         {"\n", u"\n"_qs},          {"\xC3\xA9", u"\u00E9"_qs}, {"\xC2\x80", u"\u0080"_qs},
+      {"\xDF\xBF", u"\u07FF"_qs}, {"\xE2\x80\x94", u"\u2014"_qs}, {"\xF0\x9F\x98\x80", u"\U0001F600"_qs},
+      {"]x", u"]x"_qs},         {">", u">"_qs},            {"'\"", u"'\""_qs},
+  };
+  const int kinds = int(std::size(pieces));
+  std::uint64_t seed = 99;
+  auto next = [&] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull; };
+  int wrong = 0;
+  for (int round = 0; round < 3000 && wrong < 5; ++round) {
+    QByteArray wire(int(next() % 17), 'x');  // the first piece at every offset from a block
+    QString read = QString::fromLatin1(wire);
+    const int count = round % 100 == 0 ? 3000 : int(next() % 60);
+    for (int i = 0; i < count; ++i) {
+      // Mostly accents and references between letters, some long plain runs.
+      const int r = int(next() >> 40);
+      const Piece& p = r % 7 == 0 ? pieces[r % 2] : pieces[r % kinds];
+      const int run = r % 11 == 0 ? r % 40 : 0;
+      wire += p.wire + QByteArray(run, 'p');
+      read += p.read + QString(run, QChar('p'));
+    }
+    const auto back = soap::readObject<Tudo>(tudo("<Texto>" + wire + "</Texto>"));
+    if (back->Texto() != read) {
+      ++wrong;
+      ADD_FAILURE() << wire.toStdString();
+    }
+  }
+  // Broken among accented letters: a trail alone or doubled, a lead without
+  // its trail or at the end of a block, overlong leads, and references that
+  // are not whole.
+  const char* broken[] = {"\x80", "\xBF", "\xC3\xA9\xA9", "\xC3" "a", "\xC3\xC3\xA9", "\xC0\x80", "\xC1\xBF",
+                          "\xE2\x80", "\xF8\x80\x80\x80\x80"};
+  const char* badReferences[] = {"&am;", "&amp", "&lt", "&#;", "&#xZ;", "&quot", "&#0;", "&nbsp;"};
+  for (int at = 0; at < 34; ++at) {
+    QByteArray accents;
+    for (int i = 0; i < at; ++i) accents += i % 2 ? "\xC3\xA7" : "a";
+    for (const char* bad : broken)
+      EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo("<Texto>" + accents + bad + "\xC3\xA3 bb</Texto>")); }),
+                      "not allowed in XML"))
+          << at << " " << QByteArray(bad).toHex().constData();
+    for (const char* bad : badReferences) {
+      const std::string e = errorOf([&] {
+        soap::readObject<Tudo>(tudo("<Texto>" + accents + "&amp;" + bad + "\xC3\xA3 bbbbbbbbbbbbbbbbbbbb</Texto>"));
+      });
+      EXPECT_TRUE(has(e, "reference") || has(e, "not declared")) << at << " " << bad << ": " << e;
+    }
+  }
+}
+
 // Plain digits and short decimals read as the general road reads them; what
 // is out of range stays refused.
 TEST_F(WireRead, PlainNumbersReadAsTheirValueOrAreRefused) {
@@ -930,3 +992,43 @@ TEST_F(WireRead, EncodedArraysWithHugeDeclarationsTakeLittleMemory) {
 #endif
 
 }  // namespace wire_read
+
+// The reader keeps the attribute name it resolved last (xsi:type on every
+// item): where its prefix is bound again, on an element further out or on
+// the same tag, it names the namespace bound there, and a repeated
+// attribute is refused as before, by name or by namespace and local name.
+TEST(XmlReaderAttributes, ARepeatedAttributeNameTakesItsPrefixAsBoundWhereItStands) {
+  const QByteArray xml =
+      "<r xmlns:p=\"urn:um\" xmlns:q=\"urn:dois\">"
+      "<e p:tipo=\"1\"/><e p:tipo=\"2\"/>"
+      "<e p:tipo=\"3\" xmlns:p=\"urn:tres\"/>"
+      "<f xmlns:p=\"urn:quatro\"><e p:tipo=\"4\"/><e p:tipo=\"5\"/></f>"
+      "<e p:tipo=\"6\"/><e q:tipo=\"7\"/><e p:tipo=\"8\" q:tipo=\"8\"/>"
+      "<e xmlns:p=\"urn:&#110;ove\" p:tipo=\"9\"/><e p:tipo=\"10\"/></r>";
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"urn:um", "1"},     {"urn:um", "2"},   {"urn:tres", "3"}, {"urn:quatro", "4"}, {"urn:quatro", "5"},
+      {"urn:um", "6"},     {"urn:dois", "7"}, {"urn:um", "8"},   {"urn:dois", "8"},   {"urn:nove", "9"},
+      {"urn:um", "10"}};
+  std::vector<std::pair<std::string, std::string>> got;
+  soap::xml::Reader r(xml);
+  for (auto t = r.next(); t != soap::xml::Reader::Token::EndDocument; t = r.next())
+    if (t == soap::xml::Reader::Token::StartElement && r.localName() == "e")
+      for (const auto& a : r.attributes())
+        if (!a.isDeclaration) {
+          EXPECT_EQ(a.local, "tipo");
+          got.emplace_back(std::string(a.ns), std::string(a.value));
+        }
+  EXPECT_EQ(got, expected);
+  for (const char* repeated : {"<r xmlns:p=\"urn:um\"><e p:tipo=\"1\"/><e p:tipo=\"1\" p:tipo=\"2\"/></r>",
+                               "<r xmlns:p=\"urn:um\" xmlns:q=\"urn:um\"><e p:tipo=\"1\"/><e p:tipo=\"1\" q:tipo=\"2\"/></r>",
+                               "<r xmlns:p=\"urn:um\"><e p:tipo=\"1\"/><e q:tipo=\"1\"/></r>"}) {
+    soap::xml::Reader bad(repeated);
+    EXPECT_THROW(
+        {
+          while (bad.next() != soap::xml::Reader::Token::EndDocument) {
+          }
+        },
+        soap::SoapError)
+        << repeated;
+  }
+}

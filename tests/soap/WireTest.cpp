@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <cmath>
 #include <functional>
 
@@ -22,6 +24,39 @@
 #include "soap/Serializer.h"
 #include "soap/SoapError.h"
 #include "soap/XSValue.h"
+
+#include "soap/RemClassRegistry.h"
+#include "soap/RegistrationLog.h"
+#include "platform/soap/src/XmlReader.h"
+
+// Derived items at every depth: lists in the members of derived classes,
+// lists of derived items inside derived items, a derived object in a member
+// of a derived class; bases in one namespace, derived classes in another.
+namespace scope {
+inline constexpr char kBase[] = "urn:escopo-base";
+inline constexpr char kDerived[] = "urn:escopo-derivado";
+class Folha;
+class Galho;
+SOAP_ARRAY(ArrayOfFolha, Folha*)
+SOAP_ARRAY(ArrayOfGalho, Galho*)
+#define Folha_MEMBERS(M) M(Nome, QString, 1)
+SOAP_CLASS(Folha, soap::TRemotable, Folha_MEMBERS)
+#define FolhaX_MEMBERS(M) M(Extra, QString, 1)
+SOAP_CLASS(FolhaX, Folha, FolhaX_MEMBERS)
+#define Galho_MEMBERS(M) M(Folhas, ArrayOfFolha, 1)
+SOAP_CLASS(Galho, soap::TRemotable, Galho_MEMBERS)
+#define GalhoX_MEMBERS(M) M(Mais, ArrayOfFolha, 1) M(Filha, Folha*, 1)
+SOAP_CLASS(GalhoX, Galho, GalhoX_MEMBERS)
+#define Arvore_MEMBERS(M) M(Galhos, ArrayOfGalho, 1) M(Topo, Galho*, 1)
+SOAP_CLASS(Arvore, soap::TRemotable, Arvore_MEMBERS)
+SOAP_ARRAY_IMPL(ArrayOfFolha, kBase, "ArrayOfFolha", "Folha")
+SOAP_ARRAY_IMPL(ArrayOfGalho, kBase, "ArrayOfGalho", "Galho")
+SOAP_CLASS_IMPL(Folha, Folha_MEMBERS, kBase, "Folha")
+SOAP_CLASS_IMPL(FolhaX, FolhaX_MEMBERS, kDerived, "FolhaX")
+SOAP_CLASS_IMPL(Galho, Galho_MEMBERS, kBase, "Galho")
+SOAP_CLASS_IMPL(GalhoX, GalhoX_MEMBERS, kDerived, "GalhoX")
+SOAP_CLASS_IMPL(Arvore, Arvore_MEMBERS, kBase, "Arvore")
+}  // namespace scope
 
 using namespace t;
 namespace rvx = other::sivirafull;
@@ -582,4 +617,191 @@ TEST_F(Wire, NamespacesAreDeclaredOnceWhereTheyAreInScope) {
       QStringLiteral("<p:r xmlns:p=\"urn:p\"><p:c xmlns:p=\"urn:p\"><p:d xmlns:p=\"urn:outro\"/></p:c></p:r>")));
   const QByteArray xml = written(d);
   EXPECT_TRUE(xml.contains("<p:r xmlns:p=\"urn:p\"><p:c><p:d xmlns:p=\"urn:outro\"/></p:c></p:r>")) << xml.constData();
+}
+
+// A text is written in blocks of units by its own quick roads; whatever
+// stands where, in and across blocks and runs, it comes out as the general
+// road over its UTF-8 writes it, in UTF-8 and in ISO-8859-1 alike, and a
+// character XML cannot carry is refused wherever it stands.
+TEST(WriterText, EveryUnitAtEveryPlaceIsWrittenAsTheUtf8RoadWritesIt) {
+  const QString pieces[] = {"a",  "Z",  " ",  "&",  "<",  ">",  "\"", "'",  "\t", "\n", "\r", "\x7f", "é",
+                            "ç",  QString(QChar(0x80)), QString(QChar(0xFF)), QString(QChar(0x100)),
+                            QString(QChar(0x7FF)), QString(QChar(0x800)), "—", "€", QString(QChar(0xD7FF)),
+                            QString(QChar(0xE000)), QString(QChar(0xFFFD)), QString::fromUcs4(U"\U0001F600"),
+                            QString::fromUcs4(U"\U0010FFFF")};
+  const int kinds = int(std::size(pieces));
+  std::uint64_t seed = 777;
+  auto next = [&] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull; };
+  auto write = [](bool latin1, auto&& f) {
+    soap::xml::Writer w(latin1);
+    w.startElement({}, "t");
+    f(w);
+    w.endElement();
+    return w.take();
+  };
+  int wrong = 0;
+  for (int round = 0; round < 6000 && wrong < 5; ++round) {
+    QString text;
+    // Mostly short texts, some past a run of a thousand units; mostly one
+    // kind of special in plain text, some of every kind packed together.
+    const int length = round % 50 == 0 ? 2500 + int(next() % 200) : int(next() % 40);
+    const bool dense = round % 3 == 0;
+    const int special = int(next() % std::uint64_t(kinds));
+    for (int i = 0; i < length; ++i) {
+      const int r = int(next() >> 40);
+      text += dense ? pieces[r % kinds] : r % 5 == 0 ? pieces[special] : pieces[r % 2];
+    }
+    for (const bool latin1 : {false, true}) {
+      const QByteArray ours = write(latin1, [&](soap::xml::Writer& w) { w.text(text, "Texto"); });
+      const QByteArray general = write(latin1, [&](soap::xml::Writer& w) { w.textUtf8(text.toStdString()); });
+      if (ours != general) {
+        ++wrong;
+        ADD_FAILURE() << (latin1 ? "ISO-8859-1 " : "UTF-8 ") << text.toStdString() << "\n  " << ours.constData()
+                      << "\n  " << general.constData();
+      }
+    }
+  }
+  // Refused wherever it stands, the buffer as it was before the text.
+  const QString refused[] = {QString(QChar(0x1)), QString(QChar(0x1F)), QString(QChar(0xD800)),
+                             QString(QChar(0xDC00)), QString(QChar(0xFFFE)), QString(QChar(0xFFFF))};
+  for (const QString& bad : refused)
+    for (int at = 0; at < 40; ++at) {
+      const QString text = QString(at, QChar(u'é')) + bad + QString(39 - at, QChar('b'));
+      soap::xml::Writer w;
+      w.startElement({}, "t");
+      w.textAscii("x");
+      EXPECT_THROW(w.text(text, "Texto"), soap::SoapError) << at;
+      w.endElement();
+      EXPECT_EQ(w.take(), QByteArray("<t>x</t>")) << at;
+    }
+}
+
+namespace {
+// The declarations of a message that bind a prefix as it is bound in scope
+// already, and the declarations of each namespace.
+struct Declarations {
+  int again = 0;
+  std::map<std::string, int> of;
+};
+Declarations declarationsOf(const QByteArray& xml) {
+  Declarations d;
+  soap::xml::Reader r(xml);
+  std::vector<std::vector<std::pair<std::string, std::string>>> scopes;
+  for (auto t = r.next(); t != soap::xml::Reader::Token::EndDocument; t = r.next()) {
+    if (t == soap::xml::Reader::Token::EndElement) {
+      scopes.pop_back();
+      continue;
+    }
+    if (t != soap::xml::Reader::Token::StartElement) continue;
+    std::vector<std::pair<std::string, std::string>> own;
+    for (const auto& a : r.attributes()) {
+      if (!a.isDeclaration) continue;
+      const std::string prefix(a.prefix.empty() ? std::string_view() : a.local), ns(a.value);
+      ++d.of[ns];
+      // The binding this prefix has where the element stands.
+      for (auto s = scopes.rbegin(); s != scopes.rend(); ++s) {
+        auto b = std::find_if(s->begin(), s->end(), [&](const auto& p) { return p.first == prefix; });
+        if (b == s->end()) continue;
+        if (b->second == ns) ++d.again;
+        break;
+      }
+      own.emplace_back(prefix, ns);
+    }
+    scopes.push_back(std::move(own));
+  }
+  return d;
+}
+}  // namespace
+
+// A namespace is declared once where it is in scope, however deep the
+// derived items stand: each derived namespace once, on the outermost list or
+// member that holds its types, and no binding declared where it is in scope.
+TEST_F(Wire, DerivedItemsAtEveryDepthDeclareTheirNamespaceOnce) {
+  using namespace scope;
+  static const bool registered = [] {
+    soap::UnitScope unit("EscopoDeNomes");
+    soap::registerTypes({soap::type<Folha*>, soap::type<FolhaX*>, soap::type<Galho*>, soap::type<GalhoX*>,
+                         soap::type<Arvore*>, soap::type<ArrayOfFolha>, soap::type<ArrayOfGalho>});
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  auto folha = [](bool derived, const char* nome) -> std::unique_ptr<Folha> {
+    std::unique_ptr<Folha> f;
+    if (derived) {
+      auto x = std::make_unique<FolhaX>();
+      x->set_Extra(QStringLiteral("x"));
+      f = std::move(x);
+    } else {
+      f = std::make_unique<Folha>();
+    }
+    f->set_Nome(QString::fromLatin1(nome));
+    return f;
+  };
+  auto folhas = [&](std::initializer_list<bool> derived) {
+    ArrayOfFolha a;
+    int i = 0;
+    for (bool d : derived) a.push_back(folha(d, i++ % 2 ? "b" : "a"));
+    return a;
+  };
+  auto galhoX = [&](std::initializer_list<bool> own, std::initializer_list<bool> mais, bool filha) {
+    auto g = std::make_unique<GalhoX>();
+    g->set_Folhas(folhas(own));
+    g->set_Mais(folhas(mais));
+    if (filha) g->set_Filha(folha(true, "f"));
+    return g;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Arvore&)> fill;
+    int derivedDeclarations;  // of kDerived
+  };
+  const Case cases[] = {
+      {"derived items in nested lists of derived items",
+       [&](Arvore& a) {
+         ArrayOfGalho g;
+         g.push_back(galhoX({true, false, true}, {true, true}, true));
+         g.push_back(galhoX({false}, {true}, false));
+         auto plain = std::make_unique<Galho>();
+         plain->set_Folhas(folhas({true, true}));
+         g.push_back(std::move(plain));
+         a.set_Galhos(std::move(g));
+       },
+       1},
+      {"plain items whose lists hold derived items",
+       [&](Arvore& a) {
+         ArrayOfGalho g;
+         for (int i = 0; i < 3; ++i) {
+           auto plain = std::make_unique<Galho>();
+           plain->set_Folhas(folhas({false, true, true}));
+           g.push_back(std::move(plain));
+         }
+         a.set_Galhos(std::move(g));
+       },
+       3},  // each list holds its own: no element outside them holds a derived type
+      {"a derived member whose members are lists of derived items and a derived object",
+       [&](Arvore& a) { a.set_Topo(galhoX({true, true}, {false, true}, true)); },
+       1},
+      {"derived items in a list and in a member beside it",
+       [&](Arvore& a) {
+         ArrayOfGalho g;
+         g.push_back(galhoX({true}, {true}, true));
+         a.set_Galhos(std::move(g));
+         a.set_Topo(galhoX({true}, {}, true));
+       },
+       2},  // the list and the member, neither inside the other
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Arvore a;
+    c.fill(a);
+    const QByteArray xml = written(a);
+    const Declarations d = declarationsOf(xml);
+    EXPECT_EQ(d.again, 0) << xml.constData();
+    EXPECT_EQ(d.of.count(kDerived) ? d.of.at(kDerived) : 0, c.derivedDeclarations) << xml.constData();
+    for (const auto& [ns, n] : d.of)
+      if (ns != kDerived) EXPECT_EQ(n, 1) << ns << " in " << xml.constData();
+    // Read back as written, derived classes and all.
+    const auto back = soap::readObject<Arvore>(xml);
+    EXPECT_EQ(written(*back), xml);
+  }
 }

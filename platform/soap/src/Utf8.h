@@ -25,6 +25,26 @@ inline void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The same written at `o`, which has room for four bytes; past what it wrote.
+inline char* appendUtf8(char* o, char32_t cp) {
+  if (cp < 0x80) {
+    *o++ = char(cp);
+  } else if (cp < 0x800) {
+    *o++ = char(0xC0 | (cp >> 6));
+    *o++ = char(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    *o++ = char(0xE0 | (cp >> 12));
+    *o++ = char(0x80 | ((cp >> 6) & 0x3F));
+    *o++ = char(0x80 | (cp & 0x3F));
+  } else {
+    *o++ = char(0xF0 | (cp >> 18));
+    *o++ = char(0x80 | ((cp >> 12) & 0x3F));
+    *o++ = char(0x80 | ((cp >> 6) & 0x3F));
+    *o++ = char(0x80 | (cp & 0x3F));
+  }
+  return o;
+}
+
 // At most `max` bytes of `s`, cut before a character rather than inside one,
 // and "..." where it was cut.
 inline std::string shortened(std::string_view s, std::size_t max) {

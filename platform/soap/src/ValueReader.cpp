@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/soap/src/Base64.h"
 #include "platform/soap/src/Utf8.h"
@@ -24,6 +27,81 @@
 
 namespace soap::wire {
 
+namespace {
+#if defined(__x86_64__)
+// For a mask of eight 16-bit lanes, the shuffle that keeps those lanes, in order.
+struct KeepLanes {
+  alignas(16) std::uint8_t shuffle[256][16]{};
+  constexpr KeepLanes() {
+    for (int m = 0; m < 256; ++m) {
+      int n = 0;
+      for (int k = 0; k < 8; ++k)
+        if (m & (1 << k)) {
+          shuffle[m][n++] = std::uint8_t(2 * k);
+          shuffle[m][n++] = std::uint8_t(2 * k + 1);
+        }
+      while (n < 16) shuffle[m][n++] = 0x80;
+    }
+  }
+};
+constexpr KeepLanes kKeepLanes;
+
+// UTF-8 of ASCII and two-byte characters decoded eight bytes at a time (a
+// lead in the eighth takes its trail from the ninth): each byte a lane, a
+// lead's lane its character, a trail's lane dropped by one shuffle. Stops at
+// a longer character, a broken sequence, or fewer than eight bytes left.
+[[gnu::target("avx,sse4.1,ssse3,popcnt")]] void decodeTwoByteBlocks(const unsigned char* u, std::size_t& at,
+                                                                     std::size_t n, char16_t*& out) {
+  std::size_t i = at;
+  char16_t* o = out;
+  const __m128i zero = _mm_setzero_si128();
+  while (n - i >= 8) {
+    // Short texts and the end of long ones: the eight bytes, and the ninth
+    // where there is one, read without passing the text's end.
+    __m128i v;
+    if (n - i >= 16) {
+      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+    } else {
+      v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + i));
+      if (n - i > 8) v = _mm_insert_epi8(v, u[i + 8], 8);
+    }
+    const unsigned high = unsigned(_mm_movemask_epi8(v));
+    if (high == 0 && n - i >= 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+      i += 16;
+      o += 16;
+      continue;
+    }
+    const unsigned trail = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0)))));
+    const unsigned lead = unsigned(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xBF))), _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xE0))))));
+    const unsigned leads = lead & 0xFF;
+    if ((high & ~trail & ~lead & 0xFF) != 0 || (trail & 0x1FF) != ((leads << 1) & 0x1FF)) break;
+    const __m128i a = _mm_unpacklo_epi8(v, zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_srli_si128(v, 1), zero);
+    const __m128i two = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(a, _mm_set1_epi16(0x1F)), 6),
+                                     _mm_and_si128(b, _mm_set1_epi16(0x3F)));
+    const __m128i isLead = _mm_cmpeq_epi16(_mm_and_si128(a, _mm_set1_epi16(0xE0)), _mm_set1_epi16(0xC0));
+    const __m128i units = _mm_blendv_epi8(a, two, isLead);
+    const unsigned keep = ~trail & 0xFF;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                     _mm_shuffle_epi8(units, _mm_load_si128(reinterpret_cast<const __m128i*>(kKeepLanes.shuffle[keep]))));
+    o += _mm_popcnt_u32(keep);
+    i += 8 + (leads >> 7);
+  }
+  at = i;
+  out = o;
+}
+
+bool hasShuffle() {
+  static const bool yes = __builtin_cpu_supports("avx") && __builtin_cpu_supports("sse4.1") &&
+                          __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+  return yes;
+}
+#endif
+}  // namespace
+
 QString qstring(std::string_view s) {
   // Decoded here straight into the string's own room: the reader has checked
   // the message's UTF-8, and most texts are short, or long runs of ASCII.
@@ -33,7 +111,16 @@ QString qstring(std::string_view s) {
   const auto* u = reinterpret_cast<const unsigned char*>(s.data());
   const std::size_t n = s.size();
   std::size_t i = 0;
+#if defined(__x86_64__)
+  const bool shuffled = n >= 8 && hasShuffle();
+#endif
   while (i < n) {
+#if defined(__x86_64__)
+    if (shuffled && n - i >= 8) {
+      decodeTwoByteBlocks(u, i, n, o);
+      if (i == n) break;
+    }
+#endif
 #if defined(__SSE2__)
     if (n - i >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));

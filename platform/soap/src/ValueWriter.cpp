@@ -113,16 +113,28 @@ std::string Out::prefixFor(std::string_view ns) {
 // xsi:type naming a type by its XML name, declaring the prefix on the current element.
 
 void Out::typeAttribute(const TypeInfo& t) {
+  // The items of a list find the type's prefix and xsi's bound as for the
+  // one before (declared on the list): its attribute copied as it was written.
+  if (typeAttributeBindings == x.bindingsState() && &t == typeNamed) {
+    x.attributeText(typeAttributeText);
+    return;
+  }
   // The items of a list are mostly of one type: its name kept at hand.
   if (&t != typeNamed) {
     const TypeTable& n = tableOf(t);
     typeNs = n.ns;
-    typePrefix = prefixFor(n.ns);
-    typeName = typePrefix + ':' + std::string(n.xmlName);
+    typeXmlName = n.xmlName;
     typeNamed = &t;
   }
-  x.declare(typeNs, typePrefix);  // nothing where it is in scope already
+  // A prefix in scope for the type's namespace names it; else ours is declared here.
+  const std::string_view bound = x.boundPrefix(typeNs);
+  typePrefix = bound.empty() ? prefixFor(typeNs) : std::string(bound);
+  if (bound.empty()) x.declare(typeNs, typePrefix);
+  typeName.assign(typePrefix).append(1, ':').append(typeXmlName);
+  const std::size_t from = x.buffer().size();
   x.attribute(kXsi, "type", typeName);
+  typeAttributeText.assign(x.buffer().begin() + from, x.buffer().size() - from);
+  typeAttributeBindings = x.bindingsState();
 }
 
 void Out::declareItemTypes(const TypeInfo& arr, void* a) {
@@ -132,10 +144,12 @@ void Out::declareItemTypes(const TypeInfo& arr, void* a) {
     auto* obj = static_cast<const TRemotable*>(it.slotGet(arr.arrayAt(a, i)));
     if (!obj) continue;
     const TypeInfo& actual = obj->soapTypeInfo();
-    if (&actual == last) continue;
+    // Items of the declared type carry no xsi:type, unless encoded.
+    if (&actual == last || (!encoded && &actual == &it)) continue;
     last = &actual;
     const TypeTable& t = tableOf(actual);
-    x.declare(t.ns, prefixFor(t.ns));
+    // Where the namespace is bound in scope already, the items' xsi:type uses that prefix.
+    if (x.boundPrefix(t.ns).empty()) x.declare(t.ns, prefixFor(t.ns));
     if (!encoded)
       for (const TypeInfo* level : t.levels) x.declareAuto(tableOf(*level).ns);
   }

@@ -42,7 +42,12 @@ struct Out {
   // The type typeAttribute named last, its namespace, prefix and QName.
   const TypeInfo* typeNamed = nullptr;
   std::string_view typeNs;
+  std::string_view typeXmlName;
   std::string typePrefix, typeName;
+  // The whole attribute as typeAttribute last wrote it, and the writer's
+  // bindings then: while they stay, the same type's attribute is that text.
+  std::string typeAttributeText;
+  std::uint64_t typeAttributeBindings = ~std::uint64_t(0);
 
   std::string prefixFor(std::string_view ns);
   // xsi:type naming a type by its XML name, declaring the prefix on the

@@ -201,6 +201,21 @@ void Reader::validate() {
         i += 16;
         continue;
       }
+      // Most text that is not ASCII is accented letters: two-byte
+      // characters (leads C2-DF, each followed by one trail 80-BF), and
+      // tab, line feed and CR between them, checked sixteen bytes at once. A
+      // lead in the last byte waits for the next block.
+      const unsigned high = unsigned(_mm_movemask_epi8(v));
+      const unsigned trail = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0)))));
+      const unsigned lead = unsigned(_mm_movemask_epi8(
+          _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xC1))), _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xE0))))));
+      const unsigned spaces = unsigned(_mm_movemask_epi8(
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')))));
+      if ((other & ~high) == spaces && high == (lead | trail) && trail == ((lead << 1) & 0xFFFF)) {
+        i += 16 - (lead >> 15);
+        continue;
+      }
       i += unsigned(__builtin_ctz(other));
     }
 #endif
@@ -437,6 +452,12 @@ std::ptrdiff_t Reader::bindingIndex(std::string_view prefix) const {
 }
 
 std::size_t Reader::reference(std::string& out) {
+  const std::size_t start = pos_;
+  appendUtf8(out, reference());
+  return pos_ - start;
+}
+
+char32_t Reader::reference() {
   // At '&': a character reference, or a predefined entity ended by ';'.
   const std::size_t start = pos_;
   if (peek(1) == '#') {
@@ -454,23 +475,23 @@ std::size_t Reader::reference(std::string& out) {
       cp = std::min<std::uint32_t>(cp * (hex ? 16 : 10) + d, 0x110000);
     }
     if (i == digits || i >= size_ || p_[i] != ';' || !isXmlChar(cp)) fail("invalid character reference");
-    appendUtf8(out, cp);
     pos_ = i + 1;
-    return pos_ - start;
+    return cp;
   }
   const std::size_t limit = std::min(size_, start + 16);
   std::size_t semi = start + 1;
   while (semi < limit && p_[semi] != ';') ++semi;
   if (semi >= limit) fail("invalid entity reference");
   const std::string_view body(p_ + start + 1, semi - start - 1);
-  if (body == "lt") out.push_back('<');
-  else if (body == "gt") out.push_back('>');
-  else if (body == "amp") out.push_back('&');
-  else if (body == "quot") out.push_back('"');
-  else if (body == "apos") out.push_back('\'');
+  char32_t c;
+  if (body == "lt") c = '<';
+  else if (body == "gt") c = '>';
+  else if (body == "amp") c = '&';
+  else if (body == "quot") c = '"';
+  else if (body == "apos") c = '\'';
   else fail("entity '" + std::string(body) + "' not declared");
   pos_ = semi + 1;
-  return pos_ - start;
+  return c;
 }
 
 void Reader::decodeAttribute(std::string_view raw, std::string& out) {
@@ -500,7 +521,7 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
   bool empty = false;
   struct Raw {
     std::string_view qname, value;
-    bool decode;
+    bool decode, recent;  // recent: the name of recentAttribute_
   };
   // Left uninitialised: only the first `count` are read.
   struct RawSlot {
@@ -508,6 +529,8 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
   };
   // Most elements carry a few attributes: no allocation for those.
   RawSlot smallSlots[8];
+  // As it was before this tag: the tag's own attributes change it below.
+  const RecentName was = recentAttribute_;
   Raw* small = reinterpret_cast<Raw*>(smallSlots);
   std::vector<Raw> large;
   int count = 0;
@@ -526,7 +549,21 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
       break;
     }
     if (pos_ == before) fail("expected a space before an attribute");
-    const std::string_view an = name();
+    // The attribute named last (xsi:type on every item of a list): its name
+    // known by its first bytes, its split and namespace kept.
+    std::string_view an;
+    bool again = false;
+    if (const std::size_t len = was.qnameLen; len && size_ - pos_ > len && size_ - pos_ >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p_ + pos_, 8);
+      const auto after = static_cast<unsigned char>(p_[pos_ + len]);
+      if (sameStart(w, p_ + pos_, was.qname, len) && after < 0x80 && !(kName.c[after] & 2)) {
+        an = std::string_view(p_ + pos_, len);
+        pos_ += len;
+        again = true;
+      }
+    }
+    if (!again) an = name();
     if (an.empty()) fail("invalid attribute name");
     skipSpace();
     if (peek() != '=') fail("expected '=' after attribute " + std::string(an));
@@ -547,10 +584,10 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
                       " attributes");
     const bool decode = seen & (kAmp | kCr | kSpaceLike);
     if (count <= 8) {
-      new (&small[count - 1]) Raw{an, value, decode};
+      new (&small[count - 1]) Raw{an, value, decode, again};
     } else {
       if (large.empty()) large.assign(small, small + 8);
-      large.push_back({an, value, decode});
+      large.push_back({an, value, decode, again});
     }
   }
   if (int(open_.size()) >= kMaxNesting)
@@ -568,7 +605,13 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
     } else {
       a.value = raws[i].value;
     }
-    splitName(a.qname, a.prefix, a.local);
+    if (raws[i].recent) {
+      const std::size_t p = was.prefixLen;
+      a.prefix = a.qname.substr(0, p);
+      a.local = p ? a.qname.substr(p + 1) : a.qname;
+    } else {
+      splitName(a.qname, a.prefix, a.local);
+    }
     a.isDeclaration = a.qname == "xmlns" || a.prefix == "xmlns";
     if (!a.isDeclaration) continue;
     const std::string_view p = a.prefix.empty() ? std::string_view() : a.local;
@@ -586,10 +629,18 @@ void Reader::decodeAttribute(std::string_view raw, std::string& out) {
     bindings_.push_back({p, uri});
     ++generation_;
   }
-  for (Attribute& a : attrs_) {
-    if (a.isDeclaration) a.ns = kXmlnsNs;
-    else if (a.prefix.empty()) a.ns = {};
-    else if (!resolve(a.prefix, a.ns)) fail("undeclared namespace prefix " + std::string(a.prefix));
+  for (int i = 0; i < count; ++i) {
+    Attribute& a = attrs_[std::size_t(i)];
+    if (a.isDeclaration) {
+      a.ns = kXmlnsNs;
+    } else if (a.prefix.empty()) {
+      a.ns = {};
+    } else if (raws[i].recent && was.generation == generation_) {
+      a.ns = was.ns;
+    } else {
+      if (!resolve(a.prefix, a.ns)) fail("undeclared namespace prefix " + std::string(a.prefix));
+      recentAttribute_ = {a.qname.data(), a.qname.size(), a.prefix.size(), a.ns, generation_};
+    }
   }
   // Repeated attributes, by name and by namespace and local name.
   auto same = [](const Attribute& x, const Attribute& y) {
@@ -790,29 +841,59 @@ found:
     text_ = span;
     pos_ = end;
   } else {
-    textBuf_.clear();
-    textBuf_.reserve(end - pos_);
-    while (pos_ < end) {
-      std::size_t run = pos_;  // plain bytes, copied in one go
-      if (!(seen & kCr)) {
-        const void* a = std::memchr(p_ + pos_, '&', end - pos_);
-        run = a ? std::size_t(static_cast<const char*>(a) - p_) : end;
-      } else {
-        while (run < end && !(kText.c[u[run]] & (kAmp | kCr))) ++run;
-      }
-      textBuf_.append(p_ + pos_, run - pos_);
-      pos_ = run;
-      if (pos_ >= end) break;
-      if (p_[pos_] == '&') {
-        reference(textBuf_);
-      } else {
-        textBuf_.push_back('\n');
-        pos_ += (pos_ + 1 < end && p_[pos_ + 1] == '\n') ? 2 : 1;
-      }
-    }
-    text_ = textBuf_;
+    decodeText(end);
   }
   token_ = Token::Characters;
+}
+
+// Character data up to `end` with its references and line ends decoded, in
+// one pass into room made ahead: the decoded text is never longer. Plain
+// runs are copied sixteen bytes at a time up to the next '&' or CR; the
+// predefined entities are known by one compare of their bytes.
+void Reader::decodeText(std::size_t end) {
+  const std::size_t raw = end - pos_;
+  textBuf_.resize(raw + 16);  // a copy of sixteen may pass the decoded text's end
+  char* const start = textBuf_.data();
+  char* o = start;
+  while (pos_ < end) {
+#if defined(__SSE2__)
+    if (end - pos_ >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + pos_));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+      const unsigned stops = unsigned(_mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')))));
+      if (stops == 0) {
+        o += 16;
+        pos_ += 16;
+        continue;
+      }
+      const unsigned k = unsigned(__builtin_ctz(stops));
+      o += k;
+      pos_ += k;
+    }
+#endif
+    const char c = p_[pos_];
+    if (c == '\r') {
+      *o++ = '\n';
+      pos_ += (pos_ + 1 < end && p_[pos_ + 1] == '\n') ? 2 : 1;
+    } else if (c != '&') {
+      *o++ = c;
+      ++pos_;
+    } else if (end - pos_ >= 5 && std::memcmp(p_ + pos_, "&amp;", 5) == 0) {
+      *o++ = '&';
+      pos_ += 5;
+    } else if (end - pos_ >= 4 && p_[pos_ + 2] == 't' && p_[pos_ + 3] == ';' && (p_[pos_ + 1] == 'l' || p_[pos_ + 1] == 'g')) {
+      *o++ = p_[pos_ + 1] == 'l' ? '<' : '>';
+      pos_ += 4;
+    } else if (end - pos_ >= 6 && std::memcmp(p_ + pos_, "&quot;", 6) == 0) {
+      *o++ = '"';
+      pos_ += 6;
+    } else {
+      o = appendUtf8(o, reference());
+    }
+  }
+  textBuf_.resize(std::size_t(o - start));
+  text_ = textBuf_;
 }
 
 void Reader::commentOrPi() {

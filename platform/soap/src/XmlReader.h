@@ -133,6 +133,8 @@ class Reader {
   void markupInContent();
   void commentOrPi();
   std::size_t reference(std::string& out);
+  char32_t reference();  // at '&', past the reference: its code point
+  void decodeText(std::size_t end);
   void decodeAttribute(std::string_view raw, std::string& out);
   void splitName(std::string_view qname, std::string_view& prefix, std::string_view& local) const;
 
@@ -166,6 +168,7 @@ class Reader {
     std::uint64_t generation = ~std::uint64_t(0);
   };
   RecentName recentNames_[16];
+  RecentName recentAttribute_;  // the last prefixed attribute name resolved
   mutable Lookup lookups_[2];
   mutable unsigned nextLookup_ = 0;
   std::vector<Attribute> attrs_;

@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -67,6 +70,136 @@ struct EntitySlots {
   }
 };
 constexpr EntitySlots kEntities;
+
+#if defined(__x86_64__)
+#define SOAP_WRITER_SHUFFLE 1
+// A block of eight units that are ASCII or take two bytes in UTF-8 is laid
+// out as eight 16-bit lanes, each the unit's byte (ASCII) or its two bytes
+// (lead, trail); the shuffle for the block's mask of two-byte units keeps
+// the lanes' bytes that are written, in order.
+struct PackTwoByte {
+  alignas(16) std::uint8_t shuffle[256][16]{};
+  constexpr PackTwoByte() {
+    for (int m = 0; m < 256; ++m) {
+      int n = 0;
+      for (int i = 0; i < 8; ++i) {
+        shuffle[m][n++] = std::uint8_t(2 * i);
+        if (m & (1 << i)) shuffle[m][n++] = std::uint8_t(2 * i + 1);
+      }
+      while (n < 16) shuffle[m][n++] = 0x80;
+    }
+  }
+};
+constexpr PackTwoByte kPack;
+
+// ASCII that needs a look, by the two halves of its byte: a control
+// character (tab and line feed go as they are in text), & < > and the quote.
+struct NibbleClass {
+  alignas(16) std::uint8_t low[2][16]{}, high[16]{};
+  constexpr NibbleClass() {
+    for (int attr = 0; attr < 2; ++attr)
+      for (int l = 0; l < 16; ++l)
+        low[attr][l] = std::uint8_t(((attr || (l != '\t' && l != '\n')) ? 1 : 0) | 2 | (l == 2 || l == 6 ? 4 : 0) |
+                                    (l == 0xC || l == 0xE ? 8 : 0));
+    high[0] = 1;  // 0x00-0x0F
+    high[1] = 2;  // 0x10-0x1F
+    high[2] = 4;  // " and &
+    high[3] = 8;  // < and >
+  }
+};
+constexpr NibbleClass kNibbles;
+// Bytes of a register from a place on, by shuffle.
+alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
+                                                11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                                0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+
+// Writes units from p at o eight at a time, each block in one pass: its
+// ASCII and two-byte units packed by one shuffle, and each other unit (a
+// reference, three bytes) written in its place between their runs. Stops at
+// a unit that is the caller's (a surrogate, a non-character, a control
+// character XML cannot hold), at `stop` or where fewer than eight are left
+// before `end`. Room for the most a unit takes is made by the caller.
+[[gnu::target("avx,sse4.1,ssse3,popcnt")]] const char16_t* writeBlocksShuffled(const char16_t* p,
+                                                                                const char16_t* stop,
+                                                                                const char16_t* end, char*& out,
+                                                                                bool inAttribute,
+                                                                                const std::uint8_t* table) {
+  char* o = out;
+  const __m128i notAscii = _mm_set1_epi16(std::int16_t(0xFF80)), notTwo = _mm_set1_epi16(std::int16_t(0xF800));
+  const __m128i zero = _mm_setzero_si128(), nibble = _mm_set1_epi8(0x0F);
+  const __m128i lowClass = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbles.low[inAttribute]));
+  const __m128i highClass = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbles.high));
+  const __m128i low6 = _mm_set1_epi16(0x3F), marks = _mm_set1_epi16(std::int16_t(0x80C0));
+  while (p < stop && end - p >= 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero);
+    const __m128i upToTwo = _mm_cmpeq_epi16(_mm_and_si128(v, notTwo), zero);
+    // The ASCII needing a look, among the units as bytes (others saturate past 0x7F).
+    const __m128i b = _mm_packus_epi16(v, v);
+    const __m128i cls = _mm_and_si128(_mm_shuffle_epi8(lowClass, _mm_and_si128(b, nibble)),
+                                      _mm_shuffle_epi8(highClass, _mm_and_si128(_mm_srli_epi16(b, 4), nibble)));
+    const unsigned plain = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(cls, zero))) & 0xFF;
+    const unsigned fits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(upToTwo, zero)));
+    const unsigned one = unsigned(_mm_movemask_epi8(_mm_packs_epi16(ascii, zero)));
+    const unsigned two = fits & ~one;
+    unsigned others = (~plain | ~fits) & 0xFF;
+    // Lead byte 110xxxxx and trail 10xxxxxx in each lane; the ASCII unit's own in its lane.
+    const __m128i t = _mm_or_si128(_mm_or_si128(_mm_srli_epi16(v, 6), _mm_slli_epi16(_mm_and_si128(v, low6), 8)), marks);
+    const __m128i lanes = _mm_blendv_epi8(t, v, ascii);
+    const __m128i packed =
+        _mm_shuffle_epi8(lanes, _mm_load_si128(reinterpret_cast<const __m128i*>(kPack.shuffle[two])));
+    const unsigned total = 8 + unsigned(_mm_popcnt_u32(two));
+    if (others == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), packed);
+      o += total;
+      p += 8;
+      continue;
+    }
+    // Each other unit takes one byte of `packed`: the runs between them come from it.
+    unsigned from = 0;  // the byte of `packed` the next run starts at
+    do {
+      const unsigned k = unsigned(__builtin_ctz(others));
+      const unsigned at = k + unsigned(_mm_popcnt_u32(two & ((1u << k) - 1)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                       _mm_shuffle_epi8(packed, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFrom + from))));
+      o += at - from;
+      const char16_t c = p[k];
+      if (c < 0x80) {
+        if (table[c] == 2) {
+          p += k;
+          out = o;
+          return p;
+        }
+        std::memcpy(o, kEntities.text[c], 8);
+        o += kEntities.size[c];
+      } else if (c < 0xD800 || (c >= 0xE000 && c < 0xFFFE)) {
+        o[0] = char(0xE0 | (c >> 12));
+        o[1] = char(0x80 | ((c >> 6) & 0x3F));
+        o[2] = char(0x80 | (c & 0x3F));
+        o += 3;
+      } else {
+        p += k;
+        out = o;
+        return p;
+      }
+      from = at + 1;
+      others &= others - 1;
+    } while (others);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                     _mm_shuffle_epi8(packed, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFrom + from))));
+    o += total - from;
+    p += 8;
+  }
+  out = o;
+  return p;
+}
+
+bool hasShuffle() {
+  static const bool yes = __builtin_cpu_supports("avx") && __builtin_cpu_supports("sse4.1") &&
+                          __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+  return yes;
+}
+#endif
 
 void appendReference(OutBuffer& out, char32_t cp) {
   char b[16];
@@ -263,7 +396,8 @@ void Writer::declareAuto(std::string_view ns) {
 
 void Writer::attribute(std::string_view ns, std::string_view local, std::string_view utf8Value) {
   // The prefix first: a declaration it needs goes on the tag ahead of the attribute.
-  const std::string prefix(ns.empty() ? std::string_view() : prefixOf(ns));
+  // A view of its binding: nothing binds again before the name is written.
+  const std::string_view prefix = ns.empty() ? std::string_view() : prefixOf(ns);
   buf_.push_back(' ');
   if (!prefix.empty()) {
     buf_ += prefix;
@@ -324,10 +458,21 @@ void Writer::escape(std::string_view s, bool inAttribute) {
   const std::uint8_t* table = inAttribute ? kAscii.attr : kAscii.text;
   std::size_t i = 0;
   while (i < s.size()) {
+    // A run of bytes copied as they are (UTF-8 too, unless written as Latin-1) in one append.
+    std::size_t run = i;
+    if (latin1_) {
+      while (run < s.size() && static_cast<unsigned char>(s[run]) < 0x80 && table[static_cast<unsigned char>(s[run])] == 0) ++run;
+    } else {
+      while (run < s.size() && (static_cast<unsigned char>(s[run]) >= 0x80 || table[static_cast<unsigned char>(s[run])] == 0)) ++run;
+    }
+    if (run != i) {
+      buf_.append(s.data() + i, run - i);
+      i = run;
+      if (i == s.size()) break;
+    }
     const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
-      if (table[c] == 0) buf_.push_back(char(c));
-      else buf_ += entityOf(char(c));  // the sources of UTF-8 text hold no disallowed character
+      buf_ += entityOf(char(c));  // the sources of UTF-8 text hold no disallowed character
       ++i;
       continue;
     }
@@ -397,12 +542,12 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
     }
   };
   // Eight units at a time: those that are printable ASCII other than & < >
-  // and the quote (in attributes) go through as the bytes of one word; each
+  // and the quote go through as the bytes of one word; each
   // of the others is written as it needs, in the same pass over the block.
 #if defined(__SSE2__)
   const __m128i space = _mm_set1_epi16(0x20), del = _mm_set1_epi16(0x7F);
   const __m128i amp = _mm_set1_epi16('&'), lt = _mm_set1_epi16('<'), gt = _mm_set1_epi16('>');
-  const __m128i quot = _mm_set1_epi16(inAttribute ? '"' : '&');
+  const __m128i quot = _mm_set1_epi16('"');
   // The eight units from q as bytes, and a bit for each that is not plain.
   auto block = [&](const char16_t* q, std::uint64_t& bytes) -> unsigned {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
@@ -420,6 +565,11 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
 #endif
   // Past `stop` at most a block's seven units, each a reference at most.
   constexpr std::size_t kRun = 1024, kMost = 8, kSlack = 8 * kMost + 16;
+#if defined(SOAP_WRITER_SHUFFLE)
+  const bool shuffled = !latin1_ && hasShuffle();  // Latin-1 writes most two-byte units as references
+#else
+  constexpr bool shuffled = false;
+#endif
   while (p < end) {
     const char16_t* const stop = p + std::min<std::size_t>(std::size_t(end - p), kRun);
     char* o = buf_.room(kMost * std::size_t(stop - p) + kSlack);
@@ -428,6 +578,13 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
         unit(o);
         continue;
       }
+#if defined(SOAP_WRITER_SHUFFLE)
+      if (shuffled) {
+        p = writeBlocksShuffled(p, stop, end, o, inAttribute, table);
+        if (p < stop && end - p >= 8) unit(o);  // the unit it stopped at
+        continue;
+      }
+#endif
       std::uint64_t bytes;
       unsigned bad = block(p, bytes);
       const char16_t* const from = p;

@@ -104,6 +104,18 @@ class Writer {
   void processingInstruction(std::string_view target, std::string_view data);
   void raw(std::string_view s);  // markup written as is (the XML declaration)
 
+  // The prefix bound to `ns` in scope where an attribute or a QName in one
+  // may use it (never the default namespace's); empty where none is.
+  std::string_view boundPrefix(std::string_view ns) const {
+    const Binding* b = findNs(ns, true);
+    return b ? std::string_view(b->prefix) : std::string_view();
+  }
+  // Changes with every binding that enters or leaves scope: text worked out
+  // from the bindings (an attribute's prefix) stays right while it is the same.
+  std::uint64_t bindingsState() const { return generation_; }
+  // An attribute as written before (" p:name=\"value\""), on the open start tag.
+  void attributeText(std::string_view text) { buf_ += text; }
+
   OutBuffer& buffer() { return buf_; }
   QByteArray take() { return buf_.take(); }
 
