@@ -19,11 +19,13 @@ namespace {
 // Values unlike each other and unlike 0, so that a swapped one shows.
 const cc::Filtro kFiltro{3, QDate(2026, 2, 5), QDate(2026, 9, 27), 48, 17};
 
+// Dates are bound as wall-clock values, held with the UTC spec whatever the
+// process's zone.
 QVariant Esperado(const QString& nome) {
   const QString n = nome.toLower();
   if (n == "empresa" || n == "codigo_empresa") return 3.0;
-  if (n == "data_inicial") return QDateTime(QDate(2026, 2, 5), QTime(0, 0));
-  if (n == "data_final") return QDateTime(QDate(2026, 9, 27), QTime(0, 0));
+  if (n == "data_inicial") return QDateTime(QDate(2026, 2, 5), QTime(0, 0), Qt::UTC);
+  if (n == "data_final") return QDateTime(QDate(2026, 9, 27), QTime(0, 0), Qt::UTC);
   if (n == "entidade") return 48.0;
   if (n == "id_linha_producao") return 17.0;
   return {};
