@@ -343,7 +343,7 @@ int Visualiza(bool sintetico, bool hoje) {
 }
 
 // The same texts, rules and fills drawn straight with QPainter on QPdfWriter,
-// one QFont per distinct font: the floor of any road that writes these pages.
+// one QFont per distinct font, set where it changes: the floor of any road that writes these pages.
 struct Spent {
   double wall = 0, cpu = 0;  // seconds; cpu is this thread's processor time
 };
@@ -356,27 +356,46 @@ Spent RawPdf(const report::Document& doc, const QString& path) {
   writer.setResolution(1200);
   QPainter p(&writer);
   const double s = writer.resolution() / 25.4;
-  QHash<QString, QFont> fonts;
+  // The painter's font and pen change only where the element's differ from
+  // the last one's, and each font's ascent is taken once, as a writer of
+  // these pages by hand would do it.
+  struct RawFont {
+    QFont font;
+    qreal ascent = 0;
+  };
+  QHash<QString, RawFont> fonts;
+  RawFont current;
+  QString lastName;
+  double lastSize = -1, lastWeight = -1;
+  bool lastBold = false;
   for (int i = 0; i < doc.PageCount(); ++i) {
     if (i > 0) writer.newPage();
     doc.pages.ForEach(size_t(i), [&](const report::Element& e) {
       switch (e.kind) {
         case report::Element::Text: {
           if (e.text.isEmpty()) return;
-          const QString key = e.font.name + QString::number(e.font.size) + (e.font.bold ? "b" : "");
-          auto f = fonts.find(key);
-          if (f == fonts.end()) {
-            QFont font(e.font.name);
-            font.setPointSizeF(e.font.size * s * 25.4 / writer.logicalDpiY());
-            font.setBold(e.font.bold);
-            f = fonts.insert(key, font);
+          if (e.font.size != lastSize || e.font.bold != lastBold || e.font.name != lastName) {
+            const QString key = e.font.name + QString::number(e.font.size) + (e.font.bold ? "b" : "");
+            auto f = fonts.find(key);
+            if (f == fonts.end()) {
+              QFont font(e.font.name);
+              font.setPointSizeF(e.font.size * s * 25.4 / writer.logicalDpiY());
+              font.setBold(e.font.bold);
+              p.setFont(font);
+              f = fonts.insert(key, {font, qreal(p.fontMetrics().ascent())});
+            }
+            current = *f;
+            p.setFont(current.font);
+            lastName = e.font.name, lastSize = e.font.size, lastBold = e.font.bold;
           }
-          p.setFont(*f);
-          p.drawText(QPointF(e.box.left() * s, e.box.top() * s + p.fontMetrics().ascent()), e.text);
+          p.drawText(QPointF(e.box.left() * s, e.box.top() * s + current.ascent), e.text);
           break;
         }
         case report::Element::Line:
-          p.setPen(QPen(Qt::black, qMax(1.0, e.weight * 25.4 / 72 * s)));
+          if (e.weight != lastWeight) {
+            p.setPen(QPen(Qt::black, qMax(1.0, e.weight * 25.4 / 72 * s)));
+            lastWeight = e.weight;
+          }
           p.drawLine(QPointF(e.box.left() * s, e.box.top() * s), QPointF(e.box.right() * s, e.box.bottom() * s));
           break;
         case report::Element::Rect:
