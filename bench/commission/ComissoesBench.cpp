@@ -55,6 +55,10 @@ QString g_folder;
 double g_scale = 300;
 // One goal per figure, as docs/benchmarks.md gives them.
 constexpr double kOnePassGoal = 0.33, kQueryGoal = 1.1, kPeakGoal = 0.33, kPage1GoalMs = 2000, kPdfGoal = 1.2;
+// The one-pass goal holds on the default scale's data and more: what the
+// one-pass form saves is mostly the reference's extra passes over pages
+// outside the page cache, which grow with the data (docs/benchmarks.md).
+constexpr long long kOnePassGoalLines = 1000000;
 int g_rounds = 5;  // interleaved rounds after the warming one
 const QDateTime kInicio(QDate(2026, 1, 1), QTime(0, 0));
 const QDateTime kFim(QDate(2026, 12, 31), QTime(0, 0));
@@ -149,17 +153,23 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Median and spread of the ratios a[i]/b[i] of interleaved rounds.
-std::string ratioText(const std::vector<double>& a, const std::vector<double>& b, double goal) {
+// Median and spread of the ratios a[i]/b[i] of interleaved rounds, against
+// the goal, or with why there is none.
+std::string ratioText(const std::vector<double>& a, const std::vector<double>& b, double goal,
+                      const char* noGoal = nullptr) {
   std::vector<double> r;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i)
     if (b[i] > 0) r.push_back(a[i] / b[i]);
   if (r.empty()) return "no rounds";
   std::sort(r.begin(), r.end());
   const double m = r[r.size() / 2];
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%.2f (median of %zu interleaved rounds, spread %.2f-%.2f; goal <= %.2f)%s", m,
-                r.size(), r.front(), r.back(), goal, m <= goal ? "" : "  MISSED");
+  char buf[240];
+  if (noGoal)
+    std::snprintf(buf, sizeof buf, "%.2f (median of %zu interleaved rounds, spread %.2f-%.2f; no goal: %s)", m, r.size(),
+                  r.front(), r.back(), noGoal);
+  else
+    std::snprintf(buf, sizeof buf, "%.2f (median of %zu interleaved rounds, spread %.2f-%.2f; goal <= %.2f)%s", m,
+                  r.size(), r.front(), r.back(), goal, m <= goal ? "" : "  MISSED");
   return buf;
 }
 
@@ -333,7 +343,7 @@ int Visualiza(bool sintetico, bool hoje) {
 }
 
 // The same texts, rules and fills drawn straight with QPainter on QPdfWriter,
-// one QFont per distinct font: the floor of any road that writes these pages.
+// one QFont per distinct font, set where it changes: the floor of any road that writes these pages.
 struct Spent {
   double wall = 0, cpu = 0;  // seconds; cpu is this thread's processor time
 };
@@ -346,27 +356,46 @@ Spent RawPdf(const report::Document& doc, const QString& path) {
   writer.setResolution(1200);
   QPainter p(&writer);
   const double s = writer.resolution() / 25.4;
-  QHash<QString, QFont> fonts;
+  // The painter's font and pen change only where the element's differ from
+  // the last one's, and each font's ascent is taken once, as a writer of
+  // these pages by hand would do it.
+  struct RawFont {
+    QFont font;
+    qreal ascent = 0;
+  };
+  QHash<QString, RawFont> fonts;
+  RawFont current;
+  QString lastName;
+  double lastSize = -1, lastWeight = -1;
+  bool lastBold = false;
   for (int i = 0; i < doc.PageCount(); ++i) {
     if (i > 0) writer.newPage();
     doc.pages.ForEach(size_t(i), [&](const report::Element& e) {
       switch (e.kind) {
         case report::Element::Text: {
           if (e.text.isEmpty()) return;
-          const QString key = e.font.name + QString::number(e.font.size) + (e.font.bold ? "b" : "");
-          auto f = fonts.find(key);
-          if (f == fonts.end()) {
-            QFont font(e.font.name);
-            font.setPointSizeF(e.font.size * s * 25.4 / writer.logicalDpiY());
-            font.setBold(e.font.bold);
-            f = fonts.insert(key, font);
+          if (e.font.size != lastSize || e.font.bold != lastBold || e.font.name != lastName) {
+            const QString key = e.font.name + QString::number(e.font.size) + (e.font.bold ? "b" : "");
+            auto f = fonts.find(key);
+            if (f == fonts.end()) {
+              QFont font(e.font.name);
+              font.setPointSizeF(e.font.size * s * 25.4 / writer.logicalDpiY());
+              font.setBold(e.font.bold);
+              p.setFont(font);
+              f = fonts.insert(key, {font, qreal(p.fontMetrics().ascent())});
+            }
+            current = *f;
+            p.setFont(current.font);
+            lastName = e.font.name, lastSize = e.font.size, lastBold = e.font.bold;
           }
-          p.setFont(*f);
-          p.drawText(QPointF(e.box.left() * s, e.box.top() * s + p.fontMetrics().ascent()), e.text);
+          p.drawText(QPointF(e.box.left() * s, e.box.top() * s + current.ascent), e.text);
           break;
         }
         case report::Element::Line:
-          p.setPen(QPen(Qt::black, qMax(1.0, e.weight * 25.4 / 72 * s)));
+          if (e.weight != lastWeight) {
+            p.setPen(QPen(Qt::black, qMax(1.0, e.weight * 25.4 / 72 * s)));
+            lastWeight = e.weight;
+          }
           p.drawLine(QPointF(e.box.left() * s, e.box.top() * s), QPointF(e.box.right() * s, e.box.bottom() * s));
           break;
         case report::Element::Rect:
@@ -549,10 +578,19 @@ int main(int argc, char** argv) {
   if (child == "imprime") return ImprimePdf();
   if (!child.isEmpty())
     return Visualiza(child.contains("sintetico"), child.contains("hoje"));
+  long long lines = 0;
   if (existing.isEmpty()) {
-    const server::DemoStats s = server::CreateDemo(g_folder, {1, g_scale});
-    std::printf("demo: %lld priced lines\n", s.pricedLines);
+    lines = server::CreateDemo(g_folder, {1, g_scale}).pricedLines;
+  } else {
+    auto conn = db::FindDriver("ORACLE")->Connect(connectionParams());
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db::embedded::NativeHandle(conn.get()), "SELECT count(*) FROM zovek_pec.lote_abate_preco", -1,
+                           &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      lines = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
   }
+  std::printf("demo: %lld priced lines\n", lines);
   namespace cc = consultas_comissoes;
   if (plan) {
     explain(cc::Relatorio(), "analytic");
@@ -600,7 +638,10 @@ int main(int argc, char** argv) {
       const std::string hoje = std::string(road) + "_hoje_" + k, novo = std::string(road) + "_" + k;
       if (g_cpu.count(hoje) && g_cpu.count(novo))
         std::printf("  %s %s one-pass/reference: %s (reference %.0f ms, one-pass %.0f ms)\n", k, road,
-                    ratioText(g_cpu[novo], g_cpu[hoje], kOnePassGoal).c_str(), median(g_cpu[hoje]) * 1000,
+                    ratioText(g_cpu[novo], g_cpu[hoje], kOnePassGoal,
+                              lines < kOnePassGoalLines ? "fewer than a million priced lines" : nullptr)
+                        .c_str(),
+                    median(g_cpu[hoje]) * 1000,
                     median(g_cpu[novo]) * 1000);
     }
     const std::string raw = std::string("raw_") + k, query = std::string("query_") + k;
