@@ -52,6 +52,16 @@ struct Outcome {
 class HostRun : public DemoSuite {
  protected:
 
+  // The environment every host of these tests runs in: offscreen, no
+  // settings file, no default company from the caller's environment.
+  static QProcessEnvironment HostEnvironment() {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
+    e.remove(QStringLiteral("ZOVEK_DEFAULT_COMPANY"));
+    return e;
+  }
+
   // Runs zovek-host; a run that has not ended after two minutes hangs.
   static Outcome Host(const QStringList& args, const QStringList& env = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess p;
@@ -61,10 +71,7 @@ class HostRun : public DemoSuite {
         const rlimit rl{fileSizeLimit, fileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &rl);
       });
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
-    e.remove(QStringLiteral("ZOVEK_DEFAULT_COMPANY"));
+    QProcessEnvironment e = HostEnvironment();
     for (const QString& kv : env) {
       if (kv.startsWith('-'))
         e.remove(kv.mid(1));  // "-NAME": not set at all
@@ -459,11 +466,7 @@ TEST_F(HostRun, ASignalLeavesTheOldFileAndNoTemporaryFile) {
       f.write("old");
     }
     QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("QT_QPA_PLATFORM", "offscreen");
-    e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
-    e.remove("ZOVEK_DEFAULT_COMPANY");
-    p.setProcessEnvironment(e);
+    p.setProcessEnvironment(HostEnvironment());
     p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
     ASSERT_TRUE(p.waitForStarted());
     // Signalled as soon as the temporary file is there, named or not.
@@ -499,11 +502,7 @@ TEST_F(HostRun, AKilledRunLeavesNothingBehind) {
       f.write("old");
     }
     QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("QT_QPA_PLATFORM", "offscreen");
-    e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
-    e.remove("ZOVEK_DEFAULT_COMPANY");
-    p.setProcessEnvironment(e);
+    p.setProcessEnvironment(HostEnvironment());
     p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
     ASSERT_TRUE(p.waitForStarted());
     QElapsedTimer t;
@@ -539,11 +538,7 @@ TEST_F(HostRun, AFolderSwappedDuringTheRunGetsNothingAndTheRunSaysSo) {
       f.write("old");
     }
     QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("QT_QPA_PLATFORM", "offscreen");
-    e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
-    e.remove("ZOVEK_DEFAULT_COMPANY");
-    p.setProcessEnvironment(e);
+    p.setProcessEnvironment(HostEnvironment());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
     ASSERT_TRUE(p.waitForStarted());
@@ -603,11 +598,7 @@ TEST_F(HostRun, WhatAKilledRunLeftIsClearedByTheNextRun) {
       ASSERT_GE(watch, 0);
       ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO), 0);
       QProcess p;
-      QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-      e.insert("QT_QPA_PLATFORM", "offscreen");
-      e.insert("ZOVEK_CONFIG", "/nonexistent/zovek.ini");
-      e.remove("ZOVEK_DEFAULT_COMPANY");
-      p.setProcessEnvironment(e);
+      p.setProcessEnvironment(HostEnvironment());
       p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
       ASSERT_TRUE(p.waitForStarted());
       // Stopped the instant a temporary name appears (FUSE sends no events:
@@ -635,7 +626,9 @@ TEST_F(HostRun, WhatAKilledRunLeftIsClearedByTheNextRun) {
           struct stat st {};
           ASSERT_EQ(::stat(QFile::encodeName(QDir(folder).filePath(h)).constData(), &st), 0);
           EXPECT_EQ(st.st_uid, 0u);
-          if (folder != plain) EXPECT_EQ(st.st_mode & 07777, 0600u);  // killed while written
+          if (folder != plain) {  // killed while written
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+          }
         }
       }
       const Outcome next = Host(QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
@@ -643,7 +636,9 @@ TEST_F(HostRun, WhatAKilledRunLeftIsClearedByTheNextRun) {
       EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
     }
     std::printf("%s: %d killed runs of %d left a name\n", qPrintable(folder), left, folder == plain ? 12 : 3);
-    if (folder != plain) EXPECT_GT(left, 0);
+    if (folder != plain) {
+      EXPECT_GT(left, 0);
+    }
   }
 }
 
@@ -718,10 +713,7 @@ TEST_F(HostRun, SeveralHostsOnOneTargetLeaveOneWholeReportAndNoTemporaryFile) {
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString target = QDir(folder).filePath("same.pdf");
   constexpr int kHosts = 8, kRunsEach = 8;
-  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-  e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
-  e.remove(QStringLiteral("ZOVEK_DEFAULT_COMPANY"));
+  const QProcessEnvironment e = HostEnvironment();
   std::vector<std::unique_ptr<QProcess>> hosts;
   std::vector<int> runs(kHosts, 0);
   auto start = [&](int h) {

@@ -635,10 +635,13 @@ TEST_F(HostTrust, ThePathIsTakenAsTheKernelTakesIt) {
       EXPECT_EQ(r.exit, 0) << r.output.toStdString();
       EXPECT_TRUE(Content(c.lands).startsWith("%PDF-")) << c.lands.toStdString();
       EXPECT_TRUE(r.output.contains("Saved the report as " + shown)) << r.output.toStdString();
-      if (r.output.contains("(the file "))
+      if (r.output.contains("(the file ")) {
         EXPECT_TRUE(r.output.contains("(the file " + c.lands + ")")) << r.output.toStdString();
+      }
     }
-    if (!c.notAt.isEmpty()) EXPECT_FALSE(QFileInfo::exists(c.notAt)) << c.notAt.toStdString();
+    if (!c.notAt.isEmpty()) {
+      EXPECT_FALSE(QFileInfo::exists(c.notAt)) << c.notAt.toStdString();
+    }
   }
   EXPECT_EQ(Content(b + "/existing.pdf"), "old");
   for (const QString& f : {a, b, home})
@@ -779,7 +782,9 @@ TEST_F(HostTrust, EveryRoadTakesThePathAsTheKernelDoes) {
     } else {
       EXPECT_EQ(r.exit, 0) << r.output.toStdString();
       EXPECT_TRUE(r.output.contains("\nLoaded ")) << r.output.toStdString();
-      if (c.road == Server) EXPECT_TRUE(r.output.contains("Connected to ")) << r.output.toStdString();
+      if (c.road == Server) {
+        EXPECT_TRUE(r.output.contains("Connected to ")) << r.output.toStdString();
+      }
     }
   }
 }
