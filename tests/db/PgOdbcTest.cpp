@@ -435,8 +435,8 @@ TEST_F(Pg, TextOfEveryAlphabetReadsTheSameInBlocks) {
       QString::fromUtf8("\xc3\xbf\xc3\xa7"),            // the last of Latin-1
       QString::fromUtf8("\xc4\x80"),                    // the first past it
       QString::fromUtf8("R$ 12,50 \xe2\x82\xac"),       // euro at the end
-      QString::fromUtf8("\xe2\x80\x9cAspas\xe2\x80\x9d do lote"),
-      QString::fromUtf8("\xc5\x81\xc3\xb3d\xc5\xba \xe4\xb8\xad\xe6\x96\x87"),
+      QString::fromUtf8("\xe2\x80\x9c" "Aspas\xe2\x80\x9d do lote"),
+      QString::fromUtf8("\xc5\x81\xc3\xb3" "d\xc5\xba \xe4\xb8\xad\xe6\x96\x87"),
       QString::fromUtf8("Vaca \xf0\x9f\x90\x84 Nelore"),
       QStringLiteral("12.5"),
       QStringLiteral("-7"),

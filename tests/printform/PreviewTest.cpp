@@ -720,7 +720,9 @@ TEST_F(PreviewForm, ThePreviewsPrintGoesInStepsAndEscOrTheCloseBoxStopsIt) {
     QTimer::singleShot(0, [&] {
       ASSERT_TRUE(QTest::qWaitFor([&] { return V().PageCount() > 0; }, 5000));
       (void)QTest::qWaitForWindowActive(f);
-      if (!c.lento) ASSERT_TRUE(QTest::qWaitFor([&] { return f->Executed(); }, 60000));
+      if (!c.lento) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->Executed(); }, 60000));
+      }
       poll.start(5);
       f->B_Imprime->Click();
       poll.stop();

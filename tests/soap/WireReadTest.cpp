@@ -829,7 +829,9 @@ TEST_F(WireRead, DocumentMembersKeepTheBindingsTheirQNameContentUses) {
     ASSERT_TRUE(r->Documento());
     EXPECT_EQ(prefixAt(r->Documento()->xml().toUtf8(), c.element, c.prefix), c.ns);
     const QByteArray xml = judged(soap::writeObject(*r));
-    if (std::string_view(c.ns) != "(unbound)") EXPECT_EQ(prefixAt(xml, c.element, c.prefix), c.ns) << xml.constData();
+    if (std::string_view(c.ns) != "(unbound)") {
+      EXPECT_EQ(prefixAt(xml, c.element, c.prefix), c.ns) << xml.constData();
+    }
     // and read again, written alike
     EXPECT_EQ(soap::writeObject(*soap::readObject<Tudo>(xml)), xml);
   }

@@ -798,8 +798,11 @@ TEST_F(Wire, DerivedItemsAtEveryDepthDeclareTheirNamespaceOnce) {
     const Declarations d = declarationsOf(xml);
     EXPECT_EQ(d.again, 0) << xml.constData();
     EXPECT_EQ(d.of.count(kDerived) ? d.of.at(kDerived) : 0, c.derivedDeclarations) << xml.constData();
-    for (const auto& [ns, n] : d.of)
-      if (ns != kDerived) EXPECT_EQ(n, 1) << ns << " in " << xml.constData();
+    for (const auto& [ns, n] : d.of) {
+      if (ns != kDerived) {
+        EXPECT_EQ(n, 1) << ns << " in " << xml.constData();
+      }
+    }
     // Read back as written, derived classes and all.
     const auto back = soap::readObject<Arvore>(xml);
     EXPECT_EQ(written(*back), xml);

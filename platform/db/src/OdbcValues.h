@@ -63,19 +63,6 @@ inline void Utf16ToUtf8(const char16_t* p, size_t n, std::string& out) {
 }
 
 // Any other form of a number, the long way.
-[[gnu::noinline]] inline Cursor::Kind ParseOtherNumber(const char*& s, size_t& n, qint64& i, double& f);
-
-// A number as the driver wrote it, read in the C form whatever the locale:
-// a whole number that fits 64 bits stays exact (Integer); one a double holds
-// (15 significant digits or fewer) is a Float; any other, a whole number
-// beyond 64 bits or one with more digits, keeps its text whole (Text; n is
-// cut to it, a whole number's zero fraction dropped), as Oracle's NUMBER
-// reaches 1e125 with 38 digits.
-inline Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f) {
-  if (Cursor::Kind kind; ParsePlainNumber(s, s + n, kind, i, f)) return kind;
-  return ParseOtherNumber(s, n, i, f);
-}
-
 [[gnu::noinline]] inline Cursor::Kind ParseOtherNumber(const char*& s, size_t& n, qint64& i, double& f) {
   const size_t untrimmed = n;
   while (n && s[n - 1] == ' ') --n;
@@ -115,6 +102,17 @@ inline Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f)
   f = 0;
   std::from_chars(s, end, f);
   return Cursor::Kind::Float;
+}
+
+// A number as the driver wrote it, read in the C form whatever the locale:
+// a whole number that fits 64 bits stays exact (Integer); one a double holds
+// (15 significant digits or fewer) is a Float; any other, a whole number
+// beyond 64 bits or one with more digits, keeps its text whole (Text; n is
+// cut to it, a whole number's zero fraction dropped), as Oracle's NUMBER
+// reaches 1e125 with 38 digits.
+inline Cursor::Kind ParseNumber(const char*& s, size_t& n, qint64& i, double& f) {
+  if (Cursor::Kind kind; ParsePlainNumber(s, s + n, kind, i, f)) return kind;
+  return ParseOtherNumber(s, n, i, f);
 }
 
 // Dates travel as ISO text, as on the embedded road; a fraction only when
