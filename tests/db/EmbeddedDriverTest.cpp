@@ -441,7 +441,7 @@ TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
       {"CASE", "case when n = 1 then data end"},
       {"CASE after a null", "case when n = 2 then null else data end"},
       {"DECODE", "decode(n, 1, data, sysdate)"},
-      {"DECODE's default", "decode(n, 2, null, data)"},
+      {"DECODE's default", "decode(n, 2, sysdate, data)"},
       {"TRUNC", "trunc(data)"},
       {"ADD_MONTHS", "add_months(data, 0)"},
       {"a group", "(data)"},
@@ -1229,6 +1229,69 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
     const QString e = ErrorOf([&] {
       auto q = Sql(QString::fromUtf8(c.sql));
       if (q->FindParam("s")) q->ParamByName("s").SetAsString("16/08/2026");
+      q->Open();
+      got = q->Fields(0).AsString();
+    });
+    if (e != "<no error>") got = e;
+    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
+  }
+}
+
+// DECODE's later search values take the first one's type and its results
+// the first result's (text when that is null); NVL2's second result the
+// first one's. Each is converted only when it is reached.
+TEST_F(Embedded, DecodeAndNvl2ConvertOnlyTheBranchTheyReach) {
+  Script("create table zovek.um(data date, n number, texto varchar2(20), t2 varchar2(20));"
+         "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026', '5');");
+  Exec("BEGIN TESTS.NLS; END;");
+  Exec("create view zovek.vd as select decode(n, 2, data, texto) d, nvl2(null, n, t2) m from zovek.um");
+  struct Case {
+    const char* sql;
+    const char* answer;  // the answer's text, or the start of the error
+  } cases[] = {
+      {"select decode(n, 2, 1, 'x') from zovek.um", "ORA-01722: invalid number"},
+      {"select decode(n, 1, 1, 'x') from zovek.um", "1"},
+      {"select decode(n, 2, 1, '7') + 1 from zovek.um", "8"},
+      {"select decode(n, 2, 1, 3, 2, t2) * 2 from zovek.um", "10"},
+      {"select decode(n, 2, 1, 3, 'x', 4) from zovek.um", "4"},
+      {"select decode(n, 1, 'a', 'x', 'b') from zovek.um", "a"},
+      {"select decode(n, 2, 'a', 'x', 'b') from zovek.um", "ORA-01722: invalid number"},
+      {"select decode(n, 2, 'a', '1', 'b') from zovek.um", "b"},
+      {"select decode(n, 2, 'a', ' 1 ', 'b', 'c') from zovek.um", "b"},
+      {"select to_char(decode(n, 2, data, texto) + 1, 'DD/MM/YYYY') from zovek.um", "02/09/2026"},
+      {"select to_char(decode(n, 1, data, 'garbage'), 'DD/MM/YYYY') from zovek.um", "15/08/2026"},
+      {"select decode(n, 2, data, 'garbage') from zovek.um", "ORA-01861: literal does not match format string"},
+      {"select to_char(decode(n, 2, sysdate, '01/01/2030'), 'YYYY') from zovek.um", "2030"},
+      {"select decode(n, 2, 1, sysdate) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select decode(n, 2, 'a', data) from zovek.um", "15/08/2026"},
+      {"select decode(n, 2, null, data) from zovek.um", "15/08/2026"},
+      {"select decode(n, 2, null, data) + 1 from zovek.um", "ORA-01722: invalid number"},
+      {"select decode('15/08/2026', 'z', 'a', data, 'b') from zovek.um", "b"},
+      {"select decode(data, '01/01/2000', 'a', texto, 'b', 'c') from zovek.um", "c"},
+      {"select decode(data, '01/01/2000', 'a', '15/08/2026', 'b', 'c') from zovek.um", "b"},
+      {"select decode(data, '01/01/2000', 'a', 'garbage', 'b', 'c') from zovek.um", "c"},
+      {"select decode(data, sysdate, 'a', '15/08/2026', 'b', 'c') from zovek.um", "b"},
+      {"select decode(data, sysdate, 'a', 'garbage', 'b') from zovek.um",
+       "ORA-01861: literal does not match format string"},
+      {"select decode(data, data, 'a', 'garbage', 'b') from zovek.um", "a"},
+      {"select count(*) from zovek.um where decode(n, 1, n, texto) = 1", "1"},
+      {"select sum(decode(n, 2, 0, t2)) from zovek.um", "5"},
+      {"select nvl2(n, 1, 'x') from zovek.um", "1"},
+      {"select nvl2(null, 1, 'x') from zovek.um", "ORA-01722: invalid number"},
+      {"select nvl2(n, 2, '3') + 1 from zovek.um", "3"},
+      {"select nvl2(null, 2, '3') + 1 from zovek.um", "4"},
+      {"select to_char(nvl2(n, data, 'garbage'), 'DD/MM/YYYY') from zovek.um", "15/08/2026"},
+      {"select to_char(nvl2(null, data, '01/01/2030') + 1, 'DD/MM/YYYY') from zovek.um", "02/01/2030"},
+      {"select nvl2(null, 'a', data) from zovek.um", "15/08/2026"},
+      {"select nvl2(n, 1, sysdate) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select to_char(d + 1, 'DD/MM/YYYY') from zovek.vd", "02/09/2026"},
+      {"select m + 1 from zovek.vd", "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    QString got;
+    const QString e = ErrorOf([&] {
+      auto q = Sql(QString::fromUtf8(c.sql));
       q->Open();
       got = q->Fields(0).AsString();
     });

@@ -13,7 +13,7 @@ using sql::Token;
 namespace {
 
 // How a function's result type follows from its arguments.
-enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Cast, Difference };
+enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Coded, Cast, Difference };
 
 const QHash<QString, Result>& functions() {
   static const QHash<QString, Result> f = [] {
@@ -40,6 +40,7 @@ const QHash<QString, Result>& functions() {
     for (const char* n : {"ora_tonumber", "ora_divisor", "ora_extract"}) m.insert(n, Result::Number);
     m.insert("ora_round", Result::DateOrNumber);
     m.insert("ora_sub", Result::Difference);
+    m.insert("ora_decode", Result::Coded);
     return m;
   }();
   return f;
@@ -391,10 +392,16 @@ ValueType Typer::call(const Unit& u) {
       return firstOf(all);
     }
     case Result::Decode: {
-      std::vector<size_t> results;
-      for (size_t i = 2; i < args.size(); i += 2) results.push_back(i);
-      if (args.size() >= 4 && args.size() % 2 == 0) results.push_back(args.size() - 1);
-      return firstOf(results);
+      // The first result's type; text when it is null.
+      const ValueType t = arg(2);
+      return t == ValueType::Null ? ValueType::Text : t;
+    }
+    case Result::Coded: {
+      // ora_decode's codes open with the result's type.
+      const size_t k = args.empty() ? a.size() : a.NextSignificant(args[0].first);
+      const QString codes = k < a.size() ? a.Head(k).text : QString();
+      const QChar c = codes.size() > 1 ? codes[1] : QChar();
+      return c == 'N' ? ValueType::Number : c == 'D' ? ValueType::Date : c == 'T' ? ValueType::Text : ValueType::Unknown;
     }
     case Result::Cast:
       for (size_t k = 0; k < a.size(); ++k)
