@@ -1300,6 +1300,86 @@ TEST_F(Embedded, DecodeAndNvl2ConvertOnlyTheBranchTheyReach) {
   }
 }
 
+// A condition is a truth value, which Oracle's SQL takes only as a
+// condition; SQLite would make it 0 or 1 wherever a value stands.
+TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
+  Script("create table zovek.tv(a number, b number);"
+         "insert into zovek.tv values (1, 2); insert into zovek.tv values (2, 2);");
+  const char* refused[] = {
+      "select count(*) = 3 from dual",
+      "select 1 < 2 x from dual",
+      "select a = b from zovek.tv",
+      "select distinct a <> b from zovek.tv",
+      "select (a = b) from zovek.tv",
+      "select (a = 1) + 1 from zovek.tv",
+      "select a || (b = 1) from zovek.tv",
+      "select a is null from zovek.tv",
+      "select a in (1, 2) from zovek.tv",
+      "select a like '1%' from zovek.tv",
+      "select a between 1 and 2 from zovek.tv",
+      "select exists (select 1 from dual) from dual",
+      "select not a from zovek.tv",
+      "select a and b from zovek.tv",
+      "select a or b from zovek.tv",
+      "select * from zovek.tv order by a = b",
+      "select * from zovek.tv order by a, b >= 1 desc",
+      "select count(*) from zovek.tv group by a = b",
+      "select sum(a) over (partition by a = b) from zovek.tv",
+      "select nvl(a = b, 0) from zovek.tv",
+      "select decode(a > b, 1, 'x') from zovek.tv",
+      "select lower('x' like 'x') from dual",
+      "select greatest(1, a = b) from zovek.tv",
+      "select case when a = 1 then a = b end from zovek.tv",
+      "select case a when 1 then 2 else b > 1 end from zovek.tv",
+      "select * from zovek.tv where a = (select b = 1 from dual)",
+      "select * from zovek.tv where nvl(a = 1, 0) = 1",
+      "with q as (select a = b c from zovek.tv) select * from q",
+      "select a, b from zovek.tv union select a = b, b from zovek.tv",
+      "update zovek.tv set a = b = 1",
+      "update zovek.tv set a = (b = 1)",
+      "update zovek.tv set a = 1, b = a < 2",
+      "insert into zovek.tv values (1 = 1, 2)",
+      "insert into zovek.tv select a = b, b from zovek.tv",
+      "BEGIN TESTS.LOG(1 = 1); END;",
+  };
+  for (const char* sql : refused) {
+    SCOPED_TRACE(sql);
+    EXPECT_TRUE(ErrorOf([&] { Exec(QString::fromUtf8(sql)); }).startsWith("Unsupported construct: "))
+        << ErrorOf([&] { Exec(QString::fromUtf8(sql)); }).toStdString();
+  }
+  EXPECT_EQ(Scalar("select count(*) from zovek.tv where b = 2").toInt(), 2);  // nothing was changed
+
+  struct Case {
+    const char* sql;
+    const char* answer;
+  } conditions[] = {
+      {"select count(*) from zovek.tv where a = 1 and (b = 2 or not (a = b))", "1"},
+      {"select case when a = b then 'y' else 'n' end from zovek.tv where a = 1", "n"},
+      {"select case when (a = 1 and b = 2) then 'y' end from zovek.tv where a = 1", "y"},
+      {"select count(*) from zovek.tv t join zovek.tv u on t.a = u.a and (t.b = u.b)", "2"},
+      {"select count(*) from zovek.tv group by b having count(*) > 1 and max(a) >= 2", "2"},
+      {"select count(*) from zovek.tv where exists (select 1 from dual where 1 = 1) and a not in (5) and "
+       "b is not null and a not between 7 and 8 and 'x' not like 'y%' and not exists (select 1 from dual where 1 = 2)",
+       "2"},
+      {"select count(*) from zovek.tv where (select count(*) from dual where 1 = 1) = 1", "2"},
+      {"select count(*) from zovek.tv where case when a = 1 then 1 end = 1", "1"},
+      {"select sum(a) over (order by a rows between unbounded preceding and current row) from zovek.tv", "1"},
+      {"select decode(a, 1, 'one') from zovek.tv where a between 1 and 1", "one"},
+      {"select count(*) from zovek.tv where a in (select b - 1 from zovek.tv where b = 2)", "1"},
+  };
+  for (const Case& c : conditions) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(Scalar(QString::fromUtf8(c.sql)).toString(), QString::fromUtf8(c.answer));
+  }
+  Exec("update zovek.tv set a = a, b = case when b > 1 then b + 1 else 0 end where a = 1");
+  Exec("BEGIN update zovek.tv set a = 3, b = 4 where a = 2 and b = 2; END;");
+  EXPECT_EQ(Scalar("select sum(b) from zovek.tv").toInt(), 7);
+  Exec("create table zovek.tc(c number check (c > 0 and c < 10), "
+       "d varchar2(1) default 'S' not null check (d in ('S', 'N')))");
+  Exec("insert into zovek.tc(c) values (1)");
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.tc(c) values (11)"); }).startsWith("CHECK constraint failed"));
+}
+
 // A result column takes its expression's type also when there is no row, or
 // its first value is null, so that the later rows read as that type.
 TEST_F(Embedded, AColumnKeepsItsTypeWithoutAFirstValue) {

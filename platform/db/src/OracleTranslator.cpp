@@ -117,6 +117,7 @@ QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
     if (Significant(t[size_t(i)])) s.push_back(i);
   RuleOracleStatement(t, s);
   rejectUnsupported(t, b, e);
+  r.Types().CheckTruthValues(b, e);
   if (!s.empty() && !t[size_t(s[0])].Is("DROP")) rejectPaddedTable(names, t, s);  // it may go
   const int first = NextSignificant(t, b, e);
   if (first < e && t[size_t(first)].Is("DELETE")) {
@@ -185,6 +186,7 @@ Step callStep(Rewriter& r, const Names& names, const Tokens& t, int f, int e) {
   if (k < e && t[size_t(k)].IsChar('(')) {
     const int close = MatchParen(t, k, e);
     rejectUnsupported(t, k + 1, close);
+    r.Types().CheckTruthValues(k + 1, close);
     if (NextSignificant(t, k + 1, close) < close) step.argsSelect = "SELECT " + r.Range(t, k + 1, close);
     k = NextSignificant(t, close + 1, e);
   }

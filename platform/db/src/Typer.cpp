@@ -525,6 +525,137 @@ ValueType Typer::Of(const Units& u, size_t first, size_t last) {
   return sum;
 }
 
+namespace {
+
+bool anyOf(const Token& x, std::initializer_list<const char*> words) {
+  if (x.kind != Tok::Ident) return false;
+  for (const char* w : words)
+    if (x.Is(w)) return true;
+  return false;
+}
+
+}  // namespace
+
+void Typer::CheckTruthValues(int b, int e) const {
+  std::vector<int> s;
+  for (int i = b; i < e; ++i)
+    if (Significant(t_[size_t(i)])) s.push_back(i);
+  const int n = int(s.size());
+  auto at = [&](int k) -> const Token& { return t_[size_t(s[size_t(k)])]; };
+  auto symbol = [&](int k, const char* text) { return at(k).kind == Tok::Symbol && at(k).text == QLatin1String(text); };
+  // Where each ')' opens and each CASE's END begins, so a scan leftwards
+  // steps over a group or a CASE as over one operand.
+  std::vector<int> opening(size_t(n), -1);
+  std::vector<int> parens, cases;
+  for (int k = 0; k < n; ++k) {
+    if (symbol(k, "(")) parens.push_back(k);
+    else if (symbol(k, ")") && !parens.empty()) opening[size_t(k)] = parens.back(), parens.pop_back();
+    else if (anyOf(at(k), {"CASE"})) cases.push_back(k);
+    else if (anyOf(at(k), {"END"}) && !cases.empty()) opening[size_t(k)] = cases.back(), cases.pop_back();
+  }
+  // The operators that make a truth value.
+  auto truthOperator = [&](int k) {
+    const Token& x = at(k);
+    if (x.kind == Tok::Symbol)
+      return x.IsChar('=') || x.IsChar('<') || x.IsChar('>') || x.text == "<=" || x.text == ">=" || x.text == "<>" ||
+             x.text == "!=";
+    const Token* before = k > 0 ? &at(k - 1) : nullptr;
+    const Token* after = k + 1 < n ? &at(k + 1) : nullptr;
+    if (anyOf(x, {"IS", "IN", "LIKE"})) return true;
+    if (anyOf(x, {"BETWEEN"})) return !(before && anyOf(*before, {"ROWS", "RANGE", "GROUPS"}));  // a window frame
+    if (anyOf(x, {"EXISTS"})) return !(before && anyOf(*before, {"IF", "NOT"}));
+    if (anyOf(x, {"NOT"}))
+      return !(before && anyOf(*before, {"IS", "IF"})) &&
+             !(after && anyOf(*after, {"NULL", "IN", "LIKE", "BETWEEN", "EXISTS", "DEFERRABLE"}));
+    if (anyOf(x, {"OR"})) return !(before && anyOf(*before, {"CREATE"}));
+    if (anyOf(x, {"AND"})) {  // not a BETWEEN's
+      for (int j = k - 1; j >= 0; --j) {
+        if (symbol(j, ")") && opening[size_t(j)] >= 0) j = opening[size_t(j)];
+        else if (symbol(j, "(") || anyOf(at(j), {"AND", "OR", "WHERE", "HAVING", "ON", "WHEN", "SELECT"})) break;
+        else if (anyOf(at(j), {"BETWEEN"})) return false;
+      }
+      return true;
+    }
+    return false;
+  };
+  // The first '=' at the level of k after k.
+  auto firstEquals = [&](int k) {
+    for (int j = k + 1; j < n; ++j) {
+      if (symbol(j, "(")) {
+        int depth = 0;
+        for (; j < n; ++j) {
+          depth += symbol(j, "(") ? 1 : symbol(j, ")") ? -1 : 0;
+          if (depth == 0) break;
+        }
+        continue;
+      }
+      if (symbol(j, ")")) return -1;
+      if (symbol(j, "=")) return j;
+    }
+    return -1;
+  };
+  // Whether the list that the ',' at k is in is an UPDATE's SET.
+  auto inSet = [&](int k) {
+    for (int j = k - 1; j >= 0; --j) {
+      if (symbol(j, ")") && opening[size_t(j)] >= 0) j = opening[size_t(j)];
+      else if (symbol(j, "(") || anyOf(at(j), {"SELECT", "BY", "VALUES", "WHERE"})) return false;
+      else if (anyOf(at(j), {"SET"})) return true;
+    }
+    return false;
+  };
+  for (int k = 0; k < n; ++k) {
+    if (!truthOperator(k)) continue;
+    bool condition = false;
+    int from = k;  // the operand, at its level, whose place decides
+    for (;;) {
+      int j = from - 1;
+      while (j >= 0) {
+        const Token& x = at(j);
+        if ((symbol(j, ")") || anyOf(x, {"END"})) && opening[size_t(j)] >= 0) {
+          j = opening[size_t(j)] - 1;
+          continue;
+        }
+        if (symbol(j, "(") || symbol(j, ",") ||
+            anyOf(x, {"WHERE", "HAVING", "ON", "WHEN", "SET", "SELECT", "DISTINCT", "UNIQUE", "ALL", "BY", "THEN",
+                      "ELSE", "DEFAULT", "RETURN", "RETURNING", "VALUES", "INTO", "AS", "FROM", "USING", "JOIN",
+                      "UNION", "INTERSECT", "MINUS", "EXCEPT"}))
+          break;
+        --j;
+      }
+      if (j < 0) break;  // the start of a call's arguments: a value
+      const Token& x = at(j);
+      if (anyOf(x, {"WHERE", "HAVING", "ON", "WHEN"})) {
+        condition = true;
+        break;
+      }
+      if (anyOf(x, {"SET"}) || (symbol(j, ",") && inSet(j))) {
+        // SET col = value: the first '=' is no comparison.
+        condition = from == k && firstEquals(j) == k;
+        break;
+      }
+      if (!symbol(j, "(")) break;
+      // A parenthesis: CHECK's condition, a call's arguments or a list, or a
+      // group standing where its content stands.
+      const Token* before = j > 0 ? &at(j - 1) : nullptr;
+      if (before && anyOf(*before, {"CHECK"})) {
+        condition = true;
+        break;
+      }
+      const bool keyword = before && anyOf(*before, {"AND", "OR", "NOT", "WHERE", "HAVING", "ON", "WHEN", "THEN",
+                                                     "ELSE", "SELECT", "BY", "SET", "RETURN", "DISTINCT", "ALL",
+                                                     "UNIQUE", "AS", "FROM", "IS", "LIKE", "BETWEEN", "CASE",
+                                                     "EXISTS", "DEFAULT", "ESCAPE", "PRIOR"});
+      if (before && !keyword && (before->kind == Tok::Ident || before->kind == Tok::Quoted || anyOf(*before, {"IN"})))
+        break;  // arguments or a list
+      from = j;
+    }
+    if (!condition)
+      throw Error(QStringLiteral("Unsupported construct: %1 where a value is wanted (a condition is a truth "
+                                 "value, which Oracle's SQL takes only in WHERE, HAVING, ON, WHEN and CHECK)")
+                      .arg(at(k).kind == Tok::Symbol ? at(k).text : at(k).text.toUpper()));
+  }
+}
+
 void Typer::Agree(ValueType first, ValueType other, const char* error) {
   auto typed = [](ValueType t) { return t == ValueType::Number || t == ValueType::Text || t == ValueType::Date; };
   if (!typed(first) || !typed(other) || first == other) return;
