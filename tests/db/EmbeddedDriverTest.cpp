@@ -1380,6 +1380,51 @@ TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
   EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.tc(c) values (11)"); }).startsWith("CHECK constraint failed"));
 }
 
+// Oracle's N'...' and q'[...]' literals are text; VARCHAR2(n CHAR) and
+// VARCHAR2(n BYTE) are VARCHAR2(n).
+TEST_F(Embedded, OraclesLiteralsAndLengthSemanticsReadAsOracle) {
+  struct Case {
+    const char* sql;
+    const char* answer;  // the answer's text, or the start of the error
+  } cases[] = {
+      {"select N'abc' from dual", "abc"},
+      {"select n'it''s' from dual", "it's"},
+      {"select q'[it's]' from dual", "it's"},
+      {"select Q'{a}b}' from dual", "a}b"},
+      {"select q'<x>' || q'(a(b)c)' from dual", "xa(b)c"},
+      {"select q'!don't!' || q'#a'b#' from dual", "don'ta'b"},
+      {"select nq'[:p]' from dual", ":p"},
+      {"select nvl(q'[]', 'null') from dual", "null"},
+      {"select length(q'[a:b]') from dual", "3"},
+      {"select 'a' || q'[b]' || N'c' from dual", "abc"},
+      {"select count(*) from dual where q'[a]' = 'a' and N'b' = 'b'", "1"},
+      {"select q'[15/08/2026]' + 1 from dual", "ORA-01722: invalid number"},
+      {"select cast('ab' as varchar2(5 char)) from dual", "ab"},
+      {"select cast('ab' as varchar2(5 byte)) || 'c' from dual", "abc"},
+      {"select cast('a' as number(5 char)) from dual", "Unsupported construct: NUMBER(5 CHAR)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    QString got;
+    const QString e = ErrorOf([&] {
+      auto q = Sql(QString::fromUtf8(c.sql));
+      q->Open();
+      got = q->Fields(0).AsString();
+    });
+    if (e != "<no error>") got = e;
+    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
+  }
+  Exec("create table zovek.tq(a varchar2(10 char), b varchar2(10 byte), c char(1 char), d varchar(5 BYTE))");
+  Exec("alter table zovek.tq add e varchar2(3 char)");
+  Exec("insert into zovek.tq values (q'[it's]', N'b', 'S', 'd', 'e')");
+  EXPECT_EQ(Scalar("select a || b || c || d || e from zovek.tq where c = 'S'").toString(), "it'sbSde");
+  EXPECT_EQ(Scalar("select count(*) from zovek.tq where a = 'it''s' and length(a) = 4").toInt(), 1);
+  EXPECT_TRUE(ErrorOf([&] { Exec("create table zovek.tq2(a char(3 char))"); })
+                  .startsWith("Unsupported construct: CHAR(3) column"));
+  EXPECT_TRUE(ErrorOf([&] { Exec("create table zovek.tq3(a nvarchar2(3 char))"); })
+                  .startsWith("Unsupported construct: NVARCHAR2(3 CHAR)"));
+}
+
 // A result column takes its expression's type also when there is no row, or
 // its first value is null, so that the later rows read as that type.
 TEST_F(Embedded, AColumnKeepsItsTypeWithoutAFirstValue) {
