@@ -1318,6 +1318,8 @@ TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
       "select a like '1%' from zovek.tv",
       "select a between 1 and 2 from zovek.tv",
       "select exists (select 1 from dual) from dual",
+      "select not exists (select 1 from dual) from dual",
+      "select not a in (1) from zovek.tv",
       "select not a from zovek.tv",
       "select a and b from zovek.tv",
       "select a or b from zovek.tv",

@@ -563,7 +563,8 @@ void Typer::CheckTruthValues(int b, int e) const {
     const Token* after = k + 1 < n ? &at(k + 1) : nullptr;
     if (anyOf(x, {"IS", "IN", "LIKE"})) return true;
     if (anyOf(x, {"BETWEEN"})) return !(before && anyOf(*before, {"ROWS", "RANGE", "GROUPS"}));  // a window frame
-    if (anyOf(x, {"EXISTS"})) return !(before && anyOf(*before, {"IF", "NOT"}));
+    if (anyOf(x, {"EXISTS"}))  // not SQLite's IF [NOT] EXISTS
+      return !(before && (anyOf(*before, {"IF"}) || (anyOf(*before, {"NOT"}) && k > 1 && anyOf(at(k - 2), {"IF"}))));
     if (anyOf(x, {"NOT"}))
       return !(before && anyOf(*before, {"IS", "IF"})) &&
              !(after && anyOf(*after, {"NULL", "IN", "LIKE", "BETWEEN", "EXISTS", "DEFERRABLE"}));
