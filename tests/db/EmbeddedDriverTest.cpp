@@ -1427,6 +1427,23 @@ TEST_F(Embedded, OraclesLiteralsAndLengthSemanticsReadAsOracle) {
                   .startsWith("Unsupported construct: NVARCHAR2(3 CHAR)"));
 }
 
+// A CHECK of CREATE TABLE names the new table's columns, not those of
+// another table that has the same names.
+TEST_F(Embedded, ACheckTypesTheColumnsOfItsOwnTable) {
+  Script("create table zovek.outra(b number, d date, n varchar2(5));");
+  Exec("BEGIN TESTS.NLS; END;");
+  Exec("create table zovek.nova(b varchar2(1) default 'S' not null check (b in ('S', 'N')), "
+       "n number check (n between 0 and 10), d varchar2(10), constraint ck check (d <> 'x' or n > 1))");
+  Exec("insert into zovek.nova(b, n, d) values ('S', 5, 'y')");
+  Exec("insert into zovek.nova(b, n, d) values ('N', 0, '01/01/2026')");
+  EXPECT_EQ(Scalar("select count(*) from zovek.nova where b in ('S', 'N')").toInt(), 2);
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n) values ('X', 1)"); }).startsWith("CHECK constraint failed"));
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n, d) values ('S', 1, 'x')"); })
+                  .startsWith("CHECK constraint failed"));
+  Exec("create table zovek.copia as select b, n from zovek.nova where b = 'S'");
+  EXPECT_EQ(Scalar("select count(*) from zovek.copia").toInt(), 1);
+}
+
 // A result column takes its expression's type also when there is no row, or
 // its first value is null, so that the later rows read as that type.
 TEST_F(Embedded, AColumnKeepsItsTypeWithoutAFirstValue) {

@@ -119,6 +119,28 @@ Typer::Typer(const Names& names, const ParamTypes& params, ValueType otherParams
       parent_[size_t(i)] = open.empty() ? -1 : open.back();
     }
   }
+  // CREATE TABLE t (name type ..., ...): a CHECK names the new table's columns.
+  std::vector<int> s;
+  for (int i = 0; i < n && s.size() < 2; ++i)
+    if (Significant(t_[size_t(i)])) s.push_back(i);
+  if (s.size() == 2 && t_[size_t(s[0])].Is("CREATE") && t_[size_t(s[1])].Is("TABLE")) {
+    int list = s[1] + 1;
+    while (list < n && !(t_[size_t(list)].kind == Tok::Symbol && t_[size_t(list)].IsChar('('))) {
+      if (t_[size_t(list)].Is("AS")) list = n;  // CREATE TABLE ... AS SELECT: no list
+      else ++list;
+    }
+    for (int i = list + 1; list < n && i < match_[size_t(list)]; ++i) {
+      const int name = NextSignificant(t_, i, match_[size_t(list)]);
+      const int type = NextSignificant(t_, name + 1, match_[size_t(list)]);
+      if (type < match_[size_t(list)] && (t_[size_t(name)].kind == Tok::Ident || t_[size_t(name)].kind == Tok::Quoted) &&
+          t_[size_t(type)].kind == Tok::Ident)
+        created_.insert(part(t_[size_t(name)]), DeclaredType(t_[size_t(type)].text));
+      // on to the next column's definition
+      for (i = name; i < match_[size_t(list)] && !(t_[size_t(i)].kind == Tok::Symbol && t_[size_t(i)].IsChar(','));
+           ++i)
+        if (t_[size_t(i)].kind == Tok::Symbol && t_[size_t(i)].IsChar('(')) i = match_[size_t(i)];
+    }
+  }
 }
 
 // The SELECTs of one level (between a parenthesis and its match, or the
@@ -343,6 +365,7 @@ ValueType Typer::chain(const Unit& u) {
     const qsizetype dot = full.lastIndexOf('.');
     const QString name = full.mid(dot + 1), qualifier = dot < 0 ? QString() : full.left(dot);
     std::optional<ValueType> t = core >= 0 ? column(core, qualifier, name) : std::nullopt;
+    if (!t && core < 0 && qualifier.isEmpty() && created_.contains(name)) t = created_.value(name);
     if (t) type = *t;
     else if (names_.columnType) type = names_.columnType(QString(), name).value_or(ValueType::Value);
     else type = names_.isDateColumn && names_.isDateColumn(name) ? ValueType::Date : ValueType::Value;

@@ -91,6 +91,7 @@ class Typer {
   std::deque<Core> cores_;
   QHash<quint64, ValueType> units_;
   QHash<QString, ValueType> outside_;  // columns of no SELECT (an UPDATE's, say)
+  QHash<QString, ValueType> created_;  // the columns a CREATE TABLE declares, by lower-case name
 };
 
 }  // namespace db::oracle
