@@ -441,7 +441,7 @@ TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
       {"CASE", "case when n = 1 then data end"},
       {"CASE after a null", "case when n = 2 then null else data end"},
       {"DECODE", "decode(n, 1, data, sysdate)"},
-      {"DECODE's default", "decode(n, 2, null, data)"},
+      {"DECODE's default", "decode(n, 2, sysdate, data)"},
       {"TRUNC", "trunc(data)"},
       {"ADD_MONTHS", "add_months(data, 0)"},
       {"a group", "(data)"},
@@ -1235,6 +1235,213 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
     if (e != "<no error>") got = e;
     EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
   }
+}
+
+// DECODE's later search values take the first one's type and its results
+// the first result's (text when that is null); NVL2's second result the
+// first one's. Each is converted only when it is reached.
+TEST_F(Embedded, DecodeAndNvl2ConvertOnlyTheBranchTheyReach) {
+  Script("create table zovek.um(data date, n number, texto varchar2(20), t2 varchar2(20));"
+         "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026', '5');");
+  Exec("BEGIN TESTS.NLS; END;");
+  Exec("create view zovek.vd as select decode(n, 2, data, texto) d, nvl2(null, n, t2) m from zovek.um");
+  struct Case {
+    const char* sql;
+    const char* answer;  // the answer's text, or the start of the error
+  } cases[] = {
+      {"select decode(n, 2, 1, 'x') from zovek.um", "ORA-01722: invalid number"},
+      {"select decode(n, 1, 1, 'x') from zovek.um", "1"},
+      {"select decode(n, 2, 1, '7') + 1 from zovek.um", "8"},
+      {"select decode(n, 2, 1, 3, 2, t2) * 2 from zovek.um", "10"},
+      {"select decode(n, 2, 1, 3, 'x', 4) from zovek.um", "4"},
+      {"select decode(n, 1, 'a', 'x', 'b') from zovek.um", "a"},
+      {"select decode(n, 2, 'a', 'x', 'b') from zovek.um", "ORA-01722: invalid number"},
+      {"select decode(n, 2, 'a', '1', 'b') from zovek.um", "b"},
+      {"select decode(n, 2, 'a', ' 1 ', 'b', 'c') from zovek.um", "b"},
+      {"select to_char(decode(n, 2, data, texto) + 1, 'DD/MM/YYYY') from zovek.um", "02/09/2026"},
+      {"select to_char(decode(n, 1, data, 'garbage'), 'DD/MM/YYYY') from zovek.um", "15/08/2026"},
+      {"select decode(n, 2, data, 'garbage') from zovek.um", "ORA-01861: literal does not match format string"},
+      {"select to_char(decode(n, 2, sysdate, '01/01/2030'), 'YYYY') from zovek.um", "2030"},
+      {"select decode(n, 2, 1, sysdate) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select decode(n, 2, 'a', data) from zovek.um", "15/08/2026"},
+      {"select decode(n, 2, null, data) from zovek.um", "15/08/2026"},
+      {"select decode(n, 2, null, data) + 1 from zovek.um", "ORA-01722: invalid number"},
+      {"select decode('15/08/2026', 'z', 'a', data, 'b') from zovek.um", "b"},
+      {"select decode(data, '01/01/2000', 'a', texto, 'b', 'c') from zovek.um", "c"},
+      {"select decode(data, '01/01/2000', 'a', '15/08/2026', 'b', 'c') from zovek.um", "b"},
+      {"select decode(data, '01/01/2000', 'a', 'garbage', 'b', 'c') from zovek.um", "c"},
+      {"select decode(data, sysdate, 'a', '15/08/2026', 'b', 'c') from zovek.um", "b"},
+      {"select decode(data, sysdate, 'a', 'garbage', 'b') from zovek.um",
+       "ORA-01861: literal does not match format string"},
+      {"select decode(data, data, 'a', 'garbage', 'b') from zovek.um", "a"},
+      {"select count(*) from zovek.um where decode(n, 1, n, texto) = 1", "1"},
+      {"select sum(decode(n, 2, 0, t2)) from zovek.um", "5"},
+      {"select nvl2(n, 1, 'x') from zovek.um", "1"},
+      {"select nvl2(null, 1, 'x') from zovek.um", "ORA-01722: invalid number"},
+      {"select nvl2(n, 2, '3') + 1 from zovek.um", "3"},
+      {"select nvl2(null, 2, '3') + 1 from zovek.um", "4"},
+      {"select to_char(nvl2(n, data, 'garbage'), 'DD/MM/YYYY') from zovek.um", "15/08/2026"},
+      {"select to_char(nvl2(null, data, '01/01/2030') + 1, 'DD/MM/YYYY') from zovek.um", "02/01/2030"},
+      {"select nvl2(null, 'a', data) from zovek.um", "15/08/2026"},
+      {"select nvl2(n, 1, sysdate) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select to_char(d + 1, 'DD/MM/YYYY') from zovek.vd", "02/09/2026"},
+      {"select m + 1 from zovek.vd", "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    QString got;
+    const QString e = ErrorOf([&] {
+      auto q = Sql(QString::fromUtf8(c.sql));
+      q->Open();
+      got = q->Fields(0).AsString();
+    });
+    if (e != "<no error>") got = e;
+    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
+  }
+}
+
+// A condition is a truth value, which Oracle's SQL takes only as a
+// condition; SQLite would make it 0 or 1 wherever a value stands.
+TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
+  Script("create table zovek.tv(a number, b number);"
+         "insert into zovek.tv values (1, 2); insert into zovek.tv values (2, 2);");
+  const char* refused[] = {
+      "select count(*) = 3 from dual",
+      "select 1 < 2 x from dual",
+      "select a = b from zovek.tv",
+      "select distinct a <> b from zovek.tv",
+      "select (a = b) from zovek.tv",
+      "select (a = 1) + 1 from zovek.tv",
+      "select a || (b = 1) from zovek.tv",
+      "select a is null from zovek.tv",
+      "select a in (1, 2) from zovek.tv",
+      "select a like '1%' from zovek.tv",
+      "select a between 1 and 2 from zovek.tv",
+      "select exists (select 1 from dual) from dual",
+      "select not exists (select 1 from dual) from dual",
+      "select not a in (1) from zovek.tv",
+      "select not a from zovek.tv",
+      "select a and b from zovek.tv",
+      "select a or b from zovek.tv",
+      "select * from zovek.tv order by a = b",
+      "select * from zovek.tv order by a, b >= 1 desc",
+      "select count(*) from zovek.tv group by a = b",
+      "select sum(a) over (partition by a = b) from zovek.tv",
+      "select nvl(a = b, 0) from zovek.tv",
+      "select decode(a > b, 1, 'x') from zovek.tv",
+      "select lower('x' like 'x') from dual",
+      "select greatest(1, a = b) from zovek.tv",
+      "select case when a = 1 then a = b end from zovek.tv",
+      "select case a when 1 then 2 else b > 1 end from zovek.tv",
+      "select * from zovek.tv where a = (select b = 1 from dual)",
+      "select * from zovek.tv where nvl(a = 1, 0) = 1",
+      "with q as (select a = b c from zovek.tv) select * from q",
+      "select a, b from zovek.tv union select a = b, b from zovek.tv",
+      "update zovek.tv set a = b = 1",
+      "update zovek.tv set a = (b = 1)",
+      "update zovek.tv set a = 1, b = a < 2",
+      "insert into zovek.tv values (1 = 1, 2)",
+      "insert into zovek.tv select a = b, b from zovek.tv",
+      "BEGIN TESTS.LOG(1 = 1); END;",
+  };
+  for (const char* sql : refused) {
+    SCOPED_TRACE(sql);
+    EXPECT_TRUE(ErrorOf([&] { Exec(QString::fromUtf8(sql)); }).startsWith("Unsupported construct: "))
+        << ErrorOf([&] { Exec(QString::fromUtf8(sql)); }).toStdString();
+  }
+  EXPECT_EQ(Scalar("select count(*) from zovek.tv where b = 2").toInt(), 2);  // nothing was changed
+
+  struct Case {
+    const char* sql;
+    const char* answer;
+  } conditions[] = {
+      {"select count(*) from zovek.tv where a = 1 and (b = 2 or not (a = b))", "1"},
+      {"select case when a = b then 'y' else 'n' end from zovek.tv where a = 1", "n"},
+      {"select case when (a = 1 and b = 2) then 'y' end from zovek.tv where a = 1", "y"},
+      {"select count(*) from zovek.tv t join zovek.tv u on t.a = u.a and (t.b = u.b)", "2"},
+      {"select count(*) from zovek.tv group by b having count(*) > 1 and max(a) >= 2", "2"},
+      {"select count(*) from zovek.tv where exists (select 1 from dual where 1 = 1) and a not in (5) and "
+       "b is not null and a not between 7 and 8 and 'x' not like 'y%' and not exists (select 1 from dual where 1 = 2)",
+       "2"},
+      {"select count(*) from zovek.tv where (select count(*) from dual where 1 = 1) = 1", "2"},
+      {"select count(*) from zovek.tv where case when a = 1 then 1 end = 1", "1"},
+      {"select sum(a) over (order by a rows between unbounded preceding and current row) from zovek.tv", "1"},
+      {"select decode(a, 1, 'one') from zovek.tv where a between 1 and 1", "one"},
+      {"select count(*) from zovek.tv where a in (select b - 1 from zovek.tv where b = 2)", "1"},
+  };
+  for (const Case& c : conditions) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(Scalar(QString::fromUtf8(c.sql)).toString(), QString::fromUtf8(c.answer));
+  }
+  Exec("update zovek.tv set a = a, b = case when b > 1 then b + 1 else 0 end where a = 1");
+  Exec("BEGIN update zovek.tv set a = 3, b = 4 where a = 2 and b = 2; END;");
+  EXPECT_EQ(Scalar("select sum(b) from zovek.tv").toInt(), 7);
+  Exec("create table zovek.tc(c number check (c > 0 and c < 10), "
+       "d varchar2(1) default 'S' not null check (d in ('S', 'N')))");
+  Exec("insert into zovek.tc(c) values (1)");
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.tc(c) values (11)"); }).startsWith("CHECK constraint failed"));
+}
+
+// Oracle's N'...' and q'[...]' literals are text; VARCHAR2(n CHAR) and
+// VARCHAR2(n BYTE) are VARCHAR2(n).
+TEST_F(Embedded, OraclesLiteralsAndLengthSemanticsReadAsOracle) {
+  struct Case {
+    const char* sql;
+    const char* answer;  // the answer's text, or the start of the error
+  } cases[] = {
+      {"select N'abc' from dual", "abc"},
+      {"select n'it''s' from dual", "it's"},
+      {"select q'[it's]' from dual", "it's"},
+      {"select Q'{a}b}' from dual", "a}b"},
+      {"select q'<x>' || q'(a(b)c)' from dual", "xa(b)c"},
+      {"select q'!don't!' || q'#a'b#' from dual", "don'ta'b"},
+      {"select nq'[:p]' from dual", ":p"},
+      {"select nvl(q'[]', 'null') from dual", "null"},
+      {"select length(q'[a:b]') from dual", "3"},
+      {"select 'a' || q'[b]' || N'c' from dual", "abc"},
+      {"select count(*) from dual where q'[a]' = 'a' and N'b' = 'b'", "1"},
+      {"select q'[15/08/2026]' + 1 from dual", "ORA-01722: invalid number"},
+      {"select cast('ab' as varchar2(5 char)) from dual", "ab"},
+      {"select cast('ab' as varchar2(5 byte)) || 'c' from dual", "abc"},
+      {"select cast('a' as number(5 char)) from dual", "Unsupported construct: NUMBER(5 CHAR)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    QString got;
+    const QString e = ErrorOf([&] {
+      auto q = Sql(QString::fromUtf8(c.sql));
+      q->Open();
+      got = q->Fields(0).AsString();
+    });
+    if (e != "<no error>") got = e;
+    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
+  }
+  Exec("create table zovek.tq(a varchar2(10 char), b varchar2(10 byte), c char(1 char), d varchar(5 BYTE))");
+  Exec("alter table zovek.tq add e varchar2(3 char)");
+  Exec("insert into zovek.tq values (q'[it's]', N'b', 'S', 'd', 'e')");
+  EXPECT_EQ(Scalar("select a || b || c || d || e from zovek.tq where c = 'S'").toString(), "it'sbSde");
+  EXPECT_EQ(Scalar("select count(*) from zovek.tq where a = 'it''s' and length(a) = 4").toInt(), 1);
+  EXPECT_TRUE(ErrorOf([&] { Exec("create table zovek.tq2(a char(3 char))"); })
+                  .startsWith("Unsupported construct: CHAR(3) column"));
+  EXPECT_TRUE(ErrorOf([&] { Exec("create table zovek.tq3(a nvarchar2(3 char))"); })
+                  .startsWith("Unsupported construct: NVARCHAR2(3 CHAR)"));
+}
+
+// A CHECK of CREATE TABLE names the new table's columns, not those of
+// another table that has the same names.
+TEST_F(Embedded, ACheckTypesTheColumnsOfItsOwnTable) {
+  Script("create table zovek.outra(b number, d date, n varchar2(5));");
+  Exec("BEGIN TESTS.NLS; END;");
+  Exec("create table zovek.nova(b varchar2(1) default 'S' not null check (b in ('S', 'N')), "
+       "n number check (n between 0 and 10), d varchar2(10), constraint ck check (d <> 'x' or n > 1))");
+  Exec("insert into zovek.nova(b, n, d) values ('S', 5, 'y')");
+  Exec("insert into zovek.nova(b, n, d) values ('N', 0, '01/01/2026')");
+  EXPECT_EQ(Scalar("select count(*) from zovek.nova where b in ('S', 'N')").toInt(), 2);
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n) values ('X', 1)"); }).startsWith("CHECK constraint failed"));
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n, d) values ('S', 1, 'x')"); })
+                  .startsWith("CHECK constraint failed"));
+  Exec("create table zovek.copia as select b, n from zovek.nova where b = 'S'");
+  EXPECT_EQ(Scalar("select count(*) from zovek.copia").toInt(), 1);
 }
 
 // A result column takes its expression's type also when there is no row, or

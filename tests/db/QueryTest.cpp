@@ -29,6 +29,38 @@ TEST(ParamNames, FoundOutsideStringsQuotedNamesAndComments) {
   for (const Case& c : cases) EXPECT_EQ(db::sql::ParamNames(c.sql), c.names) << c.sql;
 }
 
+// Oracle's national and alternatively quoted literals are one String token
+// each, kept as written; nothing inside them is a marker.
+TEST(Tokenize, OracleQuotedLiteralsAreOneStringAsWritten) {
+  struct Case {
+    const char* literal;
+    const char* plain;  // the same text as a plain literal
+  } cases[] = {
+      {"N'abc'", "'abc'"},           {"n'it''s'", "'it''s'"},      {"q'[it's]'", "'it''s'"},
+      {"Q'{a}b}'", "'a}b'"},         {"q'<x>'", "'x'"},           {"q'(a(b)c)'", "'a(b)c'"},
+      {"q'!don't!'", "'don''t'"},    {"q'#a'b#'", "'a''b'"},      {"nq'[:p]'", "':p'"},
+      {"NQ'|x|'", "'x'"},            {"q'[]'", "''"},             {"q'[a]]'", "'a]'"},
+      {"q'xax'", "'a'"},             {"N''", "''"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    const QString sql = QStringLiteral("select %1, :after from dual").arg(QString::fromUtf8(c.literal));
+    const std::vector<db::sql::Token> t = db::sql::Tokenize(sql);
+    QString rebuilt;
+    for (const auto& x : t) rebuilt += x.text;
+    EXPECT_EQ(rebuilt, sql);
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[2].kind, db::sql::Tok::String);
+    EXPECT_EQ(t[2].text, QString::fromUtf8(c.literal));
+    EXPECT_EQ(db::sql::PlainLiteral(t[2].text), QString::fromUtf8(c.plain));
+    EXPECT_EQ(db::sql::ParamNames(sql), QStringList{"after"});
+  }
+  // Not such a literal: a name before a plain one, or q' with a blank for delimiter.
+  EXPECT_EQ(db::sql::Tokenize("select no'x' from dual")[2].text, "no");
+  EXPECT_EQ(db::sql::Tokenize("select q' x' from dual")[2].text, "q");
+  EXPECT_EQ(db::sql::SecretsOf("alter user u identified by q'[s'x]'"), (QStringList{"q'[s'x]'", "s'x"}));
+}
+
 TEST(RedactSecrets, MasksThePasswordOfSetRole) {
   EXPECT_EQ(db::sql::RedactSecrets("SET ROLE ZOVEK_USER IDENTIFIED BY s3cret"),
             "SET ROLE ZOVEK_USER IDENTIFIED BY ***");

@@ -256,6 +256,85 @@ void fnDecode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   sqlite3_result_null(ctx);
 }
 
+// A value as SQLite holds it, taken as Oracle converts it where a DECODE
+// reaches it: code 'N' text to a number, 'D' text to a date, '.' as it is.
+struct Held {
+  int type = SQLITE_NULL;
+  qint64 i = 0;
+  double d = 0;
+  QByteArray bytes;  // TEXT or BLOB
+};
+
+Held held(sqlite3_context* ctx, sqlite3_value* v, char code) {
+  Held h;
+  h.type = sqlite3_value_type(v);
+  if (h.type == SQLITE_NULL) return h;
+  if (code == 'N' && !numeric(h.type)) {
+    double d = 0;
+    if (sqlite3_value_bytes(v) == 0) return Held{};  // Oracle's empty text is null
+    if (!readNumber(FromSqlite(v).toString(), d)) invalidNumber();
+    checked(d);
+    if (std::floor(d) == d && std::fabs(d) < 9e15) h.type = SQLITE_INTEGER, h.i = qint64(d);
+    else h.type = SQLITE_FLOAT;
+    h.d = d;
+    return h;
+  }
+  if (code == 'D' && h.type == SQLITE_TEXT) {
+    const QString text = FromSqlite(v).toString();
+    if (text.isEmpty()) return Held{};
+    const QDateTime dt = ParseDate(text, sessionDateFormat(ctx));
+    if (!dt.isValid()) throw Error(QStringLiteral("ORA-01861: literal does not match format string: '%1'").arg(text));
+    h.bytes = FormatIsoDateTime(dt).toUtf8();
+    return h;
+  }
+  h.i = sqlite3_value_int64(v);
+  h.d = sqlite3_value_double(v);
+  if (!numeric(h.type))
+    h.bytes = h.type == SQLITE_BLOB ? QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v))
+                                    : QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+  return h;
+}
+
+// decodeEqual's comparison over held values.
+bool heldEqual(const Held& a, const Held& b) {
+  if (a.type == SQLITE_NULL || b.type == SQLITE_NULL) return a.type == b.type;
+  if (numeric(a.type) || numeric(b.type)) {
+    if (a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER) return a.i == b.i;
+    bool ok1 = true, ok2 = true;
+    const double x = numeric(a.type) ? a.d : QString::fromUtf8(a.bytes).trimmed().toDouble(&ok1);
+    const double y = numeric(b.type) ? b.d : QString::fromUtf8(b.bytes).trimmed().toDouble(&ok2);
+    return ok1 && ok2 && x == y;
+  }
+  return a.bytes == b.bytes;
+}
+
+void heldResult(sqlite3_context* ctx, const Held& h) {
+  switch (h.type) {
+    case SQLITE_NULL: return sqlite3_result_null(ctx);
+    case SQLITE_INTEGER: return sqlite3_result_int64(ctx, h.i);
+    case SQLITE_FLOAT: return sqlite3_result_double(ctx, h.d);
+    case SQLITE_BLOB: return sqlite3_result_blob(ctx, h.bytes.constData(), int(h.bytes.size()), SQLITE_TRANSIENT);
+    default: return sqlite3_result_text(ctx, h.bytes.constData(), int(h.bytes.size()), SQLITE_TRANSIENT);
+  }
+}
+
+// ora_decode(codes, expr, search, result, ..., [default]): DECODE whose later
+// search values and results are converted only when reached, as Oracle
+// converts them. codes: the result's type letter, then one code per argument.
+void fnTypedDecode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    const QByteArray codes(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
+    auto code = [&](int i) { return i < codes.size() ? codes[i] : '.'; };  // argv[i]'s code is codes[i]
+    if (argc < 4) throw Error(QStringLiteral("DECODE needs at least three arguments"));
+    const Held x = held(ctx, argv[1], code(1));
+    int i = 2;
+    for (; i + 1 < argc; i += 2)
+      if (heldEqual(x, held(ctx, argv[i], code(i)))) return heldResult(ctx, held(ctx, argv[i + 1], code(i + 1)));
+    if (i < argc) return heldResult(ctx, held(ctx, argv[i], code(i)));
+    sqlite3_result_null(ctx);
+  });
+}
+
 void fnNvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
@@ -1008,7 +1087,7 @@ void InstallFunctions(sqlite3* db, SessionInfo* s) {
       {"ora_textdate", 1, SQLITE_UTF8, fnTextDate}, {"instr", 3, det, fnInstr}, {"instr", 4, det, fnInstr},
       {"chr", 1, det, fnChr},              {"ascii", 1, det, fnAscii},      {"ora_trimset", 1, det, fnTrimSet},
       {"sqrt", 1, det, fnMath<0>},         {"ln", 1, det, fnMath<1>},        {"log", 2, det, fnMath<2>},
-      {"exp", 1, det, fnMath<3>},
+      {"exp", 1, det, fnMath<3>},           {"ora_decode", -1, SQLITE_UTF8, fnTypedDecode},
   };
   for (const F& f : fns) sqlite3_create_function_v2(db, f.name, f.args, f.flags, s, f.fn, nullptr, nullptr, nullptr);
 }

@@ -117,6 +117,7 @@ QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
     if (Significant(t[size_t(i)])) s.push_back(i);
   RuleOracleStatement(t, s);
   rejectUnsupported(t, b, e);
+  r.Types().CheckTruthValues(b, e);
   if (!s.empty() && !t[size_t(s[0])].Is("DROP")) rejectPaddedTable(names, t, s);  // it may go
   const int first = NextSignificant(t, b, e);
   if (first < e && t[size_t(first)].Is("DELETE")) {
@@ -185,6 +186,7 @@ Step callStep(Rewriter& r, const Names& names, const Tokens& t, int f, int e) {
   if (k < e && t[size_t(k)].IsChar('(')) {
     const int close = MatchParen(t, k, e);
     rejectUnsupported(t, k + 1, close);
+    r.Types().CheckTruthValues(k + 1, close);
     if (NextSignificant(t, k + 1, close) < close) step.argsSelect = "SELECT " + r.Range(t, k + 1, close);
     k = NextSignificant(t, close + 1, e);
   }
@@ -298,8 +300,31 @@ Statement Translate(const QString& text, const Names& names, const ParamTypes& p
 
 namespace {
 
+// Oracle's spellings that SQLite reads otherwise or not at all, in SQLite's:
+// N'...' and q'[...]' literals as plain ones, VARCHAR2(n CHAR | n BYTE) as
+// VARCHAR2(n) (no length is held here, in characters or bytes).
+Tokens spelledForSqlite(const QString& text) {
+  Tokens t = sql::Tokenize(text);
+  std::vector<size_t> s;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i].kind == Tok::String && !t[i].text.startsWith('\'')) t[i].text = sql::PlainLiteral(t[i].text);
+    if (Significant(t[i])) s.push_back(i);
+  }
+  for (size_t k = 0; k + 4 < s.size(); ++k) {
+    const Token& type = t[s[k]];
+    if (type.kind != Tok::Ident || !t[s[k + 1]].IsChar('(') || t[s[k + 2]].kind != Tok::Number ||
+        !(t[s[k + 3]].Is("CHAR") || t[s[k + 3]].Is("BYTE")) || !t[s[k + 4]].IsChar(')'))
+      continue;
+    if (!(type.Is("VARCHAR2") || type.Is("VARCHAR") || type.Is("CHAR") || type.Is("CHARACTER")))
+      unsupported(QStringLiteral("%1(%2 %3) (a length in characters or bytes is VARCHAR2's and CHAR's)")
+                      .arg(type.text.toUpper(), t[s[k + 2]].text, t[s[k + 3]].text.toUpper()));
+    t[s[k + 3]] = Token{Tok::Space, QStringLiteral(" ")};
+  }
+  return t;
+}
+
 Statement translate(const QString& text, const Names& names, const ParamTypes& params, ValueType otherParams) {
-  const Tokens t = sql::Tokenize(text);
+  const Tokens t = spelledForSqlite(text);
   const int n = int(t.size());
   Rewriter r{names, params, otherParams, t};
   QSet<QString> quotedNames;

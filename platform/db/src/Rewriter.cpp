@@ -188,7 +188,7 @@ QString Rewriter::SpanConverted(const Units& u, size_t first, size_t last, Value
 // GREATEST and LEAST every argument to the first one's, NVL its second (it
 // evaluates both); SUM and AVG theirs to a number. COALESCE converts none. (A later search value or a result is converted by Oracle only
 // when it is reached, which arguments here are not.)
-QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, int e) {
+QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, int e, bool* reached) {
   const Units u(t, b, e);
   std::vector<std::pair<size_t, size_t>> args;
   size_t start = 0;
@@ -222,8 +222,27 @@ QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, 
       if (first == ValueType::Null) first = t;
       else Typer::Agree(first, t, "ORA-00932: inconsistent datatypes: expected %1 got %2");
     }
-  } else if (n >= 3) {  // decode
+  } else if (name == "decode" && n >= 3) {
     targets[0] = types[1];
+  }
+  // DECODE's later search values take the first one's type, its results and
+  // NVL2's second result the first result's; Oracle converts one only when it
+  // reaches it. A conversion that can fail is left to ora_decode, which
+  // converts what it reaches; one that cannot (a date to text) is written.
+  QString codes;
+  const bool decode = name == "decode" && n >= 3, nvl2 = name == "nvl2" && n == 3;
+  if (decode || nvl2) {
+    const ValueType result = decode ? (types[2] == ValueType::Null ? ValueType::Text : types[2]) : types[1];
+    codes.fill(QLatin1Char('.'), qsizetype(n) + 1);
+    for (size_t i = decode ? 2 : 1; i < n; ++i) {
+      const bool search = decode && i % 2 == 1 && i + 1 < n;
+      const ValueType to = search ? types[1] : result;
+      if ((decode && i <= 2) || (nvl2 && i == 1) || !typed(types[i]) || !typed(to) || types[i] == to) continue;
+      if (types[i] == ValueType::Text) codes[qsizetype(i) + 1] = to == ValueType::Number ? 'N' : 'D';
+      else targets[i] = to;  // a date to text, or Oracle's error
+    }
+    if (!codes.contains('N') && !codes.contains('D')) codes.clear();
+    else codes[0] = result == ValueType::Number ? 'N' : result == ValueType::Date ? 'D' : result == ValueType::Text ? 'T' : '.';
   }
   QString out;
   for (size_t i = 0; i < n; ++i) {
@@ -233,7 +252,15 @@ QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, 
     if (from >= to) continue;
     out += SpanConverted(u, from, to - 1, types[i], targets[i]);
   }
-  return out;
+  if (codes.isEmpty()) return out;
+  *reached = true;
+  if (decode) return "'" + codes + "'," + out;
+  // NVL2(e, r1, r2) is DECODE(e, NULL, r2, r1).
+  std::swap(codes[2], codes[3]);
+  const QString expr = SpanConverted(u, args[0].first, args[0].second - 1, types[0], targets[0]);
+  const QString r1 = SpanConverted(u, args[1].first, args[1].second - 1, types[1], targets[1]);
+  const QString r2 = SpanConverted(u, args[2].first, args[2].second - 1, types[2], targets[2]);
+  return "'" + codes.left(2) + "." + codes.mid(2) + "'," + expr + ", NULL," + r2 + "," + r1;
 }
 
 QString Rewriter::call(const Tokens& t, const Unit& u) {
@@ -281,8 +308,12 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
     }
     if (name == "trim" || name == "ltrim" || name == "rtrim") return "NULLIF(" + head + between + "(" + args + "), '')";
     if (name == "decode" || name == "greatest" || name == "least" || name == "sum" || name == "avg" ||
-        name == "nvl" || name == "coalesce")
-      return head + between + "(" + alignedArguments(name, t, open + 1, u.e - 1) + ")";
+        name == "nvl" || name == "coalesce" || name == "nvl2") {
+      bool reached = false;
+      const QString aligned = alignedArguments(name, t, open + 1, u.e - 1, &reached);
+      if (reached) return "ora_decode(" + aligned + ")";
+      return head + between + "(" + aligned + ")";
+    }
   }
   return head + between + "(" + args + ")";
 }

@@ -44,7 +44,8 @@ class Rewriter {
  private:
   QString call(const Tokens& t, const Unit& u);
   QString textArguments(const Tokens& t, int b, int e);
-  QString alignedArguments(const QString& name, const Tokens& t, int b, int e);
+  // *reached: written as ora_decode's arguments, a branch converted when reached.
+  QString alignedArguments(const QString& name, const Tokens& t, int b, int e, bool* reached);
   QString extract(const Tokens& t, int b, int e);
   QString cast(const Tokens& t, int b, int e);
   QString trimFrom(const Tokens& t, int b, int e);

@@ -16,6 +16,59 @@ bool IdentStart(QChar c) { return c.isLetter() || c == '_'; }
 bool IdentPart(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$' || c == '#'; }
 }  // namespace
 
+namespace {
+
+// The delimiter that closes q'X...X'.
+QChar closingOf(QChar open) {
+  switch (open.unicode()) {
+    case '[': return QLatin1Char(']');
+    case '{': return QLatin1Char('}');
+    case '<': return QLatin1Char('>');
+    case '(': return QLatin1Char(')');
+    default: return open;
+  }
+}
+
+// Where a national (N'...') or alternatively quoted (q'X...X', Nq'X...X')
+// literal starting at i ends, or i when none starts there. Unterminated, it
+// runs to the end, as a plain literal does.
+int quoteLiteralEnd(const QString& s, int i) {
+  const int n = s.size();
+  int k = i;
+  if (k < n && (s[k] == 'n' || s[k] == 'N')) ++k;
+  const bool alternative = k < n && (s[k] == 'q' || s[k] == 'Q');
+  if (alternative) ++k;
+  if (k == i || k >= n || s[k] != '\'') return i;
+  if (!alternative) {  // N'...': a plain literal after its N
+    ++k;
+    while (k < n) {
+      if (s[k] == '\'') {
+        if (k + 1 < n && s[k + 1] == '\'') { k += 2; continue; }
+        return k + 1;
+      }
+      ++k;
+    }
+    return n;
+  }
+  if (k + 1 >= n || s[k + 1].isSpace()) return i;
+  const QChar close = closingOf(s[k + 1]);
+  for (int j = k + 2; j + 1 < n; ++j)
+    if (s[j] == close && s[j + 1] == '\'') return j + 2;
+  return n;
+}
+
+}  // namespace
+
+QString PlainLiteral(const QString& text) {
+  int k = 0;
+  if (k < text.size() && (text[k] == 'n' || text[k] == 'N')) ++k;
+  if (k >= text.size() || !(text[k] == 'q' || text[k] == 'Q')) return text.mid(k);
+  // q'X...X': the text between the delimiters, its quotes doubled.
+  QString inner = text.mid(k + 3);
+  if (text.size() - k >= 5 && text.endsWith('\'') && text[text.size() - 2] == closingOf(text[k + 2])) inner.chop(2);
+  return "'" + inner.replace(QLatin1String("'"), QLatin1String("''")) + "'";
+}
+
 std::vector<Token> Tokenize(const QString& s) {
   std::vector<Token> out;
   const int n = s.size();
@@ -34,6 +87,10 @@ std::vector<Token> Tokenize(const QString& s) {
       const int end = s.indexOf(QLatin1String("*/"), i + 2);
       i = end < 0 ? n : end + 2;
       push(Tok::Comment, start, i);
+    } else if (const int q = quoteLiteralEnd(s, i); q > i) {
+      // Oracle's N'...', q'[...]' and Nq'{...}': text, as one token.
+      i = q;
+      push(Tok::String, start, i);
     } else if (c == '\'' || c == '"') {
       // A doubled quote stands for itself; an unterminated one runs to the end.
       ++i;
@@ -150,9 +207,10 @@ QStringList SecretsOf(const QString& sql) {
   WalkSecrets(sql, [&](const Token& t, bool secret) {
     if (!secret || t.kind == Tok::Space || t.kind == Tok::Comment) return;
     out << t.text;
-    if ((t.kind == Tok::String || t.kind == Tok::Quoted) && t.text.size() >= 2) {
-      const QChar q = t.text[0];
-      QString inner = t.text.mid(1, t.text.size() - 2);
+    const QString text = t.kind == Tok::String ? PlainLiteral(t.text) : t.text;
+    if ((t.kind == Tok::String || t.kind == Tok::Quoted) && text.size() >= 2) {
+      const QChar q = text[0];
+      QString inner = text.mid(1, text.size() - 2);
       inner.replace(QString(2, q), QString(q));
       if (!inner.isEmpty()) out << inner;
     }

@@ -19,7 +19,12 @@ struct Token {
   QString ParamName() const { return text.mid(1); }
 };
 
+// Oracle's N'...', q'[...]' (any delimiter; [], {}, <> and () in pairs) and
+// Nq'...' literals are String tokens, as written.
 std::vector<Token> Tokenize(const QString& sql);
+
+// A String token's text as a plain '...' literal of the same value.
+QString PlainLiteral(const QString& text);
 
 // Parameter names in order of first occurrence, one per name whatever its case.
 QStringList ParamNames(const QString& sql);

@@ -13,7 +13,7 @@ using sql::Token;
 namespace {
 
 // How a function's result type follows from its arguments.
-enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Cast, Difference };
+enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Coded, Cast, Difference };
 
 const QHash<QString, Result>& functions() {
   static const QHash<QString, Result> f = [] {
@@ -40,6 +40,7 @@ const QHash<QString, Result>& functions() {
     for (const char* n : {"ora_tonumber", "ora_divisor", "ora_extract"}) m.insert(n, Result::Number);
     m.insert("ora_round", Result::DateOrNumber);
     m.insert("ora_sub", Result::Difference);
+    m.insert("ora_decode", Result::Coded);
     return m;
   }();
   return f;
@@ -116,6 +117,28 @@ Typer::Typer(const Names& names, const ParamTypes& params, ValueType otherParams
       match_[size_t(open.back())] = i;
       open.pop_back();
       parent_[size_t(i)] = open.empty() ? -1 : open.back();
+    }
+  }
+  // CREATE TABLE t (name type ..., ...): a CHECK names the new table's columns.
+  std::vector<int> s;
+  for (int i = 0; i < n && s.size() < 2; ++i)
+    if (Significant(t_[size_t(i)])) s.push_back(i);
+  if (s.size() == 2 && t_[size_t(s[0])].Is("CREATE") && t_[size_t(s[1])].Is("TABLE")) {
+    int list = s[1] + 1;
+    while (list < n && !(t_[size_t(list)].kind == Tok::Symbol && t_[size_t(list)].IsChar('('))) {
+      if (t_[size_t(list)].Is("AS")) list = n;  // CREATE TABLE ... AS SELECT: no list
+      else ++list;
+    }
+    for (int i = list + 1; list < n && i < match_[size_t(list)]; ++i) {
+      const int name = NextSignificant(t_, i, match_[size_t(list)]);
+      const int type = NextSignificant(t_, name + 1, match_[size_t(list)]);
+      if (type < match_[size_t(list)] && (t_[size_t(name)].kind == Tok::Ident || t_[size_t(name)].kind == Tok::Quoted) &&
+          t_[size_t(type)].kind == Tok::Ident)
+        created_.insert(part(t_[size_t(name)]), DeclaredType(t_[size_t(type)].text));
+      // on to the next column's definition
+      for (i = name; i < match_[size_t(list)] && !(t_[size_t(i)].kind == Tok::Symbol && t_[size_t(i)].IsChar(','));
+           ++i)
+        if (t_[size_t(i)].kind == Tok::Symbol && t_[size_t(i)].IsChar('(')) i = match_[size_t(i)];
     }
   }
 }
@@ -342,6 +365,7 @@ ValueType Typer::chain(const Unit& u) {
     const qsizetype dot = full.lastIndexOf('.');
     const QString name = full.mid(dot + 1), qualifier = dot < 0 ? QString() : full.left(dot);
     std::optional<ValueType> t = core >= 0 ? column(core, qualifier, name) : std::nullopt;
+    if (!t && core < 0 && qualifier.isEmpty() && created_.contains(name)) t = created_.value(name);
     if (t) type = *t;
     else if (names_.columnType) type = names_.columnType(QString(), name).value_or(ValueType::Value);
     else type = names_.isDateColumn && names_.isDateColumn(name) ? ValueType::Date : ValueType::Value;
@@ -391,10 +415,16 @@ ValueType Typer::call(const Unit& u) {
       return firstOf(all);
     }
     case Result::Decode: {
-      std::vector<size_t> results;
-      for (size_t i = 2; i < args.size(); i += 2) results.push_back(i);
-      if (args.size() >= 4 && args.size() % 2 == 0) results.push_back(args.size() - 1);
-      return firstOf(results);
+      // The first result's type; text when it is null.
+      const ValueType t = arg(2);
+      return t == ValueType::Null ? ValueType::Text : t;
+    }
+    case Result::Coded: {
+      // ora_decode's codes open with the result's type.
+      const size_t k = args.empty() ? a.size() : a.NextSignificant(args[0].first);
+      const QString codes = k < a.size() ? a.Head(k).text : QString();
+      const QChar c = codes.size() > 1 ? codes[1] : QChar();
+      return c == 'N' ? ValueType::Number : c == 'D' ? ValueType::Date : c == 'T' ? ValueType::Text : ValueType::Unknown;
     }
     case Result::Cast:
       for (size_t k = 0; k < a.size(); ++k)
@@ -516,6 +546,138 @@ ValueType Typer::Of(const Units& u, size_t first, size_t last) {
   }
   if (u.IsSymbol(s[0], "+-") && (sum == ValueType::Text || sum == ValueType::Value)) return ValueType::Number;
   return sum;
+}
+
+namespace {
+
+bool anyOf(const Token& x, std::initializer_list<const char*> words) {
+  if (x.kind != Tok::Ident) return false;
+  for (const char* w : words)
+    if (x.Is(w)) return true;
+  return false;
+}
+
+}  // namespace
+
+void Typer::CheckTruthValues(int b, int e) const {
+  std::vector<int> s;
+  for (int i = b; i < e; ++i)
+    if (Significant(t_[size_t(i)])) s.push_back(i);
+  const int n = int(s.size());
+  auto at = [&](int k) -> const Token& { return t_[size_t(s[size_t(k)])]; };
+  auto symbol = [&](int k, const char* text) { return at(k).kind == Tok::Symbol && at(k).text == QLatin1String(text); };
+  // Where each ')' opens and each CASE's END begins, so a scan leftwards
+  // steps over a group or a CASE as over one operand.
+  std::vector<int> opening(size_t(n), -1);
+  std::vector<int> parens, cases;
+  for (int k = 0; k < n; ++k) {
+    if (symbol(k, "(")) parens.push_back(k);
+    else if (symbol(k, ")") && !parens.empty()) opening[size_t(k)] = parens.back(), parens.pop_back();
+    else if (anyOf(at(k), {"CASE"})) cases.push_back(k);
+    else if (anyOf(at(k), {"END"}) && !cases.empty()) opening[size_t(k)] = cases.back(), cases.pop_back();
+  }
+  // The operators that make a truth value.
+  auto truthOperator = [&](int k) {
+    const Token& x = at(k);
+    if (x.kind == Tok::Symbol)
+      return x.IsChar('=') || x.IsChar('<') || x.IsChar('>') || x.text == "<=" || x.text == ">=" || x.text == "<>" ||
+             x.text == "!=";
+    const Token* before = k > 0 ? &at(k - 1) : nullptr;
+    const Token* after = k + 1 < n ? &at(k + 1) : nullptr;
+    if (anyOf(x, {"IS", "IN", "LIKE"})) return true;
+    if (anyOf(x, {"BETWEEN"})) return !(before && anyOf(*before, {"ROWS", "RANGE", "GROUPS"}));  // a window frame
+    if (anyOf(x, {"EXISTS"}))  // not SQLite's IF [NOT] EXISTS
+      return !(before && (anyOf(*before, {"IF"}) || (anyOf(*before, {"NOT"}) && k > 1 && anyOf(at(k - 2), {"IF"}))));
+    if (anyOf(x, {"NOT"}))
+      return !(before && anyOf(*before, {"IS", "IF"})) &&
+             !(after && anyOf(*after, {"NULL", "IN", "LIKE", "BETWEEN", "EXISTS", "DEFERRABLE"}));
+    if (anyOf(x, {"OR"})) return !(before && anyOf(*before, {"CREATE"}));
+    if (anyOf(x, {"AND"})) {  // not a BETWEEN's
+      for (int j = k - 1; j >= 0; --j) {
+        if (symbol(j, ")") && opening[size_t(j)] >= 0) j = opening[size_t(j)];
+        else if (symbol(j, "(") || anyOf(at(j), {"AND", "OR", "WHERE", "HAVING", "ON", "WHEN", "SELECT"})) break;
+        else if (anyOf(at(j), {"BETWEEN"})) return false;
+      }
+      return true;
+    }
+    return false;
+  };
+  // The first '=' at the level of k after k.
+  auto firstEquals = [&](int k) {
+    for (int j = k + 1; j < n; ++j) {
+      if (symbol(j, "(")) {
+        int depth = 0;
+        for (; j < n; ++j) {
+          depth += symbol(j, "(") ? 1 : symbol(j, ")") ? -1 : 0;
+          if (depth == 0) break;
+        }
+        continue;
+      }
+      if (symbol(j, ")")) return -1;
+      if (symbol(j, "=")) return j;
+    }
+    return -1;
+  };
+  // Whether the list that the ',' at k is in is an UPDATE's SET.
+  auto inSet = [&](int k) {
+    for (int j = k - 1; j >= 0; --j) {
+      if (symbol(j, ")") && opening[size_t(j)] >= 0) j = opening[size_t(j)];
+      else if (symbol(j, "(") || anyOf(at(j), {"SELECT", "BY", "VALUES", "WHERE"})) return false;
+      else if (anyOf(at(j), {"SET"})) return true;
+    }
+    return false;
+  };
+  for (int k = 0; k < n; ++k) {
+    if (!truthOperator(k)) continue;
+    bool condition = false;
+    int from = k;  // the operand, at its level, whose place decides
+    for (;;) {
+      int j = from - 1;
+      while (j >= 0) {
+        const Token& x = at(j);
+        if ((symbol(j, ")") || anyOf(x, {"END"})) && opening[size_t(j)] >= 0) {
+          j = opening[size_t(j)] - 1;
+          continue;
+        }
+        if (symbol(j, "(") || symbol(j, ",") ||
+            anyOf(x, {"WHERE", "HAVING", "ON", "WHEN", "SET", "SELECT", "DISTINCT", "UNIQUE", "ALL", "BY", "THEN",
+                      "ELSE", "DEFAULT", "RETURN", "RETURNING", "VALUES", "INTO", "AS", "FROM", "USING", "JOIN",
+                      "UNION", "INTERSECT", "MINUS", "EXCEPT"}))
+          break;
+        --j;
+      }
+      if (j < 0) break;  // the start of a call's arguments: a value
+      const Token& x = at(j);
+      if (anyOf(x, {"WHERE", "HAVING", "ON", "WHEN"})) {
+        condition = true;
+        break;
+      }
+      if (anyOf(x, {"SET"}) || (symbol(j, ",") && inSet(j))) {
+        // SET col = value: the first '=' is no comparison.
+        condition = from == k && firstEquals(j) == k;
+        break;
+      }
+      if (!symbol(j, "(")) break;
+      // A parenthesis: CHECK's condition, a call's arguments or a list, or a
+      // group standing where its content stands.
+      const Token* before = j > 0 ? &at(j - 1) : nullptr;
+      if (before && anyOf(*before, {"CHECK"})) {
+        condition = true;
+        break;
+      }
+      const bool keyword = before && anyOf(*before, {"AND", "OR", "NOT", "WHERE", "HAVING", "ON", "WHEN", "THEN",
+                                                     "ELSE", "SELECT", "BY", "SET", "RETURN", "DISTINCT", "ALL",
+                                                     "UNIQUE", "AS", "FROM", "IS", "LIKE", "BETWEEN", "CASE",
+                                                     "EXISTS", "DEFAULT", "ESCAPE", "PRIOR"});
+      if (before && !keyword && (before->kind == Tok::Ident || before->kind == Tok::Quoted || anyOf(*before, {"IN"})))
+        break;  // arguments or a list
+      from = j;
+    }
+    if (!condition)
+      throw Error(QStringLiteral("Unsupported construct: %1 where a value is wanted (a condition is a truth "
+                                 "value, which Oracle's SQL takes only in WHERE, HAVING, ON, WHEN and CHECK)")
+                      .arg(at(k).kind == Tok::Symbol ? at(k).text : at(k).text.toUpper()));
+  }
 }
 
 void Typer::Agree(ValueType first, ValueType other, const char* error) {

@@ -30,6 +30,11 @@ class Typer {
   std::vector<std::pair<QString, ValueType>> Items(int b, int e);
   // Every UNION, INTERSECT and MINUS joins items of one type, or Oracle's error.
   void CheckSetOperations();
+  // A condition (a comparison, IS, IN, LIKE, BETWEEN, EXISTS, AND, OR, NOT)
+  // is a truth value, which Oracle's SQL takes only as a condition: in WHERE,
+  // HAVING, ON, WHEN and CHECK. One in tokens [b, e) where a value is wanted
+  // (a select item, an argument, ORDER BY, a SET value, an operand) is refused.
+  void CheckTruthValues(int b, int e) const;
   // first and other, two types an expression takes, agree; otherwise error
   // (its %1 the first's Oracle name, %2 the other's).
   static void Agree(ValueType first, ValueType other, const char* error);
@@ -86,6 +91,7 @@ class Typer {
   std::deque<Core> cores_;
   QHash<quint64, ValueType> units_;
   QHash<QString, ValueType> outside_;  // columns of no SELECT (an UPDATE's, say)
+  QHash<QString, ValueType> created_;  // the columns a CREATE TABLE declares, by lower-case name
 };
 
 }  // namespace db::oracle
