@@ -165,14 +165,14 @@ const Typer::Level& Typer::level(int open) {
     else if (x.Is("SELECT") && core < 0) core = i;
     else if ((x.Is("UNION") || x.Is("INTERSECT") || x.Is("EXCEPT") || x.Is("MINUS")) && core >= 0) {
       l.cores.push_back(int(cores_.size()));
-      cores_.push_back({core, i, open});
+      cores_.push_back(Core{core, i, open, false, {}, {}, {}});
       core = -1;
       with = false;
     } else if (with && core < 0 && !x.Is("AS") && !x.Is("RECURSIVE")) pending = part(x);
   }
   if (core >= 0) {
     l.cores.push_back(int(cores_.size()));
-    cores_.push_back({core, e, open});
+    cores_.push_back(Core{core, e, open, false, {}, {}, {}});
   }
   return levels_.emplace(open, std::move(l)).first->second;
 }
@@ -213,7 +213,9 @@ void Typer::scan(int c) {
   std::vector<size_t> sig;
   auto item = [&] {
     if (sig.empty()) return;
-    Item it{u[sig.front()].b, u[sig.back()].e, {}};
+    Item it;
+    it.b = u[sig.front()].b;
+    it.e = u[sig.back()].e;
     const Unit& last = u[sig.back()];
     const Token& lh = u.Head(sig.back());
     if (last.kind == Unit::Other && lh.IsChar('*')) {
