@@ -28,8 +28,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -342,73 +344,159 @@ int Visualiza(bool sintetico, bool hoje) {
   return 0;
 }
 
-// The same texts, rules and fills drawn straight with QPainter on QPdfWriter,
-// one QFont per distinct font, set where it changes: the floor of any road that writes these pages.
 struct Spent {
   double wall = 0, cpu = 0;  // seconds; cpu is this thread's processor time
 };
+
+// The PDF writer's many small writes gathered into 256 KiB ones, as any
+// writer of a large PDF file does (the report's own file does the same).
+class GatheredFile : public QIODevice {
+ public:
+  explicit GatheredFile(const QString& path) : file_(path) {}
+  ~GatheredFile() override { close(); }
+  bool open(OpenMode) override {
+    buffer_.reserve(kSize);
+    return file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+           QIODevice::open(WriteOnly | Unbuffered);
+  }
+  void close() override {
+    if (!isOpen()) return;
+    QIODevice::close();
+    Flush();
+    file_.close();
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    buffer_.append(data, size);
+    if (buffer_.size() >= kSize && !Flush()) return -1;
+    return size;
+  }
+
+ private:
+  static constexpr qint64 kSize = 256 * 1024;
+  bool Flush() {
+    const bool ok = file_.write(buffer_) == buffer_.size();
+    buffer_.clear();
+    return ok;
+  }
+  QFile file_;
+  QByteArray buffer_;
+};
+
+// The same texts (same fonts, colours and places: right and centred ones
+// measured), rules and fills drawn straight with QPainter on QPdfWriter, the
+// file written through a 256 KiB buffer, one QFont per distinct font, set
+// where it changes: the floor of any road that writes these pages.
 Spent RawPdf(const report::Document& doc, const QString& path) {
   const auto t0 = std::chrono::steady_clock::now();
   const double c0 = threadSeconds();
-  QPdfWriter writer(path);
+  GatheredFile file(path);
+  file.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&file);
   writer.setPageSize(QPageSize(QSizeF(doc.setup.paperWidth, doc.setup.paperHeight), QPageSize::Millimeter));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   writer.setResolution(1200);
+  writer.setTitle(doc.setup.documentName);
+  writer.setCreator("report");
   QPainter p(&writer);
   const double s = writer.resolution() / 25.4;
   // The painter's font and pen change only where the element's differ from
-  // the last one's, and each font's ascent is taken once, as a writer of
+  // the last one's, and each font's metrics are taken once, as a writer of
   // these pages by hand would do it.
   struct RawFont {
     QFont font;
-    qreal ascent = 0;
+    qreal ascent = 0, lineSpacing = 0;
+    QFontMetricsF metrics{QFont()};
   };
   QHash<QString, RawFont> fonts;
-  RawFont current;
-  QString lastName;
-  double lastSize = -1, lastWeight = -1;
-  bool lastBold = false;
+  const RawFont* current = nullptr;
+  report::Font last;
+  last.size = -1;
+  // The pen in use: a text needs only its colour, a rule its width and flat cap.
+  QColor penColor = p.pen().color();
+  double penWidth = -1;
+  bool penFlat = false;
+  auto rulePen = [&](double weight, bool flat) {
+    const double width = qMax(1.0, weight * 25.4 / 72 * s);
+    if (penColor == Qt::black && penWidth == width && penFlat == flat) return;
+    QPen pen(Qt::black, width);
+    if (flat) pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    penColor = Qt::black, penWidth = width, penFlat = flat;
+  };
   for (int i = 0; i < doc.PageCount(); ++i) {
     if (i > 0) writer.newPage();
     doc.pages.ForEach(size_t(i), [&](const report::Element& e) {
       switch (e.kind) {
         case report::Element::Text: {
           if (e.text.isEmpty()) return;
-          if (e.font.size != lastSize || e.font.bold != lastBold || e.font.name != lastName) {
-            const QString key = e.font.name + QString::number(e.font.size) + (e.font.bold ? "b" : "");
-            auto f = fonts.find(key);
-            if (f == fonts.end()) {
-              QFont font(e.font.name);
-              font.setPointSizeF(e.font.size * s * 25.4 / writer.logicalDpiY());
-              font.setBold(e.font.bold);
-              p.setFont(font);
-              f = fonts.insert(key, {font, qreal(p.fontMetrics().ascent())});
+          const report::Font& f = e.font;
+          if (!current || f.size != last.size || f.bold != last.bold || f.italic != last.italic || f.name != last.name) {
+            const QString key = f.name + QString::number(f.size) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
+            auto it = fonts.find(key);
+            if (it == fonts.end()) {
+              QFont font(f.name);
+              font.setPointSizeF(f.size * s * 25.4 / writer.logicalDpiY());
+              font.setBold(f.bold);
+              font.setItalic(f.italic);
+              const QFontMetricsF fm(font, &writer);
+              it = fonts.insert(key, {font, fm.ascent(), fm.lineSpacing(), fm});
             }
-            current = *f;
-            p.setFont(current.font);
-            lastName = e.font.name, lastSize = e.font.size, lastBold = e.font.bold;
+            current = &*it;
+            p.setFont(current->font);
+            last = f;
           }
-          p.drawText(QPointF(e.box.left() * s, e.box.top() * s + current.ascent), e.text);
+          if (penColor != f.color) {
+            p.setPen(f.color);
+            penColor = f.color, penWidth = 1, penFlat = false;
+          }
+          const QRectF box(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s);
+          auto line = [&](const QString& text, double top) {
+            double x = box.left();
+            if (e.align != report::Align::Left) {
+              const double w = current->metrics.horizontalAdvance(text);
+              x = e.align == report::Align::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
+            }
+            p.drawText(QPointF(x, top + current->ascent), text);
+          };
+          if (!e.wrap) {
+            line(e.text, box.top());
+          } else {
+            double top = box.top();
+            for (const QString& l : e.text.split('\n')) line(l, top), top += current->lineSpacing;
+          }
           break;
         }
         case report::Element::Line:
-          if (e.weight != lastWeight) {
-            p.setPen(QPen(Qt::black, qMax(1.0, e.weight * 25.4 / 72 * s)));
-            lastWeight = e.weight;
-          }
+          rulePen(e.weight, true);
           p.drawLine(QPointF(e.box.left() * s, e.box.top() * s), QPointF(e.box.right() * s, e.box.bottom() * s));
           break;
-        case report::Element::Rect:
-          if (e.fill.isValid())
-            p.fillRect(QRectF(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s), e.fill);
+        case report::Element::Rect: {
+          const QRectF r(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s);
+          if (e.fill.isValid()) p.fillRect(r, e.fill);
+          if (e.outline) {
+            rulePen(e.weight, false);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+          }
           break;
-        case report::Element::Picture:
-          p.drawImage(QRectF(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s), e.image);
+        }
+        case report::Element::Picture: {
+          QRectF r(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s);
+          if (e.keepAspect) {
+            const QSizeF sz = QSizeF(e.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            r = QRectF(e.center ? r.center() - QPointF(sz.width() / 2, sz.height() / 2) : r.topLeft(), sz);
+          }
+          p.drawImage(r, e.image);
           break;
+        }
       }
     });
   }
   p.end();
+  file.close();
   return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), threadSeconds() - c0};
 }
 
