@@ -95,6 +95,17 @@ Units::Units(const Tokens& t, int b, int e) : tokens(t) {
   }
 }
 
+std::vector<std::pair<size_t, size_t>> Units::Arguments() const {
+  std::vector<std::pair<size_t, size_t>> out;
+  size_t start = 0;
+  for (size_t k = 0; k <= size(); ++k)
+    if (k == size() || IsSymbol(k, ",")) {
+      out.push_back({start, k});
+      start = k + 1;
+    }
+  return out;
+}
+
 size_t Units::NextSignificant(size_t k) const {
   while (k < u_.size() && !IsSignificant(k)) ++k;
   return k;

@@ -6,6 +6,7 @@
 #include "platform/db/src/SqlTokenizer.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace db::oracle {
@@ -44,6 +45,8 @@ class Units {
   size_t OperandEnd(size_t k) const;
   // The last unit of the term that starts at k: its factors joined by * and /.
   size_t TermEnd(size_t k) const;
+  // Where the comma-separated parts (a call's arguments) stand: [b, e) of units each.
+  std::vector<std::pair<size_t, size_t>> Arguments() const;
 
  private:
   std::vector<Unit> u_;

@@ -67,13 +67,7 @@ void Rewriter::RefuseUnknown(const QString& operation, const Units& u, size_t fi
 // The arguments of a text function, a date among them as its text.
 QString Rewriter::textArguments(const Tokens& t, int b, int e) {
   const Units u(t, b, e);
-  std::vector<std::pair<size_t, size_t>> args;
-  size_t start = 0;
-  for (size_t k = 0; k <= u.size(); ++k)
-    if (k == u.size() || u.IsSymbol(k, ",")) {
-      args.push_back({start, k});
-      start = k + 1;
-    }
+  const std::vector<std::pair<size_t, size_t>> args = u.Arguments();
   std::vector<ValueType> types;
   bool dated = false;
   for (const auto& [from, to] : args) {
@@ -186,17 +180,11 @@ QString Rewriter::SpanConverted(const Units& u, size_t first, size_t last, Value
 // The arguments of a function that converts them to one another's types, as
 // Oracle does: DECODE its expression to the first search value's type;
 // GREATEST and LEAST every argument to the first one's, NVL its second (it
-// evaluates both); SUM and AVG theirs to a number. COALESCE converts none. (A later search value or a result is converted by Oracle only
-// when it is reached, which arguments here are not.)
+// evaluates both); SUM and AVG theirs to a number. COALESCE converts none.
+// DECODE's later branches and NVL2's results below, as Oracle reaches them.
 QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, int e, bool* reached) {
   const Units u(t, b, e);
-  std::vector<std::pair<size_t, size_t>> args;
-  size_t start = 0;
-  for (size_t k = 0; k <= u.size(); ++k)
-    if (k == u.size() || u.IsSymbol(k, ",")) {
-      args.push_back({start, k});
-      start = k + 1;
-    }
+  std::vector<std::pair<size_t, size_t>> args = u.Arguments();  // SUM's and AVG's lose DISTINCT or ALL
   std::vector<ValueType> types, targets;
   const std::vector<std::pair<size_t, size_t>> written = args;
   for (auto& [from, to] : args) {

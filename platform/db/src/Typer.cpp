@@ -77,18 +77,6 @@ QString chainText(const Tokens& t, int b, int e) {
   return n;
 }
 
-// Where the arguments of a call stand: [b, e) each.
-std::vector<std::pair<size_t, size_t>> arguments(const Units& u) {
-  std::vector<std::pair<size_t, size_t>> out;
-  size_t start = 0;
-  for (size_t k = 0; k <= u.size(); ++k)
-    if (k == u.size() || u.IsSymbol(k, ",")) {
-      out.push_back({start, k});
-      start = k + 1;
-    }
-  return out;
-}
-
 ValueType combine(ValueType a, bool minus, ValueType b) {
   if (a == ValueType::Date || b == ValueType::Date) {
     if (a == ValueType::Date && b == ValueType::Date) return ValueType::Number;
@@ -386,7 +374,7 @@ ValueType Typer::call(const Unit& u) {
   // SQLite's own functions (HEX, ...) give no value the server takes for a date.
   if (it == functions().end()) return ValueType::Value;
   const Units a(t_, open + 1, u.e - 1);
-  const auto args = arguments(a);
+  const auto args = a.Arguments();
   auto arg = [&](size_t i) {
     if (i >= args.size() || args[i].first >= args[i].second) return ValueType::Null;
     size_t from = a.NextSignificant(args[i].first);
