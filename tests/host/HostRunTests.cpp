@@ -49,6 +49,8 @@ struct Outcome {
   QString output;  // standard output and error together
 };
 
+bool WritesInto(qint64 pid, const QString& folder);
+
 class HostRun : public DemoSuite {
  protected:
 
@@ -60,6 +62,30 @@ class HostRun : public DemoSuite {
     e.insert(QStringLiteral("ZOVEK_CONFIG"), QStringLiteral("/nonexistent/zovek.ini"));
     e.remove(QStringLiteral("ZOVEK_DEFAULT_COMPANY"));
     return e;
+  }
+
+  // A target that already holds "old", for the runs that must leave it so.
+  static void WriteOld(const QString& file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("old");
+  }
+
+  // Starts a headless report of the demo into pdf and returns once the host
+  // writes into folder (its temporary file there, named or not); false when
+  // it never does.
+  bool StartWritingInto(QProcess& p, const QString& pdf, const QString& folder) const {
+    p.setProcessEnvironment(HostEnvironment());
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
+    if (!p.waitForStarted()) return false;
+    QElapsedTimer t;
+    t.start();
+    while (p.state() == QProcess::Running && t.elapsed() < 60000) {
+      if (WritesInto(p.processId(), folder)) return true;
+      QThread::usleep(200);
+    }
+    return false;
   }
 
   // Runs zovek-host; a run that has not ended after two minutes hangs.
@@ -460,24 +486,10 @@ TEST_F(HostRun, ASignalLeavesTheOldFileAndNoTemporaryFile) {
   const QString pdf = QDir(folder).filePath("r.pdf");
   for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(sig);
-    {
-      QFile f(pdf);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write("old");
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteOld(pdf));
     QProcess p;
-    p.setProcessEnvironment(HostEnvironment());
-    p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
-    ASSERT_TRUE(p.waitForStarted());
+    ASSERT_TRUE(StartWritingInto(p, pdf, folder)) << "no temporary file appeared";
     // Signalled as soon as the temporary file is there, named or not.
-    QElapsedTimer t;
-    t.start();
-    bool seen = false;
-    while (!seen && p.state() == QProcess::Running && t.elapsed() < 60000) {
-      seen = WritesInto(p.processId(), folder);
-      if (!seen) QThread::usleep(500);
-    }
-    ASSERT_TRUE(seen) << "no temporary file appeared";
     ASSERT_EQ(::kill(pid_t(p.processId()), sig), 0);
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
@@ -496,23 +508,9 @@ TEST_F(HostRun, AKilledRunLeavesNothingBehind) {
   const QString pdf = QDir(folder).filePath("r.pdf");
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE(run);
-    {
-      QFile f(pdf);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write("old");
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteOld(pdf));
     QProcess p;
-    p.setProcessEnvironment(HostEnvironment());
-    p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
-    ASSERT_TRUE(p.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    bool seen = false;
-    while (!seen && p.state() == QProcess::Running && t.elapsed() < 60000) {
-      seen = WritesInto(p.processId(), folder);
-      if (!seen) QThread::usleep(500);
-    }
-    ASSERT_TRUE(seen) << "no temporary file appeared";
+    ASSERT_TRUE(StartWritingInto(p, pdf, folder)) << "no temporary file appeared";
     ASSERT_EQ(::kill(pid_t(p.processId()), SIGKILL), 0);
     ASSERT_TRUE(p.waitForFinished(60000));
     QFile f(pdf);
@@ -532,24 +530,9 @@ TEST_F(HostRun, AFolderSwappedDuringTheRunGetsNothingAndTheRunSaysSo) {
     const QString top = scratch.filePath("swap-" + swapped);
     ASSERT_TRUE(QDir().mkpath(top + "/a/out"));
     const QString pdf = top + "/a/out/r.pdf";
-    {
-      QFile f(pdf);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write("old");
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteOld(pdf));
     QProcess p;
-    p.setProcessEnvironment(HostEnvironment());
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(HOST_BINARY), QStringList{"--database", Demo()} + Report(pdf, "0", "0"));
-    ASSERT_TRUE(p.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    bool seen = false;
-    while (!seen && p.state() == QProcess::Running && t.elapsed() < 60000) {
-      seen = WritesInto(p.processId(), top + "/a/out");
-      if (!seen) QThread::usleep(200);
-    }
-    ASSERT_TRUE(seen) << "no temporary file appeared";
+    ASSERT_TRUE(StartWritingInto(p, pdf, top + "/a/out")) << "no temporary file appeared";
     ASSERT_EQ(::kill(pid_t(p.processId()), SIGSTOP), 0);
     const QString from = swapped == "out" ? top + "/a/out" : top + "/a";
     ASSERT_TRUE(QDir().rename(from, from + ".away"));
@@ -589,11 +572,7 @@ TEST_F(HostRun, WhatAKilledRunLeftIsClearedByTheNextRun) {
     int left = 0;
     for (int run = 0; run < (folder == plain ? 12 : 3); ++run) {
       SCOPED_TRACE(run);
-      {
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("old");
-      }
+      ASSERT_NO_FATAL_FAILURE(WriteOld(pdf));
       const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
       ASSERT_GE(watch, 0);
       ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO), 0);
