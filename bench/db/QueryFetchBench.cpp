@@ -303,17 +303,32 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The raw side's connection to the tests' cluster, made as the road makes
+// its own (ODBC 3, wide calls) and closed when the round is done.
+struct RawOdbcConnection {
+  SQLHENV env = SQL_NULL_HENV;
+  SQLHDBC dbc = SQL_NULL_HDBC;
+  RawOdbcConnection() {
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+    const QString connection = QStringLiteral("DSN=zovek_pg;UID=zovek");
+    SQLDriverConnectW(dbc, nullptr, (SQLWCHAR*)connection.utf16(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+  }
+  RawOdbcConnection(const RawOdbcConnection&) = delete;
+  RawOdbcConnection& operator=(const RawOdbcConnection&) = delete;
+  ~RawOdbcConnection() {
+    SQLDisconnect(dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+  }
+};
+
 double RawOdbcOnce() {
   double seconds = 0;
-  SQLHENV env;
-  SQLHDBC dbc;
-  SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-  // Wide calls, as the road makes them.
-  const QString connection = QStringLiteral("DSN=zovek_pg;UID=zovek");
+  const RawOdbcConnection c;
+  const SQLHDBC dbc = c.dbc;
   const QString sql = QString::fromLatin1(kOdbcSql);
-  SQLDriverConnectW(dbc, nullptr, (SQLWCHAR*)connection.utf16(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   {
     const auto t0 = std::chrono::steady_clock::now();
     const double c0 = ThreadSeconds();
@@ -353,21 +368,13 @@ double RawOdbcOnce() {
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     g_cpuRounds["raw odbc"].push_back(ThreadSeconds() - c0);
   }
-  SQLDisconnect(dbc);
-  SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-  SQLFreeHandle(SQL_HANDLE_ENV, env);
   return seconds;
 }
 
 double RawOdbcShapeOnce(const char* sqlText) {
-  SQLHENV env;
-  SQLHDBC dbc;
-  SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-  const QString connection = QStringLiteral("DSN=zovek_pg;UID=zovek");
+  const RawOdbcConnection c;
+  const SQLHDBC dbc = c.dbc;
   const QString sql = QString::fromUtf8(sqlText);
-  SQLDriverConnectW(dbc, nullptr, (SQLWCHAR*)connection.utf16(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   const auto t0 = std::chrono::steady_clock::now();
   const double c0 = ThreadSeconds();
   SQLHSTMT st;
@@ -439,9 +446,6 @@ double RawOdbcShapeOnce(const char* sqlText) {
   benchmark::DoNotOptimize(rows);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   g_cpuRounds["analytic raw"].push_back(ThreadSeconds() - c0);
-  SQLDisconnect(dbc);
-  SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-  SQLFreeHandle(SQL_HANDLE_ENV, env);
   return seconds;
 }
 
