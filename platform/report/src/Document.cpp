@@ -20,6 +20,7 @@
 #include "ui/PrintDialog.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 #include <vector>
 
@@ -32,14 +33,15 @@ Report::PrintDialogHook& DialogHook() {
   return hook;
 }
 
-// Fonts for one device and scale, made once per distinct item font.
+// Fonts for one device and scale, made once per distinct item font. Most
+// texts keep the font of the text before them: that is a comparison of the
+// fields, nothing made.
 class FontCache {
  public:
   FontCache(QPainter& p, double pxPerMm) : p_(p), pxPerMm_(pxPerMm), dpi_(p.device()->logicalDpiY()) {}
   void Use(const Font& f) {
-    const QString key = f.name + '|' + QString::number(f.size) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
-    if (key == current_) return;
-    auto it = fonts_.find(key);
+    if (current_ && Same(current_->item, f)) return;
+    auto it = std::find_if(fonts_.begin(), fonts_.end(), [&](const Made& m) { return Same(m.item, f); });
     if (it == fonts_.end()) {
       // A deep copy: Qt's font cache outlives the plug-in that named the font.
       QFont font(QString(f.name.constData(), f.name.size()));
@@ -47,26 +49,36 @@ class FontCache {
       font.setPointSizeF(f.size * pxPerMm_ * 25.4 / dpi_);
       font.setBold(f.bold);
       font.setItalic(f.italic);
-      it = fonts_.insert(key, {font, QFontMetricsF(font, p_.device()).maxWidth()});
+      p_.setFont(font);
+      const QFontMetricsF metrics = p_.fontMetrics();
+      fonts_.push_back({f, font, metrics, QFontMetricsF(font, p_.device()).maxWidth()});
+      it = fonts_.end() - 1;
+    } else {
+      p_.setFont(it->font);
     }
-    p_.setFont(it->font);
-    maxWidth_ = it->maxWidth;
-    current_ = key;
+    current_ = &*it;
   }
+  // The metrics of the font in use, as the painter gives them.
+  const QFontMetricsF& Metrics() const { return current_->metrics; }
   // The widest character of the font in use, in device pixels.
-  double MaxWidth() const { return maxWidth_; }
+  double MaxWidth() const { return current_->maxWidth; }
 
  private:
+  static bool Same(const Font& a, const Font& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.name == b.name;
+  }
+  struct Made {
+    Font item;
+    QFont font;
+    QFontMetricsF metrics;
+    double maxWidth;
+  };
   QPainter& p_;
   double pxPerMm_;
   int dpi_;
-  QString current_;
-  double maxWidth_ = 0;
-  struct Made {
-    QFont font;
-    double maxWidth;
-  };
-  QHash<QString, Made> fonts_;
+  // A report has a handful of fonts; a deque keeps current_ valid as it grows.
+  std::deque<Made> fonts_;
+  const Made* current_ = nullptr;
 };
 
 // The longest start of text (end, with fromEnd) made of whole graphemes that
@@ -90,7 +102,7 @@ void DrawText(QPainter& p, const Element& e, double s, FontCache& fonts) {
   fonts.Use(e.font);
   if (p.pen().color() != e.font.color) p.setPen(e.font.color);
   const QRectF box(e.box.left() * s, e.box.top() * s, e.box.width() * s, e.box.height() * s);
-  const QFontMetricsF fm = p.fontMetrics();
+  const QFontMetricsF& fm = fonts.Metrics();
   auto drawLine = [&](const QString& text, double top) {
     double x = box.left();
     // Measured only when the alignment needs it or the text may be wider than its box.
