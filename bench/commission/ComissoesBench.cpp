@@ -40,6 +40,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <malloc.h>
 #include <time.h>
 
 #include <chrono>
@@ -502,9 +503,9 @@ Spent RawPdf(const report::Document& doc, const QString& path) {
 
 // Visualiza to a PDF file as the host's headless road does it (statements,
 // page 1 on screen, every page, the file), and the raw loop over the same
-// pages, taking turns: a warming pair, then rounds of road and raw in
-// alternating order (the raw loop draws the last road's pages). Prints one
-// result line a round, the warming one first.
+// pages, taking turns: a warming pair, then rounds of road and raw, so each
+// road runs between two raw loops (the raw loop draws the last road's pages).
+// Prints one result line a round, the warming one first.
 int VisualizaPdf() {
   TF_RComissoesCompra* f = AbreFormulario();
   Filtros(f, false);
@@ -528,14 +529,12 @@ int VisualizaPdf() {
       savedCpu = threadSeconds();
       F_Preview->B_SairClick();
     });
-    const bool rawFirst = round % 2 == 1;
-    Spent raw = rawFirst && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : Spent{};
     poll.start(1);
     t0 = clock::now();
     ui::Application::Instance().Guard(f, [&] { f->B_Visualiza->Click(); });
     poll.stop();
     doc = f->ppRelatorio->LastDocument();
-    if (!rawFirst) raw = ok && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : Spent{};
+    const Spent raw = ok && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : Spent{};
     std::printf("result ok=%d pages=%d statements_ms=%.0f page1_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f "
                 "after_statements_cpu_ms=%.0f raw_cpu_ms=%.0f\n",
                 ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(busy, page1), ms(t0, saved), ms(busy, saved),
@@ -572,8 +571,6 @@ int ImprimePdf() {
         busy = clock::now(), busyCpu = threadSeconds();
     });
     QFile::remove(dir.filePath("road.pdf"));
-    const bool rawFirst = round % 2 == 1;
-    Spent raw = rawFirst && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : Spent{};
     poll.start(1);
     t0 = clock::now();
     ui::Application::Instance().Guard(f, [&] { f->B_Imprime->Click(); });
@@ -582,7 +579,7 @@ int ImprimePdf() {
     poll.stop();
     doc = f->ppRelatorio->LastDocument();
     const bool ok = doc && QFileInfo(dir.filePath("road.pdf")).size() > 0;
-    if (!rawFirst) raw = ok ? RawPdf(*doc, dir.filePath("raw.pdf")) : Spent{};
+    const Spent raw = ok ? RawPdf(*doc, dir.filePath("raw.pdf")) : Spent{};
     std::printf("result ok=%d pages=%d statements_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f "
                 "after_statements_cpu_ms=%.0f raw_cpu_ms=%.0f\n",
                 ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(t0, done), ms(busy, done), raw.wall * 1000,
@@ -662,8 +659,16 @@ int main(int argc, char** argv) {
   }
   QTemporaryDir dir;
   g_folder = existing.isEmpty() ? dir.filePath("comissoes") : existing;
-  if (child == "pdf") return VisualizaPdf();
-  if (child == "imprime") return ImprimePdf();
+  if (child == "pdf" || child == "imprime") {
+    // Qt's PDF writer compresses each page through two 10 MB buffers. With
+    // the C library's own thresholds they are given back to the system after
+    // a page or kept, by what else the heap holds at that instant, and faulted
+    // in again: a cost of neither side's drawing that swings either by a
+    // third. Both sides run with the heap's top kept.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return child == "pdf" ? VisualizaPdf() : ImprimePdf();
+  }
   if (!child.isEmpty())
     return Visualiza(child.contains("sintetico"), child.contains("hoje"));
   long long lines = 0;
@@ -773,15 +778,19 @@ int main(int argc, char** argv) {
         std::printf("\n%s: the run failed\n", which);
         continue;
       }
-      rows.erase(rows.begin());  // the warming pair
+      // Each road is held against the mean of the raw loops before and after
+      // it, so a machine that slows down or speeds up over a round moves both
+      // sides alike; the warming road is left out, its raw loop is the first
+      // one before.
       std::vector<double> after, raw, afterCpu, rawCpu, road, page1, statements;
       bool ok = true;
-      for (auto& v : rows) {
+      for (size_t i = 1; i < rows.size(); ++i) {
+        auto& v = rows[i];
         ok = ok && v["ok"] != 0;
         after.push_back(v["after_statements_ms"]);
-        raw.push_back(v["raw_ms"]);
+        raw.push_back((rows[i - 1]["raw_ms"] + v["raw_ms"]) / 2);
         afterCpu.push_back(v["after_statements_cpu_ms"]);
-        rawCpu.push_back(v["raw_cpu_ms"]);
+        rawCpu.push_back((rows[i - 1]["raw_cpu_ms"] + v["raw_cpu_ms"]) / 2);
         road.push_back(v["road_ms"]);
         page1.push_back(v["page1_ms"]);
         statements.push_back(v["statements_ms"]);
