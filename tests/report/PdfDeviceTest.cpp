@@ -1,5 +1,6 @@
 // The PDF and printer devices: texts and pages read back from the file,
-// unwritable files, page ranges and a cancelled dialog.
+// unwritable files, page ranges and a cancelled dialog; each text drawn in
+// its own font on any device.
 
 #include "tests/report/Fixtures.h"
 #include "tests/support/Pdf.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -294,3 +297,47 @@ TEST(PdfDevice, PrintToFileRefusesAnotherUsersLinkAndSaysWhenTheNameWasSwapped) 
 }
 
 }  // namespace
+
+// Fonts come and go from text to text (and back to one used before): each
+// text is drawn in its own font and, right-aligned, measured by it, so its ink
+// ends at its box's right edge and is as wide as every text of that font.
+TEST(PageDrawing, EachTextIsDrawnInItsOwnFontAndMeasuredByIt) {
+  const Font fonts[] = {{"Arial", 8}, {"Arial", 16, true}, {"Courier New", 13, false, true}, {"Arial", 8.5}};
+  Document doc;
+  doc.setup.paperWidth = 150;
+  doc.setup.paperHeight = 150;
+  doc.pages.AddPage();
+  const int rows = 12;
+  for (int k = 0; k < rows; ++k) {
+    Element e;
+    e.text = "MMWWMM";
+    e.font = fonts[k % 4];
+    e.align = Align::Right;
+    e.box = QRectF(20, 5 + k * 11, 100, 8);
+    doc.pages.Add(e, nullptr);
+  }
+  constexpr double s = 10;  // pixels per millimetre
+  QImage img(int(doc.setup.paperWidth * s), int(doc.setup.paperHeight * s), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    doc.RenderPage(0, p, s);
+  }
+  int inkWidth[4] = {0, 0, 0, 0};
+  for (int k = 0; k < rows; ++k) {
+    int left = img.width(), right = -1;
+    for (int y = int((5 + k * 11) * s); y < int((5 + k * 11 + 10) * s); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 160) left = qMin(left, x), right = qMax(right, x);
+    ASSERT_GE(right, 0) << "row " << k << " has no ink";
+    // A glyph's side bearing keeps the ink a little inside the box.
+    EXPECT_LE(right, int(120 * s) + 1) << "row " << k;
+    EXPECT_GE(right, int(120 * s) - 8) << "row " << k;
+    const int width = right - left;
+    if (k < 4) inkWidth[k] = width;
+    else EXPECT_NEAR(width, inkWidth[k % 4], 2) << "row " << k;
+  }
+  // The fonts differ, so their widths do: each row was drawn in its own.
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b) EXPECT_GT(std::abs(inkWidth[a] - inkWidth[b]), 5) << a << " and " << b;
+}
