@@ -118,7 +118,7 @@ struct In {
   const TypeInfo* lastType = nullptr;
   const TypeTable* lastTable = nullptr;
   // The class an xsi:type named last, found for `xsiDeclared`.
-  std::string xsiNs, xsiLocal;
+  std::string xsiNs = {}, xsiLocal = {};
   const TypeInfo* xsiDeclared = nullptr;
   const TypeInfo* xsiFound = nullptr;
   // Whether the next array read has its items unqualified (its member or
