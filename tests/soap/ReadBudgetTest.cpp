@@ -116,6 +116,7 @@ TEST(ReadBudget, VariantsHeldAsXSValuePayWhatTheyTake) {
 #endif
 #endif
 
+#ifndef SOAP_NO_ADDRESS_LIMIT
 // A message within the budget, in a process that has less memory than it needs.
 void readWithLittleMemory() {
   const QByteArray xml = lote(soap::kMaxReadBytes / perItem() / 2);
@@ -130,6 +131,7 @@ void readWithLittleMemory() {
   const std::string e = errorOf(xml);
   std::_Exit(e.find("out of memory") != std::string::npos ? 0 : 1);
 }
+#endif
 
 TEST(ReadBudgetDeathTest, RunningOutOfMemoryIsASoapError) {
 #ifdef SOAP_NO_ADDRESS_LIMIT
