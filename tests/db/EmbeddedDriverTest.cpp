@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <span>
+
 using dbtest::MemoryDb;
 
 namespace {
@@ -42,11 +44,32 @@ void InstallTestRoutines() {
   db::embedded::RegisterRole("TEST_ROLE", [](const QString& pw) { return pw == "right"; });
 }
 
+// A statement and the text of its first field, or the start of its error.
+struct Answer {
+  const char* sql;
+  const char* answer;
+};
+
 class Embedded : public MemoryDb {
  protected:
   void SetUp() override {
     InstallTestRoutines();
     MemoryDb::SetUp();
+  }
+  // Each statement gives its answer; a parameter :s, where one has it, is s.
+  void ExpectAnswers(std::span<const Answer> cases, const QString& s = {}) {
+    for (const Answer& c : cases) {
+      SCOPED_TRACE(c.sql);
+      QString got;
+      const QString e = ErrorOf([&] {
+        auto q = Sql(QString::fromUtf8(c.sql));
+        if (q->FindParam("s")) q->ParamByName("s").SetAsString(s);
+        q->Open();
+        got = q->Fields(0).AsString();
+      });
+      if (e != "<no error>") got = e;
+      EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
+    }
   }
 };
 
@@ -1142,10 +1165,7 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
   Script("create table zovek.um(data date, n number, texto varchar2(20), t2 varchar2(20));"
          "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026', '5');");
   Exec("BEGIN TESTS.NLS; END;");
-  struct Case {
-    const char* sql;
-    const char* answer;  // the answer's text, or the start of the error
-  } cases[] = {
+  const Answer cases[] = {
       {"select count(*) from zovek.um where n in ('1', '2')", "1"},
       {"select count(*) from zovek.um where 1 in ('1')", "1"},
       {"select count(*) from zovek.um where '5' in (5, 6)", "1"},
@@ -1223,18 +1243,7 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
        "'DD/MM/YYYY') from dual",
        "16/08/2026"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sql);
-    QString got;
-    const QString e = ErrorOf([&] {
-      auto q = Sql(QString::fromUtf8(c.sql));
-      if (q->FindParam("s")) q->ParamByName("s").SetAsString("16/08/2026");
-      q->Open();
-      got = q->Fields(0).AsString();
-    });
-    if (e != "<no error>") got = e;
-    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
-  }
+  ExpectAnswers(cases, "16/08/2026");
 }
 
 // DECODE's later search values take the first one's type and its results
@@ -1245,10 +1254,7 @@ TEST_F(Embedded, DecodeAndNvl2ConvertOnlyTheBranchTheyReach) {
          "insert into zovek.um values ('2026-08-15 00:00:00', 1, '01/09/2026', '5');");
   Exec("BEGIN TESTS.NLS; END;");
   Exec("create view zovek.vd as select decode(n, 2, data, texto) d, nvl2(null, n, t2) m from zovek.um");
-  struct Case {
-    const char* sql;
-    const char* answer;  // the answer's text, or the start of the error
-  } cases[] = {
+  const Answer cases[] = {
       {"select decode(n, 2, 1, 'x') from zovek.um", "ORA-01722: invalid number"},
       {"select decode(n, 1, 1, 'x') from zovek.um", "1"},
       {"select decode(n, 2, 1, '7') + 1 from zovek.um", "8"},
@@ -1287,17 +1293,7 @@ TEST_F(Embedded, DecodeAndNvl2ConvertOnlyTheBranchTheyReach) {
       {"select to_char(d + 1, 'DD/MM/YYYY') from zovek.vd", "02/09/2026"},
       {"select m + 1 from zovek.vd", "6"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sql);
-    QString got;
-    const QString e = ErrorOf([&] {
-      auto q = Sql(QString::fromUtf8(c.sql));
-      q->Open();
-      got = q->Fields(0).AsString();
-    });
-    if (e != "<no error>") got = e;
-    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
-  }
+  ExpectAnswers(cases);
 }
 
 // A condition is a truth value, which Oracle's SQL takes only as a
@@ -1385,10 +1381,7 @@ TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
 // Oracle's N'...' and q'[...]' literals are text; VARCHAR2(n CHAR) and
 // VARCHAR2(n BYTE) are VARCHAR2(n).
 TEST_F(Embedded, OraclesLiteralsAndLengthSemanticsReadAsOracle) {
-  struct Case {
-    const char* sql;
-    const char* answer;  // the answer's text, or the start of the error
-  } cases[] = {
+  const Answer cases[] = {
       {"select N'abc' from dual", "abc"},
       {"select n'it''s' from dual", "it's"},
       {"select q'[it's]' from dual", "it's"},
@@ -1405,17 +1398,7 @@ TEST_F(Embedded, OraclesLiteralsAndLengthSemanticsReadAsOracle) {
       {"select cast('ab' as varchar2(5 byte)) || 'c' from dual", "abc"},
       {"select cast('a' as number(5 char)) from dual", "Unsupported construct: NUMBER(5 CHAR)"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sql);
-    QString got;
-    const QString e = ErrorOf([&] {
-      auto q = Sql(QString::fromUtf8(c.sql));
-      q->Open();
-      got = q->Fields(0).AsString();
-    });
-    if (e != "<no error>") got = e;
-    EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
-  }
+  ExpectAnswers(cases);
   Exec("create table zovek.tq(a varchar2(10 char), b varchar2(10 byte), c char(1 char), d varchar(5 BYTE))");
   Exec("alter table zovek.tq add e varchar2(3 char)");
   Exec("insert into zovek.tq values (q'[it's]', N'b', 'S', 'd', 'e')");
