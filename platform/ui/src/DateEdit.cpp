@@ -178,23 +178,18 @@ void DateEdit::Push(const State& before) {
   redo_.clear();
 }
 
-void DateEdit::Undo() {
+void DateEdit::Restore(std::vector<State>& from, std::vector<State>& to) {
   typing_ = false;
-  if (undo_.empty()) return;
-  redo_.push_back(Current());
-  const State s = undo_.back();
-  undo_.pop_back();
+  if (from.empty()) return;
+  to.push_back(Current());
+  const State s = from.back();
+  from.pop_back();
   Show(s);
 }
 
-void DateEdit::Redo() {
-  typing_ = false;
-  if (redo_.empty()) return;
-  undo_.push_back(Current());
-  const State s = redo_.back();
-  redo_.pop_back();
-  Show(s);
-}
+void DateEdit::Undo() { Restore(undo_, redo_); }
+
+void DateEdit::Redo() { Restore(redo_, undo_); }
 
 DateEdit::Reading DateEdit::Read(const QString& keys, int first, int last) const {
   Reading r;

@@ -90,6 +90,8 @@ class UI_API DateEdit : public QLineEdit {
   void Show(const State& s);
   void Undo();
   void Redo();
+  // The state on top of `from` shown; the one it replaces kept on `to`.
+  void Restore(std::vector<State>& from, std::vector<State>& to);
   // The keys as parts from part `first`; overflow when they run past `last`.
   Reading Read(const QString& keys, int first, int last) const;
   // The run begins where the caret (or the selection) stands now.
