@@ -36,6 +36,12 @@ using namespace t;
 
 class WireRead : public WireFixture {};
 
+// A piece of character data as the wire carries it, and as it reads.
+struct Piece {
+  const char* wire;
+  QString read;
+};
+
 bool has(const std::string& error, const char* part) { return error.find(part) != std::string::npos; }
 
 // A Tudo or Anulavel as .NET writes it, members given as they stand.
@@ -272,10 +278,6 @@ TEST_F(WireRead, FloatingPointLexicalFormsOfXmlSchema) {
 // Character data is scanned in blocks: every reference, line end, bracket and
 // multi-byte character reads the same at every place in and across them.
 TEST_F(WireRead, TextReadsTheSameWhereverItsSpecialCharactersFall) {
-  struct Piece {
-    const char* wire;
-    QString read;
-  };
   const Piece pieces[] = {
       {"&amp;", u"&"_qs},          {"&#233;", u"\u00E9"_qs}, {"\r\n", u"\n"_qs},  {"\r", u"\n"_qs},
       {"\xC3\xA9", u"\u00E9"_qs},  {"\xE2\x82\xAC", u"\u20AC"_qs}, {"\xF0\x9D\x84\x9E", u"\U0001D11E"_qs},
@@ -306,10 +308,6 @@ TEST_F(WireRead, TextReadsTheSameWhereverItsSpecialCharactersFall) {
 // at any offset from the blocks, read as each piece reads alone, and a
 // broken sequence or reference among them is refused wherever it falls.
 TEST_F(WireRead, TextsPackedWithReferencesAndAccentsReadPieceByPiece) {
-  struct Piece {
-    const char* wire;
-    QString read;
-  };
   const Piece pieces[] = {
       {"a", u"a"_qs},           {"Zz", u"Zz"_qs},          {"&amp;", u"&"_qs},        {"&lt;", u"<"_qs},
       {"&gt;", u">"_qs},        {"&quot;", u"\""_qs},      {"&apos;", u"'"_qs},       {"&#233;", u"\u00E9"_qs},
