@@ -40,6 +40,11 @@ struct Outcome {
 
 QByteArray Enc(const QString& p) { return QFile::encodeName(p); }
 
+// A child process's start as another user: nobody, with no other groups.
+void BecomeNobody() {
+  if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+}
+
 QByteArray Content(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -214,9 +219,7 @@ TEST_F(HostTrust, ATemporaryFileSwappedForALinkGetsNothing) {
   ASSERT_EQ(::chown(Enc(swapped).constData(), kNobody, kNobody), 0);
 
   QProcess swapper;
-  swapper.setChildProcessModifier([] {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
-  });
+  swapper.setChildProcessModifier(BecomeNobody);
   swapper.start("/bin/sh", {"-c", QStringLiteral("while :; do for f in '%1'/.report.pdf.??????; do "
                                                  "if [ -f \"$f\" ] && [ ! -L \"$f\" ]; then ln -sfn '%2' \"$f\" && "
                                                  ": > '%3/done'; fi; done; done")
@@ -803,9 +806,7 @@ TEST_F(HostTrust, ANamedTemporaryFileIsNeverOpenToAnotherUser) {
   ASSERT_EQ(::mkdir(Enc(seen).constData(), 0777), 0);
   ASSERT_EQ(::chmod(Enc(seen).constData(), 0777), 0);
   QProcess reader;
-  reader.setChildProcessModifier([] {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
-  });
+  reader.setChildProcessModifier(BecomeNobody);
   reader.start("/bin/sh", {"-c", QStringLiteral("while :; do for f in '%1'/.r.pdf.??????; do "
                                                 "[ -e \"$f\" ] && : > '%2/named' && cat \"$f\" > /dev/null 2>&1 && "
                                                 ": > '%2/read'; done; done")
