@@ -1347,10 +1347,7 @@ TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
   }
   EXPECT_EQ(Scalar("select count(*) from zovek.tv where b = 2").toInt(), 2);  // nothing was changed
 
-  struct Case {
-    const char* sql;
-    const char* answer;
-  } conditions[] = {
+  const Answer conditions[] = {
       {"select count(*) from zovek.tv where a = 1 and (b = 2 or not (a = b))", "1"},
       {"select case when a = b then 'y' else 'n' end from zovek.tv where a = 1", "n"},
       {"select case when (a = 1 and b = 2) then 'y' end from zovek.tv where a = 1", "y"},
@@ -1365,7 +1362,7 @@ TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
       {"select decode(a, 1, 'one') from zovek.tv where a between 1 and 1", "one"},
       {"select count(*) from zovek.tv where a in (select b - 1 from zovek.tv where b = 2)", "1"},
   };
-  for (const Case& c : conditions) {
+  for (const Answer& c : conditions) {
     SCOPED_TRACE(c.sql);
     EXPECT_EQ(Scalar(QString::fromUtf8(c.sql)).toString(), QString::fromUtf8(c.answer));
   }
