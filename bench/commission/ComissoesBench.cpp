@@ -5,7 +5,7 @@
 // shown and closed), each in a process of its own so that its peak memory is
 // its own: today's road (reference statement, pages kept as element lists)
 // against the new one (one-pass statement, compact pages).
-//   commission_bench [--scale F | --folder <existing server folder>] [--plan]
+//   commission_bench [--scale F | --folder <existing server folder>] [--rounds R] [--plan] [--heap-as-is]
 
 #include "server/Server.h"
 
@@ -41,6 +41,7 @@
 #include <sqlite3.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
@@ -63,6 +64,7 @@ constexpr double kOnePassGoal = 0.33, kQueryGoal = 1.1, kPeakGoal = 0.33, kPage1
 // outside the page cache, which grow with the data (docs/benchmarks.md).
 constexpr long long kOnePassGoalLines = 1000000;
 int g_rounds = 5;  // interleaved rounds after the warming one
+bool g_heapAsIs = false;  // the PDF children leave the C library's heap thresholds as they are
 const QDateTime kInicio(QDate(2026, 1, 1), QTime(0, 0));
 const QDateTime kFim(QDate(2026, 12, 31), QTime(0, 0));
 
@@ -345,8 +347,20 @@ int Visualiza(bool sintetico, bool hoje) {
   return 0;
 }
 
+// This thread's system time (seconds) and minor page faults so far.
+struct ThreadUse {
+  double sys = 0;
+  long faults = 0;
+};
+ThreadUse threadUse() {
+  rusage r{};
+  getrusage(RUSAGE_THREAD, &r);
+  return {double(r.ru_stime.tv_sec) + double(r.ru_stime.tv_usec) * 1e-6, r.ru_minflt};
+}
+
 struct Spent {
   double wall = 0, cpu = 0;  // seconds; cpu is this thread's processor time
+  ThreadUse use;             // what the thread's system time and faults grew by
 };
 
 // The PDF writer's many small writes gathered into 256 KiB ones, as any
@@ -393,6 +407,7 @@ class GatheredFile : public QIODevice {
 Spent RawPdf(const report::Document& doc, const QString& path) {
   const auto t0 = std::chrono::steady_clock::now();
   const double c0 = threadSeconds();
+  const ThreadUse u0 = threadUse();
   GatheredFile file(path);
   file.open(QIODevice::WriteOnly);
   QPdfWriter writer(&file);
@@ -498,7 +513,17 @@ Spent RawPdf(const report::Document& doc, const QString& path) {
   }
   p.end();
   file.close();
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), threadSeconds() - c0};
+  const ThreadUse u1 = threadUse();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), threadSeconds() - c0,
+          {u1.sys - u0.sys, u1.faults - u0.faults}};
+}
+
+// The road's and the raw loop's system time and minor faults, as result fields.
+std::string useText(const ThreadUse& from, const ThreadUse& to, const Spent& raw) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "sys_ms=%.0f faults=%ld raw_sys_ms=%.0f raw_faults=%ld", (to.sys - from.sys) * 1000,
+                to.faults - from.faults, raw.use.sys * 1000, raw.use.faults);
+  return buf;
 }
 
 // Visualiza to a PDF file as the host's headless road does it (statements,
@@ -518,15 +543,17 @@ int VisualizaPdf() {
     // This thread's processor time at the statements' return and at the
     // save: the pages are laid out and written on it.
     double busyCpu = 0, savedCpu = 0;
+    ThreadUse busyUse, savedUse;
     bool ok = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (f->L_Ocupado && f->L_Ocupado->isVisible()) busy = clock::now(), busyCpu = threadSeconds();
+      if (f->L_Ocupado && f->L_Ocupado->isVisible()) busy = clock::now(), busyCpu = threadSeconds(), busyUse = threadUse();
       if (!F_Preview || F_Preview->ppViewer1->PageCount() == 0 || page1 != clock::time_point()) return;
       page1 = clock::now();
       ok = F_Preview->SaveAsPdf(dir.filePath("road.pdf"));
       saved = clock::now();
       savedCpu = threadSeconds();
+      savedUse = threadUse();
       F_Preview->B_SairClick();
     });
     poll.start(1);
@@ -536,9 +563,9 @@ int VisualizaPdf() {
     doc = f->ppRelatorio->LastDocument();
     const Spent raw = ok && doc ? RawPdf(*doc, dir.filePath("raw.pdf")) : Spent{};
     std::printf("result ok=%d pages=%d statements_ms=%.0f page1_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f "
-                "after_statements_cpu_ms=%.0f raw_cpu_ms=%.0f\n",
+                "after_statements_cpu_ms=%.0f raw_cpu_ms=%.0f %s\n",
                 ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(busy, page1), ms(t0, saved), ms(busy, saved),
-                raw.wall * 1000, (savedCpu - busyCpu) * 1000, raw.cpu * 1000);
+                raw.wall * 1000, (savedCpu - busyCpu) * 1000, raw.cpu * 1000, useText(busyUse, savedUse, raw).c_str());
     std::fflush(stdout);
   }
   doc.reset();
@@ -565,10 +592,11 @@ int ImprimePdf() {
   for (int round = 0; round <= g_rounds; ++round) {
     clock::time_point t0, busy, done;
     double busyCpu = 0;
+    ThreadUse busyUse;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (f->L_Ocupado && f->L_Ocupado->isVisible() && f->L_Ocupado->text().startsWith("Consultando"))
-        busy = clock::now(), busyCpu = threadSeconds();
+        busy = clock::now(), busyCpu = threadSeconds(), busyUse = threadUse();
     });
     QFile::remove(dir.filePath("road.pdf"));
     poll.start(1);
@@ -576,14 +604,15 @@ int ImprimePdf() {
     ui::Application::Instance().Guard(f, [&] { f->B_Imprime->Click(); });
     done = clock::now();
     const double doneCpu = threadSeconds();
+    const ThreadUse doneUse = threadUse();
     poll.stop();
     doc = f->ppRelatorio->LastDocument();
     const bool ok = doc && QFileInfo(dir.filePath("road.pdf")).size() > 0;
     const Spent raw = ok ? RawPdf(*doc, dir.filePath("raw.pdf")) : Spent{};
     std::printf("result ok=%d pages=%d statements_ms=%.0f road_ms=%.0f after_statements_ms=%.0f raw_ms=%.0f "
-                "after_statements_cpu_ms=%.0f raw_cpu_ms=%.0f\n",
+                "after_statements_cpu_ms=%.0f raw_cpu_ms=%.0f %s\n",
                 ok ? 1 : 0, doc ? doc->PageCount() : 0, ms(t0, busy), ms(t0, done), ms(busy, done), raw.wall * 1000,
-                (doneCpu - busyCpu) * 1000, raw.cpu * 1000);
+                (doneCpu - busyCpu) * 1000, raw.cpu * 1000, useText(busyUse, doneUse, raw).c_str());
     std::fflush(stdout);
   }
   report::Report::SetPrintDialogHook({});
@@ -602,7 +631,9 @@ struct Resultado {
 std::vector<std::map<QByteArray, double>> ChildResults(const QString& program, const QString& which) {
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  p.start(program, {"--folder", g_folder, "--child", which, "--rounds", QString::number(g_rounds)});
+  QStringList args{"--folder", g_folder, "--child", which, "--rounds", QString::number(g_rounds)};
+  if (g_heapAsIs) args << "--heap-as-is";
+  p.start(program, args);
   std::vector<std::map<QByteArray, double>> rows;
   if (!p.waitForFinished(-1)) return rows;
   for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
@@ -655,6 +686,7 @@ int main(int argc, char** argv) {
     else if (i + 1 < argc && std::strcmp(argv[i], "--child") == 0) child = QString::fromLocal8Bit(argv[++i]);
     else if (i + 1 < argc && std::strcmp(argv[i], "--rounds") == 0) g_rounds = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--plan") == 0) plan = true;
+    else if (std::strcmp(argv[i], "--heap-as-is") == 0) g_heapAsIs = true;
     else rest.push_back(argv[i]);
   }
   QTemporaryDir dir;
@@ -664,9 +696,11 @@ int main(int argc, char** argv) {
     // the C library's own thresholds they are given back to the system after
     // a page or kept, by what else the heap holds at that instant, and faulted
     // in again: a cost of neither side's drawing that swings either by a
-    // third. Both sides run with the heap's top kept.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // third. Both sides run with the heap's top kept (--heap-as-is: not).
+    if (!g_heapAsIs) {
+      mallopt(M_MMAP_THRESHOLD, 32 << 20);
+      mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    }
     return child == "pdf" ? VisualizaPdf() : ImprimePdf();
   }
   if (!child.isEmpty())
@@ -782,7 +816,7 @@ int main(int argc, char** argv) {
       // it, so a machine that slows down or speeds up over a round moves both
       // sides alike; the warming road is left out, its raw loop is the first
       // one before.
-      std::vector<double> after, raw, afterCpu, rawCpu, road, page1, statements;
+      std::vector<double> after, raw, afterCpu, rawCpu, road, page1, statements, sys, rawSys, faults, rawFaults;
       bool ok = true;
       for (size_t i = 1; i < rows.size(); ++i) {
         auto& v = rows[i];
@@ -792,6 +826,10 @@ int main(int argc, char** argv) {
         afterCpu.push_back(v["after_statements_cpu_ms"]);
         rawCpu.push_back((rows[i - 1]["raw_cpu_ms"] + v["raw_cpu_ms"]) / 2);
         road.push_back(v["road_ms"]);
+        sys.push_back(v["sys_ms"]);
+        faults.push_back(v["faults"]);
+        rawSys.push_back(v["raw_sys_ms"]);
+        rawFaults.push_back(v["raw_faults"]);
         page1.push_back(v["page1_ms"]);
         statements.push_back(v["statements_ms"]);
       }
@@ -810,6 +848,10 @@ int main(int argc, char** argv) {
                   median(afterCpu), median(rawCpu), ratioText(afterCpu, rawCpu, kPdfGoal).c_str());
       std::printf("  the same in wall clock (no goal): %.2f\n", median(after) / median(raw));
       std::printf("  whole road / raw (no goal): %.2f\n", median(road) / median(raw));
+      std::printf("  system time and minor page faults after the statements (medians, no goal; the heap %s): road %.0f ms, "
+                  "%.0f faults; raw loop %.0f ms, %.0f faults\n",
+                  g_heapAsIs ? "as the C library sets it" : "top kept", median(sys), median(faults), median(rawSys),
+                  median(rawFaults));
     }
   }
   return 0;
