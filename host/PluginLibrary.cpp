@@ -50,6 +50,14 @@ void PluginLibrary::Load(const QString& path) {
   if (const QString why = file::PathWalk::FileReason(walk.Entry()); !why.isEmpty())
     throw refuse(why + (walk.Entry().st_mode & 022 ? QStringLiteral("; make it its owner's alone: chmod go-w %1").arg(path)
                                                     : QString()));
+  // Its folder is the $ORIGIN the loader takes the plug-in's libraries
+  // from, and theirs: there no other user may make a name, sticky or not.
+  struct stat folder {};
+  if (::fstat(walk.Folder(), &folder) != 0 || file::PathWalk::OthersMayMakeNames(folder))
+    throw refuse(QStringLiteral("lies in the folder %1, where other users may make names (mode %2): the libraries it "
+                                "loads from its own folder could be theirs")
+                     .arg(walk.FolderPath())
+                     .arg(folder.st_mode & 07777, 4, 8, QLatin1Char('0')));
   // The file checked is the file loaded: a bare name would go through the
   // library search path instead.
   void* h = dlopen(QFile::encodeName(walk.Path()).constData(), RTLD_NOW | RTLD_LOCAL);

@@ -548,6 +548,55 @@ TEST_F(HostTrust, APluginAnotherUserControlsIsNotLoaded) {
   }
 }
 
+// The plug-in's folder is where the loader takes its libraries from ($ORIGIN,
+// the plug-in's and theirs): one where another user may make a name, as a
+// sticky folder of root's, is refused before anything is loaded, even with
+// root's own copy and every library beside it. A folder of root's alone in
+// a sticky one is the plug-in's own.
+TEST_F(HostTrust, APluginInAFolderWhereOthersMayMakeNamesIsNotLoaded) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0755), 0);
+  const QString bin = QFileInfo(QStringLiteral(HOST_BINARY)).absolutePath();
+  auto folder = [&](const QString& path, mode_t mode, gid_t group = 0) {
+    EXPECT_EQ(::mkdir(Enc(path).constData(), 0700), 0);
+    EXPECT_EQ(::chown(Enc(path).constData(), 0, group), 0);
+    EXPECT_EQ(::chmod(Enc(path).constData(), mode), 0);
+    return path;
+  };
+  auto workingSet = [&](const QString& to) {
+    for (const QString& lib : QDir(bin).entryList({"lib*.so*"}, QDir::Files))
+      EXPECT_TRUE(QFile::copy(QDir(bin).filePath(lib), QDir(to).filePath(lib))) << lib.toStdString();
+    return to + "/libRComissoesCompra.so";
+  };
+  const QString sticky = folder(scratch.filePath("sticky"), 01777);
+  const QString stickyGroup = folder(scratch.filePath("sticky-group"), 01770, kNobody);
+  const QString own = folder(sticky + "/own", 0755);
+  const struct {
+    QString plugin;
+    QString says;  // empty: loaded
+  } cases[] = {
+      {workingSet(sticky), "it lies in the folder " + sticky + ", where other users may make names (mode 1777)"},
+      {workingSet(stickyGroup), "it lies in the folder " + stickyGroup + ", where other users may make names (mode 1770)"},
+      {workingSet(own), {}},
+  };
+  // nobody may indeed make a name beside root's plug-in there.
+  ASSERT_EQ(QProcess::execute("runuser", {"-u", "nobody", "--", "touch", sticky + "/libxlsxwriter.so.4"}), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plugin.toStdString());
+    const Outcome r = Host({"--headless", "--database", Demo(), "--plugin", c.plugin});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    if (c.says.isEmpty()) {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("\nLoaded " + c.plugin)) << r.output.toStdString();
+    } else {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("The plug-in " + c.plugin + " is not loaded: " + c.says +
+                                    ": the libraries it loads from its own folder could be theirs"))
+          << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("\nLoaded ")) << r.output.toStdString();
+    }
+  }
+}
+
 // The report's path is walked from "/": a folder on the way that another
 // user may rename names in, or their link anywhere on it, is refused before
 // the report runs, and nothing is written where they could take it.
