@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Driver.h"
 #include "db/Embedded.h"
+#include "db/ServerPlace.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,17 +70,6 @@ QStringList serverFiles() {
   return files << QStringLiteral("server.db");
 }
 
-// Folders that are missing on the way to a new server: only their owner may
-// write them, whatever the umask (the server in them is opened only so).
-bool makeParents(const QString& folder) {
-  if (QFileInfo(folder).isDir()) return true;
-  const QString up = QFileInfo(folder).absolutePath();
-  if (up != folder && !makeParents(up)) return false;
-  const QByteArray name = QFile::encodeName(folder);
-  if (::mkdir(name.constData(), 0700) == 0) return ::chmod(name.constData(), 0755) == 0;
-  return errno == EEXIST;
-}
-
 QString owner(uid_t uid) {
   struct passwd pw {}, *found = nullptr;
   char buffer[4096];
@@ -92,10 +82,10 @@ QString owner(uid_t uid) {
 // the user may write, on a way a connection accepts; otherwise nothing is
 // written. Journals an earlier server left would be rolled back onto the
 // new files by the first connection.
-void checkExistingTarget(const QString& folder) {
-  const QByteArray name = QFile::encodeName(folder);
-  struct stat st {};
-  if (::lstat(name.constData(), &st) != 0) return;
+void checkExistingTarget(const db::embedded::ServerPlace& place) {
+  if (!place.TargetExists()) return;
+  const QString folder = place.Target();
+  const struct stat& st = place.TargetStat();
   auto refuse = [&](const QString& why) {
     return db::Error(QStringLiteral("Cannot create server folder '%1': %2; nothing was written").arg(folder, why));
   };
@@ -117,38 +107,19 @@ void checkExistingTarget(const QString& folder) {
   if (!held.isEmpty()) throw refuse(QStringLiteral("it is not empty (%1)").arg(held.join(QStringLiteral(", "))));
 }
 
-// On disk before anything says it is there: the demo is written without
-// syncs, so a machine that stops after "created" must find it whole.
-void syncPath(const QString& path, bool folder) {
-  const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0) {
-    const QString why = QString::fromLocal8Bit(std::strerror(errno));
-    if (fd >= 0) ::close(fd);
-    throw db::Error(QStringLiteral("Cannot write '%1' to disk: %2").arg(path, why));
-  }
-  ::close(fd);
-}
-
 // A server is made in a folder of its own beside the target (the same file
 // system, so moving it into place is a rename) and moved there only once it
 // is whole: a create that fails, a full disk say, leaves no server behind
 // for the host to run on, and an existing folder as it was.
 class Staging {
  public:
-  explicit Staging(const QString& folder) : folder_(db::embedded::CreateTarget(folder)) {
+  explicit Staging(const QString& folder) : place_(folder) {
     // Users, companies and commissions are the owner's alone, whatever the
-    // umask: the folder 0700 (mkdtemp's), the schema files 0600 (SQLite
-    // gives its journals the mode of their database file).
-    const QFileInfo target(folder_);
-    const QString parent = target.absolutePath();
-    checkExistingTarget(folder_);
-    QByteArray pattern = QFile::encodeName(QDir(parent).filePath(QStringLiteral(".%1.new-XXXXXX").arg(target.fileName())));
-    if (!makeParents(parent) || !::mkdtemp(pattern.data()) || ::chmod(pattern.constData(), 0700) != 0)
-      throw db::Error(QStringLiteral("Cannot create server folder '%1': %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
-    path_ = QFile::decodeName(pattern);
-  }
-  ~Staging() {
-    if (!path_.isEmpty()) QDir(path_).removeRecursively();
+    // umask: the folder 0700, the schema files 0600 (SQLite gives its
+    // journals the mode of their database file).
+    checkExistingTarget(place_);
+    place_.MakeStaging();
+    path_ = place_.Staging();
   }
   Staging(const Staging&) = delete;
   Staging& operator=(const Staging&) = delete;
@@ -162,7 +133,7 @@ class Staging {
       const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd < 0)
         throw db::Error(QStringLiteral("Cannot create schema file '%1': %2")
-                            .arg(schemaFile(folder_, s), QString::fromLocal8Bit(std::strerror(errno))));
+                            .arg(schemaFile(place_.Target(), s), QString::fromLocal8Bit(std::strerror(errno))));
       // 0600 whatever the umask: the folder is the user's alone meanwhile.
       ::fchmod(fd, 0600);
       ::close(fd);
@@ -177,41 +148,18 @@ class Staging {
     createObjects(c.get());
   }
 
-  // Into place: the folder itself when there is none yet; into a folder
-  // that exists, its schema files one by one, and back out if one fails.
-  // Every file and the folder are synced before the move, the folder that
-  // receives them after it.
+  // Into place: the folder itself when there was none; into a folder that
+  // was there, its schema files one by one (the main database of a folder
+  // that has one already stays). Every file and the folder are synced
+  // before the move, the folder that receives them after it.
   void Finish() {
-    for (const QString& f : serverFiles()) syncPath(QDir(path_).filePath(f), false);
-    syncPath(path_, true);
-    const QByteArray from = QFile::encodeName(path_), to = QFile::encodeName(folder_);
-    if (!QFileInfo::exists(folder_)) {
-      if (::rename(from.constData(), to.constData()) != 0)
-        throw db::Error(QStringLiteral("Cannot create server folder '%1': %2")
-                            .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
-      path_.clear();
-      syncPath(QFileInfo(folder_).absolutePath(), true);
-      return;
-    }
-    QStringList moved;
-    for (const QString& s : Schemas()) {
-      const QByteArray a = QFile::encodeName(schemaFile(path_, s)), b = QFile::encodeName(schemaFile(folder_, s));
-      // link() never replaces a file that appeared meanwhile.
-      if (::link(a.constData(), b.constData()) != 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        for (const QString& m : moved) QFile::remove(m);
-        throw db::Error(QStringLiteral("Cannot create schema file '%1': %2").arg(schemaFile(folder_, s), why));
-      }
-      moved << schemaFile(folder_, s);
-    }
-    // The main database of a folder that has one already stays.
-    ::link(QFile::encodeName(QDir(path_).filePath(QStringLiteral("server.db"))).constData(),
-           QFile::encodeName(QDir(folder_).filePath(QStringLiteral("server.db"))).constData());
-    syncPath(folder_, true);
+    QStringList schemaFiles;
+    for (const QString& s : Schemas()) schemaFiles << s.toLower() + ".db";
+    place_.Finish(serverFiles(), schemaFiles);
   }
 
  private:
-  QString folder_;
+  db::embedded::ServerPlace place_;
   QString path_;
 };
 

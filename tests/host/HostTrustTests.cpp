@@ -6,6 +6,7 @@
 #include "tests/host/DemoSuite.h"
 #include "server/Server.h"
 #include "tests/support/NoTmpfileFs.h"
+#include "tests/support/RacingUser.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,33 @@ TEST_F(HostTrust, AServerFolderAnotherUserCouldWriteIsRefused) {
   struct stat st {};
   ASSERT_EQ(::stat(Enc(fresh).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+// A demo folder the host makes in a sticky folder (as /tmp) that another
+// user makes the moment the demo's staging folder appears beside it gets
+// nothing of root's: the demo is refused where it would have gone, and
+// nothing is left there or beside it.
+TEST_F(HostTrust, ADemoFolderAnotherUserMakesMeanwhileGetsNothing) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0755), 0);
+  const QString sticky = scratch.filePath("tmp");
+  ASSERT_EQ(::mkdir(Enc(sticky).constData(), 0700), 0);
+  ASSERT_EQ(::chmod(Enc(sticky).constData(), 01777), 0);
+  const QString demo = sticky + "/NEW";
+  RacingUser other(sticky, ".NEW.new-*", "mkdir -m 0777 NEW");
+  ASSERT_TRUE(other.Ready());
+  const Outcome r = Host({"--headless"}, {"ZOVEK_DEMO_DIR=" + demo});
+  ASSERT_TRUE(other.Acted()) << "the other user never saw the staging folder";
+  ASSERT_TRUE(r.finished) << r.output.toStdString();
+  EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Cannot create server folder '" + demo + "': it appeared while the server was made"))
+      << r.output.toStdString();
+  EXPECT_FALSE(r.output.contains("Created the demo")) << r.output.toStdString();
+  EXPECT_FALSE(r.output.contains("Connected")) << r.output.toStdString();
+  auto everything = [](const QString& at) {
+    return QDir(at).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(' ').toStdString();
+  };
+  EXPECT_EQ(everything(sticky), "NEW");
+  EXPECT_EQ(everything(demo), "");
 }
 
 // The folder the host checks is the one it reads: the server is opened

@@ -4,6 +4,7 @@
 
 #include "server/Server.h"
 
+#include "tests/support/RacingUser.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
@@ -213,6 +214,49 @@ TEST(CreateServer, ANewTargetIsWhereThePathLeadsUnderTheWalkOfAConnection) {
     }
   }
   EXPECT_FALSE(QFileInfo::exists(scratch.filePath("up")));
+}
+
+// In a sticky folder (as /tmp) another user may make the target the moment
+// the server's staging folder appears beside it: their open folder, or their
+// link to a folder of root's. The server goes into place by the folder the
+// walk held and a rename that replaces nothing: the target that appeared is
+// refused, and nothing of root's is in it, behind its link, or beside it.
+TEST(CreateServer, ATargetAnotherUserMakesMeanwhileIsRefusedAndGetsNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "playing another user needs root";
+  QTemporaryDir scratch;
+  ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+  const QString sticky = scratch.filePath("tmp");
+  ASSERT_TRUE(QDir().mkdir(sticky));
+  ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+  const QString roots = scratch.filePath("roots");
+  ASSERT_TRUE(QDir().mkdir(roots));
+  const struct {
+    const char* what;
+    QString makes;  // run by nobody in the sticky folder
+  } cases[] = {
+      {"an open folder of theirs", "mkdir -m 0777 NEW"},
+      {"their link to a folder of root's", "ln -s " + roots + " NEW"},
+  };
+  for (const auto& c : cases) {
+    for (const QStringList& options : {QStringList{"--empty"}, QStringList{"--scale", "0.05"}}) {
+      SCOPED_TRACE(std::string(c.what) + " " + options.join(' ').toStdString());
+      const QString target = sticky + "/NEW";
+      RacingUser other(sticky, ".NEW.new-*", c.makes);
+      ASSERT_TRUE(other.Ready());
+      const Made r = Create(QStringList{target} + options);
+      ASSERT_TRUE(other.Acted()) << "the other user never saw the staging folder";
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("Cannot create server folder '" + target +
+                                    "': it appeared while the server was made; nothing was written"))
+          << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("Created")) << r.output.toStdString();
+      EXPECT_EQ(Everything(sticky), QStringList{"NEW"});
+      EXPECT_EQ(Everything(target), QStringList{});
+      EXPECT_EQ(Everything(roots), QStringList{});
+      QFile::remove(target);
+      QDir(target).removeRecursively();
+    }
+  }
 }
 
 // The modes the server gives are its own, whatever the umask: missing

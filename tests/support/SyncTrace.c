@@ -4,11 +4,14 @@
 //   SYNC_TRACE_DIR=FOLDER   only names below it (real paths) count
 //   SYNC_TRACE_LOG=FILE     one line per call: "fsync PATH", "write PATH",
 //                           "unlink PATH", "rename FROM TO", "link FROM TO"
+//                           (renameat2 and linkat too, their folders'
+//                           descriptors taken for the folders' real paths)
 //   SYNC_TRACE_KILL=N       SIGKILL at the N-th counted call that is no write
 //   SYNC_TRACE_AFTER=1      ... once it has been made, not before
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -155,4 +158,48 @@ int rename(const char* from, const char* to) {
 int link(const char* from, const char* to) {
   REAL(link);
   return twoNames("link", from, to, real_link);
+}
+
+// A name in the folder held by dir, as a real path.
+static int atName(int dir, const char* name, char* out) {
+  if (name[0] == '/' || dir == AT_FDCWD) return realName(name, out);
+  char folder[PATH_MAX];
+  if (!fdName(dir, folder)) return 0;
+  return snprintf(out, PATH_MAX, "%s/%s", strcmp(folder, "/") ? folder : "", name) < PATH_MAX;
+}
+
+static int twoNamesAt(const char* op, int fromDir, const char* from, int toDir, const char* to, int* rc,
+                      int (*call)(int, const char*, int, const char*, unsigned), unsigned flags) {
+  char a[PATH_MAX], b[PATH_MAX];
+  if (!atName(fromDir, from, a) || !atName(toDir, to, b) || (!below(a) && !below(b))) return 0;
+  ++counted;
+  at(0);
+  *rc = call(fromDir, from, toDir, to, flags);
+  const int e = errno;
+  record(op, a, b);
+  at(1);
+  errno = e;
+  return 1;
+}
+
+static int realRenameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+  REAL(renameat2);
+  return real_renameat2(fromDir, from, toDir, to, flags);
+}
+
+static int realLinkat(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+  REAL(linkat);
+  return real_linkat(fromDir, from, toDir, to, (int)flags);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+  int rc;
+  if (twoNamesAt("rename", fromDir, from, toDir, to, &rc, realRenameat2, flags)) return rc;
+  return realRenameat2(fromDir, from, toDir, to, flags);
+}
+
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
+  int rc;
+  if (twoNamesAt("link", fromDir, from, toDir, to, &rc, realLinkat, (unsigned)flags)) return rc;
+  return realLinkat(fromDir, from, toDir, to, (unsigned)flags);
 }
