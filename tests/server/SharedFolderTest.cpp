@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -139,6 +141,23 @@ class SharedFolder : public DatabaseTest {
   }
   QString File(const char* schema) const { return QDir(folder).filePath(QString(schema) + ".db"); }
 
+  // A peer's write (server_peer block, transaction, one-file) on the folder
+  // under sync_trace with env's settings: "killed", or what it said on
+  // standard error.
+  QString Traced(const char* how, const QStringList& env) const {
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("LD_PRELOAD", SYNC_TRACE);
+    e.insert("ASAN_OPTIONS", e.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    e.insert("SYNC_TRACE_DIR", QFileInfo(folder).canonicalFilePath());
+    for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(e);
+    p.start(SERVER_PEER, {how, folder});
+    p.waitForFinished(60000);
+    return p.exitStatus() == QProcess::CrashExit ? QString("killed")
+                                                 : QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+  }
+
   // After a block failed at its end: the connection is back in autocommit,
   // holding no lock: its writes say OK and are on disk, another host opens
   // the folder, and nothing of the block is anywhere.
@@ -246,19 +265,7 @@ TEST_F(SharedFolder, HostsStartedTogetherAllConnect) {
 // moved away from where it was written. Opening leaves nothing of the
 // killed commit behind, and nothing others may read.
 TEST_F(SharedFolder, AWriteOverTwoSchemaFilesKilledInItsCommitIsWholeOrNothing) {
-  auto run = [&](const char* how, const QStringList& env) {
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("LD_PRELOAD", SYNC_TRACE);
-    e.insert("ASAN_OPTIONS", e.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    e.insert("SYNC_TRACE_DIR", QFileInfo(folder).canonicalFilePath());
-    for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    p.setProcessEnvironment(e);
-    p.start(SERVER_PEER, {how, folder});
-    p.waitForFinished(60000);
-    return p.exitStatus() == QProcess::CrashExit ? QString("killed")
-                                                 : QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-  };
+  auto run = [&](const char* how, const QStringList& env) { return Traced(how, env); };
   for (const char* how : {"block", "transaction", "one-file"}) {
     SCOPED_TRACE(how);
     const QString log = scratch.filePath(QString("%1.log").arg(how));
@@ -395,6 +402,99 @@ TEST_F(SharedFolder, AFileOfTheFolderThatIsNoRegularFileIsRefusedNeverWaitedFor)
     const QString error = QString::fromLocal8Bit(host.readAllStandardError()).trimmed();
     EXPECT_EQ(error, QStringLiteral("'%1' in the server folder is a %2, not a regular file: not opened").arg(at, c.kind));
     EXPECT_EQ(host.exitCode(), 1);
+  }
+}
+
+// A journal's super-journal record, at its end (the page number, the name,
+// its length, the sum of its chars, the journal's magic), made to name
+// another path.
+bool NameSuperJournal(const QString& journal, const QByteArray& name) {
+  static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+  QFile f(journal);
+  if (!f.open(QIODevice::ReadWrite)) return false;
+  QByteArray b = f.readAll();
+  if (b.size() < 16 || b.right(8) != magic) return false;
+  auto be32 = [](quint32 v) {
+    const char c[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(c, 4);
+  };
+  const auto* end = reinterpret_cast<const unsigned char*>(b.constData() + b.size() - 16);
+  const quint32 length = (quint32(end[0]) << 24) | (quint32(end[1]) << 16) | (quint32(end[2]) << 8) | end[3];
+  const qsizetype start = b.size() - 16 - qsizetype(length) - 4;
+  quint32 sum = 0;
+  for (const char c : name) sum += quint32(c);
+  b = b.left(start + 4) + name + be32(quint32(name.size())) + be32(sum) + magic;
+  return f.resize(0) && f.seek(0) && f.write(b) == b.size();
+}
+
+QByteArray Content(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A hot journal (a block's commit killed once its journals and
+// super-journal are on disk) names its super-journal by path. One that
+// names a file outside the folder, a FIFO there, or a file of the folder
+// that is no super-journal refuses the folder by name: nothing it names is
+// opened, removed or waited for, and the journals stay for a look.
+TEST_F(SharedFolder, AJournalNamingAnythingButASuperJournalOfTheFolderIsRefused) {
+  const QString log = scratch.filePath("hot.log");
+  Make(scratch.filePath("hot-traced"));
+  ASSERT_EQ(Traced("block", {"SYNC_TRACE_LOG=" + log}), "");
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  int calls = 0, beforeCommit = 0;  // the super-journal's removal commits the block
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    if (line.isEmpty() || line.startsWith("write ")) continue;
+    ++calls;
+    if (line.startsWith("unlink ") && line.contains("/server.db-mj")) {
+      beforeCommit = calls;
+      break;
+    }
+  }
+  ASSERT_GT(beforeCommit, 0);
+  const QString outside = scratch.filePath("outside");
+  ASSERT_TRUE(QDir().mkdir(outside));
+  const QString precious = outside + "/precious";
+  {
+    QFile p(precious);
+    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+    p.write("root's own\n");
+  }
+  const QString fifo = outside + "/fifo";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::function<QString()> names;  // once the folder is there
+    const char* says;                // %1 the name
+  } cases[] = {
+      {"a file outside", [&] { return precious; }, "names '%1' outside the server folder: not opened"},
+      {"a FIFO outside", [&] { return fifo; }, "names '%1' outside the server folder: not opened"},
+      {"a schema file of the folder",
+       [&] { return QFileInfo(folder).canonicalFilePath() + "/zovek.db"; },
+       "names '%1', which is no super-journal of the server folder: not opened"},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make(scratch.filePath(QString("hot-%1").arg(round++)));
+    ASSERT_EQ(Traced("block", {"SYNC_TRACE_KILL=" + QString::number(beforeCommit)}), "killed");
+    const QStringList journals = QDir(folder).entryList({"*-journal"}, QDir::Files);
+    ASSERT_FALSE(journals.isEmpty());
+    const QString named = c.names();
+    for (const QString& j : journals) ASSERT_TRUE(NameSuperJournal(QDir(folder).filePath(j), QFile::encodeName(named)));
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QProcess host;
+    host.start(SERVER_PEER, {"host", folder});
+    const bool ended = host.waitForFinished(20000);
+    if (!ended) host.kill(), host.waitForFinished();
+    ASSERT_TRUE(ended) << "the host waited";
+    const QString error = QString::fromLocal8Bit(host.readAllStandardError()).trimmed();
+    EXPECT_TRUE(error.startsWith("The journal '" + folder + "/")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith("-journal' " + QString(c.says).arg(named))) << error.toStdString();
+    EXPECT_EQ(host.exitCode(), 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+    EXPECT_EQ(Content(precious), "root's own\n");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "file/PathWalk.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -708,6 +709,31 @@ void refuseOddFiles(const ServerFolder& folder, const QStringList& schemas, cons
   });
 }
 
+// A journal names its super-journal by path, and SQLite opens, reads and
+// removes what it names when it rolls the journal back: it must be one of
+// the folder's super-journals (refuseOddFiles saw that it is a regular
+// file). Any other name refuses the folder before SQLite reads a journal.
+void refuseForeignSuperJournals(const ServerFolder& folder, const QStringList& schemas, const QString& serverName) {
+  const QStringList files = folderFiles(schemas);
+  const QByteArray super = QByteArray(kMainFile) + "-mj";
+  eachName(folder.Fd(), [&](const QByteArray& name) {
+    if (!name.endsWith("-journal") || !isJournal(name, files)) return;
+    const int fd = ::openat(folder.Fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    const QByteArray named = ServerFolder::SuperJournalOf(fd);
+    ::close(fd);
+    if (named.isEmpty()) return;
+    const QByteArray base = folder.NameInFolder(named.constData());
+    if (!base.isEmpty() && isJournal(base, files) && base.startsWith(super)) return;
+    const QString journal = sql::MaskKeyedSecrets(QDir(serverName).filePath(QString::fromUtf8(name)));
+    const QString shown = sql::MaskKeyedSecrets(QFile::decodeName(named));
+    if (base.isEmpty())
+      throw Error(QStringLiteral("The journal '%1' names '%2' outside the server folder: not opened").arg(journal, shown));
+    throw Error(QStringLiteral("The journal '%1' names '%2', which is no super-journal of the server folder: not opened")
+                    .arg(journal, shown));
+  });
+}
+
 // Journals that are not hot and super-journals that no journal names, left
 // by processes killed in a commit, are removed while this connection holds
 // every file of the folder for writing: no other connection is in a commit
@@ -762,6 +788,7 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
   const int main = ::openat(dir, kMainFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (main >= 0) ::close(main);
   refuseOddFiles(**folder, schemas, serverName);
+  refuseForeignSuperJournals(**folder, schemas, serverName);
   sqlite3* db = openMain(folder->get(), main >= 0);
   try {
     // Before the ATTACHes: a schema file another connection holds locked

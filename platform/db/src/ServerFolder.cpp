@@ -84,7 +84,12 @@ struct ServerFolder::Layer {
     char* room = reinterpret_cast<char*>(file) + g_unix->szOsFile;
     std::memset(room, 0, kNameRoom);
     const char* base = nullptr;
-    if (!Mapped(f, name, room + 4, kNameRoom - 8, &base)) return g_unix->xOpen(g_unix, name, file, flags, outFlags);
+    if (!Mapped(f, name, room + 4, kNameRoom - 8, &base)) {
+      // A journal's or super-journal's name outside the folder (a journal
+      // names them by path): never opened, whatever it is.
+      if (flags & SQLITE_OPEN_SUPER_JOURNAL) return SQLITE_CANTOPEN;
+      return g_unix->xOpen(g_unix, name, file, flags, outFlags);
+    }
     // Every file in the folder is a regular file: a FIFO would hold the
     // open until someone writes it, a device is no database.
     struct stat st {};
@@ -100,9 +105,12 @@ struct ServerFolder::Layer {
     return g_unix->xOpen(g_unix, room + 4, file, flags & ~SQLITE_OPEN_URI, outFlags);
   }
 
+  // Only the folder's own files are removed: a name outside it comes from
+  // a journal.
   static int Delete(sqlite3_vfs* v, const char* name, int syncDir) {
     char mapped[kNameRoom];
-    return g_unix->xDelete(g_unix, Mapped(Of(v), name, mapped, sizeof mapped) ? mapped : name, syncDir);
+    if (!Mapped(Of(v), name, mapped, sizeof mapped)) return SQLITE_IOERR_DELETE;
+    return g_unix->xDelete(g_unix, mapped, syncDir);
   }
 
   static int Access(sqlite3_vfs* v, const char* name, int flags, int* result) {
@@ -123,8 +131,32 @@ struct ServerFolder::Layer {
   }
 };
 
-namespace {
-}  // namespace
+QByteArray ServerFolder::NameInFolder(const char* name) const {
+  char mapped[kNameRoom];
+  const char* base = nullptr;
+  return Layer::Mapped(*this, name, mapped, sizeof mapped, &base) ? QByteArray(base) : QByteArray();
+}
+
+QByteArray ServerFolder::SuperJournalOf(int journal) {
+  // At the journal's end: the name, its length, its checksum (the sum of
+  // its chars) and the journal's magic, as SQLite writes and reads them.
+  static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  struct stat st {};
+  if (::fstat(journal, &st) != 0 || st.st_size < 16) return {};
+  unsigned char tail[16];
+  if (::pread(journal, tail, sizeof tail, st.st_size - 16) != ssize_t(sizeof tail) ||
+      std::memcmp(tail + 8, kMagic, sizeof kMagic) != 0)
+    return {};
+  auto be32 = [](const unsigned char* p) { return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3]; };
+  const quint32 length = be32(tail);
+  quint32 sum = be32(tail + 4);
+  if (length == 0 || length > quint32(g_unix ? g_unix->mxPathname : PATH_MAX) || length > st.st_size - 16) return {};
+  QByteArray name(int(length), '\0');
+  if (::pread(journal, name.data(), length, st.st_size - 16 - length) != ssize_t(length)) return {};
+  for (const char c : name) sum -= quint32(c);
+  if (sum != 0) return {};
+  return QByteArray(name.constData());  // up to a NUL, as SQLite takes it
+}
 
 ServerFolder::ServerFolder(int fd, QByteArray real) : fd_(fd), real_(std::move(real)), layer_(new Layer{}) {
   static std::once_flag once;

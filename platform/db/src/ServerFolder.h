@@ -41,6 +41,14 @@ class ServerFolder {
   // "name (uid N)", as the messages of the folder's way name an owner.
   static QString OwnerName(uid_t uid);
   int Fd() const { return fd_; }
+  // The file of the folder that a name SQLite takes from a journal or a
+  // super-journal stands for (one that another path of the folder gave
+  // included); empty for a name the folder does not hold, which is never
+  // opened or removed.
+  QByteArray NameInFolder(const char* name) const;
+  // The super-journal a journal (open, a regular file) names, as SQLite
+  // reads it from the journal's end; empty when it names none.
+  static QByteArray SuperJournalOf(int journal);
   QByteArray RealPath() const { return real_; }
 
   struct Layer;
