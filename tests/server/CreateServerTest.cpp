@@ -4,6 +4,7 @@
 
 #include "server/Server.h"
 
+#include "tests/support/NoTmpfileFs.h"
 #include "tests/support/RacingUser.h"
 #include "tests/support/SmallDisk.h"
 
@@ -19,7 +20,11 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -257,6 +262,44 @@ TEST(CreateServer, ATargetAnotherUserMakesMeanwhileIsRefusedAndGetsNothing) {
       QDir(target).removeRecursively();
     }
   }
+}
+
+// A file system without a rename that replaces nothing (a FUSE mount): the
+// target is made there with mkdir, which replaces nothing either, and
+// filled; one another user makes meanwhile is refused as anywhere.
+TEST(CreateServer, WithoutARenameThatReplacesNothingTheTargetIsMadeThenFilled) {
+  if (::geteuid() != 0) GTEST_SKIP() << "playing another user needs root";
+  QTemporaryDir scratch;
+  ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+  const NoTmpfileFs fuse(scratch.path());
+  if (!fuse.Mounted()) GTEST_SKIP() << NoTmpfileFs::Why();
+  const QString mount = fuse.Path();
+  const QByteArray probe = QFile::encodeName(mount + "/probe");
+  ASSERT_EQ(::mkdir(probe.constData(), 0700), 0);
+  const bool noReplaceMissing =
+      ::renameat2(AT_FDCWD, probe.constData(), AT_FDCWD, (probe + "2").constData(), RENAME_NOREPLACE) != 0 &&
+      errno == EINVAL;
+  ::rmdir(probe.constData());
+  ::rmdir((probe + "2").constData());
+  if (!noReplaceMissing) GTEST_SKIP() << "the mount has a rename that replaces nothing";
+  ASSERT_EQ(::chmod(QFile::encodeName(mount).constData(), 01777), 0);
+
+  const Made r = Create({mount + "/server", "--empty"});
+  ASSERT_EQ(r.exit, 0) << r.output.toStdString();
+  EXPECT_EQ(Everything(mount + "/server"), kFiles);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(mount + "/server").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+
+  RacingUser other(mount, ".NEW.new-*", "mkdir -m 0777 NEW");
+  ASSERT_TRUE(other.Ready());
+  const Made raced = Create({mount + "/NEW", "--empty"});
+  ASSERT_TRUE(other.Acted()) << "the other user never saw the staging folder";
+  EXPECT_EQ(raced.exit, 1) << raced.output.toStdString();
+  EXPECT_TRUE(raced.output.contains("it appeared while the server was made; nothing was written"))
+      << raced.output.toStdString();
+  EXPECT_EQ(Everything(mount + "/NEW"), QStringList{});
+  EXPECT_EQ(Everything(mount), (QStringList{"NEW", "server"}));
 }
 
 // The modes the server gives are its own, whatever the umask: missing
