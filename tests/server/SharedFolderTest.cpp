@@ -433,10 +433,12 @@ QByteArray Content(const QString& path) {
 }
 
 // A hot journal (a block's commit killed once its journals and
-// super-journal are on disk) names its super-journal by path. One that
-// names a file outside the folder, a FIFO there, or a file of the folder
-// that is no super-journal refuses the folder by name: nothing it names is
-// opened, removed or waited for, and the journals stay for a look.
+// super-journal are on disk) names its super-journal by path, and the
+// super-journal its journals. A journal that names a file outside the
+// folder, a FIFO there, or a file of the folder that is no super-journal,
+// or a super-journal that names a journal outside, refuses the folder by
+// name: nothing they name is opened, removed or waited for, and the
+// journals stay for a look.
 TEST_F(SharedFolder, AJournalNamingAnythingButASuperJournalOfTheFolderIsRefused) {
   const QString log = scratch.filePath("hot.log");
   Make(scratch.filePath("hot-traced"));
@@ -465,14 +467,16 @@ TEST_F(SharedFolder, AJournalNamingAnythingButASuperJournalOfTheFolderIsRefused)
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   struct Case {
     const char* what;
+    QString whose;                   // "journal": the journals name it; "super-journal": the super-journal does
     std::function<QString()> names;  // once the folder is there
     const char* says;                // %1 the name
   } cases[] = {
-      {"a file outside", [&] { return precious; }, "names '%1' outside the server folder: not opened"},
-      {"a FIFO outside", [&] { return fifo; }, "names '%1' outside the server folder: not opened"},
-      {"a schema file of the folder",
-       [&] { return QFileInfo(folder).canonicalFilePath() + "/zovek.db"; },
+      {"a file outside", "journal", [&] { return precious; }, "names '%1' outside the server folder: not opened"},
+      {"a FIFO outside", "journal", [&] { return fifo; }, "names '%1' outside the server folder: not opened"},
+      {"a schema file of the folder", "journal", [&] { return QFileInfo(folder).canonicalFilePath() + "/zovek.db"; },
        "names '%1', which is no super-journal of the server folder: not opened"},
+      {"a journal that is a FIFO outside", "super-journal", [&] { return fifo; },
+       "names '%1' outside the server folder: not opened"},
   };
   int round = 0;
   for (const Case& c : cases) {
@@ -482,7 +486,15 @@ TEST_F(SharedFolder, AJournalNamingAnythingButASuperJournalOfTheFolderIsRefused)
     const QStringList journals = QDir(folder).entryList({"*-journal"}, QDir::Files);
     ASSERT_FALSE(journals.isEmpty());
     const QString named = c.names();
-    for (const QString& j : journals) ASSERT_TRUE(NameSuperJournal(QDir(folder).filePath(j), QFile::encodeName(named)));
+    if (c.whose == "journal") {
+      for (const QString& j : journals) ASSERT_TRUE(NameSuperJournal(QDir(folder).filePath(j), QFile::encodeName(named)));
+    } else {
+      const QStringList supers = QDir(folder).entryList({"server.db-mj*"}, QDir::Files);
+      ASSERT_EQ(supers.size(), 1);
+      QFile super(QDir(folder).filePath(supers[0]));
+      ASSERT_TRUE(super.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      super.write(QFile::encodeName(named) + '\0');
+    }
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QProcess host;
     host.start(SERVER_PEER, {"host", folder});
@@ -490,8 +502,8 @@ TEST_F(SharedFolder, AJournalNamingAnythingButASuperJournalOfTheFolderIsRefused)
     if (!ended) host.kill(), host.waitForFinished();
     ASSERT_TRUE(ended) << "the host waited";
     const QString error = QString::fromLocal8Bit(host.readAllStandardError()).trimmed();
-    EXPECT_TRUE(error.startsWith("The journal '" + folder + "/")) << error.toStdString();
-    EXPECT_TRUE(error.endsWith("-journal' " + QString(c.says).arg(named))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("The " + c.whose + " '" + folder + "/")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith("' " + QString(c.says).arg(named))) << error.toStdString();
     EXPECT_EQ(host.exitCode(), 1);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
     EXPECT_EQ(Content(precious), "root's own\n");

@@ -709,28 +709,39 @@ void refuseOddFiles(const ServerFolder& folder, const QStringList& schemas, cons
   });
 }
 
-// A journal names its super-journal by path, and SQLite opens, reads and
-// removes what it names when it rolls the journal back: it must be one of
-// the folder's super-journals (refuseOddFiles saw that it is a regular
-// file). Any other name refuses the folder before SQLite reads a journal.
-void refuseForeignSuperJournals(const ServerFolder& folder, const QStringList& schemas, const QString& serverName) {
+// A journal names its super-journal by path, and a super-journal its
+// journals; rolling a journal back opens, reads and removes what they name.
+// A journal must name one of the folder's super-journals (refuseOddFiles saw
+// that they are regular files), a super-journal files of the folder: any
+// other name refuses the folder before SQLite reads a journal.
+void refuseForeignJournalNames(const ServerFolder& folder, const QStringList& schemas, const QString& serverName) {
   const QStringList files = folderFiles(schemas);
-  const QByteArray super = QByteArray(kMainFile) + "-mj";
+  const QByteArray superPrefix = QByteArray(kMainFile) + "-mj";
+  auto refuse = [&](const char* what, const QByteArray& name, const QByteArray& named, const char* why) {
+    return Error(QStringLiteral("The %1 '%2' names '%3'%4: not opened")
+                     .arg(QLatin1String(what), sql::MaskKeyedSecrets(QDir(serverName).filePath(QString::fromUtf8(name))),
+                          sql::MaskKeyedSecrets(QFile::decodeName(named)), QLatin1String(why)));
+  };
   eachName(folder.Fd(), [&](const QByteArray& name) {
-    if (!name.endsWith("-journal") || !isJournal(name, files)) return;
+    if (!isJournal(name, files)) return;
     const int fd = ::openat(folder.Fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
+    if (name.startsWith(superPrefix)) {
+      QFile super;
+      const QByteArray held = super.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ? super.read(1 << 20)
+                                                                                                : QByteArray();
+      for (const QByteArray& journal : held.split('\0'))
+        if (!journal.isEmpty() && folder.NameInFolder(journal.constData()).isEmpty())
+          throw refuse("super-journal", name, journal, " outside the server folder");
+      return;
+    }
     const QByteArray named = ServerFolder::SuperJournalOf(fd);
     ::close(fd);
     if (named.isEmpty()) return;
     const QByteArray base = folder.NameInFolder(named.constData());
-    if (!base.isEmpty() && isJournal(base, files) && base.startsWith(super)) return;
-    const QString journal = sql::MaskKeyedSecrets(QDir(serverName).filePath(QString::fromUtf8(name)));
-    const QString shown = sql::MaskKeyedSecrets(QFile::decodeName(named));
-    if (base.isEmpty())
-      throw Error(QStringLiteral("The journal '%1' names '%2' outside the server folder: not opened").arg(journal, shown));
-    throw Error(QStringLiteral("The journal '%1' names '%2', which is no super-journal of the server folder: not opened")
-                    .arg(journal, shown));
+    if (base.isEmpty()) throw refuse("journal", name, named, " outside the server folder");
+    if (!isJournal(base, files) || !base.startsWith(superPrefix))
+      throw refuse("journal", name, named, ", which is no super-journal of the server folder");
   });
 }
 
@@ -788,7 +799,7 @@ sqlite3* openServer(const QString& serverName, const QStringList& schemas, bool*
   const int main = ::openat(dir, kMainFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (main >= 0) ::close(main);
   refuseOddFiles(**folder, schemas, serverName);
-  refuseForeignSuperJournals(**folder, schemas, serverName);
+  refuseForeignJournalNames(**folder, schemas, serverName);
   sqlite3* db = openMain(folder->get(), main >= 0);
   try {
     // Before the ATTACHes: a schema file another connection holds locked
