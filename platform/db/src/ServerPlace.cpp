@@ -97,6 +97,7 @@ ServerPlace::ServerPlace(const QString& given) : target_(CreateTarget(given)) {
   const QString shown = sql::MaskKeyedSecrets(given);
   parentPath_ = parentOf(target_);
   name_ = QFile::encodeName(target_.mid(parentPath_.size() + (parentPath_ == QLatin1String("/") ? 0 : 1)));
+  if (name_.isEmpty()) name_ = ".";  // "/" itself: a folder that exists
   parentFd_ = holdFolder(parentPath_, shown);
   struct stat st {};
   if (::fstatat(parentFd_, name_.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
