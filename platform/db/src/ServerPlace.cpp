@@ -204,9 +204,9 @@ void ServerPlace::Finish(const QStringList& files, const QStringList& required) 
     syncParent();
     return;
   }
-  if (errno == EEXIST) throw appeared();
-  if (errno != EINVAL && errno != ENOSYS)
-    throw Error(QStringLiteral("Cannot create server folder '%1': %2").arg(target_, why(errno)));
+  const int e = errno;
+  if (e == EEXIST) throw appeared();
+  if (e != EINVAL && e != ENOSYS) throw Error(QStringLiteral("Cannot create server folder '%1': %2").arg(target_, why(e)));
   // A file system without a rename that replaces nothing: the target made
   // here (mkdir replaces nothing either), then filled as an existing one.
   if (::mkdirat(parentFd_, name_.constData(), 0700) != 0) {
