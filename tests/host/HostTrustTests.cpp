@@ -393,7 +393,7 @@ TEST_F(HostTrust, ADemoFolderAnotherUserMakesMeanwhileGetsNothing) {
   const QString demo = sticky + "/NEW";
   RacingUser other(sticky, ".NEW.new-*", "mkdir -m 0777 NEW");
   ASSERT_TRUE(other.Ready());
-  const Outcome r = Host({"--headless"}, {"ZOVEK_DEMO_DIR=" + demo});
+  const Outcome r = Host({"--headless"}, QStringList{"ZOVEK_DEMO_DIR=" + demo} + other.Holding(SYNC_TRACE));
   ASSERT_TRUE(other.Acted()) << "the other user never saw the staging folder";
   ASSERT_TRUE(r.finished) << r.output.toStdString();
   EXPECT_EQ(r.exit, 1) << r.output.toStdString();

@@ -33,8 +33,12 @@ struct Made {
   QString output;
 };
 
-Made Create(const QStringList& args) {
+// env: "NAME=VALUE" settings beside the test's own.
+Made Create(const QStringList& args, const QStringList& env = {}) {
   QProcess p;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+  p.setProcessEnvironment(e);
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(ZOVEK_SERVER, QStringList{"create"} + args);
   p.waitForFinished(300000);
@@ -248,7 +252,7 @@ TEST(CreateServer, ATargetAnotherUserMakesMeanwhileIsRefusedAndGetsNothing) {
       const QString target = sticky + "/NEW";
       RacingUser other(sticky, ".NEW.new-*", c.makes);
       ASSERT_TRUE(other.Ready());
-      const Made r = Create(QStringList{target} + options);
+      const Made r = Create(QStringList{target} + options, other.Holding(SYNC_TRACE));
       ASSERT_TRUE(other.Acted()) << "the other user never saw the staging folder";
       EXPECT_EQ(r.exit, 1) << r.output.toStdString();
       EXPECT_TRUE(r.output.contains("Cannot create server folder '" + target +
@@ -293,7 +297,7 @@ TEST(CreateServer, WithoutARenameThatReplacesNothingTheTargetIsMadeThenFilled) {
 
   RacingUser other(mount, ".NEW.new-*", "mkdir -m 0777 NEW");
   ASSERT_TRUE(other.Ready());
-  const Made raced = Create({mount + "/NEW", "--empty"});
+  const Made raced = Create({mount + "/NEW", "--empty"}, other.Holding(SYNC_TRACE));
   ASSERT_TRUE(other.Acted()) << "the other user never saw the staging folder";
   EXPECT_EQ(raced.exit, 1) << raced.output.toStdString();
   EXPECT_TRUE(raced.output.contains("it appeared while the server was made; nothing was written"))

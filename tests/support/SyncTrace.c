@@ -8,6 +8,9 @@
 //                           descriptors taken for the folders' real paths)
 //   SYNC_TRACE_KILL=N       SIGKILL at the N-th counted call that is no write
 //   SYNC_TRACE_AFTER=1      ... once it has been made, not before
+//   SYNC_TRACE_HOLD=FILE    at the first counted call, wait until FILE
+//                           exists (a minute at most): another process's
+//                           moment to act while this one is under way
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -70,8 +73,17 @@ static void record(const char* op, const char* a, const char* b) {
   close(fd);
 }
 
+static void hold(void) {
+  static int held;
+  const char* file = env("SYNC_TRACE_HOLD");
+  if (!file || held) return;
+  held = 1;
+  for (int i = 0; i < 60000 && access(file, F_OK) != 0; ++i) usleep(1000);
+}
+
 // Before a counted call: killed here when it is the one; after: the same.
 static void at(int after) {
+  if (!after) hold();
   const char* kill = env("SYNC_TRACE_KILL");
   if (!kill) return;
   const int wantAfter = env("SYNC_TRACE_AFTER") != NULL;
