@@ -106,9 +106,12 @@ ServerPlace::ServerPlace(const QString& given) : target_(CreateTarget(given)) {
   if (!S_ISDIR(st.st_mode)) return;  // the caller refuses it
   targetFd_ = openFolder(parentFd_, name_.constData());
   struct stat held {};
-  if (targetFd_ < 0 || ::fstat(targetFd_, &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev)
+  if (targetFd_ < 0 || ::fstat(targetFd_, &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev) {
+    if (targetFd_ >= 0) ::close(targetFd_);
+    ::close(parentFd_);
     throw Error(QStringLiteral("Cannot create server folder '%1': it changed while it was looked at; nothing was written")
                     .arg(shown));
+  }
   targetStat_ = held;
 }
 
