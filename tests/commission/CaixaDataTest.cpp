@@ -794,6 +794,19 @@ TEST_F(Mascara, TheContextMenusEntriesGoThroughTheBoxsRule) {
   }
 }
 
+// Sends a drop of `texto` at text position `onde`, as a drag from another window does.
+void Solta(ui::DateEdit* box, int onde, const QString& texto) {
+  QMimeData dados;
+  dados.setText(texto);
+  const QPointF ponto(onde == 0 ? 2 : XDe(box, onde), box->height() / 2);
+  QDragEnterEvent entra(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+  QApplication::sendEvent(box, &entra);
+  QDragMoveEvent move(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+  QApplication::sendEvent(box, &move);
+  QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, {});
+  QApplication::sendEvent(box, &solta);
+}
+
 // A drop goes where it is dropped, read as a paste there, and Ctrl+Z takes it back.
 TEST_F(Mascara, ADropIsReadWhereItFalls) {
   TF_RComissoesCompra* f = Abre();
@@ -815,15 +828,7 @@ TEST_F(Mascara, ADropIsReadWhereItFalls) {
       box->SetDate(QDate(2026, 8, 15));
       f->edEmpresa->setFocus(Qt::MouseFocusReason);
       QApplication::processEvents();
-      QMimeData dados;
-      dados.setText(QString::fromLatin1(c.texto));
-      const QPointF ponto(XDe(box, c.onde), box->height() / 2);
-      QDragEnterEvent entra(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
-      QApplication::sendEvent(box, &entra);
-      QDragMoveEvent move(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
-      QApplication::sendEvent(box, &move);
-      QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, {});
-      QApplication::sendEvent(box, &solta);
+      Solta(box, c.onde, QString::fromLatin1(c.texto));
       EXPECT_EQ(box->displayText(), c.mostra);
       QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
       EXPECT_EQ(box->displayText(), "15/08/2026");
@@ -834,19 +839,6 @@ TEST_F(Mascara, ADropIsReadWhereItFalls) {
   }
 }
 
-
-// Sends a drop of `texto` at text position `onde`, as a drag from another window does.
-void Solta(ui::DateEdit* box, int onde, const QString& texto) {
-  QMimeData dados;
-  dados.setText(texto);
-  const QPointF ponto(onde == 0 ? 2 : XDe(box, onde), box->height() / 2);
-  QDragEnterEvent entra(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
-  QApplication::sendEvent(box, &entra);
-  QDragMoveEvent move(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
-  QApplication::sendEvent(box, &move);
-  QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, {});
-  QApplication::sendEvent(box, &solta);
-}
 
 // Every road a text takes into the box, over 17/08/2026 all selected (a drop
 // at the day's start): a paste, the context menu's paste, a drop and the

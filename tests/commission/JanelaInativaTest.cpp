@@ -139,6 +139,19 @@ TEST_F(JanelaInativa, ARefusedAdvisorCodeStopsEveryButtonThatTakesTheFocusFirst)
       modal->Close();
     }
   });
+  // The road taken with `codigo` in the advisor's field.
+  auto clica = [&](const Clique& c, const char* codigo) {
+    VoltaAoFormulario();
+    Digita(f->Edit2, codigo);
+    ui::Messages::ClearLog();
+    pesquisas.clear();
+    abertos = 0;
+    impressoes = 0;
+    fecha.start();
+    c.faz(f);
+    QTest::qWait(50);
+    fecha.stop();
+  };
   for (const bool outraJanela : {false, true}) {
     ui::Messages::SetResponder([this, outraJanela](const ui::MessageRequest&) {
       if (outraJanela) AtivaOutra();
@@ -146,16 +159,7 @@ TEST_F(JanelaInativa, ARefusedAdvisorCodeStopsEveryButtonThatTakesTheFocusFirst)
     });
     for (const Clique& c : roads) {
       SCOPED_TRACE(std::string(c.nome) + (outraJanela ? ", another window comes up" : ""));
-      VoltaAoFormulario();
-      Digita(f->Edit2, "99999");
-      ui::Messages::ClearLog();
-      pesquisas.clear();
-      abertos = 0;
-      impressoes = 0;
-      fecha.start();
-      c.faz(f);
-      QTest::qWait(50);
-      fecha.stop();
+      clica(c, "99999");
       EXPECT_EQ(Mensagens(), QStringList{"Assessor Inválido!"});
       EXPECT_TRUE(pesquisas.isEmpty());
       EXPECT_EQ(abertos, 0);
@@ -169,16 +173,7 @@ TEST_F(JanelaInativa, ARefusedAdvisorCodeStopsEveryButtonThatTakesTheFocusFirst)
   ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
   for (const Clique& c : roads) {
     SCOPED_TRACE(std::string(c.nome) + ", a valid code");
-    VoltaAoFormulario();
-    Digita(f->Edit2, "9");
-    ui::Messages::ClearLog();
-    pesquisas.clear();
-    abertos = 0;
-    impressoes = 0;
-    fecha.start();
-    c.faz(f);
-    QTest::qWait(50);
-    fecha.stop();
+    clica(c, "9");
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(pesquisas.size() + abertos + impressoes, 1);
   }
