@@ -114,6 +114,7 @@ TEST_F(JanelaInativa, ARefusedAdvisorCodeStopsEveryButtonThatTakesTheFocusFirst)
        [calendario](TF_RComissoesCompra* f) { QTest::mouseClick(calendario(f->AdrockDateTimeEdit1), Qt::LeftButton); }},
       {"Data Final's calendar button",
        [calendario](TF_RComissoesCompra* f) { QTest::mouseClick(calendario(f->AdrockDateTimeEdit2), Qt::LeftButton); }},
+      {"the production line's list", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->DBLookupComboBox2, Qt::LeftButton); }},
       {"Visualiza", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->B_Visualiza, Qt::LeftButton); }},
       {"Imprime", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->B_Imprime, Qt::LeftButton); }},
       {"Alt+I", [](TF_RComissoesCompra* f) { Atalho(f, Qt::Key_I); }},
