@@ -65,7 +65,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
 }
 
 QString TF_PesquisaGlobal::ValorPesquisa() const {
-  const QString t = MaiusculasAscii(Word_Search->text()).trimmed();
+  const QString t = AparaBrancos(MaiusculasAscii(Word_Search->text()));
   if (RadioButton1->isChecked()) return QLatin1Char('%') + t + QLatin1Char('%');
   if (RadioButton2->isChecked()) return t + QLatin1Char('%');
   return QLatin1Char('%') + t;
@@ -136,7 +136,7 @@ QString TextoOrdenado(const QString& S, const QString& campo) {
     head = S.left(w);
   }
   QString texto = head;
-  if (!where.isEmpty()) texto += QStringLiteral(" where ") + where.trimmed();
+  if (!where.isEmpty()) texto += QStringLiteral(" where ") + AparaBrancos(where);
   const QString f = IdentificadorCitado(campo);
   const QString asc = QStringLiteral(" ASC /* ORDER ASC */");
   const QString direcao =

@@ -41,7 +41,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
   QStringList text = Envolvida(SQL);
-  if (!OrderField.isEmpty()) text << QStringLiteral("ORDER BY \"") + OrderField.trimmed() + QLatin1Char('"');
+  if (!OrderField.isEmpty()) text << QStringLiteral("ORDER BY \"") + AparaBrancos(OrderField) + QLatin1Char('"');
   Prepara(text, DefaultField, DefaultOperator, Style, true);
   Tag = Style == pgWordSearch ? 1 : 0;
   return Escolhe(ResultField);

@@ -163,7 +163,11 @@ void TF_Print_Form5::ApplyLanguage(int) {
 void TF_Print_Form5::BindClick(ui::SpeedButton* button, Handler handler) {
   if (button == B_Visualiza) visualizaBinding_ = handler;
   if (button == B_Imprime) imprimeBinding_ = handler;
-  button->OnClick = [button, handler] {
+  // No active control: the focused field's exit handling runs now. A field
+  // whose exit refuses its value (an abort, a failure, the focus taken back)
+  // ends the click.
+  button->OnClick = [this, button, handler] {
+    if (!LeaveControl()) ui::Abort();
     if (handler) handler(button);
   };
 }
@@ -196,16 +200,7 @@ void TF_Print_Form5::VisualizaProtegido(QObject* sender) { Protegido(sender, Eve
 void TF_Print_Form5::ImprimeProtegido(QObject* sender) { Protegido(sender, EventoImprimeFilho); }
 
 void TF_Print_Form5::Protegido(QObject* sender, const Handler& handler) {
-  // No active control: the focused field's exit handling runs now. A field
-  // whose exit refuses its value (an abort, a failure, the focus taken back)
-  // ends the click. Asked of the exit itself and of the form's focus control,
-  // never of the window's activation, which a closed message box leaves
-  // elsewhere for a while.
-  if (QWidget* had = ActiveControl()) {
-    auto* numero = qobject_cast<TNumEdit*>(had);
-    had->clearFocus();
-    if ((numero && numero->ExitRefused()) || focusWidget() == had) ui::Abort();
-  }
+  // The click's binding has run the focused field's exit already (BindClick).
   if (BotaoClicado) ui::Abort();
   BotaoClicado = true;
   try {

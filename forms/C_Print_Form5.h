@@ -58,6 +58,8 @@ class TF_Print_Form5 : public ui::Form {
   QString caminho;
 
   // Binds a button's click to a handler that receives the button as sender.
+  // The click first takes the focus from the focused field, whose exit runs
+  // then: a refused exit ends the click (as it ends the export).
   void BindClick(ui::SpeedButton* button, Handler handler);
 
   // Shows the report in the preview window, modally; the window is released afterwards.

@@ -36,13 +36,20 @@ QStringList SubstituiFiltro(QStringList linhas, const QString& condicao) {
 }
 
 Comparacao MontaPredicado(const QString& operador, const QString& valor) {
-  const QString v = valor.trimmed();
+  const QString v = AparaBrancos(valor);
   const QString p = QLatin1Char(':') + kParametroPesquisa;
   if (operador == QLatin1String("Contendo")) return {QStringLiteral("LIKE ") + p, QLatin1Char('%') + v + QLatin1Char('%')};
   if (operador == QLatin1String("Iniciado")) return {QStringLiteral("LIKE ") + p, v + QLatin1Char('%')};
   if (operador == QLatin1String("Finalizado")) return {QStringLiteral("LIKE ") + p, QLatin1Char('%') + v};
   // Any other operator text is one of the list's own constants.
   return {operador.isEmpty() ? p : operador + QLatin1Char(' ') + p, v};
+}
+
+QString AparaBrancos(const QString& s) {
+  qsizetype from = 0, to = s.size();
+  while (from < to && s[from].unicode() <= u' ') ++from;
+  while (to > from && s[to - 1].unicode() <= u' ') --to;
+  return s.mid(from, to - from);
 }
 
 QString MaiusculasAscii(const QString& s) {

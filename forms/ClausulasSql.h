@@ -43,6 +43,11 @@ struct CondicaoPesquisa {
 };
 CondicaoPesquisa ColunaPesquisa(const QString& campo, const QString& texto, ModoCaixa modo);
 
+// The text without the characters up to the blank (the blank and the control
+// characters) at either end, as the platform's trim does: a no-break space or
+// another script's space stays.
+QString AparaBrancos(const QString& s);
+
 // Case folding of the search text: the letters a-z or A-Z only.
 QString MaiusculasAscii(const QString& s);
 QString MinusculasAscii(const QString& s);

@@ -4,6 +4,7 @@
 #include "forms/NumEdit.h"
 
 #include "ui/Application.h"
+#include "ui/Digits.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -48,7 +49,8 @@ QChar LocaleGroup() {
 bool CharOf(const QKeyEvent* e, QChar& ch) {
   const int k = e->key();
   const auto mods = e->modifiers();
-  const QString t = e->text();
+  // A digit of another script is the ASCII digit it stands for.
+  const QString t = ui::AsciiDigits(e->text());
   if (mods & Qt::AltModifier) {
     // A character typed with Alt is a character like any other.
     if (t.isEmpty() || !t.at(0).isPrint()) return false;
@@ -447,7 +449,7 @@ void TNumEdit::inputMethodEvent(QInputMethodEvent* e) {
   QLineEdit::inputMethodEvent(&done);
   const QString commit = e->commitString();
   e->accept();
-  for (QChar c : commit) TypeCharacter(c);
+  for (QChar c : ui::AsciiDigits(commit)) TypeCharacter(c);
 }
 
 void TNumEdit::dragEnterEvent(QDragEnterEvent* e) {
@@ -512,8 +514,9 @@ bool TNumEdit::Fits(const QString& t) const {
   return fontMetrics().horizontalAdvance(t) < r.width() - 2 * kLineMargin;
 }
 
-void TNumEdit::Paste(const QString& clip, bool whole) {
-  if (clip.isEmpty()) return;
+void TNumEdit::Paste(const QString& pasted, bool whole) {
+  if (pasted.isEmpty()) return;
+  const QString clip = ui::AsciiDigits(pasted);
   const int s = SelStart();
   QString rest = text();
   rest.remove(s, SelLength());

@@ -16,6 +16,8 @@ class TNumEdit : public QLineEdit {
   // The limit binds what the user types and pastes; the text the control
   // writes itself (a value set, the sign turned) is never cut.
   Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
+  // What the forms' guard asks before a button acts (ui::Form::LeaveControl).
+  Q_PROPERTY(bool exitRefused READ ExitRefused)
  public:
   explicit TNumEdit(QWidget* parent = nullptr);
   ~TNumEdit() override;

@@ -309,6 +309,11 @@ void TF_Preview::Execute(report::Report& report) {
 
 void TF_Preview::FormShow() {
   Executed_ = false;
+  // The viewer's page line in the interface language, as the notes after it.
+  static const char* const kPagina[] = {"Página %1 de %2", "Página %1 de %2", "Page %1 of %2"};
+  static const char* const kGerando[] = {"Gerando página %1", "Generando página %1", "Generating page %1"};
+  ppViewer1->SetStatusFormat(QString::fromUtf8(kPagina[Idioma() - 1]));
+  ppViewer1->SetProgressFormat(QString::fromUtf8(kGerando[Idioma() - 1]));
   // Shown without running the zoom handler: it matches the viewer's design zoom.
   const QSignalBlocker block(AdrockComboBox1);
   AdrockComboBox1->setCurrentIndex(0);

@@ -122,6 +122,8 @@ void TF_RelatorioExportar::B_LocalizaClick() {
 
 // The print form's way into the dialog.
 void TF_Print_Form5::exportar_relatorio(db::Query& q, report::Report& rel, int NumeroTotalColunas) {
+  // The focused field's exit first: a refused value exports nothing.
+  if (!LeaveControl()) ui::Abort();
   TF_RelatorioExportar* dlg = ui::CreateForm<TF_RelatorioExportar>();
   F_RelatorioExportar = dlg;
   dlg->Q_Registro = &q;

@@ -4,6 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/Fonts.h"
+#include "ui/Form.h"
 #include "ui/Messages.h"
 
 #include <QKeyEvent>
@@ -72,7 +73,10 @@ void CaixaCodigo::Tecla(QKeyEvent* e) {
 }
 
 bool CaixaCodigo::Pesquisa(const std::function<QVariant()>& pesquisa) {
-  caixa->setFocus(Qt::OtherFocusReason);
+  // From another field, its exit runs first; a refused one ends the search.
+  auto* form = qobject_cast<ui::Form*>(caixa->window());
+  if (!form) caixa->setFocus(Qt::OtherFocusReason);
+  else if (!form->LeaveControl(caixa)) return false;
   const QVariant v = pesquisa();
   if (v.isNull()) return false;
   caixa->SetValue(v.toDouble());

@@ -39,7 +39,8 @@ class CaixaCodigo {
   void Tecla(QKeyEvent* e);
   // The search button's click: focus the box and ask `pesquisa`; its answer,
   // when there is one, becomes the code, and true says so (the caller then
-  // runs its exit handler).
+  // runs its exit handler). A field left for the box whose exit refuses
+  // (another code box's code of no name) ends it before anything is asked.
   bool Pesquisa(const std::function<QVariant()>& pesquisa);
 
   TNumEdit* caixa;

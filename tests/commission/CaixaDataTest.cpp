@@ -7,9 +7,11 @@
 
 #include "datamodule/U_Datamodule_Library.h"
 
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -293,7 +295,28 @@ struct Correcao {
   const char* teclas;
   bool colado;
   const char* data;  // what the box ends with; nullptr: refused, the old date kept
+  bool bipa = false;  // a key was dropped on the way, with a beep
 };
+
+// Types a text key by key; a character with no key of its own comes as the
+// keyboard of its script sends it: a key press carrying the character.
+void Escreve(QWidget* w, const QString& texto) {
+  for (QChar c : texto) {
+    if (c.unicode() < 128) {
+      QTest::keyClick(w, char(c.unicode()));
+      continue;
+    }
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &solta);
+  }
+}
+
+void SelecionaTudo(ui::DateEdit* b) {
+  Clica(b, XDe(b, 4));
+  QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+}
 
 // Over 15/08/2026.
 const Correcao kCorrecoes[] = {
@@ -322,13 +345,52 @@ const Correcao kCorrecoes[] = {
     {"Ctrl+A", [](auto* b) { Clica(b, XDe(b, 4)); QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }, "20 09 2026", true, "20/09/2026"},
     {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, " 3 1 2027 ", true, "03/01/2027"},
     {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "2027 - 02 - 28", true, "28/02/2027"},
-    // What spells no date is refused.
-    {"Ctrl+A", [](auto* b) { Clica(b, XDe(b, 4)); QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }, "01/01/10000", true, nullptr},
-    {"Ctrl+A", [](auto* b) { Clica(b, XDe(b, 4)); QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }, "01/01/10000", false, nullptr},
-    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "1/2/3/4", false, nullptr},
+    // A paste that spells no date is refused whole.
+    {"Ctrl+A", SelecionaTudo, "01/01/10000", true, nullptr},
     {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "1/2/3/4", true, nullptr},
     {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "15 de agosto", true, nullptr},
+    {"Ctrl+A", SelecionaTudo, "1a5/08/2026", true, nullptr},
+    {"Ctrl+A", SelecionaTudo, "10:30", true, nullptr},
+    {"Ctrl+A", SelecionaTudo, "01/09/2026 10", true, nullptr},
+    {"Ctrl+A", SelecionaTudo, "01/09/2026 10:30 x", true, nullptr},
+    // A typed key that fits nowhere is dropped, and the keys after it go on.
     {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "x", false, nullptr},
+    {"Ctrl+A", SelecionaTudo, "15/08/20266", false, "15/08/2026", true},
+    {"Ctrl+A", SelecionaTudo, "31/12/20300", false, "31/12/2030", true},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "1/2/3/4", false, "01/02/2003", true},
+    {"Ctrl+A", SelecionaTudo, "1a5/08/2026", false, "15/08/2026", true},
+    {"Ctrl+A", SelecionaTudo, "1x4/0y8/2z026", false, "14/08/2026", true},
+    {"Ctrl+A", SelecionaTudo, "14;08;2026", false, "14/08/2026", true},
+    {"Ctrl+A", SelecionaTudo, "14/08/2026/", false, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "a14/08/2026", false, "14/08/2026", true},
+    {"click at the left end", [](auto* b) { Clica(b, 2); }, "1a4", false, "14/08/2026", true},
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "0#9/2030", false, "15/09/2030", true},
+    // A comma, dot or hyphen where a separator stands is that separator.
+    {"Ctrl+A", SelecionaTudo, "14,08,2026", false, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "14,08,2026", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "1,9,26", false, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "14.8-2026", false, "14/08/2026"},
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "9,2027", false, "15/09/2027"},
+    // A date followed by a time of day is the date.
+    {"Ctrl+A", SelecionaTudo, "01/09/2026 10:30", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "01/09/2026 10:30:15", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, " 01/09/2026  10:30 ", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "2026-09-01 10:30:00", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "2026-09-01T10:30:00.000", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "1/9/2026 9:05 PM", true, "01/09/2026"},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "01/09/2026 00:00:00", true, "01/09/2026"},
+    // Digits of other scripts are the digits they stand for.
+    {"Ctrl+A", SelecionaTudo, "０１/０９/２０２６", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "٠١/٠٩/٢٠٢٦", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "۰۱/۰۹/۲۰۲۶", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "𝟎𝟏/𝟎𝟗/𝟐𝟎𝟐𝟔", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "０１/０９/２０２６ １０:３０", true, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "０１０９２０２６", false, "01/09/2026"},
+    {"Ctrl+A", SelecionaTudo, "०१/०९/२०२६", false, "01/09/2026"},
+    {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "٩", false, "15/09/2026"},
+    // A digit that is no decimal digit is a key like a letter.
+    {"Ctrl+A", SelecionaTudo, "1²5/08/2026", false, "15/08/2026", true},
+    {"Ctrl+A", SelecionaTudo, "1²5/08/2026", true, nullptr},
 };
 
 // The period the report's header shows ("" with no report).
@@ -366,12 +428,14 @@ TEST_F(Mascara, ADigitFillsThePlaceAtTheCaretAndWhatSpellsNoDateIsRefused) {
           QGuiApplication::clipboard()->setText(QString::fromUtf8(c.teclas));
           QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         } else {
-          QTest::keyClicks(box, QString::fromUtf8(c.teclas));
+          Escreve(box, QString::fromUtf8(c.teclas));
         }
         if (!c.data) {
           // Said where the clerk sees it: a beep, and the old date in the box.
           EXPECT_GE(ui::Messages::BeepCount(), 1);
           EXPECT_EQ(box->text(), "15/08/2026");
+        } else if (c.bipa) {
+          EXPECT_GE(ui::Messages::BeepCount(), 1);
         } else {
           EXPECT_EQ(ui::Messages::BeepCount(), 0);
         }
@@ -730,6 +794,19 @@ TEST_F(Mascara, TheContextMenusEntriesGoThroughTheBoxsRule) {
   }
 }
 
+// Sends a drop of `texto` at text position `onde`, as a drag from another window does.
+void Solta(ui::DateEdit* box, int onde, const QString& texto) {
+  QMimeData dados;
+  dados.setText(texto);
+  const QPointF ponto(onde == 0 ? 2 : XDe(box, onde), box->height() / 2);
+  QDragEnterEvent entra(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+  QApplication::sendEvent(box, &entra);
+  QDragMoveEvent move(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
+  QApplication::sendEvent(box, &move);
+  QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, {});
+  QApplication::sendEvent(box, &solta);
+}
+
 // A drop goes where it is dropped, read as a paste there, and Ctrl+Z takes it back.
 TEST_F(Mascara, ADropIsReadWhereItFalls) {
   TF_RComissoesCompra* f = Abre();
@@ -751,15 +828,7 @@ TEST_F(Mascara, ADropIsReadWhereItFalls) {
       box->SetDate(QDate(2026, 8, 15));
       f->edEmpresa->setFocus(Qt::MouseFocusReason);
       QApplication::processEvents();
-      QMimeData dados;
-      dados.setText(QString::fromLatin1(c.texto));
-      const QPointF ponto(XDe(box, c.onde), box->height() / 2);
-      QDragEnterEvent entra(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
-      QApplication::sendEvent(box, &entra);
-      QDragMoveEvent move(ponto.toPoint(), Qt::CopyAction, &dados, Qt::LeftButton, {});
-      QApplication::sendEvent(box, &move);
-      QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, {});
-      QApplication::sendEvent(box, &solta);
+      Solta(box, c.onde, QString::fromLatin1(c.texto));
       EXPECT_EQ(box->displayText(), c.mostra);
       QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
       EXPECT_EQ(box->displayText(), "15/08/2026");
@@ -770,6 +839,84 @@ TEST_F(Mascara, ADropIsReadWhereItFalls) {
   }
 }
 
+
+// Every road a text takes into the box, over 17/08/2026 all selected (a drop
+// at the day's start): a paste, the context menu's paste, a drop and the
+// middle button are a date or nothing; what an input method commits is
+// typed, a key that fits nowhere dropped.
+TEST_F(Mascara, EveryRoadIntoTheBoxReadsTheTextByTheSameRule) {
+  TF_RComissoesCompra* f = Abre();
+  struct Caso {
+    const char* texto;
+    const char* colado;      // pasted, dropped; nullptr: refused, the old date kept
+    const char* composto;    // committed by an input method
+  } casos[] = {
+      {"14,08,2026", "14/08/2026", "14/08/2026"},
+      {"01/09/2026 10:30", "01/09/2026", "01/09/2026"},
+      {"2026-09-01 10:30:00", "01/09/2026", nullptr},
+      {"1a5/08/2026", nullptr, "15/08/2026"},
+      {"01/01/10000", nullptr, "01/01/1000"},
+      {"15 de agosto", nullptr, "15/08/2026"},
+      {"１４/０８/２０２６", "14/08/2026", "14/08/2026"},
+      {"٠١/٠٩/٢٠٢٦", "01/09/2026", "01/09/2026"},
+      {"۱۴.۰۸.۲۰۲۶", "14/08/2026", "14/08/2026"},
+      {"০১-০৯-২০২৬", "01/09/2026", "01/09/2026"},
+      {"𝟏𝟒/𝟎𝟖/𝟐𝟎𝟐𝟔", "14/08/2026", "14/08/2026"},
+      {"１４/０８/２０２６ １０:３０", "14/08/2026", "14/08/2026"},
+      {"¹⁴/⁰⁸/²⁰²⁶", nullptr, "17/08/2026"},
+  };
+  enum Via { CtrlV, MenuPaste, Drop, MiddleButton, InputMethod };
+  const std::pair<Via, const char*> vias[] = {{CtrlV, "Ctrl+V"},
+                                              {MenuPaste, "the context menu's paste"},
+                                              {Drop, "a drop"},
+                                              {MiddleButton, "the middle button"},
+                                              {InputMethod, "an input method"}};
+  ui::DateEdit* box = f->AdrockDateTimeEdit1;
+  for (const auto& [via, nome] : vias) {
+    if (via == MiddleButton && !QGuiApplication::clipboard()->supportsSelection()) continue;
+    for (const Caso& c : casos) {
+      const char* espera = via == InputMethod ? c.composto : c.colado;
+      if (via == InputMethod && !espera) continue;
+      SCOPED_TRACE(std::string(nome) + ": '" + c.texto + "'");
+      const QString texto = QString::fromUtf8(c.texto);
+      box->SetDate(QDate(2026, 8, 17));
+      f->edEmpresa->setFocus(Qt::MouseFocusReason);
+      QApplication::processEvents();
+      if (via != Drop) SelecionaTudo(box);
+      ui::Messages::ClearLog();
+      switch (via) {
+        case CtrlV:
+          QGuiApplication::clipboard()->setText(texto);
+          QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+          break;
+        case MenuPaste:
+          QGuiApplication::clipboard()->setText(texto);
+          ASSERT_TRUE(Menu(box, QLineEdit::tr("&Paste")));
+          break;
+        case Drop:
+          Solta(box, 0, texto);
+          break;
+        case MiddleButton:
+          QGuiApplication::clipboard()->setText(texto, QClipboard::Selection);
+          QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(2, box->height() / 2));
+          break;
+        case InputMethod: {
+          QInputMethodEvent compoe(QString(), {});
+          compoe.setCommitString(texto);
+          QApplication::sendEvent(box, &compoe);
+          break;
+        }
+      }
+      if (!espera) {
+        EXPECT_GE(ui::Messages::BeepCount(), 1);
+        EXPECT_EQ(box->displayText(), "17/08/2026");
+      }
+      QTest::keyClick(box, Qt::Key_Tab);
+      EXPECT_EQ(box->text(), espera ? QString::fromLatin1(espera) : QStringLiteral("17/08/2026"));
+      EXPECT_EQ(Data(box->Date()), espera ? QString::fromLatin1(espera) : QStringLiteral("17/08/2026"));
+    }
+  }
+}
 
 // The calendar from the keyboard, as soon as it opens: the arrows move the
 // day, Enter picks it, Esc closes and keeps the date.
@@ -817,6 +964,58 @@ TEST_F(CaixaData, TheCalendarWorksFromTheKeyboard) {
       QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
       EXPECT_EQ(box->text(), "15/08/2026");
     }
+  }
+}
+
+// The calendar holds the days the box holds: its keys stop at 01/01/0001
+// and at 31/12/9999, and a day picked there is the day the box gets.
+TEST_F(CaixaData, TheCalendarStopsAtTheFirstAndTheLastDayTheBoxHolds) {
+  TF_RComissoesCompra* f = Abre();
+  struct Caso {
+    QDate de;
+    std::vector<Qt::Key> teclas;
+    const char* data;
+  };
+  const Caso casos[] = {
+      {QDate(1, 1, 1), {Qt::Key_Left}, "01/01/0001"},
+      {QDate(1, 1, 1), {Qt::Key_Up}, "01/01/0001"},
+      {QDate(1, 1, 1), {Qt::Key_PageUp}, "01/01/0001"},
+      {QDate(1, 1, 15), {Qt::Key_PageUp}, "01/01/0001"},
+      {QDate(1, 1, 3), {Qt::Key_Up}, "01/01/0001"},
+      {QDate(1, 1, 3), {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, "01/01/0001"},
+      {QDate(1, 1, 2), {Qt::Key_Left}, "01/01/0001"},
+      {QDate(1, 2, 1), {Qt::Key_Left}, "31/01/0001"},
+      {QDate(9999, 12, 31), {Qt::Key_Right}, "31/12/9999"},
+      {QDate(9999, 12, 31), {Qt::Key_Down}, "31/12/9999"},
+      {QDate(9999, 12, 15), {Qt::Key_PageDown}, "31/12/9999"},
+      {QDate(9999, 12, 29), {Qt::Key_Down}, "31/12/9999"},
+      {QDate(9999, 12, 30), {Qt::Key_Right}, "31/12/9999"},
+  };
+  for (const Caso& c : casos) {
+    ui::DateEdit* box = f->AdrockDateTimeEdit1;
+    std::string nome = Data(c.de).toStdString() + ":";
+    for (Qt::Key k : c.teclas) nome += " " + QKeySequence(k).toString().toStdString();
+    SCOPED_TRACE(nome);
+    box->SetDate(c.de);
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    bool aberto = false;
+    int ano = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget* popup = QApplication::activePopupWidget();
+      if (!popup) return;
+      aberto = true;
+      for (Qt::Key k : c.teclas) QTest::keyClick(popup->windowHandle(), k);
+      if (auto* cal = popup->findChild<QCalendarWidget*>()) ano = cal->yearShown();
+      QTest::keyClick(popup->windowHandle(), Qt::Key_Return);
+      if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    });
+    QTest::keyClick(box, Qt::Key_F4);
+    ASSERT_TRUE(aberto);
+    EXPECT_GE(ano, 1);
+    EXPECT_LE(ano, 9999);
+    EXPECT_EQ(box->text(), c.data);
+    EXPECT_EQ(Data(box->Date()), c.data);
   }
 }
 

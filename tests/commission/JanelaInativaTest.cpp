@@ -5,6 +5,7 @@
 
 #include "tests/commission/FormFixture.h"
 
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -98,6 +99,85 @@ TEST_F(JanelaInativa, ARefusedAdvisorCodeStopsTheClickWhateverWindowIsActive) {
   ui::Messages::ClearLog();
   EXPECT_TRUE(Visualiza());
   EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+}
+
+// Every button that first takes the focus from the field: with a refused
+// code there, its message comes and nothing opens, whether or not another
+// window comes up while it shows; with a valid code each opens.
+TEST_F(JanelaInativa, ARefusedAdvisorCodeStopsEveryButtonThatTakesTheFocusFirst) {
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, QDate(2026, 3, 1), QDate(2026, 3, 31));
+  auto calendario = [](ui::DateEdit* b) { return b->findChild<QToolButton*>(); };
+  const Clique roads[] = {
+      {"the company's magnifier", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->b_empresa, Qt::LeftButton); }},
+      {"Data Inicial's calendar button",
+       [calendario](TF_RComissoesCompra* f) { QTest::mouseClick(calendario(f->AdrockDateTimeEdit1), Qt::LeftButton); }},
+      {"Data Final's calendar button",
+       [calendario](TF_RComissoesCompra* f) { QTest::mouseClick(calendario(f->AdrockDateTimeEdit2), Qt::LeftButton); }},
+      {"the production line's list", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->DBLookupComboBox2, Qt::LeftButton); }},
+      {"Visualiza", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->B_Visualiza, Qt::LeftButton); }},
+      {"Imprime", [](TF_RComissoesCompra* f) { QTest::mouseClick(f->B_Imprime, Qt::LeftButton); }},
+      {"Alt+I", [](TF_RComissoesCompra* f) { Atalho(f, Qt::Key_I); }},
+      {"the export",
+       [](TF_RComissoesCompra* f) {
+         ui::Application::Instance().Guard(f, [f] { f->exportar_relatorio(f->Q_Relatorio, *f->ppRelatorio, 3); });
+       }},
+  };
+  ASSERT_TRUE(calendario(f->AdrockDateTimeEdit1) && calendario(f->AdrockDateTimeEdit2));
+  // Whatever opens is noted and closed.
+  int abertos = 0;
+  QTimer fecha;
+  fecha.setInterval(10);
+  QObject::connect(&fecha, &QTimer::timeout, [&] {
+    if (F_Preview && F_Preview->Executed()) {
+      ++abertos;
+      F_Preview->B_SairClick();
+    } else if (QWidget* popup = QApplication::activePopupWidget()) {
+      ++abertos;
+      popup->close();
+    } else if (auto* modal = qobject_cast<ui::Form*>(QApplication::activeModalWidget()); modal && modal != F_Preview) {
+      ++abertos;
+      modal->Close();
+    }
+  });
+  // The road taken with `codigo` in the advisor's field.
+  auto clica = [&](const Clique& c, const char* codigo) {
+    VoltaAoFormulario();
+    Digita(f->Edit2, codigo);
+    ui::Messages::ClearLog();
+    pesquisas.clear();
+    abertos = 0;
+    impressoes = 0;
+    fecha.start();
+    c.faz(f);
+    QTest::qWait(50);
+    fecha.stop();
+  };
+  for (const bool outraJanela : {false, true}) {
+    ui::Messages::SetResponder([this, outraJanela](const ui::MessageRequest&) {
+      if (outraJanela) AtivaOutra();
+      return ui::MsgResult::Ok;
+    });
+    for (const Clique& c : roads) {
+      SCOPED_TRACE(std::string(c.nome) + (outraJanela ? ", another window comes up" : ""));
+      clica(c, "99999");
+      EXPECT_EQ(Mensagens(), QStringList{"Assessor Inválido!"});
+      EXPECT_TRUE(pesquisas.isEmpty());
+      EXPECT_EQ(abertos, 0);
+      EXPECT_EQ(impressoes, 0);
+      EXPECT_FALSE(f->BotaoClicadoAtivo());
+      VoltaAoFormulario();
+      EXPECT_EQ(QApplication::focusWidget(), f->Edit2);
+    }
+  }
+  // A valid code lets each one act.
+  ui::Messages::SetResponder([](const ui::MessageRequest&) { return ui::MsgResult::Ok; });
+  for (const Clique& c : roads) {
+    SCOPED_TRACE(std::string(c.nome) + ", a valid code");
+    clica(c, "9");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(pesquisas.size() + abertos + impressoes, 1);
+  }
 }
 
 struct Pesquisado {

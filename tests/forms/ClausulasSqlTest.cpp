@@ -71,6 +71,10 @@ TEST(ClausulasSql, PredicateBindsTheTrimmedValueAndNeverJoinsIt) {
       {">=", "5", ">= :ValorPesquisa", "5"},
       {"contendo", "ab", "contendo :ValorPesquisa", "ab"},  // compared exactly, case included
       {"", "ab", ":ValorPesquisa", "ab"},
+      // The blank and the control characters go at either end; other spaces stay.
+      {"=", "\t\x01 ab\x1f\r\n", "= :ValorPesquisa", "ab"},
+      {"Iniciado", "\u00a0ab\u00a0", "LIKE :ValorPesquisa", "\u00a0ab\u00a0%"},
+      {"=", "\u3000ab\u2003", "= :ValorPesquisa", "\u3000ab\u2003"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.op);
@@ -138,6 +142,15 @@ TEST(OrdenaGridPorColuna, TextRewrites) {
        "SELECT 'İİ' a FROM t  where x = 1"},
       {"upper-case keywords after such a letter", "SELECT 'İ' a FROM t WHERE x = 1\r\n", "a",
        "SELECT 'İ' a FROM t  where x = 1 order by \"a\" ASC /* ORDER ASC */"},
+      // The trim takes the blank and the control characters, and no other space.
+      {"control characters around the condition go", "SELECT a FROM t\r\nWHERE \x01\x1f x = 1\t\x01\x7f\x01\r\n", "a",
+       "SELECT a FROM t\r\n where x = 1\t\x01\x7f order by \"a\" ASC /* ORDER ASC */"},
+      {"a no-break space around the condition stays", "SELECT a FROM t\r\nWHERE \u00a0x = 1\u00a0\r\n", "a",
+       "SELECT a FROM t\r\n where \u00a0x = 1\u00a0 order by \"a\" ASC /* ORDER ASC */"},
+      {"other scripts' spaces stay", "SELECT a FROM t WHERE \u3000x = 1\u2003 order by \"b\"\r\n", "a",
+       "SELECT a FROM t  where \u3000x = 1\u2003 order by \"a\" ASC /* ORDER ASC */"},
+      {"a condition of blanks and controls only", "SELECT a FROM t WHERE \x02 \x03 order by \"b\"\r\n", "a",
+       "SELECT a FROM t  where  order by \"a\" ASC /* ORDER ASC */"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

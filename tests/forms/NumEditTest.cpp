@@ -704,6 +704,62 @@ TEST_F(NumEditFixture, EveryRoadThatPutsTextInFollowsTheKeyRules) {
   }
 }
 
+// Types a text key by key, each character as a key press carrying it, as
+// the keyboard of its script sends it.
+static void Escreve(QWidget* w, const QString& texto) {
+  for (QChar c : texto) {
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &solta);
+  }
+}
+
+// A decimal digit of another script is the ASCII digit it stands for,
+// typed or put in by any road; other digit-like signs are refused as letters.
+TEST_F(NumEditFixture, DigitsOfOtherScriptsAreTheAsciiDigitsTheyStandFor) {
+  edit->setFixedWidth(400);
+  edit->SetDecimals(2);
+  QTest::qWait(0);
+  const struct {
+    const char* put;
+    const char* expected;  // the text with everything selected first
+    bool typed;            // typed key by key too (no character beyond the basic plane)
+  } cases[] = {
+      {"１２３", "123", true},          {"٤٥٦", "456", true},           {"۷۸۹,۵", "789,5", true},
+      {"१२", "12", true},              {"৩৪", "34", true},            {"-４２", "-42", true},
+      {"１２,３４", "12,34", true},      {"𝟗𝟖", "98", false},           {"１,２３４５", "1,23", false},
+  };
+  for (const auto& c : cases) {
+    const QString put = QString::fromUtf8(c.put);
+    for (Road road : {Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop, Road::InputMethod}) {
+      SCOPED_TRACE(std::string(Name(road)) + ": " + c.put);
+      Prepare("0", 0, 1);
+      Put(edit, road, put);
+      EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
+    }
+    if (c.typed) {
+      SCOPED_TRACE(std::string("typed: ") + c.put);
+      Prepare("0", 0, 1);
+      ui::Messages::ClearLog();
+      Escreve(edit, put);
+      EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
+      EXPECT_EQ(ui::Messages::BeepCount(), 0);
+    }
+  }
+  // A superscript or a circled digit is no decimal digit: a key like a letter.
+  Prepare("1", 1);
+  ui::Messages::ClearLog();
+  Escreve(edit, QString::fromUtf8("²①"));
+  EXPECT_EQ(edit->text(), "1");
+  EXPECT_EQ(ui::Messages::BeepCount(), 2);
+  other->setFocus(Qt::TabFocusReason);
+  Prepare("0", 0, 1);
+  Put(edit, Road::CtrlV, QString::fromUtf8("٣,١٤"));
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(double(edit->Value()), 3.14);
+}
+
 TEST_F(NumEditFixture, ADropOnACodeFieldShowsTheValueTheFormReads) {
   // The report form's code fields: no decimals, unfocused until the drop.
   edit->SetDecimals(0);

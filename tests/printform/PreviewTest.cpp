@@ -560,6 +560,7 @@ TEST_F(PreviewForm, TheFormsImprimeGoesInStepsAndEscOrTheCloseBoxStopsIt) {
         QRegularExpression(QString::fromUtf8("^Imprimindo página (\\d+) de 3000")).match(visto);
     EXPECT_TRUE(m.hasMatch()) << visto.toStdString();
     if (form) {
+      ASSERT_TRUE(form->L_Ocupado) << "the busy line never came";
       EXPECT_FALSE(form->L_Ocupado->isVisible());
     }
     QFile old(pdf);
@@ -643,6 +644,7 @@ TEST_F(PreviewForm, AStoppedPrintSaysSoOnTheForm) {
     ASSERT_TRUE(aviso);
     EXPECT_TRUE(aviso->isVisible());
     EXPECT_EQ(aviso->text(), QString::fromUtf8(c.aviso));
+    ASSERT_TRUE(form->L_Ocupado) << "the busy line never came";
     EXPECT_FALSE(form->L_Ocupado->isVisible());
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -678,6 +680,7 @@ TEST_F(PreviewForm, ThePreviewsPrintGoesInStepsAndEscOrTheCloseBoxStopsIt) {
     const char* etapa;  // the status line the stop comes on
     const char* linha;  // the whole of that line
     const char* aviso;  // the status line afterwards (Esc)
+    const char* pagina = "Página 1 de 3000";  // the page text before it, when the pages were all laid out
   };
   const Caso casos[] = {
       {1, false, false, "Imprimindo página ", "^Imprimindo página (\\d+) de 3000 \\(Esc interrompe\\)$",
@@ -685,10 +688,11 @@ TEST_F(PreviewForm, ThePreviewsPrintGoesInStepsAndEscOrTheCloseBoxStopsIt) {
       {2, false, false, "Imprimiendo página ", "^Imprimiendo página (\\d+) de 3000 \\(Esc interrumpe\\)$",
        "Impresión interrumpida; se mantuvo el archivo anterior."},
       {3, false, false, "Printing page ", "^Printing page (\\d+) of 3000 \\(Esc stops\\)$",
-       "Printing stopped; the previous file was kept."},
+       "Printing stopped; the previous file was kept.", "Page 1 of 3000"},
       {1, true, false, "Imprimindo página ", "^Imprimindo página (\\d+) de 3000 \\(Esc interrompe\\)$", nullptr},
       {1, false, true, "Gerando página ", "^Gerando página (\\d+)$", "Impressão interrompida."},
-      {3, false, true, "Gerando página ", "^Gerando página (\\d+)$", "Printing stopped."},
+      {2, false, true, "Generando página ", "^Generando página (\\d+)$", "Impresión interrumpida."},
+      {3, false, true, "Generating page ", "^Generating page (\\d+)$", "Printing stopped."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.etapa) + std::to_string(c.idioma) + (c.fechar ? " close box" : " Esc"));
@@ -755,8 +759,13 @@ TEST_F(PreviewForm, ThePreviewsPrintGoesInStepsAndEscOrTheCloseBoxStopsIt) {
       EXPECT_TRUE(visivelDepois);
       // The page's status, then the notice; the pages still come meanwhile.
       EXPECT_TRUE(depois.endsWith(QStringLiteral(" · ") + QString::fromUtf8(c.aviso))) << depois.toStdString();
-      EXPECT_TRUE(depois.startsWith(QString::fromUtf8(c.lento ? "Gerando página " : "Página 1 de 3000 · ")))
-          << depois.toStdString();
+      // Every part of the line in the interface language.
+      if (c.lento) {
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.linha).chopped(1) + " · ").match(depois).hasMatch())
+            << depois.toStdString();
+      } else {
+        EXPECT_EQ(depois, QString::fromUtf8(c.pagina) + " · " + QString::fromUtf8(c.aviso));
+      }
     }
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

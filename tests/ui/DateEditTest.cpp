@@ -122,8 +122,28 @@ TEST_F(CaixaDeData, TheSameEditsGiveTheSameDatesInEveryFormat) {
            QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
          },
          QDate(2027, 9, 20)},
-        {"all selected, a five-digit year", [](auto* b) { b->selectAll(); QTest::keyClicks(b, "1/1/10000"); }, antes},
-        {"a letter among the digits", [](auto* b) { b->selectAll(); QTest::keyClicks(b, "1/1x/2027"); }, antes},
+        // A key that fits nowhere is dropped, and the keys after it go on.
+        {"all selected, a digit past the last part",
+         [&](auto* b) {
+           b->selectAll();
+           const QDate nova(2027, 10, 20);
+           QTest::keyClicks(b, Valor(ordem[0], nova) + "/" + Valor(ordem[1], nova) + "/" + Valor(ordem[2], nova) + "0");
+         },
+         QDate(2027, 10, 20)},
+        {"all selected, a letter among the digits",
+         [&](auto* b) {
+           b->selectAll();
+           const QDate nova(2027, 10, 20);
+           QTest::keyClicks(b, Valor(ordem[0], nova) + "x/" + Valor(ordem[1], nova).insert(1, 'x') + "/" + Valor(ordem[2], nova));
+         },
+         QDate(2027, 10, 20)},
+        {"all selected, a comma for the separator",
+         [&](auto* b) {
+           b->selectAll();
+           const QDate nova(2027, 10, 20);
+           QTest::keyClicks(b, Valor(ordem[0], nova) + "," + Valor(ordem[1], nova) + "," + Valor(ordem[2], nova));
+         },
+         QDate(2027, 10, 20)},
         {"Ctrl+BackSpace after the year",
          [](auto* b) {
            b->setCursorPosition(Inicio('y') + 4);

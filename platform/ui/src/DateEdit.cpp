@@ -4,6 +4,7 @@
 #include "ui/DateEdit.h"
 
 #include "ui/Application.h"
+#include "ui/Digits.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
 
@@ -53,10 +54,14 @@ QString DateMask(const QString& format) {
 
 constexpr QChar kBlank = QLatin1Char('_');
 
-// A digit or a separator, as a pasted date may hold.
+constexpr QChar kFirstDigit = QLatin1Char('0'), kLastDigit = QLatin1Char('9');
+bool IsAsciiDigit(QChar c) { return c >= kFirstDigit && c <= kLastDigit; }
+
+// A digit or a separator, as a date may hold: a comma, dot or hyphen stands
+// for the locale's separator as a slash does.
 bool IsDateKey(QChar c) {
-  return c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
-         c == Application::DateSeparator();
+  return IsAsciiDigit(c) || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
+         c == QLatin1Char(',') || c == Application::DateSeparator();
 }
 
 // The keys with blanks between parts as separators ("01 / 09 / 2026" and
@@ -64,10 +69,23 @@ bool IsDateKey(QChar c) {
 QString Keys(const QString& typed) {
   QString keys = typed.trimmed();
   const QString sep = QRegularExpression::escape(QString(Application::DateSeparator()));
-  const QRegularExpression between(QStringLiteral("\\s*(?:[-/.]|%1)\\s*|\\s+").arg(sep));
+  const QRegularExpression between(QStringLiteral("\\s*(?:[-/.,]|%1)\\s*|\\s+").arg(sep));
   keys.replace(between, QStringLiteral("/"));
   return keys;
 }
+
+// A date followed by a time of day, as a spreadsheet's cell or the host's
+// options copy it ("01/09/2026 10:30", "2026-09-01T10:30:00"): the date.
+QString WithoutTime(const QString& text) {
+  static const QRegularExpression time(QStringLiteral(
+      "^\\s*(\\S.*?\\d)(?:\\s+|T)\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?(?:\\s*[AaPp]\\.?[Mm]\\.?)?\\s*$"));
+  const QRegularExpressionMatch m = time.match(text);
+  return m.hasMatch() ? m.captured(1) : text;
+}
+
+// The dates the box and its calendar hold.
+const QDate kFirstDate(1, 1, 1);
+const QDate kLastDate(9999, 12, 31);
 
 unsigned Bit(int part) { return 1u << part; }
 
@@ -106,7 +124,7 @@ DateEdit::DateEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     ++pos;
   }
   auto* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-  connect(drop, &QAction::triggered, this, [this] { Application::Instance().Guard(this, [this] { PopupCalendar(); }); });
+  connect(drop, &QAction::triggered, this, [this] { Application::Instance().Guard(this, [this] { OpenCalendar(); }); });
   connect(this, &QLineEdit::textChanged, this, [this] {
     Application::Instance().Guard(this, [this] {
       if (OnChange) OnChange();
@@ -116,7 +134,7 @@ DateEdit::DateEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
 
 bool DateEdit::IsEmpty() const {
   for (QChar c : text())
-    if (c.isDigit()) return false;
+    if (IsAsciiDigit(c)) return false;
   return true;
 }
 
@@ -198,7 +216,7 @@ DateEdit::Reading DateEdit::Read(const QString& keys, int first, int last) const
   QString digits;
   bool filled = false;  // the last digit filled its part, which moved on
   for (QChar c : keys) {
-    if (!c.isDigit()) {
+    if (!IsAsciiDigit(c)) {
       if (filled) {
         filled = false;  // the separator of a part that is full already
         continue;
@@ -243,7 +261,6 @@ int DateEdit::PartAt(int pos) const {
 void DateEdit::StartTyping() {
   typing_ = true;
   runRecorded_ = false;
-  refused_ = false;
   before_ = Current();
   keys_.clear();
   selected_ = before_.selStart >= 0;
@@ -325,7 +342,7 @@ bool DateEdit::Place(const QString& keys, State& out) const {
   bool separator = false;
   int digits = 0;
   for (QChar c : keys) {
-    if (c.isDigit()) ++digits;
+    if (IsAsciiDigit(c)) ++digits;
     else separator = true;
   }
   const int lastPart = int(parts_.size()) - 1;
@@ -357,19 +374,18 @@ bool DateEdit::Type(const QString& more) {
   return true;
 }
 
-void DateEdit::TypeKey(QChar c) {
+void DateEdit::TypeKey(QChar key) {
   if (!typing_ || displayText() != written_) StartTyping();
-  // The keys after a refused one belong to the same run: refused too, until
-  // the caret is put again.
-  if (refused_) return Messages::Beep();
-  if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char(' ') && !IsDateKey(c)) return Refuse();  // a letter
-  if (c.isSpace()) {
+  const QChar c = AsciiDigit(key);
+  if (c == QLatin1Char(' ')) {
     // A blank ends a part, as a separator does; alone it spells nothing.
     if (Keys(keys_).isEmpty()) Messages::Beep();
     else keys_ += QLatin1Char(' ');
     return;
   }
-  if (!Type(c.isDigit() ? QString(c) : QStringLiteral("/"))) Refuse();
+  // A key that fits nowhere (a letter, a fifth year digit, a fourth part) is
+  // dropped with a beep, as a masked edit drops it; the keys after it go on.
+  if (!IsDateKey(c) || !Type(IsAsciiDigit(c) ? QString(c) : QStringLiteral("/"))) Messages::Beep();
 }
 
 void DateEdit::Refuse() {
@@ -379,12 +395,11 @@ void DateEdit::Refuse() {
     runRecorded_ = false;
     Show(before_);
     written_ = displayText();
-    refused_ = true;
   }
 }
 
 void DateEdit::Paste(const QString& text) {
-  QString keys = Keys(text);
+  QString keys = Keys(WithoutTime(AsciiDigits(text)));
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2})$"));
   const QRegularExpressionMatch m = iso.match(keys);
   if (m.hasMatch()) {
@@ -394,6 +409,7 @@ void DateEdit::Paste(const QString& text) {
       inOrder << m.captured(p.kind == QLatin1Char('y') ? 1 : p.kind == QLatin1Char('M') ? 2 : 3);
     keys = inOrder.join(QLatin1Char('/'));
   }
+  // A paste is a date or nothing: what spells none leaves the text as it was.
   StartTyping();
   if (keys.isEmpty() || !std::all_of(keys.begin(), keys.end(), IsDateKey) || !Type(keys)) Refuse();
   typing_ = false;
@@ -426,7 +442,7 @@ QString DateEdit::Completed(const QString& shown, unsigned typedShort) const {
     const Part& p = parts_[size_t(k)];
     const QString part = out.mid(p.start, p.length);
     int n = 0;
-    while (n < int(part.size()) && part[n].isDigit()) ++n;
+    while (n < int(part.size()) && IsAsciiDigit(part[n])) ++n;
     // Digits then blanks only: the part as typed, short.
     if (n == 0 || n == p.length || part.mid(n) != QString(p.length - n, kBlank)) continue;
     const QString digits = part.left(n);
@@ -489,7 +505,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
     }
     return Erase(p, p + 1);
   }
-  const QString t = e->text();
+  const QString t = AsciiDigits(e->text());
   if (t.size() == 1 && t[0].isPrint() &&
       (mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier))) {
     return TypeKey(t[0]);
@@ -527,7 +543,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
 void DateEdit::inputMethodEvent(QInputMethodEvent* e) {
   if (parts_.empty() || isReadOnly()) return QLineEdit::inputMethodEvent(e);
   // What an input method commits is typed as keys are; nothing is composed in the box.
-  for (QChar c : e->commitString()) TypeKey(c);
+  for (QChar c : AsciiDigits(e->commitString())) TypeKey(c);
   e->accept();
 }
 
@@ -605,14 +621,25 @@ void DateEdit::dropEvent(QDropEvent* e) {
   Paste(e->mimeData()->text());
 }
 
+void DateEdit::OpenCalendar() {
+  // The press on the button has given the box the focus first (the button
+  // takes none, its box does), so the field left has run its exit: one that
+  // refused took the focus back, and the calendar stays closed.
+  if (window()->focusWidget() != this) return;
+  PopupCalendar();
+}
+
 void DateEdit::PopupCalendar() {
   QMenu menu(this);
   auto* cal = new QCalendarWidget(&menu);
+  // Only the days the box can hold: the keys stop at either end.
+  cal->setDateRange(kFirstDate, kLastDate);
   if (Date().isValid()) cal->setSelectedDate(Date());
   auto* holder = new QWidgetAction(&menu);
   holder->setDefaultWidget(cal);
   menu.addAction(holder);
   auto pick = [&](const QDate& d) {
+    if (d < kFirstDate || d > kLastDate) return Messages::Beep();
     // A change of the clerk's: Ctrl+Z takes it back.
     const State before = Current();
     setText(Application::Instance().ShortDateText(d));

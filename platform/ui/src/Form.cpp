@@ -81,6 +81,17 @@ void Form::SetActiveControl(QWidget* w) {
   if (QWidget* f = ActiveControl()) f->clearFocus();
 }
 
+bool Form::LeaveControl(QWidget* to) {
+  QWidget* had = ActiveControl();
+  if (had == to) return true;
+  if (to) to->setFocus(Qt::OtherFocusReason);
+  else if (had) had->clearFocus();
+  if (!had) return true;
+  // Asked of the exit itself and of the form's focus control, never of the
+  // window's activation, which a closed message box leaves elsewhere for a while.
+  return !had->property("exitRefused").toBool() && focusWidget() != had;
+}
+
 void Form::SelectNextControl(bool forward) {
   // Enter moves on as Tab does, and the user must see where it landed: Qt
   // draws focus marks only after a keyboard focus change, which to Qt means

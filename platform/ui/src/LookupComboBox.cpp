@@ -20,6 +20,11 @@ LookupComboBox::LookupComboBox(QWidget* parent, const QString& name) : QComboBox
 
 LookupComboBox::~LookupComboBox() { SetListSource(nullptr, {}, {}); }
 
+void LookupComboBox::showPopup() {
+  if (window()->focusWidget() != this) return;
+  QComboBox::showPopup();
+}
+
 void LookupComboBox::SetListSource(db::Query* q, const QString& keyField, const QString& listField) {
   if (query_ && listener_ >= 0) query_->Unsubscribe(listener_);
   listener_ = -1;

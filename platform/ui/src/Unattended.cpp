@@ -51,20 +51,20 @@ class ModalFilter : public QObject {
   }
 };
 
-struct State {
+struct GateState {
   Unattended::Gate gate;
   std::unique_ptr<ModalFilter> filter;
 };
 
-State& state() {
-  static State* s = new State;
+GateState& gateState() {
+  static GateState* s = new GateState;
   return *s;
 }
 
 }  // namespace
 
 void Unattended::SetGate(Gate gate) {
-  State& s = state();
+  GateState& s = gateState();
   s.gate = std::move(gate);
   if (s.gate && !s.filter && qApp) {
     s.filter = std::make_unique<ModalFilter>();
@@ -75,12 +75,12 @@ void Unattended::SetGate(Gate gate) {
   }
 }
 
-Unattended::Gate Unattended::CurrentGate() { return state().gate; }
+Unattended::Gate Unattended::CurrentGate() { return gateState().gate; }
 
-bool Unattended::Active() { return static_cast<bool>(state().gate); }
+bool Unattended::Active() { return static_cast<bool>(gateState().gate); }
 
 bool Unattended::Allows(QWidget* window) {
-  const Gate& gate = state().gate;
+  const Gate& gate = gateState().gate;
   if (!gate || !window) return true;
   const bool allowed = gate(ModalWindow{window->windowTitle(), WindowText(window), window});
   if (allowed) window->setProperty(kAllowed, true);
@@ -88,7 +88,7 @@ bool Unattended::Allows(QWidget* window) {
 }
 
 bool Unattended::AllowsMessage(const QString& caption, const QString& text) {
-  const Gate& gate = state().gate;
+  const Gate& gate = gateState().gate;
   return !gate || gate(ModalWindow{caption, text.trimmed(), nullptr});
 }
 

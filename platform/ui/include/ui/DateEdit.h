@@ -14,15 +14,18 @@
 // read from the day. A selection from a part's start retypes its parts.
 // Blanks between parts are separators. A separator ends a part typed short
 // ("1/" is day or month 01), and a year of one or two digits falls in the
-// century window (26 is 2026). Keys that fit nowhere (a fifth year digit, a
-// fourth part, a letter) are refused with a beep, the box back to the text it
-// had before the run, and so are the keys after them until the caret is put
-// again. BackSpace, Delete and cut blank places and nothing else. Leaving the
+// century window (26 is 2026). A comma, dot or hyphen is a separator. A key
+// that fits nowhere (a letter, a fifth year digit, a fourth part) is dropped
+// with a beep, as a masked edit drops it, and the keys after it go on. A
+// paste (or a drop) is a date or nothing: a date followed by a time of day
+// gives the date, and what spells no date leaves the text and beeps. Digits
+// of other scripts are the ASCII digits they stand for. BackSpace, Delete and cut blank places and nothing else. Leaving the
 // box (or Enter) writes out in full the parts a run left typed short; a blank
 // place or a text that is no date (31/02/2026) holds no date. Ctrl+Z takes
 // back the whole last change, caret and selection as they were, and Ctrl+Y
 // (or Ctrl+Shift+Z) brings it back; the context menu's entries do the same.
-// Alt+Down or F4 opens the calendar.
+// Alt+Down or F4 opens the calendar, which holds the days from 01/01/0001 to
+// 31/12/9999.
 
 #include <QDate>
 #include <QLineEdit>
@@ -85,6 +88,8 @@ class UI_API DateEdit : public QLineEdit {
     int selLength = 0;
     unsigned typedShort = 0;
   };
+  // The calendar button: the focus first, then the calendar.
+  void OpenCalendar();
   void PopupCalendar();
   State Current() const;
   void Show(const State& s);
@@ -99,9 +104,9 @@ class UI_API DateEdit : public QLineEdit {
   // The keys typed so far plus `more`, shown; false (nothing changed) when
   // they fit nowhere.
   bool Type(const QString& more);
-  // A key that writes goes to the run: a digit, a separator or a blank; a
-  // letter refuses it.
-  void TypeKey(QChar c);
+  // A key that writes goes to the run: a digit, a separator or a blank; one
+  // that fits nowhere is dropped with a beep.
+  void TypeKey(QChar key);
   void Push(const State& before);
   // Where a run goes: into `out`; false when nowhere.
   bool Place(const QString& keys, State& out) const;
@@ -129,7 +134,6 @@ class UI_API DateEdit : public QLineEdit {
   std::vector<State> undo_, redo_;
   bool typing_ = false;
   bool runRecorded_ = false;  // the run's starting state is on the undo stack
-  bool refused_ = false;      // the run was refused: its further keys are too
   State before_;     // where the run began
   int start_ = 0;    // the caret, or the selection's start
   int anchor_ = 0;   // the part the caret stood in (or right after)

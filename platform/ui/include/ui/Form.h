@@ -51,6 +51,11 @@ class UI_API Form : public QDialog {
   // setting none takes the focus away, so the control's exit handling runs.
   QWidget* ActiveControl() const;
   void SetActiveControl(QWidget* w);
+  // What a button or key that acts on the form does first: the focus goes
+  // from the focused control to `to` (nullptr: nowhere), so that the
+  // control's exit handling runs now. False when the exit refused: it took
+  // the focus back, or the control says so by its property "exitRefused".
+  bool LeaveControl(QWidget* to = nullptr);
   // Focus to the next tab stop, wrapping after the last; from none, the first.
   void SelectNextControl(bool forward = true);
 

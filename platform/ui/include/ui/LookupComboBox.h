@@ -26,6 +26,10 @@ class UI_API LookupComboBox : public QComboBox {
 
   std::function<void()> OnCloseUp;  // the user picked a row; through the guard
 
+  // Opens only in the focused box: a press on the box gives it the focus
+  // first, and a field whose exit refused took it back.
+  void showPopup() override;
+
  private:
   void Fill();
   db::Query* query_ = nullptr;
