@@ -1,6 +1,7 @@
 // The embedded "ORACLE" driver: Oracle forms through real SQLite.
 
 #include "tests/db/DbFixture.h"
+#include "platform/db/src/FunctionTable.h"
 #include "tests/support/WallClock.h"
 
 #include <QDir>
@@ -689,7 +690,6 @@ TEST_F(Embedded, UnsupportedConstructsAreNamed) {
       {"select tests.pkg_t.nope(1) from dual", "Unknown server routine 'TESTS.PKG_T.NOPE' (identifier must be declared)"},
       {"select 1 from dual where 1 = any (select 1 from dual)", "Unsupported construct: ANY comparison"},
       {"select 1 from dual where 1 > all (select 0 from dual)", "Unsupported construct: ALL comparison"},
-      {"select listagg(dummy, ',') within group (order by dummy) from dual", "Unsupported construct: LISTAGG"},
       {"alter session set nls_date_format = 'DD/MM/YYYY'", "Unsupported construct: ALTER SESSION"},
       {"create sequence zovek.s start with 1", "Unsupported construct: CREATE SEQUENCE"},
       {"create table zovek.c3 (c char(3))",
@@ -988,6 +988,10 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
       {"select 1 from pragma_table_info('um')", "Unsupported construct: PRAGMA_TABLE_INFO" + notRun},
       {"select * from dual, json_each('[1]')", "Unsupported construct: JSON_EACH" + notRun},
       {"select stddev(n) from zovek.um", "Unsupported construct: STDDEV" + notRun},
+      {"select variance(n) from zovek.um", "Unsupported construct: VARIANCE" + notRun},
+      {"select bitand(n, 1) from zovek.um", "Unsupported construct: BITAND" + notRun},
+      {"select listagg(texto, ',') within group (order by texto) from zovek.um", "Unsupported construct: LISTAGG" + notRun},
+      {"select ora_date('2026-08-15') from dual", "Unsupported construct: ORA_DATE" + notRun},
       {"update zovek.um set texto = printf('%d', n)", "Unsupported construct: PRINTF" + notRun},
       {"BEGIN INSERT INTO zovek.um VALUES (typeof(1), 'x'); END;", "Unsupported construct: TYPEOF" + notRun},
       // An Oracle function with more arguments than Oracle takes, or than the server runs.
@@ -1082,6 +1086,26 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
   EXPECT_FALSE(Scalar("select rowid from zovek.dois").isNull());  // the library's lookups select it
   Exec("drop view zovek.tres");
   Exec("drop index zovek.dois_b");
+}
+
+// Every function of the server's table runs with each count of arguments the
+// table gives: the refusal rule lets it through, the rewriter writes it and
+// SQLite has it, the server's own or SQLite's namesake.
+TEST_F(Embedded, EveryFunctionOfTheTableRunsWithEachCountItTakes) {
+  for (const db::oracle::Function& f : db::oracle::Functions()) {
+    const QString name = QString::fromLatin1(f.name);
+    if (f.runs == db::oracle::Runs::Own || name == "cast" || name == "extract") continue;  // their own syntax
+    for (int n = f.min; n <= (f.max < 0 ? f.min + 2 : f.max); ++n) {
+      QStringList args;
+      for (int i = 0; i < n; ++i) args << (i == 0 ? QStringLiteral("dummy") : QStringLiteral("1"));
+      const QString call = name + "(" + args.join(", ") + ")";
+      QString e = ErrorOf([&] { Scalar("select " + call + " from dual"); });
+      if (e.contains("misuse of window function")) e = ErrorOf([&] { Scalar("select " + call + " over () from dual"); });
+      EXPECT_FALSE(e.contains("no such function") || e.contains("wrong number of arguments") ||
+                   e.contains("this server runs") || e.contains("arguments") || e.contains("ORA-00909"))
+          << call.toStdString() << ": " << e.toStdString();
+    }
+  }
 }
 
 // SAVEPOINT and ROLLBACK TO as Oracle has them: inside a transaction they

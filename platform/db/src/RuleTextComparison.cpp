@@ -38,7 +38,7 @@ bool charValue(const Units& u, size_t k) {
 
 }  // namespace
 
-std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k, size_t previous) {
+std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous) {
   const size_t op = u.NextSignificant(k + 1);
   // d [NOT] LIKE pattern: a date is matched as its text in the session's format.
   if (u.IsSignificant(k) && u.IsOperand(k) && !arithmetic(u, previous) && op < u.size() && u[op].kind == Unit::Chain &&
@@ -67,8 +67,8 @@ std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k,
     return leftSide ? Rewrite{right, written + text(k + 1, right)} : Rewrite{right, text(k, right - 1) + written};
   };
   // A date and a number are never compared.
-  Rewriter::Converted(QString(), rightType, left == ValueType::Date && rightType == ValueType::Number ? left : rightType);
-  Rewriter::Converted(QString(), left, rightType == ValueType::Date && left == ValueType::Number ? rightType : left);
+  Rewriting::Converted(QString(), rightType, left == ValueType::Date && rightType == ValueType::Number ? left : rightType);
+  Rewriting::Converted(QString(), left, rightType == ValueType::Date && left == ValueType::Number ? rightType : left);
   if (left == ValueType::Date && rightType == ValueType::Text) return convert(false, "ora_textdate", "");
   if (rightType == ValueType::Date && left == ValueType::Text) return convert(true, "ora_textdate", "");
   if (left == ValueType::Number && rightType == ValueType::Text) return convert(false, "ora_tonumber", ", NULL");
@@ -94,7 +94,7 @@ namespace db::oracle {
 
 // x [NOT] IN (a, b, ...) and x [NOT] BETWEEN a AND b: each comparison
 // converts as = and < do, text to the other side's number or date.
-std::optional<Rewrite> RuleInAndBetween(Rewriter& r, const Units& u, size_t k, size_t previous) {
+std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, size_t previous) {
   if (!u.IsSignificant(k) || !u.IsOperand(k) || u[k].kind == Unit::Group || arithmetic(u, previous)) return std::nullopt;
   size_t word = u.NextSignificant(k + 1);
   if (word < u.size() && u[word].kind == Unit::Chain && u.Head(word).Is("NOT")) word = u.NextSignificant(word + 1);
@@ -147,7 +147,7 @@ std::optional<Rewrite> RuleInAndBetween(Rewriter& r, const Units& u, size_t k, s
   for (const Value& v : values) converts = converts || (v.type != target && v.type != ValueType::Null &&
                                                         v.type != ValueType::Value && v.type != ValueType::Unknown);
   if (!converts) return std::nullopt;
-  QString out = Rewriter::Converted(r.Operand(u.tokens, u[k]), left, target);
+  QString out = Rewriting::Converted(r.Operand(u.tokens, u[k]), left, target);
   for (size_t i = k + 1; i < word; ++i) out += r.Operand(u.tokens, u[i]);
   if (in) {
     out += r.Operand(u.tokens, u[word]);
@@ -160,9 +160,9 @@ std::optional<Rewrite> RuleInAndBetween(Rewriter& r, const Units& u, size_t k, s
   }
   const size_t a = values[0].first, b = values[1].first;
   for (size_t i = word; i < a; ++i) out += r.Operand(u.tokens, u[i]);
-  out += Rewriter::Converted(r.Operand(u.tokens, u[a]), values[0].type, target);
+  out += Rewriting::Converted(r.Operand(u.tokens, u[a]), values[0].type, target);
   for (size_t i = a + 1; i < b; ++i) out += r.Operand(u.tokens, u[i]);
-  return Rewrite{last, out + Rewriter::Converted(r.Operand(u.tokens, u[b]), values[1].type, target)};
+  return Rewrite{last, out + Rewriting::Converted(r.Operand(u.tokens, u[b]), values[1].type, target)};
 }
 
 }  // namespace db::oracle
