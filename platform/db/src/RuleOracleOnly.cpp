@@ -131,13 +131,77 @@ void word(const Tokens& t, const std::vector<int>& s, size_t k) {
     notOracle(QStringLiteral("blob literal ") + x.text + next->text);
 }
 
+// Whether the name at s[k], LIKE before a '(', stands where a value starts:
+// SQLite's LIKE function, where Oracle's LIKE follows its operand.
+bool likeCall(const Tokens& t, const std::vector<int>& s, size_t k) {
+  if (k == 0) return true;
+  const Token& prev = t[size_t(s[k - 1])];
+  if (prev.kind == Tok::Symbol) return !prev.IsChar(')');
+  return OneOf(prev, {"SELECT", "WHERE", "AND", "OR", "WHEN", "THEN", "ELSE", "ON", "HAVING", "BY", "SET", "VALUES",
+                      "DISTINCT", "RETURN"}) ||
+         (prev.Is("NOT") && (k == 1 || likeCall(t, s, k - 1)));
+}
+
+// The type a CAST at s[k] converts to: the word after its AS at depth 0.
+QString castType(const Tokens& t, const std::vector<int>& s, size_t k) {
+  const int close = MatchParen(t, s[k + 1], int(t.size()));
+  int depth = 0;
+  for (size_t j = k + 2; j < s.size() && s[j] < close; ++j) {
+    const Token& y = t[size_t(s[j])];
+    if (y.IsChar('(')) ++depth;
+    else if (y.IsChar(')')) --depth;
+    else if (depth == 0 && y.Is("AS") && j + 1 < s.size() && s[j + 1] < close) return unquoted(t[size_t(s[j + 1])]).toUpper();
+  }
+  return {};
+}
+
+// SQLite's forms that read as something else in Oracle or not at all: its
+// TEMP and MAIN databases before a name, its LIKE function, hexadecimal
+// literals, its TEXT and BLOB as a CAST's type, STRICT and WITHOUT ROWID tables.
+void sqliteForm(const Tokens& t, const std::vector<int>& s, size_t k, bool createTable, bool schemaAlias) {
+  const Token& x = t[size_t(s[k])];
+  const bool more = k + 1 < s.size();
+  const Token* next = more ? &t[size_t(s[k + 1])] : nullptr;
+  if (x.kind == Tok::Number && x.text == QLatin1String("0") && next && next->kind == Tok::Ident && s[k + 1] == s[k] + 1 &&
+      next->text.startsWith('x', Qt::CaseInsensitive))
+    notOracle(QStringLiteral("hexadecimal literal ") + x.text + next->text);
+  if (!name(x)) return;
+  const QString w = unquoted(x).toUpper();
+  if (!schemaAlias && (w == QLatin1String("TEMP") || w == QLatin1String("MAIN")) && next && next->IsChar('.') &&
+      (k == 0 || !t[size_t(s[k - 1])].IsChar('.')) && k + 2 < s.size())
+    notOracle(w + '.' + unquoted(t[size_t(s[k + 2])]).toUpper() + QStringLiteral(" (") + w +
+              QStringLiteral(" is SQLite's own)"));
+  const Token& prev = t[size_t(s[k - (k > 0 ? 1 : 0)])];
+  if (createTable && k > 0 && (prev.IsChar(')') || prev.IsChar(','))) {
+    if (x.Is("STRICT")) notOracle(QStringLiteral("STRICT table (SQLite's)"));
+    if (x.Is("WITHOUT") && next && next->Is("ROWID")) notOracle(QStringLiteral("WITHOUT ROWID table (SQLite's)"));
+  }
+  if (x.kind != Tok::Ident || !next) return;
+  if (x.Is("LIKE") && next->IsChar('(') && likeCall(t, s, k))
+    notOracle(QStringLiteral("LIKE function (not one of the Oracle functions this server runs)"));
+  if (x.Is("CAST") && next->IsChar('(')) {
+    const QString type = castType(t, s, k);
+    if (type == QLatin1String("TEXT") || type == QLatin1String("BLOB"))
+      notOracle(QStringLiteral("CAST(... AS %1) (SQLite's type; Oracle's are VARCHAR2, NUMBER, DATE ...)").arg(type));
+  }
+}
+
 }  // namespace only
 
 void RuleOracleOnly(const Tokens& t, const std::vector<int>& s) {
   const bool createIndex = s.size() > 2 && t[size_t(s[0])].Is("CREATE") &&
                            (t[size_t(s[1])].Is("INDEX") || t[size_t(s[2])].Is("INDEX"));
+  const bool createTable = s.size() > 1 && t[size_t(s[0])].Is("CREATE") && t[size_t(s[1])].Is("TABLE");
+  // A table named TEMP or MAIN by its alias, whose columns are temp.c.
+  bool schemaAlias = false;
+  for (size_t k = 1; k < s.size() && !schemaAlias; ++k) {
+    const Token& x = t[size_t(s[k])];
+    schemaAlias = (x.Is("TEMP") || x.Is("MAIN")) && !t[size_t(s[k - 1])].IsChar('.') &&
+                  !(k + 1 < s.size() && t[size_t(s[k + 1])].IsChar('.'));
+  }
   for (size_t k = 0; k < s.size(); ++k) {
     const Token& x = t[size_t(s[k])];
+    only::sqliteForm(t, s, k, createTable, schemaAlias);
     if (x.kind == Tok::Symbol) {
       only::symbol(t, s, k);
       continue;
