@@ -275,6 +275,7 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
       return "(" + Range(t, u.b + 1, u.e - 1) + ")";
     case Unit::Case:
       TypeOf(u);  // its results' types agree, or Oracle's error
+      if (std::optional<QString> w = RuleSimpleCase(*this, t, u)) return *w;
       return t[size_t(u.b)].text + Range(t, u.b + 1, u.e - 1) + t[size_t(u.e - 1)].text;
     case Unit::Chain:
     case Unit::Call:

@@ -10,7 +10,13 @@ namespace db::oracle {
 // The comparison that starts at unit k, when its two operands are single units.
 std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous);
 
-// x [NOT] IN (list) and x [NOT] BETWEEN a AND b, converting text to the other side's number or date.
+// CASE x WHEN v THEN ... where x and a v compare blank-padded: the searched
+// CASE WHEN x = v THEN ..., each = as Oracle compares it; none otherwise.
+std::optional<QString> RuleSimpleCase(Rewriting& r, const Tokens& t, const Unit& c);
+
+// x [NOT] IN (list) and x [NOT] BETWEEN a AND b, converting text to the
+// other side's number or date (also a subquery's column); CHAR values in a
+// list compare blank-padded with x.
 std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, size_t previous);
 
 }  // namespace db::oracle
