@@ -1570,7 +1570,9 @@ TEST_F(Embedded, OraclesFormsOfUpdateDeleteIndexAndAlterRun) {
       {"alter table zovek.t add (d date, txt varchar2(10) default 'q', m number(5, 2))",
        "select txt || count(d) || count(m) from zovek.t group by txt", "q00"},
       {"update zovek.t set d = date '2026-08-15'", "select to_char(d + 1, 'DD/MM/YYYY') from zovek.t", "16/08/2026"},
-      {"delete zovek.t y where y.d = '15/08/2026'", "select count(*) from zovek.t", "0"},
+      {"update zovek.t x set x.d = '20/08/2026' where x.d = '15/08/2026'",
+       "select to_char(d, 'YYYY-MM-DD') from zovek.t", "2026-08-20"},
+      {"delete zovek.t y where y.d = '20/08/2026'", "select count(*) from zovek.t", "0"},
   };
   for (const Effect& e : effects) {
     SCOPED_TRACE(e.sql);
