@@ -119,3 +119,14 @@ TEST(DialectRules, InAndBetween) {
        "select 1 from t where :p_d between ora_sub(ora_sysdate(), 1) and ora_sysdate()"},
   });
 }
+
+TEST(DialectRules, StatementForms) {
+  Check({
+      {"an UPDATE's alias", "update zovek.t x set x.a = 1, b = x.b where x.k = 2",
+       "update zovek.t AS x set a = 1, b = x.b where x.k = 2"},
+      {"a SET column of the table's name", "update zovek.t set zovek.t.a = 1", "update zovek.t set a = 1"},
+      {"a DELETE's alias", "delete zovek.t x where x.k = 2", "delete FROM zovek.t AS x where x.k = 2"},
+      {"an index of a schema's table", "create index zovek.ix on zovek.t (k)", "create index zovek.ix on t (k)"},
+      {"one column added", "alter table zovek.t add (d date)", "alter table zovek.t ADD COLUMN d date"},
+  });
+}
