@@ -1588,10 +1588,10 @@ TEST_F(Embedded, OraclesFormsOfUpdateDeleteIndexAndAlterRun) {
        "Unsupported construct: index ZOVEK.IX on ZOVEK_FIS.F, a table of another schema (an index here stays in its "
        "table's schema)"},
       {"create view zovek.v as select k from zovek_fis.f",
-       "Unsupported construct: view V over a table of the schema ZOVEK_FIS (a view here reads the tables of its own "
-       "schema only)"},
-      {"create view zovek.v as select k from zovek.t where exists (select 1 from zovek_fis.f)",
-       "Unsupported construct: view V over a table of the schema ZOVEK_FIS"},
+       "Unsupported construct: view ZOVEK.V over a table of the schema ZOVEK_FIS (a view here reads the tables of its "
+       "own schema only)"},
+      {"create view Zovek.\"V2\" as select k from zovek.t where exists (select 1 from zovek_fis.f)",
+       "Unsupported construct: view ZOVEK.\"V2\" over a table of the schema ZOVEK_FIS"},
       {"alter table zovek.t add (e number, constraint t_e unique (e))",
        "Unsupported construct: ALTER TABLE ... ADD CONSTRAINT (a constraint added to a table)"},
       {"alter table zovek.t add primary key (k)",

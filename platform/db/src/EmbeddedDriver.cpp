@@ -391,10 +391,15 @@ class Connection : public DriverConnection, public RoutineContext {
       // A view is kept in its schema's file and reads that file's tables only.
       static const QRegularExpression otherSchema(
           QStringLiteral("^view (\\S+) cannot reference objects in database (\\S+)$"));
-      if (const auto m = otherSchema.match(QString::fromUtf8(sqlite3_errmsg(db_))); m.hasMatch())
+      if (const auto m = otherSchema.match(QString::fromUtf8(sqlite3_errmsg(db_))); m.hasMatch()) {
+        // The view's name as the statement writes it, with its schema.
+        static const QRegularExpression created(QStringLiteral("^\\s*CREATE\\s+VIEW\\s+([^\\s(]+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const auto c = created.match(original);
         throw Error(QStringLiteral("Unsupported construct: view %1 over a table of the schema %2 (a view here reads "
                                    "the tables of its own schema only)")
-                        .arg(m.captured(1).toUpper(), m.captured(2).toUpper()));
+                        .arg((c.hasMatch() ? c.captured(1) : m.captured(1)).toUpper(), m.captured(2).toUpper()));
+      }
       throw Error(QStringLiteral("Statement failed [%1]: %2")
                       .arg(shortSql(original), serverMessage(original)));
     }
