@@ -105,12 +105,28 @@ TEST(DialectRules, InAndBetween) {
       {"text in numbers", "select 1 from t where '5' in (5)", "select 1 from t where ora_tonumber('5', NULL) in (5)"},
       {"as written otherwise", "select 1 from t where a in (1, 2) and b in ('x')",
        "select 1 from t where a in (1, 2) and b in ('x')"},
-      {"a subquery", "select 1 from t where 1 in (select '1' from dual)", "select 1 from t where 1 in (select '1' from dual)"},
+      {"a subquery of its type", "select 1 from t where 1 in (select 2 from dual)",
+       "select 1 from t where 1 in (select 2 from dual)"},
+      {"a number in a subquery's text", "select 1 from t where 1 in (select '1' from dual)",
+       "select 1 from t where 1 in (WITH ora_in(v) AS (select '1' from dual) SELECT ora_tonumber(v, NULL) FROM ora_in)"},
+      {"text in a subquery's dates", "select 1 from t where '15/08/2026' not in (select :d from dual)",
+       "select 1 from t where ora_textdate('15/08/2026') not in (select :p_d from dual)"},
       {"a date between texts", "select 1 from t where :d between '01/08/2026' and '31/08/2026'",
        "select 1 from t where :p_d between ora_textdate('01/08/2026') and ora_textdate('31/08/2026')"},
       {"a number not between texts", "select 1 from t where 5 not between '1' and 10",
        "select 1 from t where 5 not between ora_tonumber('1', NULL) and 10"},
       {"between dates as written", "select 1 from t where :d between sysdate - 1 and sysdate",
        "select 1 from t where :p_d between ora_sub(ora_sysdate(), 1) and ora_sysdate()"},
+  });
+}
+
+TEST(DialectRules, StatementForms) {
+  Check({
+      {"an UPDATE's alias", "update zovek.t x set x.a = 1, b = x.b where x.k = 2",
+       "update zovek.t AS x set a = 1, b = x.b where x.k = 2"},
+      {"a SET column of the table's name", "update zovek.t set zovek.t.a = 1", "update zovek.t set a = 1"},
+      {"a DELETE's alias", "delete zovek.t x where x.k = 2", "delete FROM zovek.t AS x where x.k = 2"},
+      {"an index of a schema's table", "create index zovek.ix on zovek.t (k)", "create index zovek.ix on t (k)"},
+      {"one column added", "alter table zovek.t add (d date)", "alter table zovek.t ADD COLUMN d date"},
   });
 }

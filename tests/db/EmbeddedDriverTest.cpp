@@ -1,6 +1,7 @@
 // The embedded "ORACLE" driver: Oracle forms through real SQLite.
 
 #include "tests/db/DbFixture.h"
+#include "platform/db/src/FunctionTable.h"
 #include "tests/support/WallClock.h"
 
 #include <QDir>
@@ -689,7 +690,19 @@ TEST_F(Embedded, UnsupportedConstructsAreNamed) {
       {"select tests.pkg_t.nope(1) from dual", "Unknown server routine 'TESTS.PKG_T.NOPE' (identifier must be declared)"},
       {"select 1 from dual where 1 = any (select 1 from dual)", "Unsupported construct: ANY comparison"},
       {"select 1 from dual where 1 > all (select 0 from dual)", "Unsupported construct: ALL comparison"},
-      {"select listagg(dummy, ',') within group (order by dummy) from dual", "Unsupported construct: LISTAGG"},
+      {"select max(dummy) keep (dense_rank first order by dummy) from dual",
+       "Unsupported construct: KEEP (DENSE_RANK FIRST ...) aggregate"},
+      {"select count(*) from dual where sysdate < sysdate + interval '1' day",
+       "Unsupported construct: INTERVAL '1' DAY literal (no interval is run here: d + n adds n days, ADD_MONTHS(d, n) "
+       "n months)"},
+      {"select sysdate - INTERVAL '2' Month from dual",
+       "Unsupported construct: INTERVAL '2' MONTH literal (no interval is run here: d + n adds n days, ADD_MONTHS(d, "
+       "n) n months)"},
+      {"select interval '1:30' hour to minute from dual",
+       "Unsupported construct: INTERVAL '1:30' HOUR literal (no interval is run here: d + n adds n days, "
+       "ADD_MONTHS(d, n) n months)"},
+      {"create table zovek.iv (i interval day to second)", "Unsupported construct: INTERVAL DAY type"},
+      {"alter table zovek.log add (i interval year to month)", "Unsupported construct: INTERVAL YEAR type"},
       {"alter session set nls_date_format = 'DD/MM/YYYY'", "Unsupported construct: ALTER SESSION"},
       {"create sequence zovek.s start with 1", "Unsupported construct: CREATE SEQUENCE"},
       {"create table zovek.c3 (c char(3))",
@@ -988,6 +1001,10 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
       {"select 1 from pragma_table_info('um')", "Unsupported construct: PRAGMA_TABLE_INFO" + notRun},
       {"select * from dual, json_each('[1]')", "Unsupported construct: JSON_EACH" + notRun},
       {"select stddev(n) from zovek.um", "Unsupported construct: STDDEV" + notRun},
+      {"select variance(n) from zovek.um", "Unsupported construct: VARIANCE" + notRun},
+      {"select bitand(n, 1) from zovek.um", "Unsupported construct: BITAND" + notRun},
+      {"select listagg(texto, ',') within group (order by texto) from zovek.um", "Unsupported construct: LISTAGG" + notRun},
+      {"select ora_date('2026-08-15') from dual", "Unsupported construct: ORA_DATE" + notRun},
       {"update zovek.um set texto = printf('%d', n)", "Unsupported construct: PRINTF" + notRun},
       {"BEGIN INSERT INTO zovek.um VALUES (typeof(1), 'x'); END;", "Unsupported construct: TYPEOF" + notRun},
       // An Oracle function with more arguments than Oracle takes, or than the server runs.
@@ -1061,6 +1078,24 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
        "Unsupported construct: CREATE UNIQUE INDEX I without a schema (name it as SCHEMA.NAME)"},
       {"create table main.t (n number)", "Unsupported construct: CREATE TABLE MAIN.T (MAIN is SQLite's own)"},
       {"create view temp.v as select 1 x from dual", "Unsupported construct: CREATE VIEW TEMP.V (TEMP is SQLite's own)"},
+      // SQLite's forms that Oracle reads otherwise or not at all.
+      {"select dummy from temp.dual", "Unsupported construct: TEMP.DUAL (TEMP is SQLite's own)"},
+      {"select count(*) from main.\"um\"", "Unsupported construct: MAIN.UM (MAIN is SQLite's own)"},
+      {"insert into zovek.um (n) select 1 from Temp.dual", "Unsupported construct: TEMP.DUAL (TEMP is SQLite's own)"},
+      {"select like('a%', texto) from zovek.um", "Unsupported construct: LIKE" + notRun},
+      {"select 1 from zovek.um where like('a%', texto)", "Unsupported construct: LIKE" + notRun},
+      {"select 1 from zovek.um where n = 1 and not like('b%', texto)", "Unsupported construct: LIKE" + notRun},
+      {"select 0x10 from dual", "Unsupported construct: hexadecimal literal 0x10"},
+      {"select n + 0X1f from zovek.um", "Unsupported construct: hexadecimal literal 0X1f"},
+      {"select cast(texto as blob) from zovek.um",
+       "Unsupported construct: CAST(... AS BLOB) (SQLite's type; Oracle's are VARCHAR2, NUMBER, DATE ...)"},
+      {"select cast(n as text) from zovek.um",
+       "Unsupported construct: CAST(... AS TEXT) (SQLite's type; Oracle's are VARCHAR2, NUMBER, DATE ...)"},
+      {"select length(cast(cast(n as varchar2(5)) as \"TEXT\")) from zovek.um",
+       "Unsupported construct: CAST(... AS TEXT) (SQLite's type; Oracle's are VARCHAR2, NUMBER, DATE ...)"},
+      {"create table zovek.st (n number) strict", "Unsupported construct: STRICT table (SQLite's)"},
+      {"create table zovek.st (n number primary key) without rowid, strict",
+       "Unsupported construct: WITHOUT ROWID table (SQLite's)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { Exec(c.sql); }), c.error) << c.sql;
   // A name in double quotes is a name, never a text literal.
@@ -1078,10 +1113,37 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
   EXPECT_EQ(Scalar("select count(*) from zovek.tres where exists (select 1 from dual) and not (a < 0)").toInt(), 1);
   EXPECT_DOUBLE_EQ(Scalar("select cast(a as number(3)) from zovek.dois").toDouble(), 2);
   EXPECT_EQ(Scalar("select rank() over (partition by c order by a) from zovek.dois").toInt(), 1);
+  // Oracle's LIKE with its pattern in parentheses, a table named TEMP by its
+  // alias, a number before a name (its alias) and a column named STRICT.
+  EXPECT_EQ(Scalar("select count(*) from zovek.dois where b like ('x%') and not b like ('y')").toInt(), 1);
+  EXPECT_EQ(Scalar("select temp.b from zovek.dois temp where temp.a > 1").toString(), "x");
+  EXPECT_EQ(Scalar("select 0 x10 from dual").toInt(), 0);
+  Exec("create table zovek.quatro (strict number, text varchar2(5))");
+  EXPECT_EQ(Scalar("select count(strict) from zovek.quatro").toInt(), 0);
   EXPECT_EQ(Scalar("select count(distinct b) from zovek.dois where b is not null").toInt(), 1);
   EXPECT_FALSE(Scalar("select rowid from zovek.dois").isNull());  // the library's lookups select it
   Exec("drop view zovek.tres");
   Exec("drop index zovek.dois_b");
+}
+
+// Every function of the server's table runs with each count of arguments the
+// table gives: the refusal rule lets it through, the rewriter writes it and
+// SQLite has it, the server's own or SQLite's namesake.
+TEST_F(Embedded, EveryFunctionOfTheTableRunsWithEachCountItTakes) {
+  for (const db::oracle::Function& f : db::oracle::Functions()) {
+    const QString name = QString::fromLatin1(f.name);
+    if (f.runs == db::oracle::Runs::Own || name == "cast" || name == "extract") continue;  // their own syntax
+    for (int n = f.min; n <= (f.max < 0 ? f.min + 2 : f.max); ++n) {
+      QStringList args;
+      for (int i = 0; i < n; ++i) args << (i == 0 ? QStringLiteral("dummy") : QStringLiteral("1"));
+      const QString call = name + "(" + args.join(", ") + ")";
+      QString e = ErrorOf([&] { Scalar("select " + call + " from dual"); });
+      if (e.contains("misuse of window function")) e = ErrorOf([&] { Scalar("select " + call + " over () from dual"); });
+      EXPECT_FALSE(e.contains("no such function") || e.contains("wrong number of arguments") ||
+                   e.contains("this server runs") || e.contains("arguments") || e.contains("ORA-00909"))
+          << call.toStdString() << ": " << e.toStdString();
+    }
+  }
 }
 
 // SAVEPOINT and ROLLBACK TO as Oracle has them: inside a transaction they
@@ -1125,6 +1187,16 @@ TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
       {"c = 'a '", true},       {"'a  ' = c", true},        {"c = 'a'", true},         {"c <> 'a '", false},
       {"x.c = 'a '", true},     {"c = cast('a' as char(2))", true}, {"c = 'b '", false}, {"v = 'a '", false},
       {"c = v", true},          {"c = :s", false},          {"c >= 'a '", true},       {"c < 'a '", false},
+      // IN and a simple CASE compare as = does, element by element.
+      {"c in ('a ')", true},    {"c in ('b', 'a  ')", true}, {"c not in ('a ')", false}, {"c in ('b ')", false},
+      {"x.c in (v, 'x')", true}, {"c in (:s)", false},       {"c in (:s, 'a ')", true},  {"c not in (:s, 'b ')", true},
+      {"'a ' in (c)", true},    {"'a ' in ('a')", true},    {"'a' in ('b', :s)", false}, {"v in ('a ')", false},
+      {"cast('a' as char(3)) in ('a', v)", true},    {"c in (null, 'a ')", true},   {"c not in (null, 'b ')", false},
+      {"case c when 'a ' then 1 else 0 end = 1", true},     {"case c when :s then 1 when 'a  ' then 2 end = 2", true},
+      {"case c when 'b ' then 1 else 0 end = 0", true},     {"case v when 'a ' then 1 else 0 end = 0", true},
+      {"case 'a ' when 'a' then 1 end = 1", true},          {"case x.c when v then 'v' when 'a ' then 'p' end = 'v'", true},
+      {"case when c = 'a ' then 1 end = 1", true},
+      {"case c when 'a ' then case c when 'a  ' then 2 end end = 2", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition);
@@ -1176,6 +1248,25 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
       {"select count(*) from zovek.um where n in ('x')", "ORA-01722: invalid number"},
       {"select count(*) from zovek.um where data in ('2026-08-15')", "ORA-01861: literal does not match format string"},
       {"select count(*) from zovek.um where data in (1)", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select count(*) from zovek.um where data in (select '15/08/2026' from dual)", "1"},
+      {"select count(*) from zovek.um where data not in (select texto from zovek.um)", "1"},
+      {"select count(*) from zovek.um where data in (select texto from zovek.um union select '15/08/2026' from dual)",
+       "1"},
+      {"select count(*) from zovek.um u where data in (select '15/08/2026' from zovek.um x where x.n = u.n)", "1"},
+      {"select count(*) from zovek.um where data in (with q as (select texto t from zovek.um) select t from q)", "0"},
+      {"select count(*) from zovek.um where texto in (select data + 17 from zovek.um)", "1"},
+      {"select count(*) from zovek.um where n in (select '1' from dual)", "1"},
+      {"select count(*) from zovek.um where t2 not in (select n + 4 from zovek.um)", "0"},
+      {"select count(*) from zovek.um where data in (select :s from dual)", "0"},
+      {"select count(*) from zovek.um where data = (select '15/08/2026' from dual)", "1"},
+      {"select count(*) from zovek.um where (select texto from zovek.um) > data", "1"},
+      {"select count(*) from zovek.um where data in (select texto from zovek.um) or n in (select t2 from zovek.um)",
+       "0"},
+      {"select count(*) from zovek.um where n in (select texto from zovek.um)", "ORA-01722: invalid number"},
+      {"select count(*) from zovek.um where data in (select 'garbage' from dual)",
+       "ORA-01861: literal does not match format string"},
+      {"select count(*) from zovek.um where data in (select n from zovek.um)",
+       "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
       {"select count(*) from zovek.um where data between '01/08/2026' and '01/09/2026'", "1"},
       {"select count(*) from zovek.um where data not between '01/08/2026' and '01/09/2026'", "0"},
       {"select count(*) from zovek.um where data between :s and sysdate", "0"},
@@ -1451,4 +1542,72 @@ TEST_F(Embedded, AColumnKeepsItsTypeWithoutAFirstValue) {
   q->Open();
   q->Next();
   EXPECT_EQ(q->Fields(0).AsDateTime(), QDateTime(QDate(2026, 8, 15), QTime(0, 0), Qt::UTC));
+}
+
+// Oracle's UPDATE and DELETE with a table alias, CREATE INDEX of a schema's
+// table and ALTER TABLE ... ADD (...) run; what Oracle refuses of them, and
+// a view over another schema's table, are refused by name.
+TEST_F(Embedded, OraclesFormsOfUpdateDeleteIndexAndAlterRun) {
+  Script("create table zovek.t (k number, a number, s varchar2(5));"
+         "insert into zovek.t values (1, 0, 'x'); insert into zovek.t values (2, 0, 'y');"
+         "create table zovek_fis.f (k number);");
+  Exec("BEGIN TESTS.NLS; END;");
+  // Each statement runs, then the query gives the answer.
+  const struct Effect {
+    const char* sql;
+    const char* query;
+    const char* answer;
+  } effects[] = {
+      {"update zovek.t x set x.a = 1 where x.k = 2", "select a from zovek.t where k = 2", "1"},
+      {"update zovek.t x set a = x.a + 1, x.s = upper(x.s) where x.k in (select k from zovek.t y where y.a = x.a)",
+       "select a || s from zovek.t where k = 2", "2Y"},
+      {"update zovek.t \"Z\" set \"Z\".a = (select max(a) from zovek.t z) where \"Z\".k = 1",
+       "select a from zovek.t where k = 1", "2"},
+      {"update zovek.t set t.a = 5, zovek.t.s = 'w' where t.k = 1", "select a || s from zovek.t where k = 1", "5w"},
+      {"BEGIN UPDATE zovek.t x SET x.a = 7 WHERE x.k = 1; DELETE zovek.t x WHERE x.k = 9; END;",
+       "select a from zovek.t where k = 1", "7"},
+      {"delete from zovek.t x where x.k = 2 and x.s = 'Y'", "select count(*) from zovek.t", "1"},
+      {"create index zovek.t_k on zovek.t (k, a)", "select count(*) from zovek.t where k = 1", "1"},
+      {"drop index zovek.t_k", "select count(*) from zovek.t", "1"},
+      {"create unique index ZOVEK.T_S on \"ZOVEK\".t (s)", "select count(*) from zovek.t", "1"},
+      {"alter table zovek.t add (n2 number)", "select count(n2) from zovek.t", "0"},
+      {"alter table zovek.t add (d date, txt varchar2(10) default 'q', m number(5, 2))",
+       "select txt || count(d) || count(m) from zovek.t group by txt", "q00"},
+      {"update zovek.t set d = date '2026-08-15'", "select to_char(d + 1, 'DD/MM/YYYY') from zovek.t", "16/08/2026"},
+      {"update zovek.t x set x.d = '20/08/2026' where x.d = '15/08/2026'",
+       "select to_char(d, 'YYYY-MM-DD') from zovek.t", "2026-08-20"},
+      {"delete zovek.t y where y.d = '20/08/2026'", "select count(*) from zovek.t", "0"},
+  };
+  for (const Effect& e : effects) {
+    SCOPED_TRACE(e.sql);
+    EXPECT_EQ(ErrorOf([&] { Exec(QString::fromUtf8(e.sql)); }), "<no error>");
+    EXPECT_EQ(Scalar(QString::fromUtf8(e.query)).toString(), QString::fromUtf8(e.answer));
+  }
+  const Answer refused[] = {
+      {"update zovek.t as x set a = 1", "ORA-00971: missing SET keyword"},
+      {"delete from zovek.t as x where x.k = 1", "ORA-00933: SQL command not properly ended"},
+      {"update zovek.t x set y.a = 1", "ORA-00904: \"Y\".\"A\": invalid identifier"},
+      {"update zovek.t x set t.a = 1", "ORA-00904: \"T\".\"A\": invalid identifier"},
+      {"create index zovek.ix on zovek_fis.f (k)",
+       "Unsupported construct: index ZOVEK.IX on ZOVEK_FIS.F, a table of another schema (an index here stays in its "
+       "table's schema)"},
+      {"create view zovek.v as select k from zovek_fis.f",
+       "Unsupported construct: view ZOVEK.V over a table of the schema ZOVEK_FIS (a view here reads the tables of its "
+       "own schema only)"},
+      {"create view Zovek.\"V2\" as select k from zovek.t where exists (select 1 from zovek_fis.f)",
+       "Unsupported construct: view ZOVEK.\"V2\" over a table of the schema ZOVEK_FIS"},
+      {"alter table zovek.t add (e number, constraint t_e unique (e))",
+       "Unsupported construct: ALTER TABLE ... ADD CONSTRAINT (a constraint added to a table)"},
+      {"alter table zovek.t add primary key (k)",
+       "Unsupported construct: ALTER TABLE ... ADD PRIMARY (a constraint added to a table)"},
+      {"alter table zovek.t modify (a number(3))", "Unsupported construct: ALTER TABLE ... MODIFY"},
+      {"alter table zovek.t add (e number) drop (k)", "ORA-01735: invalid ALTER TABLE option"},
+      {"alter table zovek.t add (e number, K number)", "ORA-01430: column being added already exists in table"},
+      {"alter table zovek.t add (e number, \"E\" date)", "ORA-00957: duplicate column name"},
+  };
+  ExpectAnswers(refused);
+  // Nothing of a refused ALTER TABLE was kept, and the view over its own schema reads.
+  Exec("alter table zovek.t add (e number)");
+  Exec("create view zovek.v as select k, d from zovek.t");
+  EXPECT_EQ(Scalar("select count(*) from zovek.v").toInt(), 0);
 }

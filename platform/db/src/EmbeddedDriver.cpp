@@ -20,6 +20,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -274,7 +275,10 @@ class Connection : public DriverConnection, public RoutineContext {
       return charColumns_.contains(table + '.' + column);
     };
     const oracle::Statement st = oracle::Translate(sql, names, paramTypes);
-    if (definesSchema(st.sql)) columnTypes_.reset();
+    if (definesSchema(st.sql) || std::any_of(st.steps.begin(), st.steps.end(), [](const oracle::Step& step) {
+          return definesSchema(step.sql);
+        }))
+      columnTypes_.reset();
     switch (st.kind) {
       case oracle::Statement::Kind::Plain:
         return run(st.sql, params, sql, st.quotedNames, st.columnTypes);
@@ -384,9 +388,22 @@ class Connection : public DriverConnection, public RoutineContext {
     sqlite3_stmt* st = nullptr;
     const QByteArray utf8 = text.toUtf8();
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK) {
+      // A view is kept in its schema's file and reads that file's tables only.
+      static const QRegularExpression otherSchema(
+          QStringLiteral("^view (\\S+) cannot reference objects in database (\\S+)$"));
+      if (const auto m = otherSchema.match(QString::fromUtf8(sqlite3_errmsg(db_))); m.hasMatch()) {
+        // The view's name as the statement writes it, with its schema.
+        static const QRegularExpression created(QStringLiteral("^\\s*CREATE\\s+VIEW\\s+([^\\s(]+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const auto c = created.match(original);
+        throw Error(QStringLiteral("Unsupported construct: view %1 over a table of the schema %2 (a view here reads "
+                                   "the tables of its own schema only)")
+                        .arg((c.hasMatch() ? c.captured(1) : m.captured(1)).toUpper(), m.captured(2).toUpper()));
+      }
       throw Error(QStringLiteral("Statement failed [%1]: %2")
                       .arg(shortSql(original), serverMessage(original)));
+    }
     if (!st) throw Error(QStringLiteral("Empty statement"));
     return st;
   }

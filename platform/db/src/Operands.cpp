@@ -13,6 +13,13 @@ using sql::Token;
 
 bool Significant(const Token& t) { return t.kind != Tok::Space && t.kind != Tok::Comment; }
 
+bool OneOf(const Token& x, std::initializer_list<const char*> words) {
+  if (x.kind != Tok::Ident) return false;
+  for (const char* w : words)
+    if (x.Is(w)) return true;
+  return false;
+}
+
 int NextSignificant(const Tokens& t, int i, int e) {
   while (i < e && !Significant(t[size_t(i)])) ++i;
   return i;
@@ -41,14 +48,9 @@ namespace {
 
 // Words that may stand before a parenthesis without calling anything.
 bool keyword(const Token& x) {
-  static const char* const words[] = {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "EXISTS", "BY",
-                                      "AS", "WHEN", "THEN", "ELSE", "VALUES", "INTO", "UNION", "ALL", "SET",
-                                      "HAVING", "OVER", "JOIN", "DISTINCT", "IS", "LIKE", "BETWEEN", "END",
-                                      "USING", "WITH", "RETURN", "ANY", "SOME", "EXCEPT", "INTERSECT"};
-  if (x.kind != Tok::Ident) return false;
-  for (const char* w : words)
-    if (x.Is(w)) return true;
-  return false;
+  return OneOf(x, {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "EXISTS", "BY", "AS", "WHEN", "THEN",
+                   "ELSE", "VALUES", "INTO", "UNION", "ALL", "SET", "HAVING", "OVER", "JOIN", "DISTINCT", "IS",
+                   "LIKE", "BETWEEN", "END", "USING", "WITH", "RETURN", "ANY", "SOME", "EXCEPT", "INTERSECT"});
 }
 
 }  // namespace

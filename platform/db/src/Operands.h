@@ -6,6 +6,7 @@
 #include "platform/db/src/SqlTokenizer.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace db::oracle {
 using Tokens = std::vector<sql::Token>;
 
 bool Significant(const sql::Token& t);  // neither blanks nor a comment
+// x is a word (no quoted name) that is one of words, in any case.
+bool OneOf(const sql::Token& x, std::initializer_list<const char*> words);
 // Index of the next significant token at or after i, or e.
 int NextSignificant(const Tokens& t, int i, int e);
 int MatchParen(const Tokens& t, int open, int e);

@@ -3,9 +3,11 @@
 
 #include "platform/db/src/OracleFunctions.h"
 
+#include "platform/db/src/FunctionTable.h"
 #include "platform/db/src/RowStore.h"
 
 #include <QDate>
+#include <QHash>
 #include <QTime>
 
 #include <sqlite3.h>
@@ -712,7 +714,7 @@ void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   });
 }
 
-// INSTR(s, sub, position[, occurrence]) in characters: a negative position
+// INSTR(s, sub[, position[, occurrence]]) in characters: a negative position
 // searches backwards from that far from the end.
 void fnInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   guarded(ctx, [&] {
@@ -721,7 +723,7 @@ void fnInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
       if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     textArg(argv[0], text);
     textArg(argv[1], subText);
-    const qint64 position = qint64(std::trunc(numberOf(argv[2])));
+    const qint64 position = argc > 2 ? qint64(std::trunc(numberOf(argv[2]))) : 1;
     const qint64 occurrence = argc > 3 ? qint64(std::trunc(numberOf(argv[3]))) : 1;
     if (position == 0) return sqlite3_result_int64(ctx, 0);
     if (occurrence < 1) throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
@@ -1061,35 +1063,52 @@ QDateTime ParseDate(const QString& text, const QString& oracleFormat) {
 
 void InstallFunctions(sqlite3* db, SessionInfo* s) {
   const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  // The implementations of the table's functions that the server runs
+  // (FunctionTable.cpp), by name; a count of arguments below sessionBelow
+  // reads the session's settings and is not deterministic.
   struct F {
     const char* name;
-    int args;
     int flags;
     void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    int sessionBelow = 0;
   };
-  const F fns[] = {
-      {"decode", -1, det, fnDecode},       {"nvl", 2, det, fnNvl},           {"nvl2", 3, det, fnNvl2},
-      {"to_char", 1, SQLITE_UTF8, fnToChar}, {"to_char", 2, det, fnToChar},  {"to_date", 1, SQLITE_UTF8, fnToDate},
-      {"to_date", 2, SQLITE_UTF8, fnToDate}, {"ora_tonumber", 2, det, fnToNumber}, {"trunc", 1, det, fnTrunc},
-      {"trunc", 2, det, fnTrunc},          {"ora_sysdate", 0, SQLITE_UTF8, fnSysdate},
-      {"ora_user", 0, SQLITE_UTF8, fnUser}, {"ora_concat", -1, det, fnConcat},
-      {"ora_datetext", 1, SQLITE_UTF8, fnDateText}, {"upper", 1, det, fnFold<true>},
-      {"lower", 1, det, fnFold<false>},    {"ora_date", 1, det, fnDateLiteral},
-      {"ora_add", 2, det, fnDateArithmetic<false>}, {"ora_sub", 2, det, fnDateArithmetic<true>},
-      {"ora_divisor", 1, det, fnDivisor},  {"ora_round", 1, det, fnRound}, {"ora_round", 2, det, fnRound},
-      {"ora_substr", 2, det, fnSubstr},    {"ora_substr", 3, det, fnSubstr}, {"mod", 2, det, fnMod},
-      {"replace", 2, det, fnReplace},      {"replace", 3, det, fnReplace},   {"power", 2, det, fnPower},
-      {"lpad", 2, det, fnPad<true>},       {"lpad", 3, det, fnPad<true>},    {"rpad", 2, det, fnPad<false>},
-      {"rpad", 3, det, fnPad<false>},      {"translate", 3, det, fnTranslate}, {"initcap", 1, det, fnInitcap},
-      {"concat", 2, det, fnConcat},        {"greatest", -1, det, fnExtreme<true>}, {"least", -1, det, fnExtreme<false>},
-      {"add_months", 2, det, fnAddMonths}, {"last_day", 1, det, fnLastDay},  {"months_between", 2, det, fnMonthsBetween},
-      {"next_day", 2, det, fnNextDay},     {"ora_extract", 2, det, fnExtract}, {"ora_char", 2, det, fnChar},
-      {"ora_textdate", 1, SQLITE_UTF8, fnTextDate}, {"instr", 3, det, fnInstr}, {"instr", 4, det, fnInstr},
-      {"chr", 1, det, fnChr},              {"ascii", 1, det, fnAscii},      {"ora_trimset", 1, det, fnTrimSet},
-      {"sqrt", 1, det, fnMath<0>},         {"ln", 1, det, fnMath<1>},        {"log", 2, det, fnMath<2>},
-      {"exp", 1, det, fnMath<3>},           {"ora_decode", -1, SQLITE_UTF8, fnTypedDecode},
+  static const QHash<QString, F> fns = [det] {
+    const F list[] = {
+        {"decode", det, fnDecode},           {"nvl", det, fnNvl},                 {"nvl2", det, fnNvl2},
+        {"to_char", det, fnToChar, 2},       {"to_date", SQLITE_UTF8, fnToDate},  {"ora_tonumber", det, fnToNumber},
+        {"trunc", det, fnTrunc},             {"ora_sysdate", SQLITE_UTF8, fnSysdate},
+        {"ora_user", SQLITE_UTF8, fnUser},   {"ora_concat", det, fnConcat},
+        {"ora_datetext", SQLITE_UTF8, fnDateText}, {"upper", det, fnFold<true>},
+        {"lower", det, fnFold<false>},       {"ora_date", det, fnDateLiteral},
+        {"ora_add", det, fnDateArithmetic<false>}, {"ora_sub", det, fnDateArithmetic<true>},
+        {"ora_divisor", det, fnDivisor},     {"ora_round", det, fnRound},         {"ora_substr", det, fnSubstr},
+        {"mod", det, fnMod},                 {"replace", det, fnReplace},         {"power", det, fnPower},
+        {"lpad", det, fnPad<true>},          {"rpad", det, fnPad<false>},         {"translate", det, fnTranslate},
+        {"initcap", det, fnInitcap},         {"concat", det, fnConcat},           {"greatest", det, fnExtreme<true>},
+        {"least", det, fnExtreme<false>},    {"add_months", det, fnAddMonths},    {"last_day", det, fnLastDay},
+        {"months_between", det, fnMonthsBetween}, {"next_day", det, fnNextDay}, {"ora_extract", det, fnExtract},
+        {"ora_char", det, fnChar},           {"ora_textdate", SQLITE_UTF8, fnTextDate}, {"instr", det, fnInstr},
+        {"chr", det, fnChr},                 {"ascii", det, fnAscii},             {"ora_trimset", det, fnTrimSet},
+        {"sqrt", det, fnMath<0>},            {"ln", det, fnMath<1>},              {"log", det, fnMath<2>},
+        {"exp", det, fnMath<3>},             {"ora_decode", SQLITE_UTF8, fnTypedDecode},
+    };
+    QHash<QString, F> m;
+    for (const F& f : list) m.insert(QString::fromLatin1(f.name), f);
+    return m;
+  }();
+  auto install = [&](const F& f, int args) {
+    const int flags = args >= 0 && args < f.sessionBelow ? SQLITE_UTF8 : f.flags;
+    sqlite3_create_function_v2(db, f.name, args, flags, s, f.fn, nullptr, nullptr, nullptr);
   };
-  for (const F& f : fns) sqlite3_create_function_v2(db, f.name, f.args, f.flags, s, f.fn, nullptr, nullptr, nullptr);
+  for (const Function& entry : Functions()) {
+    if (entry.runs != Runs::Server && entry.runs != Runs::Own) continue;
+    const auto it = fns.find(QString::fromLatin1(entry.name));
+    Q_ASSERT_X(it != fns.end(), "InstallFunctions", entry.name);
+    if (it == fns.end()) continue;
+    if (entry.max < 0) install(*it, -1);
+    else
+      for (int n = entry.min; n <= entry.max; ++n) install(*it, n);
+  }
 }
 
 }  // namespace db::oracle

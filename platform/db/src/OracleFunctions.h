@@ -18,8 +18,9 @@ struct SessionInfo {
   std::function<QString()> dateFormat;  // Oracle format model, e.g. "DD-MON-RR"
 };
 
-// decode, nvl, nvl2, to_char, to_date, ora_tonumber, trunc, ora_sysdate,
-// ora_user, ora_concat, ora_datetext; upper and lower replace SQLite's ASCII-only ones.
+// The functions of the table (FunctionTable.cpp) that the server runs itself,
+// for each count of arguments the table gives; upper and lower replace
+// SQLite's ASCII-only ones.
 void InstallFunctions(sqlite3* db, SessionInfo* session);
 
 QString FormatDate(const QDateTime& dt, const QString& oracleFormat);

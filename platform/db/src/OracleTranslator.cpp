@@ -6,6 +6,7 @@
 #include "platform/db/src/Rewriter.h"
 #include "platform/db/src/RuleOracleOnly.h"
 #include "platform/db/src/SqlTokenizer.h"
+#include "platform/db/src/StatementForms.h"
 #include "platform/db/src/Typer.h"
 #include "db/Db.h"
 
@@ -68,8 +69,20 @@ void rejectUnsupported(const Tokens& t, int b, int e) {
     if (x.kind != Tok::Ident) continue;
     // Most words are none of these: their first letter tells.
     const char16_t c0 = x.text.isEmpty() ? 0 : x.text[0].toUpper().unicode();
-    if (c0 != 'C' && c0 != 'S' && c0 != 'F' && c0 != 'R' && c0 != 'M' && c0 != 'P' && c0 != 'U' && c0 != 'N') continue;
+    if (c0 != 'C' && c0 != 'S' && c0 != 'F' && c0 != 'R' && c0 != 'M' && c0 != 'P' && c0 != 'U' && c0 != 'N' &&
+        c0 != 'I' && c0 != 'K')
+      continue;
     const bool next = k + 1 < s.size();
+    if (x.Is("INTERVAL") && next && at(k + 1).kind == Tok::String)
+      unsupported(QStringLiteral("INTERVAL %1 %2 literal (no interval is run here: d + n adds n days, ADD_MONTHS(d, "
+                                 "n) n months)")
+                      .arg(at(k + 1).text, k + 2 < s.size() ? at(k + 2).text.toUpper() : QString()));
+    if (x.Is("INTERVAL") && next && (at(k + 1).Is("DAY") || at(k + 1).Is("YEAR")))
+      unsupported(QStringLiteral("INTERVAL %1 type").arg(at(k + 1).text.toUpper()));
+    if (x.Is("KEEP") && next && at(k + 1).IsChar('('))
+      unsupported(QStringLiteral("KEEP (%1 %2 ...) aggregate")
+                      .arg(k + 2 < s.size() ? at(k + 2).text.toUpper() : QString(),
+                           k + 3 < s.size() ? at(k + 3).text.toUpper() : QString()));
     if (x.Is("CONNECT") && next && at(k + 1).Is("BY")) unsupported(QStringLiteral("CONNECT BY hierarchical query"));
     if (x.Is("START") && next && at(k + 1).Is("WITH")) unsupported(QStringLiteral("START WITH hierarchical query"));
     if (x.Is("FOR") && next && at(k + 1).Is("UPDATE")) unsupported(QStringLiteral("FOR UPDATE"));
@@ -111,20 +124,55 @@ void rejectPaddedTable(const Names& names, const Tokens& t, const std::vector<in
   }
 }
 
-QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
-  std::vector<int> s;
-  for (int i = b; i < e; ++i)
-    if (Significant(t[size_t(i)])) s.push_back(i);
+// What is refused in a statement, whatever its form; s: its significant tokens.
+void checkStatement(Rewriter& r, const Names& names, const Tokens& t, int b, int e, const std::vector<int>& s) {
   RuleOracleStatement(t, s);
   rejectUnsupported(t, b, e);
   r.Types().CheckTruthValues(b, e);
   if (!s.empty() && !t[size_t(s[0])].Is("DROP")) rejectPaddedTable(names, t, s);  // it may go
+}
+
+QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
+  std::vector<int> s;
+  for (int i = b; i < e; ++i)
+    if (Significant(t[size_t(i)])) s.push_back(i);
+  checkStatement(r, names, t, b, e, s);
+  SpellStatementForSqlite(t, s);
   const int first = NextSignificant(t, b, e);
   if (first < e && t[size_t(first)].Is("DELETE")) {
     const int second = NextSignificant(t, first + 1, e);
     if (second < e && !t[size_t(second)].Is("FROM")) t[size_t(first)].text += QStringLiteral(" FROM");
   }
   return r.Range(t, b, e);
+}
+
+// ALTER TABLE t ADD (c ..., d ...): an ADD COLUMN for each, all of them or none.
+Statement addColumns(Rewriter& r, const Names& names, const Tokens& t, int end, const std::vector<int>& s,
+                     const std::vector<std::pair<int, int>>& added) {
+  checkStatement(r, names, t, 0, end, s);
+  int add = 0;
+  while (!t[size_t(add)].Is("ADD")) ++add;
+  QString head, table;
+  for (int i = 0; i < add; ++i) head += t[size_t(i)].text;
+  for (size_t k = 2; k < s.size() && s[k] < add; ++k) table += tokenValue(t[size_t(s[k])]).toLower();
+  // Oracle's errors, where SQLite's would say "duplicate column name".
+  QSet<QString> columns;
+  for (const auto& [b, e] : added) {
+    const QString column = tokenValue(t[size_t(b)]).toLower();
+    if (names.columnType && names.columnType(table, column))
+      throw Error(QStringLiteral("ORA-01430: column being added already exists in table"));
+    if (columns.contains(column)) throw Error(QStringLiteral("ORA-00957: duplicate column name"));
+    columns.insert(column);
+  }
+  Statement st;
+  for (const auto& [b, e] : added) st.steps.push_back({Step::Kind::Sql, head + "ADD COLUMN " + r.Range(t, b, e), {}, {}});
+  if (st.steps.size() == 1) {
+    st.sql = st.steps.front().sql;
+    st.steps.clear();
+  } else {
+    st.kind = Statement::Kind::Block;
+  }
+  return st;
 }
 
 // Drops a trailing ';' and tells whether another statement follows a ';'.
@@ -384,6 +432,8 @@ Statement translate(const QString& text, const Names& names, const ParamTypes& p
     st.kind = Statement::Kind::Transaction;
   } else if (first.Is("BEGIN")) {
     st = block(r, names, t, s);
+  } else if (const auto added = AddedColumns(t, s); !added.empty()) {
+    st = addColumns(r, names, t, statementEnd(t), s, added);
   } else {
     st.kind = Statement::Kind::Plain;
     const int end = statementEnd(t);

@@ -22,7 +22,6 @@ using sql::Token;
 
 namespace {
 
-using Rule = std::optional<Rewrite> (*)(Rewriter&, const Units&, size_t k, size_t previous);
 // Tried in order at each operand; the first that takes it writes it.
 const Rule kRules[] = {RuleConcatenation, RuleDivisor, RuleDateArithmetic, RuleTextComparison, RuleInAndBetween};
 
@@ -56,13 +55,6 @@ QString chainName(const Tokens& t, int b, int e, int* end, bool* plain) {
 }
 
 }  // namespace
-
-void Rewriter::RefuseUnknown(const QString& operation, const Units& u, size_t first, size_t last) {
-  QString what;
-  for (size_t k = first; k <= last && k < u.size(); ++k)
-    for (int i = u[k].b; i < u[k].e; ++i) what += u.tokens[size_t(i)].text;
-  refuse(QStringLiteral("%1 of %2, whose type (a date or not) cannot be told").arg(operation, what.simplified()));
-}
 
 // The arguments of a text function, a date among them as its text.
 QString Rewriter::textArguments(const Tokens& t, int b, int e) {
@@ -147,36 +139,6 @@ QString Rewriter::trimFrom(const Tokens& t, int b, int e) {
   return "NULLIF(" + fn + "(" + Range(t, u[from].e, e).trimmed() + ", ora_trimset(" + set + ")), '')";
 }
 
-namespace {
-
-QString typeName(ValueType t) {
-  return t == ValueType::Number ? QStringLiteral("NUMBER") : t == ValueType::Date ? QStringLiteral("DATE")
-                                                                                 : QStringLiteral("CHAR");
-}
-
-bool typed(ValueType t) { return t == ValueType::Number || t == ValueType::Text || t == ValueType::Date; }
-
-}  // namespace
-
-QString Rewriter::Converted(const QString& text, ValueType from, ValueType to) {
-  if (!typed(from) || !typed(to) || from == to) return text;
-  if (to == ValueType::Text) return from == ValueType::Date ? "ora_datetext(" + text + ")" : text;
-  if (from == ValueType::Text)
-    return to == ValueType::Number ? "ora_tonumber(" + text + ", NULL)" : "ora_textdate(" + text + ")";
-  throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected %1 got %2").arg(typeName(to), typeName(from)));
-}
-
-QString Rewriter::SpanConverted(const Units& u, size_t first, size_t last, ValueType from, ValueType to) {
-  size_t b = first, e = last;
-  while (b < e && !u.IsSignificant(b)) ++b;
-  while (e > b && !u.IsSignificant(e)) --e;
-  QString out;
-  for (size_t i = first; i < b; ++i) out += Operand(u.tokens, u[i]);
-  out += Converted(Span(u, b, e), from, to);
-  for (size_t i = e + 1; i <= last; ++i) out += Operand(u.tokens, u[i]);
-  return out;
-}
-
 // The arguments of a function that converts them to one another's types, as
 // Oracle does: DECODE its expression to the first search value's type;
 // GREATEST and LEAST every argument to the first one's, NVL its second (it
@@ -225,7 +187,7 @@ QString Rewriter::alignedArguments(const QString& name, const Tokens& t, int b, 
     for (size_t i = decode ? 2 : 1; i < n; ++i) {
       const bool search = decode && i % 2 == 1 && i + 1 < n;
       const ValueType to = search ? types[1] : result;
-      if ((decode && i <= 2) || (nvl2 && i == 1) || !typed(types[i]) || !typed(to) || types[i] == to) continue;
+      if ((decode && i <= 2) || (nvl2 && i == 1) || !IsTyped(types[i]) || !IsTyped(to) || types[i] == to) continue;
       if (types[i] == ValueType::Text) codes[qsizetype(i) + 1] = to == ValueType::Number ? 'N' : 'D';
       else targets[i] = to;  // a date to text, or Oracle's error
     }
@@ -279,7 +241,6 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   }
   if (plain && !qualified && name == "trim")
     if (const QString w = trimFrom(t, open + 1, u.e - 1); !w.isEmpty()) return w;
-  if (plain && !qualified && name == "listagg") refuse(QStringLiteral("LISTAGG"));
   const QString args = plain && !qualified && (textFunction(name) || name == "to_date")
                            ? textArguments(t, open + 1, u.e - 1)
                            : Range(t, open + 1, u.e - 1);
@@ -314,6 +275,7 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
       return "(" + Range(t, u.b + 1, u.e - 1) + ")";
     case Unit::Case:
       TypeOf(u);  // its results' types agree, or Oracle's error
+      if (std::optional<QString> w = RuleSimpleCase(*this, t, u)) return *w;
       return t[size_t(u.b)].text + Range(t, u.b + 1, u.e - 1) + t[size_t(u.e - 1)].text;
     case Unit::Chain:
     case Unit::Call:

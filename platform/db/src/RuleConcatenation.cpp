@@ -9,7 +9,7 @@
 
 namespace db::oracle {
 
-std::optional<Rewrite> RuleConcatenation(Rewriter& r, const Units& u, size_t k, size_t) {
+std::optional<Rewrite> RuleConcatenation(Rewriting& r, const Units& u, size_t k, size_t) {
   size_t n = u.NextSignificant(k + 1);
   if (!u.IsSignificant(k) || n >= u.size() || !u.IsConcat(n)) return std::nullopt;
   QStringList ops;

@@ -8,7 +8,7 @@
 
 namespace db::oracle {
 
-std::optional<Rewrite> RuleDateArithmetic(Rewriter& r, const Units& u, size_t k, size_t previous) {
+std::optional<Rewrite> RuleDateArithmetic(Rewriting& r, const Units& u, size_t k, size_t previous) {
   const size_t n = u.NextSignificant(k + 1);
   if (n >= u.size() || !u.IsSymbol(n, "+-") || u.IsSymbol(previous, "+-*/") || !u.IsOperand(k)) return std::nullopt;
   std::vector<std::pair<size_t, size_t>> terms{{k, u.TermEnd(k)}};

@@ -24,7 +24,7 @@ bool nullIfZero(const Units& u, size_t n) {
 
 }  // namespace
 
-std::optional<Rewrite> RuleDivisor(Rewriter& r, const Units& u, size_t k, size_t) {
+std::optional<Rewrite> RuleDivisor(Rewriting& r, const Units& u, size_t k, size_t) {
   const size_t n = u.NextSignificant(k + 1);
   if (!u.IsSymbol(k, "/") || n >= u.size() || u.IsSymbol(n, "+-")) return std::nullopt;
   const sql::Token& d = u.Head(n);

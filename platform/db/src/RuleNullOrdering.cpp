@@ -9,7 +9,7 @@ void RuleNullOrdering::Close(QString& out) {
   desc_ = nulls_ = any_ = false;
 }
 
-bool RuleNullOrdering::Take(Rewriter& r, const Units& u, size_t& k, size_t& previous, QString& out) {
+bool RuleNullOrdering::Take(Rewriting& r, const Units& u, size_t& k, size_t& previous, QString& out) {
   const sql::Token& head = u.Head(k);
   if (!u.IsSignificant(k)) return false;
   if (u[k].kind == Unit::Chain && u[k].e - u[k].b == 1) {

@@ -2,7 +2,7 @@
 // ORDER BY at one level: Oracle puts nulls last when ascending, first when
 // descending, unless the item says NULLS FIRST or LAST.
 
-#include "platform/db/src/Rewriter.h"
+#include "platform/db/src/Rewriting.h"
 
 namespace db::oracle {
 
@@ -10,7 +10,7 @@ class RuleNullOrdering {
  public:
   // Writes ORDER BY and the commas between its items itself: true when it
   // wrote unit k (moved past ORDER BY), and previous is the last unit it wrote.
-  bool Take(Rewriter& r, const Units& u, size_t& k, size_t& previous, QString& out);
+  bool Take(Rewriting& r, const Units& u, size_t& k, size_t& previous, QString& out);
   // What has been written so far ends the current item.
   void Ended(qsizetype at) { itemEnd_ = at; }
   // The end of the level: the last item gets its null ordering.

@@ -1,12 +1,13 @@
-// Oracle SQL only: a function is one of Oracle's that the server runs (a
-// server routine is named by its schema), a name is no table of SQLite's,
-// and SQLite's operators, clauses and statements are refused by name.
+// Oracle SQL only: a function is one of Oracle's that the server runs (its
+// table, FunctionTable.cpp; a server routine is named by its schema), a
+// name is no table of SQLite's, and SQLite's operators, clauses and
+// statements are refused by name.
 
 #include "platform/db/src/RuleOracleOnly.h"
 
+#include "platform/db/src/FunctionTable.h"
 #include "db/Db.h"
 
-#include <QHash>
 #include <QSet>
 
 namespace db::oracle {
@@ -20,50 +21,9 @@ namespace only {
   throw Error(QStringLiteral("Unsupported construct: ") + what);
 }
 
-// How many arguments a function takes: at least min; Oracle takes up to
-// oracleMax, the server runs up to max (-1: any number).
-struct Arity {
-  int min, oracleMax, max;
-};
-
-// Oracle's functions this server runs (OracleFunctions.cpp, the rewriter and
-// SQLite's own where they answer as Oracle's).
-const QHash<QString, Arity>& functions() {
-  static const QHash<QString, Arity> f = {
-      {"abs", {1, 1, 1}},          {"sign", {1, 1, 1}},        {"ceil", {1, 1, 1}},
-      {"floor", {1, 1, 1}},        {"mod", {2, 2, 2}},         {"power", {2, 2, 2}},
-      {"sqrt", {1, 1, 1}},         {"ln", {1, 1, 1}},          {"log", {2, 2, 2}},
-      {"exp", {1, 1, 1}},          {"round", {1, 2, 2}},       {"trunc", {1, 2, 2}},
-      {"length", {1, 1, 1}},       {"substr", {2, 3, 3}},      {"instr", {2, 4, 4}},
-      {"upper", {1, 1, 1}},        {"lower", {1, 1, 1}},       {"initcap", {1, 1, 1}},
-      {"trim", {1, 1, 1}},         {"ltrim", {1, 2, 2}},       {"rtrim", {1, 2, 2}},
-      {"replace", {2, 3, 3}},      {"lpad", {2, 3, 3}},        {"rpad", {2, 3, 3}},
-      {"translate", {3, 3, 3}},    {"concat", {2, 2, 2}},      {"chr", {1, 1, 1}},
-      {"ascii", {1, 1, 1}},        {"to_char", {1, 3, 2}},     {"to_date", {1, 3, 2}},
-      {"to_number", {1, 3, 3}},    {"decode", {3, -1, -1}},    {"nvl", {2, 2, 2}},
-      {"nvl2", {3, 3, 3}},         {"coalesce", {2, -1, -1}},  {"nullif", {2, 2, 2}},
-      {"greatest", {1, -1, -1}},   {"least", {1, -1, -1}},     {"add_months", {2, 2, 2}},
-      {"last_day", {1, 1, 1}},     {"months_between", {2, 2, 2}}, {"next_day", {2, 2, 2}},
-      {"extract", {1, 1, 1}},      {"cast", {1, 1, 1}},        {"listagg", {1, 2, 2}},
-      {"count", {1, 1, 1}},        {"sum", {1, 1, 1}},         {"avg", {1, 1, 1}},
-      {"max", {1, 1, 1}},          {"min", {1, 1, 1}},         {"row_number", {0, 0, 0}},
-      {"rank", {0, -1, 0}},        {"dense_rank", {0, -1, 0}}, {"ntile", {1, 1, 1}},
-      {"cume_dist", {0, -1, 0}},   {"percent_rank", {0, -1, 0}}, {"first_value", {1, 1, 1}},
-      {"last_value", {1, 1, 1}},   {"lag", {1, 3, 3}},         {"lead", {1, 3, 3}},
-  };
-  return f;
-}
-
-bool oneOf(const Token& x, std::initializer_list<const char*> words) {
-  if (x.kind != Tok::Ident) return false;
-  for (const char* w : words)
-    if (x.Is(w)) return true;
-  return false;
-}
-
 // Words that stand before a parenthesis without calling anything.
 bool notCalling(const Token& x) {
-  return oneOf(x, {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "EXISTS", "BY", "AS", "WHEN",
+  return OneOf(x, {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "EXISTS", "BY", "AS", "WHEN",
                    "THEN", "ELSE", "VALUES", "INTO", "UNION", "ALL", "SET", "HAVING", "OVER", "JOIN", "DISTINCT",
                    "IS", "LIKE", "BETWEEN", "END", "USING", "WITH", "RETURN", "ANY", "SOME", "EXCEPT",
                    "INTERSECT", "MINUS", "CASE", "GROUP", "KEEP", "PARTITION", "ORDER", "KEY", "UNIQUE", "CHECK",
@@ -113,7 +73,7 @@ bool calls(const Tokens& t, const std::vector<int>& s, size_t k, bool createInde
   const Token& prev = t[size_t(s[k - 1])];
   if (prev.kind == Tok::Symbol && prev.IsChar('.')) return false;  // schema.name: a server routine
   if (typeName(unquoted(x).toUpper()) && ((name(prev) && !notCalling(prev)) || prev.Is("AS"))) return false;
-  if (oneOf(prev, {"INTO", "TABLE", "REFERENCES", "VIEW"}) || (createIndex && prev.Is("ON"))) return false;
+  if (OneOf(prev, {"INTO", "TABLE", "REFERENCES", "VIEW"}) || (createIndex && prev.Is("ON"))) return false;
   const int close = MatchParen(t, s[k + 1], int(t.size()));
   const int after = NextSignificant(t, close + 1, int(t.size()));
   return !(after < int(t.size()) && t[size_t(after)].Is("AS"));
@@ -121,14 +81,13 @@ bool calls(const Tokens& t, const std::vector<int>& s, size_t k, bool createInde
 
 void function(const Tokens& t, const std::vector<int>& s, size_t k) {
   const QString n = unquoted(t[size_t(s[k])]);
-  const auto it = functions().find(n.toLower());
-  if (it == functions().end())
+  const Function* f = FindFunction(n.toLower());
+  if (!f || f->runs == Runs::Own)
     notOracle(QStringLiteral("%1 function (not one of the Oracle functions this server runs)").arg(n.toUpper()));
   const int count = argumentCount(t, s[k + 1]);
-  const Arity a = *it;
-  if (count < a.min || (a.oracleMax >= 0 && count > a.oracleMax))
+  if (count < f->min || (f->oracleMax >= 0 && count > f->oracleMax))
     throw Error(QStringLiteral("ORA-00909: invalid number of arguments"));
-  if (a.max >= 0 && count > a.max) notOracle(QStringLiteral("%1 with %2 arguments").arg(n.toUpper()).arg(count));
+  if (f->max >= 0 && count > f->max) notOracle(QStringLiteral("%1 with %2 arguments").arg(n.toUpper()).arg(count));
 }
 
 // SQLite's operators: what Oracle has none of.
@@ -148,14 +107,14 @@ void word(const Tokens& t, const std::vector<int>& s, size_t k) {
   const bool more = k + 1 < s.size();
   const Token* next = more ? &t[size_t(s[k + 1])] : nullptr;
   const QString w = x.text.toUpper();
-  if (oneOf(x, {"LIMIT", "OFFSET", "RETURNING"})) notOracle(w + QStringLiteral(" clause"));
-  if (oneOf(x, {"GLOB", "REGEXP", "MATCH", "ISNULL", "NOTNULL"})) notOracle(w + QStringLiteral(" operator"));
-  if (oneOf(x, {"COLLATE", "AUTOINCREMENT"})) notOracle(w);
+  if (OneOf(x, {"LIMIT", "OFFSET", "RETURNING"})) notOracle(w + QStringLiteral(" clause"));
+  if (OneOf(x, {"GLOB", "REGEXP", "MATCH", "ISNULL", "NOTNULL"})) notOracle(w + QStringLiteral(" operator"));
+  if (OneOf(x, {"COLLATE", "AUTOINCREMENT"})) notOracle(w);
   if (x.Is("INDEXED")) notOracle(QStringLiteral("INDEXED BY"));
   if (x.Is("CONFLICT")) notOracle(QStringLiteral("ON CONFLICT"));
-  if (oneOf(x, {"OID", "_ROWID_"})) notOracle(w + QStringLiteral(" (SQLite's row number)"));
-  if (oneOf(x, {"TRUE", "FALSE"})) notOracle(w + QStringLiteral(" literal"));
-  if (x.Is("FETCH") && next && oneOf(*next, {"FIRST", "NEXT"})) notOracle(QStringLiteral("FETCH FIRST row limiting"));
+  if (OneOf(x, {"OID", "_ROWID_"})) notOracle(w + QStringLiteral(" (SQLite's row number)"));
+  if (OneOf(x, {"TRUE", "FALSE"})) notOracle(w + QStringLiteral(" literal"));
+  if (x.Is("FETCH") && next && OneOf(*next, {"FIRST", "NEXT"})) notOracle(QStringLiteral("FETCH FIRST row limiting"));
   if (x.Is("FILTER") && next && next->IsChar('(')) notOracle(QStringLiteral("FILTER clause"));
   if (x.Is("IS") && more) {
     size_t v = k + 1;
@@ -172,13 +131,77 @@ void word(const Tokens& t, const std::vector<int>& s, size_t k) {
     notOracle(QStringLiteral("blob literal ") + x.text + next->text);
 }
 
+// Whether the name at s[k], LIKE before a '(', stands where a value starts:
+// SQLite's LIKE function, where Oracle's LIKE follows its operand.
+bool likeCall(const Tokens& t, const std::vector<int>& s, size_t k) {
+  if (k == 0) return true;
+  const Token& prev = t[size_t(s[k - 1])];
+  if (prev.kind == Tok::Symbol) return !prev.IsChar(')');
+  return OneOf(prev, {"SELECT", "WHERE", "AND", "OR", "WHEN", "THEN", "ELSE", "ON", "HAVING", "BY", "SET", "VALUES",
+                      "DISTINCT", "RETURN"}) ||
+         (prev.Is("NOT") && (k == 1 || likeCall(t, s, k - 1)));
+}
+
+// The type a CAST at s[k] converts to: the word after its AS at depth 0.
+QString castType(const Tokens& t, const std::vector<int>& s, size_t k) {
+  const int close = MatchParen(t, s[k + 1], int(t.size()));
+  int depth = 0;
+  for (size_t j = k + 2; j < s.size() && s[j] < close; ++j) {
+    const Token& y = t[size_t(s[j])];
+    if (y.IsChar('(')) ++depth;
+    else if (y.IsChar(')')) --depth;
+    else if (depth == 0 && y.Is("AS") && j + 1 < s.size() && s[j + 1] < close) return unquoted(t[size_t(s[j + 1])]).toUpper();
+  }
+  return {};
+}
+
+// SQLite's forms that read as something else in Oracle or not at all: its
+// TEMP and MAIN databases before a name, its LIKE function, hexadecimal
+// literals, its TEXT and BLOB as a CAST's type, STRICT and WITHOUT ROWID tables.
+void sqliteForm(const Tokens& t, const std::vector<int>& s, size_t k, bool createTable, bool schemaAlias) {
+  const Token& x = t[size_t(s[k])];
+  const bool more = k + 1 < s.size();
+  const Token* next = more ? &t[size_t(s[k + 1])] : nullptr;
+  if (x.kind == Tok::Number && x.text == QLatin1String("0") && next && next->kind == Tok::Ident && s[k + 1] == s[k] + 1 &&
+      next->text.startsWith('x', Qt::CaseInsensitive))
+    notOracle(QStringLiteral("hexadecimal literal ") + x.text + next->text);
+  if (!name(x)) return;
+  const QString w = unquoted(x).toUpper();
+  if (!schemaAlias && (w == QLatin1String("TEMP") || w == QLatin1String("MAIN")) && next && next->IsChar('.') &&
+      (k == 0 || !t[size_t(s[k - 1])].IsChar('.')) && k + 2 < s.size())
+    notOracle(w + '.' + unquoted(t[size_t(s[k + 2])]).toUpper() + QStringLiteral(" (") + w +
+              QStringLiteral(" is SQLite's own)"));
+  const Token& prev = t[size_t(s[k - (k > 0 ? 1 : 0)])];
+  if (createTable && k > 0 && (prev.IsChar(')') || prev.IsChar(','))) {
+    if (x.Is("STRICT")) notOracle(QStringLiteral("STRICT table (SQLite's)"));
+    if (x.Is("WITHOUT") && next && next->Is("ROWID")) notOracle(QStringLiteral("WITHOUT ROWID table (SQLite's)"));
+  }
+  if (x.kind != Tok::Ident || !next) return;
+  if (x.Is("LIKE") && next->IsChar('(') && likeCall(t, s, k))
+    notOracle(QStringLiteral("LIKE function (not one of the Oracle functions this server runs)"));
+  if (x.Is("CAST") && next->IsChar('(')) {
+    const QString type = castType(t, s, k);
+    if (type == QLatin1String("TEXT") || type == QLatin1String("BLOB"))
+      notOracle(QStringLiteral("CAST(... AS %1) (SQLite's type; Oracle's are VARCHAR2, NUMBER, DATE ...)").arg(type));
+  }
+}
+
 }  // namespace only
 
 void RuleOracleOnly(const Tokens& t, const std::vector<int>& s) {
   const bool createIndex = s.size() > 2 && t[size_t(s[0])].Is("CREATE") &&
                            (t[size_t(s[1])].Is("INDEX") || t[size_t(s[2])].Is("INDEX"));
+  const bool createTable = s.size() > 1 && t[size_t(s[0])].Is("CREATE") && t[size_t(s[1])].Is("TABLE");
+  // A table named TEMP or MAIN by its alias, whose columns are temp.c.
+  bool schemaAlias = false;
+  for (size_t k = 1; k < s.size() && !schemaAlias; ++k) {
+    const Token& x = t[size_t(s[k])];
+    schemaAlias = (x.Is("TEMP") || x.Is("MAIN")) && !t[size_t(s[k - 1])].IsChar('.') &&
+                  !(k + 1 < s.size() && t[size_t(s[k + 1])].IsChar('.'));
+  }
   for (size_t k = 0; k < s.size(); ++k) {
     const Token& x = t[size_t(s[k])];
+    only::sqliteForm(t, s, k, createTable, schemaAlias);
     if (x.kind == Tok::Symbol) {
       only::symbol(t, s, k);
       continue;

@@ -3,14 +3,20 @@
 // in the session's format, as Oracle converts it. Two CHAR values (text
 // literals, CAST(... AS CHAR(n))) compare blank-padded.
 
-#include "platform/db/src/Rewriter.h"
+#include "platform/db/src/Rewriting.h"
 
 namespace db::oracle {
 
 // The comparison that starts at unit k, when its two operands are single units.
-std::optional<Rewrite> RuleTextComparison(Rewriter& r, const Units& u, size_t k, size_t previous);
+std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous);
 
-// x [NOT] IN (list) and x [NOT] BETWEEN a AND b, converting text to the other side's number or date.
-std::optional<Rewrite> RuleInAndBetween(Rewriter& r, const Units& u, size_t k, size_t previous);
+// CASE x WHEN v THEN ... where x and a v compare blank-padded: the searched
+// CASE WHEN x = v THEN ..., each = as Oracle compares it; none otherwise.
+std::optional<QString> RuleSimpleCase(Rewriting& r, const Tokens& t, const Unit& c);
+
+// x [NOT] IN (list) and x [NOT] BETWEEN a AND b, converting text to the
+// other side's number or date (also a subquery's column); CHAR values in a
+// list compare blank-padded with x.
+std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, size_t previous);
 
 }  // namespace db::oracle

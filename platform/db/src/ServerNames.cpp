@@ -12,6 +12,13 @@ QString MangledName(const QString& qualifiedName) {
   return QStringLiteral("zr_") + n;
 }
 
+bool IsTyped(ValueType t) { return t == ValueType::Number || t == ValueType::Text || t == ValueType::Date; }
+
+QString OracleTypeName(ValueType t) {
+  return t == ValueType::Number ? QStringLiteral("NUMBER") : t == ValueType::Date ? QStringLiteral("DATE")
+                                                                                 : QStringLiteral("CHAR");
+}
+
 ValueType DeclaredType(const QString& type) {
   const QString d = type.toUpper();
   if (d.contains("DATE") || d.contains("TIME")) return ValueType::Date;

@@ -35,6 +35,11 @@ struct Names {
   std::function<bool(const QString& table, const QString& column)> isCharColumn;
 };
 
+// Whether t is a number, text or a date.
+bool IsTyped(ValueType t);
+// Oracle's name of a type in its errors: NUMBER, DATE, CHAR.
+QString OracleTypeName(ValueType t);
+
 // A column's or a CAST's type as Oracle or SQLite spells it (VARCHAR2(10), NUMBER, DATE ...).
 ValueType DeclaredType(const QString& type);
 // n of a declared CHAR(n), NCHAR(n) or CHARACTER(n) (CHAR alone is 1); 0 for any other type.

@@ -3,6 +3,8 @@
 
 #include "platform/db/src/Typer.h"
 
+#include "platform/db/src/FunctionTable.h"
+#include "platform/db/src/TruthValues.h"
 #include "db/Db.h"
 
 namespace db::oracle {
@@ -11,40 +13,6 @@ using sql::Tok;
 using sql::Token;
 
 namespace {
-
-// How a function's result type follows from its arguments.
-enum class Result { Number, Text, Date, DateOrNumber, First, FirstTwo, Second, All, Decode, Coded, Cast, Difference };
-
-const QHash<QString, Result>& functions() {
-  static const QHash<QString, Result> f = [] {
-    QHash<QString, Result> m;
-    for (const char* n : {"to_date", "add_months", "last_day", "next_day"}) m.insert(n, Result::Date);
-    for (const char* n : {"trunc", "round"}) m.insert(n, Result::DateOrNumber);
-    for (const char* n : {"length", "instr", "to_number", "mod", "power", "abs", "sign", "ceil", "floor", "sqrt",
-                          "exp", "ln", "log", "months_between", "extract", "count", "sum", "avg", "ascii",
-                          "row_number", "rank", "dense_rank", "bitand", "stddev", "variance"})
-      m.insert(n, Result::Number);
-    for (const char* n : {"to_char", "substr", "upper", "lower", "initcap", "trim", "ltrim", "rtrim", "replace",
-                          "lpad", "rpad", "translate", "concat", "chr"})
-      m.insert(n, Result::Text);
-    for (const char* n : {"max", "min", "nullif", "greatest", "least", "first_value", "last_value", "lag", "lead"})
-      m.insert(n, Result::First);
-    m.insert("nvl", Result::FirstTwo);
-    m.insert("nvl2", Result::Second);
-    m.insert("coalesce", Result::All);
-    m.insert("decode", Result::Decode);
-    m.insert("cast", Result::Cast);
-    // The server's own, in the text a stored view keeps.
-    for (const char* n : {"ora_date", "ora_sysdate", "ora_textdate", "ora_add"}) m.insert(n, Result::Date);
-    for (const char* n : {"ora_concat", "ora_datetext", "ora_substr", "ora_char", "ora_user"}) m.insert(n, Result::Text);
-    for (const char* n : {"ora_tonumber", "ora_divisor", "ora_extract"}) m.insert(n, Result::Number);
-    m.insert("ora_round", Result::DateOrNumber);
-    m.insert("ora_sub", Result::Difference);
-    m.insert("ora_decode", Result::Coded);
-    return m;
-  }();
-  return f;
-}
 
 bool isComparison(const Units& u, size_t k) {
   const Token& x = u.Head(k);
@@ -370,9 +338,9 @@ ValueType Typer::call(const Unit& u) {
   while (open < u.e && !(t_[size_t(open)].kind == Tok::Symbol && t_[size_t(open)].IsChar('('))) ++open;
   const QString name = chainText(t_, u.b, open).trimmed();
   if (name.contains('.') || name.startsWith(QLatin1String("zr_"))) return ValueType::Unknown;  // a server routine
-  const auto it = functions().find(name);
+  const Function* f = FindFunction(name);
   // SQLite's own functions (HEX, ...) give no value the server takes for a date.
-  if (it == functions().end()) return ValueType::Value;
+  if (!f) return ValueType::Value;
   const Units a(t_, open + 1, u.e - 1);
   const auto args = a.Arguments();
   auto arg = [&](size_t i) {
@@ -387,7 +355,7 @@ ValueType Typer::call(const Unit& u) {
       if (const ValueType t = arg(i); t != ValueType::Null) return t;
     return ValueType::Null;
   };
-  switch (*it) {
+  switch (f->result) {
     case Result::Number: return ValueType::Number;
     case Result::Text: return ValueType::Text;
     case Result::Date: return ValueType::Date;
@@ -538,147 +506,13 @@ ValueType Typer::Of(const Units& u, size_t first, size_t last) {
   return sum;
 }
 
-namespace {
-
-bool anyOf(const Token& x, std::initializer_list<const char*> words) {
-  if (x.kind != Tok::Ident) return false;
-  for (const char* w : words)
-    if (x.Is(w)) return true;
-  return false;
-}
-
-}  // namespace
-
-void Typer::CheckTruthValues(int b, int e) const {
-  std::vector<int> s;
-  for (int i = b; i < e; ++i)
-    if (Significant(t_[size_t(i)])) s.push_back(i);
-  const int n = int(s.size());
-  auto at = [&](int k) -> const Token& { return t_[size_t(s[size_t(k)])]; };
-  auto symbol = [&](int k, const char* text) { return at(k).kind == Tok::Symbol && at(k).text == QLatin1String(text); };
-  // Where each ')' opens and each CASE's END begins, so a scan leftwards
-  // steps over a group or a CASE as over one operand.
-  std::vector<int> opening(size_t(n), -1);
-  std::vector<int> parens, cases;
-  for (int k = 0; k < n; ++k) {
-    if (symbol(k, "(")) parens.push_back(k);
-    else if (symbol(k, ")") && !parens.empty()) opening[size_t(k)] = parens.back(), parens.pop_back();
-    else if (anyOf(at(k), {"CASE"})) cases.push_back(k);
-    else if (anyOf(at(k), {"END"}) && !cases.empty()) opening[size_t(k)] = cases.back(), cases.pop_back();
-  }
-  // The operators that make a truth value.
-  auto truthOperator = [&](int k) {
-    const Token& x = at(k);
-    if (x.kind == Tok::Symbol)
-      return x.IsChar('=') || x.IsChar('<') || x.IsChar('>') || x.text == "<=" || x.text == ">=" || x.text == "<>" ||
-             x.text == "!=";
-    const Token* before = k > 0 ? &at(k - 1) : nullptr;
-    const Token* after = k + 1 < n ? &at(k + 1) : nullptr;
-    if (anyOf(x, {"IS", "IN", "LIKE"})) return true;
-    if (anyOf(x, {"BETWEEN"})) return !(before && anyOf(*before, {"ROWS", "RANGE", "GROUPS"}));  // a window frame
-    if (anyOf(x, {"EXISTS"}))  // not SQLite's IF [NOT] EXISTS
-      return !(before && (anyOf(*before, {"IF"}) || (anyOf(*before, {"NOT"}) && k > 1 && anyOf(at(k - 2), {"IF"}))));
-    if (anyOf(x, {"NOT"}))
-      return !(before && anyOf(*before, {"IS", "IF"})) &&
-             !(after && anyOf(*after, {"NULL", "IN", "LIKE", "BETWEEN", "EXISTS", "DEFERRABLE"}));
-    if (anyOf(x, {"OR"})) return !(before && anyOf(*before, {"CREATE"}));
-    if (anyOf(x, {"AND"})) {  // not a BETWEEN's
-      for (int j = k - 1; j >= 0; --j) {
-        if (symbol(j, ")") && opening[size_t(j)] >= 0) j = opening[size_t(j)];
-        else if (symbol(j, "(") || anyOf(at(j), {"AND", "OR", "WHERE", "HAVING", "ON", "WHEN", "SELECT"})) break;
-        else if (anyOf(at(j), {"BETWEEN"})) return false;
-      }
-      return true;
-    }
-    return false;
-  };
-  // The first '=' at the level of k after k.
-  auto firstEquals = [&](int k) {
-    for (int j = k + 1; j < n; ++j) {
-      if (symbol(j, "(")) {
-        int depth = 0;
-        for (; j < n; ++j) {
-          depth += symbol(j, "(") ? 1 : symbol(j, ")") ? -1 : 0;
-          if (depth == 0) break;
-        }
-        continue;
-      }
-      if (symbol(j, ")")) return -1;
-      if (symbol(j, "=")) return j;
-    }
-    return -1;
-  };
-  // Whether the list that the ',' at k is in is an UPDATE's SET.
-  auto inSet = [&](int k) {
-    for (int j = k - 1; j >= 0; --j) {
-      if (symbol(j, ")") && opening[size_t(j)] >= 0) j = opening[size_t(j)];
-      else if (symbol(j, "(") || anyOf(at(j), {"SELECT", "BY", "VALUES", "WHERE"})) return false;
-      else if (anyOf(at(j), {"SET"})) return true;
-    }
-    return false;
-  };
-  for (int k = 0; k < n; ++k) {
-    if (!truthOperator(k)) continue;
-    bool condition = false;
-    int from = k;  // the operand, at its level, whose place decides
-    for (;;) {
-      int j = from - 1;
-      while (j >= 0) {
-        const Token& x = at(j);
-        if ((symbol(j, ")") || anyOf(x, {"END"})) && opening[size_t(j)] >= 0) {
-          j = opening[size_t(j)] - 1;
-          continue;
-        }
-        if (symbol(j, "(") || symbol(j, ",") ||
-            anyOf(x, {"WHERE", "HAVING", "ON", "WHEN", "SET", "SELECT", "DISTINCT", "UNIQUE", "ALL", "BY", "THEN",
-                      "ELSE", "DEFAULT", "RETURN", "RETURNING", "VALUES", "INTO", "AS", "FROM", "USING", "JOIN",
-                      "UNION", "INTERSECT", "MINUS", "EXCEPT"}))
-          break;
-        --j;
-      }
-      if (j < 0) break;  // the start of a call's arguments: a value
-      const Token& x = at(j);
-      if (anyOf(x, {"WHERE", "HAVING", "ON", "WHEN"})) {
-        condition = true;
-        break;
-      }
-      if (anyOf(x, {"SET"}) || (symbol(j, ",") && inSet(j))) {
-        // SET col = value: the first '=' is no comparison.
-        condition = from == k && firstEquals(j) == k;
-        break;
-      }
-      if (!symbol(j, "(")) break;
-      // A parenthesis: CHECK's condition, a call's arguments or a list, or a
-      // group standing where its content stands.
-      const Token* before = j > 0 ? &at(j - 1) : nullptr;
-      if (before && anyOf(*before, {"CHECK"})) {
-        condition = true;
-        break;
-      }
-      const bool keyword = before && anyOf(*before, {"AND", "OR", "NOT", "WHERE", "HAVING", "ON", "WHEN", "THEN",
-                                                     "ELSE", "SELECT", "BY", "SET", "RETURN", "DISTINCT", "ALL",
-                                                     "UNIQUE", "AS", "FROM", "IS", "LIKE", "BETWEEN", "CASE",
-                                                     "EXISTS", "DEFAULT", "ESCAPE", "PRIOR"});
-      if (before && !keyword && (before->kind == Tok::Ident || before->kind == Tok::Quoted || anyOf(*before, {"IN"})))
-        break;  // arguments or a list
-      from = j;
-    }
-    if (!condition)
-      throw Error(QStringLiteral("Unsupported construct: %1 where a value is wanted (a condition is a truth "
-                                 "value, which Oracle's SQL takes only in WHERE, HAVING, ON, WHEN and CHECK)")
-                      .arg(at(k).kind == Tok::Symbol ? at(k).text : at(k).text.toUpper()));
-  }
-}
+void Typer::CheckTruthValues(int b, int e) const { TruthValues(t_, b, e).Check(); }
 
 void Typer::Agree(ValueType first, ValueType other, const char* error) {
-  auto typed = [](ValueType t) { return t == ValueType::Number || t == ValueType::Text || t == ValueType::Date; };
-  if (!typed(first) || !typed(other) || first == other) return;
-  auto name = [](ValueType t) {
-    return t == ValueType::Number ? QStringLiteral("NUMBER") : t == ValueType::Date ? QStringLiteral("DATE")
-                                                                                   : QStringLiteral("CHAR");
-  };
+  if (!IsTyped(first) || !IsTyped(other) || first == other) return;
   const QString message = QString::fromLatin1(error);
-  throw Error(message.contains(QLatin1String("%1")) ? message.arg(name(first), name(other)) : message);
+  throw Error(message.contains(QLatin1String("%1")) ? message.arg(OracleTypeName(first), OracleTypeName(other))
+                                                    : message);
 }
 
 // Item i of a SELECT and of the SELECTs joined to it by UNION, INTERSECT or
