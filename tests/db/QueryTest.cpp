@@ -629,6 +629,45 @@ TEST_F(MemoryDb, CachedRowsKeepEveryValueAcrossBlocksAndChunks) {
   EXPECT_TRUE(q->FieldByName("b").IsNull());
 }
 
+// A field reads the current row where it lies; the rows fetched after it
+// (the first block of rows moves as it grows) and every move keep that true.
+TEST_F(MemoryDb, FieldsReadTheCurrentRowAfterEveryMoveAndFetch) {
+  Script("create table zovek.r(i integer, f number, t varchar2(80));"
+         "with recursive c(x) as (select 1 union all select x + 1 from c where x < 5000) "
+         "insert into zovek.r select x, x / 8.0, case x % 5 when 0 then null when 1 then 'M' when 2 then 'V' "
+         "when 3 then 'uma linha longa de mais de trinta e dois bytes ' || x else 'ação ' || (x % 3) end from c;");
+  auto q = Sql("select i, f, t from zovek.r order by i");
+  q->Open();
+  auto expectRow = [&](int x) {
+    ASSERT_EQ(q->RecNo(), x);
+    EXPECT_EQ(q->Fields(0).AsInteger(), x);
+    EXPECT_DOUBLE_EQ(q->Fields(1).AsFloat(), x / 8.0);
+    const QString want[] = {QString(), "M", "V", QStringLiteral("uma linha longa de mais de trinta e dois bytes %1").arg(x),
+                            QStringLiteral("ação %1").arg(x % 3)};
+    EXPECT_EQ(q->Fields(2).IsNull(), x % 5 == 0) << x;
+    EXPECT_EQ(q->Fields(2).AsString(), x % 5 == 0 ? QString("") : want[x % 5]) << x;
+  };
+  expectRow(1);
+  EXPECT_EQ(q->ValueAt(3000, 0).toLongLong(), 3001);  // fetches past the prefetched rows
+  expectRow(1);
+  for (int x = 2; x <= 300; ++x) {
+    q->Next();
+    expectRow(x);
+  }
+  q->Prior();
+  expectRow(299);
+  EXPECT_EQ(q->RecordCount(), 5000);
+  expectRow(299);
+  q->SetRecNo(4321);
+  expectRow(4321);
+  q->Last();
+  expectRow(5000);
+  q->First();
+  expectRow(1);
+  q->Close();
+  EXPECT_EQ(q->FieldCount(), 0);
+}
+
 // Results large enough to fill whole pieces of memory, opened side by side:
 // a piece a closed result gave back serves the next one and no other.
 TEST_F(MemoryDb, LargeResultsReuseNoPieceStillInUse) {

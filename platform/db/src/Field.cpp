@@ -40,6 +40,41 @@ namespace {
 
 }  // namespace
 
+namespace {
+bool SameBytes(const char* a, const char* b, size_t n) {
+  // Short texts, the usual ones here, compare without a call.
+  for (; n >= 8; a += 8, b += 8, n -= 8)
+    if (std::memcmp(a, b, 8) != 0) return false;
+  for (; n; ++a, ++b, --n)
+    if (*a != *b) return false;
+  return true;
+}
+}  // namespace
+
+QString Field::RepeatedText(const char* p, quint32 length, unsigned char form) const {
+  // A column's text repeats from row to row (codes, kinds, names of a
+  // group): the last two made are shared, not made again.
+  const size_t bytes = form == quint8(RowStore::Form::Utf16) ? size_t(length) * 2 : size_t(length);
+  for (LastText& l : last_)
+    if (l.form == form && l.bytes == bytes && SameBytes(p, l.data, bytes)) return l.text;
+  RowStore::Value v;
+  v.kind = Cursor::Kind::Text;
+  v.form = RowStore::Form(form);
+  v.p = p;
+  v.length = length;
+  QString text = RowStore::Text(v);
+  if (bytes <= sizeof last_[0].data) {
+    // The older of the two goes.
+    std::swap(last_[0], last_[1]);
+    LastText& l = last_[0];
+    std::memcpy(l.data, p, bytes);
+    l.bytes = bytes;
+    l.form = form;
+    l.text = text;
+  }
+  return text;
+}
+
 bool Field::IsNull() const { return Bookkeeping::CurrentCell(*query_, index_).kind == Cursor::Kind::Null; }
 QVariant Field::Value() const { return Bookkeeping::CurrentValue(*query_, index_); }
 
@@ -47,7 +82,7 @@ QString Field::AsString() const {
   if (type_ == FieldType::Text) {
     const RowStore::Value v = Bookkeeping::CurrentCell(*query_, index_);
     switch (v.kind) {
-      case Cursor::Kind::Text: return RowStore::Text(v);
+      case Cursor::Kind::Text: return RepeatedText(v.p, v.length, quint8(v.form));
       case Cursor::Kind::Null: return QString("");
       default: return RowStore::AsVariant(v, FieldType::Text).toString();
     }
@@ -83,6 +118,10 @@ QString Field::AsString() const {
 
 double Field::AsFloat() const {
   if (type_ == FieldType::Float || type_ == FieldType::Integer) return Bookkeeping::CurrentFloat(*query_, index_);
+  return AsFloatOfOtherType();
+}
+
+double Field::AsFloatOfOtherType() const {
   if (type_ == FieldType::DateTime) {
     const RowStore::Value cell = Bookkeeping::CurrentCell(*query_, index_);
     if (cell.kind == Cursor::Kind::DateTime) return WallClockDays(cell.i);

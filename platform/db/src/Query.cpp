@@ -43,8 +43,10 @@ bool Query::Impl::fetchTo(int row) {
     done = true;
     source = nullptr;
     cursor.reset();  // the driver's statement ends with the failure
+    Seat();
     throw;
   }
+  Seat();
   return row < rows.Rows();
 }
 
@@ -199,6 +201,7 @@ void Query::Open() {
     d->cur = d->rows.Rows() > 0 ? 0 : -1;
     d->bof = true;
     d->eof = d->cur < 0;
+    d->Seat();
   }
   if (AfterOpen) AfterOpen(*this);
   d->notify(*this, Event::Opened);
@@ -235,6 +238,7 @@ void Query::Close() {
   d->active = false;
   d->cur = -1;
   d->eof = d->bof = true;
+  d->Seat();
   if (d->db) Bookkeeping::DetachQuery(*d->db, this);
   d->db = nullptr;
   d->notify(*this, Event::Closed);
@@ -264,6 +268,7 @@ Field& Query::FieldByName(const QString& name) {
 void Query::First() {
   if (!d->active) return;
   d->cur = d->fetchTo(0) ? 0 : -1;
+  d->Seat();
   d->bof = true;
   d->eof = d->cur < 0;
   d->notify(*this, Event::Scrolled);
@@ -274,6 +279,7 @@ void Query::Next() {
   if (d->fetchTo(d->cur + 1)) {
     ++d->cur;
     d->bof = false;
+    d->Seat();
   } else {
     d->eof = true;
   }
@@ -286,6 +292,7 @@ void Query::Prior() {
   if (d->cur > 0) {
     --d->cur;
     d->eof = false;
+    d->Seat();
   } else {
     d->bof = true;
   }
@@ -297,6 +304,7 @@ void Query::Last() {
   d->fetchAll();
   d->cur = d->rows.Rows() - 1;
   d->eof = true;
+  d->Seat();
   d->bof = d->cur <= 0;
   d->notify(*this, Event::Scrolled);
 }
@@ -318,6 +326,7 @@ void Query::SetRecNo(int recNo) {
   const int target = std::max(recNo, 1) - 1;
   d->cur = d->fetchTo(target) ? target : d->rows.Rows() - 1;
   d->eof = false;
+  d->Seat();
   d->bof = d->cur == 0;
   d->notify(*this, Event::Scrolled);
 }

@@ -34,6 +34,23 @@ struct Query::Impl {
   int cur = -1;
   bool eof = true;
   bool bof = true;
+  // The current row's slots, so that a field reads its value without
+  // finding the row again; null whenever there is no row to read or a
+  // failed fetch must raise (the slow road says which). Seat() after every
+  // move and every fetch: the first block of rows moves as it grows.
+  const quint64* seatCells = nullptr;
+  const quint8* seatKinds = nullptr;
+  unsigned seatColumns = 0;
+  void Seat() {
+    if (active && cur >= 0 && cur < rows.Rows() && !failed) {
+      rows.RowAt(cur, seatCells, seatKinds);
+      seatColumns = unsigned(fields.size());
+    } else {
+      seatCells = nullptr;
+      seatKinds = nullptr;
+      seatColumns = 0;
+    }
+  }
 
   std::map<int, Listener> listeners;
   int nextListener = 1;
@@ -51,15 +68,19 @@ struct Query::Impl {
   }
 };
 
-inline RowStore::Value Bookkeeping::CurrentCell(const Query& q, int column) {
+[[gnu::always_inline]] inline RowStore::Value Bookkeeping::CurrentCell(const Query& q, int column) {
   const Query::Impl* d = q.d.get();
+  if (d->seatKinds && unsigned(column) < d->seatColumns)
+    return RowStore::Decode(d->seatCells + column, d->seatKinds[column]);
   if (!d->active || d->cur < 0 || unsigned(column) >= d->fields.size()) return {};
   d->check();
   return d->rows.At(d->cur, column);
 }
 
-inline double Bookkeeping::CurrentFloat(const Query& q, int column) {
+[[gnu::always_inline]] inline double Bookkeeping::CurrentFloat(const Query& q, int column) {
   const Query::Impl* d = q.d.get();
+  if (d->seatKinds && unsigned(column) < d->seatColumns)
+    return RowStore::FloatOf(d->seatCells + column, d->seatKinds[column]);
   if (!d->active || d->cur < 0 || unsigned(column) >= d->fields.size()) return 0;
   d->check();
   return d->rows.FloatAt(d->cur, column);

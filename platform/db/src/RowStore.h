@@ -99,39 +99,54 @@ class RowStore {
   Value At(int row, int col) const {
     const Block& b = blocks_[size_t(row) >> shift_];
     const size_t at = (size_t(row) & mask_) * size_t(columns_) + size_t(col);
-    const unsigned stored = b.kinds[at] & 7u;
+    return Decode(b.cells + at, b.kinds[at]);
+  }
+  // Where a row's slots and kinds are, until more rows are made (the first
+  // block moves as it grows) or the store is reset.
+  void RowAt(int row, const quint64*& cells, const quint8*& kinds) const {
+    const Block& b = blocks_[size_t(row) >> shift_];
+    const size_t at = (size_t(row) & mask_) * size_t(columns_);
+    cells = b.cells + at;
+    kinds = b.kinds + at;
+  }
+  // One slot with its stored kind, as At reads it.
+  static Value Decode(const quint64* cell, quint8 kind) {
+    const unsigned stored = kind & 7u;
     Value v;
     // The slot as it is (a number, or where the bytes are); few branches,
     // as this runs for every value read.
-    memcpy(&v.i, b.cells + at, 8);
-    memcpy(&v.f, b.cells + at, 8);
+    memcpy(&v.i, cell, 8);
+    memcpy(&v.f, cell, 8);
     v.kind = Kind(kKindOf[stored]);
     v.form = Form(kFormOf[stored]);
     if (kBytes >> stored & 1u) {
       const char* p;
-      memcpy(&p, b.cells + at, sizeof p);
+      memcpy(&p, cell, sizeof p);
       memcpy(&v.length, p, 4);
       v.p = p + 4;
     }
     return v;
+  }
+  // A number straight from its slot; any other kind through AsFloat.
+  static double FloatOf(const quint64* cell, quint8 kind) {
+    if (kind == quint8(Kind::Float)) {
+      double f;
+      memcpy(&f, cell, 8);
+      return f;
+    }
+    if (kind == quint8(Kind::Integer)) {
+      qint64 i;
+      memcpy(&i, cell, 8);
+      return double(i);
+    }
+    return AsFloat(Decode(cell, kind));
   }
   Kind KindAt(int row, int col) const { return At(row, col).kind; }
   // AsFloat(At(row, col)), a number straight from its slot.
   double FloatAt(int row, int col) const {
     const Block& b = blocks_[size_t(row) >> shift_];
     const size_t at = (size_t(row) & mask_) * size_t(columns_) + size_t(col);
-    const quint8 stored = b.kinds[at];
-    if (stored == quint8(Kind::Float)) {
-      double f;
-      memcpy(&f, b.cells + at, 8);
-      return f;
-    }
-    if (stored == quint8(Kind::Integer)) {
-      qint64 i;
-      memcpy(&i, b.cells + at, 8);
-      return double(i);
-    }
-    return AsFloat(At(row, col));
+    return FloatOf(b.cells + at, b.kinds[at]);
   }
   static qint64 AsInt(const Value& v);
   static double AsFloat(const Value& v) {

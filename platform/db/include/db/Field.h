@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstddef>
 #include <utility>
 
 namespace db {
@@ -36,11 +37,23 @@ class DB_API Field {
   Field(Query* q, int index, QString name, FieldType type)
       : query_(q), index_(index), name_(std::move(name)), type_(type) {}
  private:
+  double AsFloatOfOtherType() const;
+  // A stored text's characters: p and length as the row store keeps them in form.
+  QString RepeatedText(const char* p, quint32 length, unsigned char form) const;
+
   Query* query_;
   int index_;
   QString name_;
   FieldType type_;
   bool visible_ = true;
+  // The last short texts AsString made, by their stored bytes and form.
+  struct LastText {
+    unsigned char form = 0xff;  // none yet
+    size_t bytes = 0;
+    char data[32] = {};
+    QString text;
+  };
+  mutable LastText last_[2];
 };
 
 }  // namespace db
