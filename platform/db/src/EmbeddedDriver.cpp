@@ -272,6 +272,10 @@ class Connection : public DriverConnection, public RoutineContext {
       columnTypes();
       return charColumns_.contains(table + '.' + column);
     };
+    names.tableColumns = [this](const QString& table) {
+      columnTypes();
+      return tableColumns_.value(table);
+    };
     const oracle::Statement st = oracle::Translate(sql, names, paramTypes);
     if (definesSchema(st.sql)) columnTypes_.reset();
     switch (st.kind) {
@@ -525,6 +529,8 @@ class Connection : public DriverConnection, public RoutineContext {
   // by schema.table and table; CHAR(1) columns by schema.table.column and table.column.
   QHash<QString, QString> paddedTables_;
   QSet<QString> charColumns_;
+  // With columnTypes_: each table's and view's columns in order, by schema.table and table.
+  QHash<QString, std::vector<oracle::DeclaredColumn>> tableColumns_;
 
   static bool definesSchema(const QString& sql) {
     const QString head = sql.trimmed().left(6).toUpper();
@@ -547,6 +553,8 @@ class Connection : public DriverConnection, public RoutineContext {
     };
     paddedTables_.clear();
     charColumns_.clear();
+    tableColumns_.clear();
+    QHash<QString, QString> bareOwner;  // a table's name -> the first schema's table of that name
     std::vector<QString> schemas;
     for (const QVariantList& row : Rows(QStringLiteral("select name from pragma_database_list"), {}))
       schemas.push_back(row.value(0).toString());
@@ -566,12 +574,16 @@ class Connection : public DriverConnection, public RoutineContext {
                                        "pragma_table_info(m.name, '%1') c where m.type in ('table', 'view')").arg(schema);
       for (const QVariantList& row : Rows(q, {})) {
         const QString table = row.value(0).toString(), column = row.value(1).toString();
+        // Unqualified, a name is the first schema's that has it, as SQLite looks it up.
+        const QString qualified = schema.toLower() + '.' + table;
+        tableColumns_[qualified].push_back({column, row.value(2).toString()});
+        if (const auto o = bareOwner.find(table); o == bareOwner.end()) bareOwner.insert(table, qualified);
+        if (bareOwner.value(table) == qualified) tableColumns_[table].push_back({column, row.value(2).toString()});
         if (row.value(3).toString() == QLatin1String("view") && row.value(2).toString().trimmed().isEmpty()) {
           untyped.push_back({schema, table, column, row.value(4).toString()});
           continue;
         }
         const oracle::ValueType t = oracle::DeclaredType(row.value(2).toString());
-        const QString qualified = schema.toLower() + '.' + table;
         if (const int n = oracle::CharLength(row.value(2).toString()); n > 1) {
           const QString padded = QStringLiteral("%1 CHAR(%2)").arg(column.toUpper()).arg(n);
           paddedTables_.insert(qualified, padded);

@@ -6,6 +6,7 @@
 #include "platform/db/src/Rewriter.h"
 #include "platform/db/src/RuleOracleOnly.h"
 #include "platform/db/src/SqlTokenizer.h"
+#include "platform/db/src/StoredValues.h"
 #include "platform/db/src/Typer.h"
 #include "db/Db.h"
 
@@ -124,6 +125,7 @@ QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
     const int second = NextSignificant(t, first + 1, e);
     if (second < e && !t[size_t(second)].Is("FROM")) t[size_t(first)].text += QStringLiteral(" FROM");
   }
+  if (std::optional<QString> stored = StoredValues(r, names, t, b, e)) return *stored;
   return r.Range(t, b, e);
 }
 

@@ -113,13 +113,18 @@ QString Rewriter::cast(const Tokens& t, int b, int e) {
     return "ora_char(" + SpanConverted(u, 0, as - 1, from, to) + ", " + (size.isEmpty() ? QStringLiteral("1") : size) + ")";
   if (to == ValueType::Text && from == ValueType::Date) return SpanConverted(u, 0, as - 1, from, to);
   if (to == ValueType::Number && from == ValueType::Date) Converted(QString(), from, to);
-  QString scale;
+  QString scale, precision;
   if (name.Is("INTEGER") || name.Is("INT") || name.Is("SMALLINT")) scale = QStringLiteral("0");
   else if (name.Is("NUMBER") || name.Is("DECIMAL") || name.Is("NUMERIC") || name.Is("DEC"))
+  {
     scale = size.isEmpty() ? QStringLiteral("NULL") : size.contains(',') ? size.section(',', 1).trimmed() : QStringLiteral("0");
+    // NUMBER(p, s) holds p - s digits before the point: more is Oracle's error.
+    if (!size.isEmpty() && size.section(',', 0, 0).trimmed() != QLatin1String("*"))
+      precision = ", " + size.section(',', 0, 0).trimmed();
+  }
   else if (name.Is("FLOAT") || name.Is("REAL") || name.Is("DOUBLE")) scale = QStringLiteral("NULL");
   if (scale.isEmpty()) return {};
-  return "ora_tonumber(" + Span(u, 0, as - 1) + ", " + scale + ")";
+  return "ora_tonumber(" + Span(u, 0, as - 1) + ", " + scale + precision + ")";
 }
 
 // TRIM(LEADING | TRAILING | BOTH [c] FROM s), as LTRIM, RTRIM or TRIM of s by c.
