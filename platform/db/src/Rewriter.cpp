@@ -225,6 +225,18 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   QString head;
   for (int i = u.b; i < chainEnd; ++i) head += t[size_t(i)].text;
   const bool qualified = name.contains('.');
+  // A table private to the connection, alone or before a column's name.
+  if (plain && qualified && names_.isPrivateTable) {
+    const QString table = name.section('.', 0, 1);
+    if (names_.isPrivateTable(table)) {
+      const QString column = name.section('.', 2);
+      head = PrivateTableName(table) + (column.isEmpty() ? QString() : "." + column);
+      if (u.kind == Unit::Chain) return head;
+      QString rest;
+      for (int i = chainEnd; i < u.e; ++i) rest += t[size_t(i)].text;
+      return head + rest;
+    }
+  }
   if (plain && qualified && names_.isFunction && names_.isFunction(name)) head = MangledName(name);
   else if (plain && qualified && names_.isProcedure && names_.isProcedure(name))
     throw Error(QStringLiteral("Procedure '%1' called as a function").arg(head));

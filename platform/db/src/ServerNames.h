@@ -42,6 +42,8 @@ struct Names {
   // The columns of a table or view (lower case, schema-qualified as written
   // or not) in their order; empty for a name that is none.
   std::function<std::vector<DeclaredColumn>(const QString& table)> tableColumns;
+  // Whether a schema-qualified name (lower case) is a table private to the connection.
+  std::function<bool(const QString& table)> isPrivateTable;
 };
 
 // Whether t is a number, text or a date.
@@ -56,6 +58,8 @@ int CharLength(const QString& type);
 
 // The SQLite name under which a routine is installed on a connection.
 QString MangledName(const QString& qualifiedName);
+// Where a table private to the connection lives: in its own temporary schema.
+QString PrivateTableName(const QString& qualifiedName);
 // The SQLite parameter that stands for Oracle's :name (any case).
 QString ParamMarker(const QString& name);
 
