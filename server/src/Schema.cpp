@@ -201,7 +201,11 @@ Contate o suporte.'),
 Tente novamente.'),
  (5, 'invalid password for role', 'Senha do perfil de acesso inválida.'),
  (6, 'ORA-20', 'Regra de negócio:
-{raw}');
+{raw}'),
+ (7, 'ORA-00001:', 'Registro já cadastrado.
+Verifique os dados informados.'),
+ (8, 'ORA-02291:', 'O registro possui dependências e não pode ser alterado.'),
+ (9, 'ORA-02292:', 'O registro possui dependências e não pode ser alterado.');
 )SQL");
 }
 

@@ -1074,7 +1074,7 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
   EXPECT_EQ(Scalar("select count(*) from zovek.um").toInt(), 1);
   // Oracle's forms with parentheses after a name that call nothing still run.
   Exec("create table zovek.dois (a number(5, 2), b varchar2(10), c char(1), d date, e timestamp(6), "
-       "primary key (a), unique (b), check (a > 0), foreign key (a) references um (n))");
+       "primary key (a), unique (b), check (a > 0), foreign key (a) references dois (a))");
   Exec("create index zovek.dois_b on dois (b)");
   Exec("insert into zovek.dois (a, b, c, d) values (1.5, 'x', 'S', sysdate)");
   Exec("create view zovek.tres (a, b) as select a, b from zovek.dois");
@@ -1396,7 +1396,7 @@ TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
   Exec("create table zovek.tc(c number check (c > 0 and c < 10), "
        "d varchar2(1) default 'S' not null check (d in ('S', 'N')))");
   Exec("insert into zovek.tc(c) values (1)");
-  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.tc(c) values (11)"); }).startsWith("CHECK constraint failed"));
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.tc(c) values (11)"); }).startsWith("ORA-02290: check constraint"));
 }
 
 // Oracle's N'...' and q'[...]' literals are text; VARCHAR2(n CHAR) and
@@ -1441,9 +1441,9 @@ TEST_F(Embedded, ACheckTypesTheColumnsOfItsOwnTable) {
   Exec("insert into zovek.nova(b, n, d) values ('S', 5, 'y')");
   Exec("insert into zovek.nova(b, n, d) values ('N', 0, '01/01/2026')");
   EXPECT_EQ(Scalar("select count(*) from zovek.nova where b in ('S', 'N')").toInt(), 2);
-  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n) values ('X', 1)"); }).startsWith("CHECK constraint failed"));
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n) values ('X', 1)"); }).startsWith("ORA-02290: check constraint"));
   EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n, d) values ('S', 1, 'x')"); })
-                  .startsWith("CHECK constraint failed"));
+                  .startsWith("ORA-02290: check constraint (ZOVEK.CK) violated"));
   Exec("create table zovek.copia as select b, n from zovek.nova where b = 'S'");
   EXPECT_EQ(Scalar("select count(*) from zovek.copia").toInt(), 1);
 }

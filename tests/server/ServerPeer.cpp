@@ -63,7 +63,7 @@ int Write(const char* how, const char* folder) {
           "descricao_erro) "
           "select codigo_empresa, data, chave, especie, documento, descricao_erro from zovek_fis.contabilizacao_pendente; ") +
       (oneFile ? QString()
-               : QStringLiteral("insert into zovek.mensagem_erro (padrao, mensagem) values ('blk', 'peer'); "
+               : QStringLiteral("insert into zovek.usuario (usuario, nome) values ('BLK', 'blk'); "
                                 "insert into zovek.zovek_session (name, n_value) values ('blk', 1);"));
   try {
     auto c = server::Connect(QString::fromLocal8Bit(folder));
@@ -124,7 +124,7 @@ int Host(const char* folder) {
     auto c = server::Connect(QString::fromLocal8Bit(folder));
     c->Execute(QStringLiteral("INSERT INTO zovek.zovek_session (name, c_value) VALUES ('peer', 'started')"), {});
     // The session row is the connection's own; this one goes to the schema file.
-    c->Execute(QStringLiteral("INSERT INTO zovek.mensagem_erro (padrao, mensagem) VALUES ('peer', 'started')"), {});
+    c->Execute(QStringLiteral("INSERT INTO zovek.usuario (usuario, nome) VALUES ('PEER-%1', 'peer')").arg(::getpid()), {});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

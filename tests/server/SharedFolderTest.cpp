@@ -144,7 +144,7 @@ class SharedFolder : public DatabaseTest {
   // the folder, and nothing of the block is anywhere.
   void ExpectAutocommitWithoutLocks(const QString& b) {
     EXPECT_EQ(Count(b, "select count(*) from zovek_fis.inconsistencia_contabilizacao"), 0);
-    EXPECT_EQ(ErrorOf([&] { Exec(b, "INSERT INTO zovek.mensagem_erro (padrao, mensagem) VALUES ('b', 'after')"); }),
+    EXPECT_EQ(ErrorOf([&] { Exec(b, "INSERT INTO zovek.usuario (usuario, nome) VALUES ('B', 'after')"); }),
               "<no error>");
     EXPECT_EQ(ErrorOf([&] { Exec(b, "UPDATE zovek_fis.contabilizacao_pendente SET especie = 'NFE'"); }),
               "<no error>");
@@ -152,7 +152,7 @@ class SharedFolder : public DatabaseTest {
     EXPECT_EQ(third.Outcome(), "");
     // Seen from other connections while b is still open: on disk.
     EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'NFE'"), 5);
-    EXPECT_EQ(OnDisk("select count(*) from zovek.mensagem_erro where padrao = 'b'"), 1);
+    EXPECT_EQ(OnDisk("select count(*) from zovek.usuario where nome = 'after'"), 1);
     EXPECT_EQ(OnDisk("select count(*) from zovek_fis.inconsistencia_contabilizacao"), 0);
   }
 
@@ -235,7 +235,7 @@ TEST_F(SharedFolder, HostsStartedTogetherAllConnect) {
     for (int i = 0; i < 8; ++i) hosts.push_back(std::make_unique<PeerHost>(folder));
     for (auto& h : hosts) EXPECT_EQ(h->Outcome(), "") << "round " << round;
   }
-  EXPECT_EQ(OnDisk("select count(*) from zovek.mensagem_erro where padrao = 'peer'"), 24);
+  EXPECT_EQ(OnDisk("select count(*) from zovek.usuario where nome = 'peer'"), 24);
 }
 
 // A write over two schema files (a block's, a transaction's) or one (a
@@ -293,7 +293,7 @@ TEST_F(SharedFolder, AWriteOverTwoSchemaFilesKilledInItsCommitIsWholeOrNothing) 
         const bool oneFile = std::strcmp(how, "one-file") == 0;
         auto whole = [&](const QString& at) {
           const qint64 posted = OnDiskAt(at, "select count(*) from zovek_fis.inconsistencia_contabilizacao");
-          const qint64 zovek = OnDiskAt(at, "select count(*) from zovek.mensagem_erro where padrao = 'blk'");
+          const qint64 zovek = OnDiskAt(at, "select count(*) from zovek.usuario where nome = 'blk'");
           EXPECT_TRUE((posted == 0 && zovek == 0) || (posted == 5 && zovek == (oneFile ? 0 : 1)))
               << at.toStdString() << ": " << posted << " postings and " << zovek << " rows of zovek kept";
           EXPECT_EQ(Leftovers(at), QStringList()) << at.toStdString();
@@ -336,7 +336,7 @@ TEST_F(SharedFolder, AWriteInsideATransactionWaitsForAnotherHostsWrite) {
   const QString e = ErrorOf([&] {
     Exec("host_t", "INSERT INTO zovek_fis.contabilizacao_pendente (id_pendente, codigo_empresa) VALUES (1, 1)");
   });
-  EXPECT_TRUE(e.contains("UNIQUE constraint failed")) << e.toStdString();
+  EXPECT_TRUE(e.contains("ORA-00001: unique constraint")) << e.toStdString();
   EXPECT_TRUE(e.contains("the statement was undone; the transaction is still open")) << e.toStdString();
   Exec("host_t", "COMMIT");
   EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'NF2'"), 5);
@@ -384,11 +384,11 @@ TEST_F(SharedFolder, TheSessionTableNeverWaitsOnAnotherHostsTransaction) {
   }
   EXPECT_EQ(Count("host_s", "select count(*) from zovek.zovek_session where c_value = '2'"), 1);
   EXPECT_EQ(Count("host_s", "select count(*) from zovek_pec.especie_comissao where id_especie_comissao = -1"), 0);
-  EXPECT_TRUE(ErrorOf([&] { Exec("host_s", "insert into zovek.mensagem_erro (padrao, mensagem) values ('s', 'x')"); })
+  EXPECT_TRUE(ErrorOf([&] { Exec("host_s", "insert into zovek.usuario (usuario, nome) values ('S', 'x')"); })
                   .startsWith("database is locked"));
   other.kill();
   other.waitForFinished();
-  EXPECT_EQ(ErrorOf([&] { Exec("host_s", "insert into zovek.mensagem_erro (padrao, mensagem) values ('s', 'x')"); }),
+  EXPECT_EQ(ErrorOf([&] { Exec("host_s", "insert into zovek.usuario (usuario, nome) values ('S', 'x')"); }),
             "<no error>");
 }
 

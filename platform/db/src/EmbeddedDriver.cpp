@@ -3,6 +3,7 @@
 
 #include "platform/db/src/EmbeddedDriver.h"
 
+#include "platform/db/src/ConstraintErrors.h"
 #include "platform/db/src/DecimalAggregates.h"
 #include "platform/db/src/OracleFunctions.h"
 #include "platform/db/src/OracleTranslator.h"
@@ -424,7 +425,9 @@ class Connection : public DriverConnection, public RoutineContext {
     const bool inTransaction = !sqlite3_get_autocommit(db_) && !inBlock_;
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-      const QString msg = serverMessage(original);
+      const QString constraint =
+          OracleConstraintError(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)), text);
+      const QString msg = constraint.isEmpty() ? serverMessage(original) : constraint;
       sqlite3_finalize(st);
       // A COMMIT that fails (a lock another process holds, a full disk)
       // leaves SQLite's transaction open, holding its locks, and every later
@@ -692,6 +695,7 @@ void setUp(sqlite3* db, bool memory, const QStringList& schemas) {
        "PRAGMA case_sensitive_like = ON;"
        "PRAGMA cache_spill = OFF;"
        "PRAGMA temp_store = MEMORY;"
+       "PRAGMA foreign_keys = ON;"
        "CREATE TEMP VIEW dual AS SELECT 'X' AS dummy;");
   // A commit that said OK is on disk, the folder too: a rollback journal
   // (WAL makes no commit over several files whole) whose removal is synced.

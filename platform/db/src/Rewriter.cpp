@@ -294,8 +294,12 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
       TypeOf(u);  // its results' types agree, or Oracle's error
       return t[size_t(u.b)].text + Range(t, u.b + 1, u.e - 1) + t[size_t(u.e - 1)].text;
     case Unit::Chain:
-    case Unit::Call:
-      return call(t, u);
+    case Unit::Call: {
+      // A column's default that is a call (DEFAULT SYSDATE) is an expression, which SQLite takes in parentheses.
+      const bool byDefault = prevWord_ == QLatin1String("DEFAULT");
+      const QString written = call(t, u);
+      return byDefault ? "(" + written + ")" : written;
+    }
     case Unit::Other: {
       const Token& x = t[size_t(u.b)];
       if (x.kind == Tok::Param) return ParamMarker(x.ParamName());
