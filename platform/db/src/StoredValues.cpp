@@ -4,7 +4,7 @@
 
 #include "platform/db/src/StoredValues.h"
 
-#include "platform/db/src/Rewriter.h"
+#include "platform/db/src/Rewriting.h"
 #include "db/Db.h"
 
 #include <QRegularExpression>
@@ -82,7 +82,7 @@ bool name(const Token& x) { return x.kind == Tok::Ident || x.kind == Tok::Quoted
 
 class Store {
  public:
-  Store(Rewriter& r, const Names& names, const Tokens& t, int b, int e) : r_(r), names_(names), t_(t), b_(b), e_(e) {
+  Store(Rewriting& r, const Names& names, const Tokens& t, int b, int e) : r_(r), names_(names), t_(t), b_(b), e_(e) {
     for (int i = b; i < e; ++i)
       if (Significant(t[size_t(i)])) s_.push_back(i);
   }
@@ -127,7 +127,7 @@ class Store {
   }
   bool query(size_t k) const { return word(k, "SELECT") || word(k, "WITH"); }
 
-  Rewriter& r_;
+  Rewriting& r_;
   const Names& names_;
   const Tokens& t_;
   int b_, e_;
@@ -231,14 +231,13 @@ QString StoredAs(const QString& text, ValueType from, const QString& declared) {
   return convert(text, from, target(declared));
 }
 
-std::optional<QString> StoredValues(Rewriter& r, const Names& names, const Tokens& t, int b, int e) {
-  if (!names.tableColumns) return std::nullopt;
-  Store store(r, names, t, b, e);
+std::optional<QString> StoredValues(Rewriting& r, const Names& names, const Tokens& t, int b, int e) {
   const int first = NextSignificant(t, b, e);
-  if (first >= e) return std::nullopt;
-  if (t[size_t(first)].Is("INSERT")) return store.Insert();
-  if (t[size_t(first)].Is("UPDATE")) return store.Update();
-  return std::nullopt;
+  if (!names.tableColumns || first >= e) return std::nullopt;
+  const bool insert = t[size_t(first)].Is("INSERT");
+  if (!insert && !t[size_t(first)].Is("UPDATE")) return std::nullopt;
+  Store store(r, names, t, b, e);
+  return insert ? store.Insert() : store.Update();
 }
 
 }  // namespace db::oracle
