@@ -11,12 +11,12 @@
 
 namespace db::oracle {
 
-class Rewriter;
+class Rewriting;
 
 // The INSERT or UPDATE at tokens [b, e) rewritten with each value it stores
 // converted; none for another statement, for one whose table's columns are
 // not known, or for one that stores every value as it is.
-std::optional<QString> StoredValues(Rewriter& r, const Names& names, const Tokens& t, int b, int e);
+std::optional<QString> StoredValues(Rewriting& r, const Names& names, const Tokens& t, int b, int e);
 
 // text, a value of type from, converted to a column or a CAST of the type
 // declared (NUMBER(6,2), INTEGER, DATE, VARCHAR2(10) ...), or Oracle's error.
