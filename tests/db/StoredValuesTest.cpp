@@ -123,6 +123,9 @@ TEST_F(StoredValues, UpdateSetConvertsEachValue) {
       {"update zovek.st set n62 = 1 / 3", "select n62 from zovek.st", "0.33"},
       {"update zovek.st set v = d", "select v from zovek.st", "01/01/2026"},
       {"update zovek.st set n = d", "", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"update zovek.st set v = 5", "select v || 'x' from zovek.st", "5x"},
+      {"update zovek.st set k = 2, v = 7 where v is null", "select k + v from zovek.st", "9"},
+      {"update zovek.st set d = date '2026-08-15', v = '15/08/2026'", kDay, "2026-08-15 00:00 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.statement);

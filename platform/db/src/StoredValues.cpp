@@ -221,7 +221,8 @@ std::optional<QString> Store::Update() {
     const Token& last = u.tokens[size_t(u[column].e - 1)];
     parts << r_.Span(u, from, eq) + " " + value(u, f, l - 1, unquoted(last), &changed) + " ";
   }
-  if (!changed) return std::nullopt;
+  // Written part by part even when nothing converts: as a whole, a rule
+  // would take "column = value" for a comparison.
   return r_.Range(t_, b_, set + 1) + parts.join(',') + r_.Range(t_, where, e_);
 }
 
