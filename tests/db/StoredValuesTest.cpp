@@ -87,6 +87,11 @@ TEST_F(StoredValues, InsertedValuesTakeTheColumnsType) {
       {"insert into zovek.st (k, v) values (1, 5)", "select v || 'x' from zovek.st", "5x"},
       {"insert into zovek.st (k, n5) values (1, 2 * 3.25)", "select n5 from zovek.st", "7"},
       {"insert into zovek.st (k, d) values (1, '15/08/' || '2026')", kDay, "2026-08-15 00:00 1"},
+      {"insert into zovek.st (k, d) values (1, (select t from zovek.src))", kDay, "2026-08-15 00:00 1"},
+      {"insert into zovek.st (K, \"D\") values (1, case when 1 = 1 then '15/08/2026' end)", kDay, "2026-08-15 00:00 1"},
+      {"insert into zovek.st (k, d) values (1, to_date('2026-08-15', 'YYYY-MM-DD'))", kDay, "2026-08-15 00:00 1"},
+      {"insert into zovek.st (k, n5) values (1, (select n from zovek.src))", "select n5 from zovek.st", "13"},
+      {"insert into zovek.st (k, v) values (1, 42)", "select v || 'x' from zovek.st", "42x"},
   };
   Expect(cases);
 }
