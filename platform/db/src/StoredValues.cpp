@@ -110,7 +110,10 @@ class Store {
     }
     if (k >= s_.size() || chain.isEmpty()) return false;
     ++k;
-    for (const DeclaredColumn& c : names_.tableColumns(chain)) columns_.insert(c.name, c.type), order_ << c.name;
+    for (const DeclaredColumn& c : names_.tableColumns(chain)) {
+      columns_.insert(c.name, c.type);
+      order_ << c.name;
+    }
     return !order_.isEmpty();
   }
   // The stored value at units [f, l] of u, converted to the column's type.
