@@ -33,6 +33,11 @@ void InstallRoutines() {
     using db::embedded::RegisterProcedure;
 
     db::embedded::RegisterSchemas(Schemas());
+    // The session table is each connection's own, as a session table is a
+    // server session's: two hosts on one folder, or rows a crashed host
+    // left, never mix, and writing it waits on no other host's transaction.
+    db::embedded::RegisterPrivateTable(
+        "ZOVEK.ZOVEK_SESSION", "name VARCHAR2(100) NOT NULL, c_value VARCHAR2(4000), n_value NUMBER");
 
     // The session's current company: null until set.
     // The connection's own session id for zovek_session, made at its first use.

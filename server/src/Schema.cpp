@@ -26,39 +26,12 @@ QString InconsistencyTable(const QString& name, const QString& key) {
 
 // Oracle NUMBER columns are declared NUMBER (read back as floats), DATE
 // columns hold "YYYY-MM-DD HH:MM:SS", blobs hold Windows bitmaps.
-// zovek_session is private to each connection, as the plants' session table
-// is to a server session: its rows live in zovek_session_row under the
-// writing connection's session id (ZOVEK.ZOVEK_SESSION_ID), and the view with
-// its triggers shows, changes and deletes only those. Two hosts on one
-// folder, or rows a crashed host left, never mix. The batch
+// zovek.zovek_session is no table of a schema file: each connection keeps
+// its own in memory (Routines.cpp). The batch
 // date, priced-line and settlement-batch indexes cover what the commission
 // report reads of those tables, so it never goes back to their rows.
 QString SchemaScript() {
   return QStringLiteral(R"SQL(
-CREATE TABLE zovek.zovek_session_row (
-  session_id VARCHAR2(40) NOT NULL,
-  name       VARCHAR2(100) NOT NULL,
-  c_value    VARCHAR2(4000),
-  n_value    NUMBER
-);
-CREATE INDEX zovek.zovek_session_row_name ON zovek_session_row(session_id, name);
-CREATE VIEW zovek.zovek_session AS
-  SELECT name, c_value, n_value FROM zovek_session_row WHERE session_id = zr_zovek__zovek_session_id();
-CREATE TRIGGER zovek.zovek_session_insert INSTEAD OF INSERT ON zovek_session BEGIN
-  INSERT INTO zovek_session_row (session_id, name, c_value, n_value)
-  VALUES (zr_zovek__zovek_session_id(), NEW.name, NEW.c_value, NEW.n_value);
-END;
-CREATE TRIGGER zovek.zovek_session_update INSTEAD OF UPDATE ON zovek_session BEGIN
-  UPDATE zovek_session_row SET name = NEW.name, c_value = NEW.c_value, n_value = NEW.n_value
-  WHERE rowid = (SELECT rowid FROM zovek_session_row WHERE session_id = zr_zovek__zovek_session_id()
-                 AND name = OLD.name AND c_value IS OLD.c_value AND n_value IS OLD.n_value LIMIT 1);
-END;
-CREATE TRIGGER zovek.zovek_session_delete INSTEAD OF DELETE ON zovek_session BEGIN
-  DELETE FROM zovek_session_row
-  WHERE rowid = (SELECT rowid FROM zovek_session_row WHERE session_id = zr_zovek__zovek_session_id()
-                 AND name = OLD.name AND c_value IS OLD.c_value AND n_value IS OLD.n_value LIMIT 1);
-END;
-
 CREATE TABLE zovek.usuario (
   usuario VARCHAR2(30) PRIMARY KEY,
   nome    VARCHAR2(60)
@@ -228,7 +201,11 @@ Contate o suporte.'),
 Tente novamente.'),
  (5, 'invalid password for role', 'Senha do perfil de acesso inválida.'),
  (6, 'ORA-20', 'Regra de negócio:
-{raw}');
+{raw}'),
+ (7, 'ORA-00001:', 'Registro já cadastrado.
+Verifique os dados informados.'),
+ (8, 'ORA-02291:', 'O registro possui dependências e não pode ser alterado.'),
+ (9, 'ORA-02292:', 'O registro possui dependências e não pode ser alterado.');
 )SQL");
 }
 

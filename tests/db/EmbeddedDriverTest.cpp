@@ -1105,7 +1105,7 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
   EXPECT_EQ(Scalar("select count(*) from zovek.um").toInt(), 1);
   // Oracle's forms with parentheses after a name that call nothing still run.
   Exec("create table zovek.dois (a number(5, 2), b varchar2(10), c char(1), d date, e timestamp(6), "
-       "primary key (a), unique (b), check (a > 0), foreign key (a) references um (n))");
+       "primary key (a), unique (b), check (a > 0), foreign key (a) references dois (a))");
   Exec("create index zovek.dois_b on dois (b)");
   Exec("insert into zovek.dois (a, b, c, d) values (1.5, 'x', 'S', sysdate)");
   Exec("create view zovek.tres (a, b) as select a, b from zovek.dois");
@@ -1357,7 +1357,7 @@ TEST_F(Embedded, DecodeAndNvl2ConvertOnlyTheBranchTheyReach) {
       {"select decode(n, 2, 'a', ' 1 ', 'b', 'c') from zovek.um", "b"},
       {"select to_char(decode(n, 2, data, texto) + 1, 'DD/MM/YYYY') from zovek.um", "02/09/2026"},
       {"select to_char(decode(n, 1, data, 'garbage'), 'DD/MM/YYYY') from zovek.um", "15/08/2026"},
-      {"select decode(n, 2, data, 'garbage') from zovek.um", "ORA-01861: literal does not match format string"},
+      {"select decode(n, 2, data, 'garbage') from zovek.um", "ORA-01858: a non-numeric character was found"},
       {"select to_char(decode(n, 2, sysdate, '01/01/2030'), 'YYYY') from zovek.um", "2030"},
       {"select decode(n, 2, 1, sysdate) from zovek.um", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
       {"select decode(n, 2, 'a', data) from zovek.um", "15/08/2026"},
@@ -1369,7 +1369,7 @@ TEST_F(Embedded, DecodeAndNvl2ConvertOnlyTheBranchTheyReach) {
       {"select decode(data, '01/01/2000', 'a', 'garbage', 'b', 'c') from zovek.um", "c"},
       {"select decode(data, sysdate, 'a', '15/08/2026', 'b', 'c') from zovek.um", "b"},
       {"select decode(data, sysdate, 'a', 'garbage', 'b') from zovek.um",
-       "ORA-01861: literal does not match format string"},
+       "ORA-01858: a non-numeric character was found"},
       {"select decode(data, data, 'a', 'garbage', 'b') from zovek.um", "a"},
       {"select count(*) from zovek.um where decode(n, 1, n, texto) = 1", "1"},
       {"select sum(decode(n, 2, 0, t2)) from zovek.um", "5"},
@@ -1463,7 +1463,7 @@ TEST_F(Embedded, AConditionWhereAValueIsWantedIsRefused) {
   Exec("create table zovek.tc(c number check (c > 0 and c < 10), "
        "d varchar2(1) default 'S' not null check (d in ('S', 'N')))");
   Exec("insert into zovek.tc(c) values (1)");
-  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.tc(c) values (11)"); }).startsWith("CHECK constraint failed"));
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.tc(c) values (11)"); }).startsWith("ORA-02290: check constraint"));
 }
 
 // Oracle's N'...' and q'[...]' literals are text; VARCHAR2(n CHAR) and
@@ -1508,9 +1508,9 @@ TEST_F(Embedded, ACheckTypesTheColumnsOfItsOwnTable) {
   Exec("insert into zovek.nova(b, n, d) values ('S', 5, 'y')");
   Exec("insert into zovek.nova(b, n, d) values ('N', 0, '01/01/2026')");
   EXPECT_EQ(Scalar("select count(*) from zovek.nova where b in ('S', 'N')").toInt(), 2);
-  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n) values ('X', 1)"); }).startsWith("CHECK constraint failed"));
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n) values ('X', 1)"); }).startsWith("ORA-02290: check constraint"));
   EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.nova(b, n, d) values ('S', 1, 'x')"); })
-                  .startsWith("CHECK constraint failed"));
+                  .startsWith("ORA-02290: check constraint (ZOVEK.CK) violated"));
   Exec("create table zovek.copia as select b, n from zovek.nova where b = 'S'");
   EXPECT_EQ(Scalar("select count(*) from zovek.copia").toInt(), 1);
 }

@@ -380,6 +380,23 @@ TEST_F(HostRun, AllCompaniesWithNoLineAsOnTheScreen) {
   EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
+// Another host's transaction left open, writing one schema file: the
+// report (its session rows included) runs beside it and saves its file.
+TEST_F(HostRun, AReportRunsBesideAnotherHostsOpenTransaction) {
+  QProcess other;
+  other.start(QStringLiteral(SERVER_PEER), {"open-transaction", Demo()});
+  ASSERT_TRUE(other.waitForStarted());
+  ASSERT_TRUE(other.waitForReadyRead(60000));
+  ASSERT_EQ(other.readLine().trimmed(), "ready") << other.readAllStandardError().toStdString();
+  const QString pdf = scratch.filePath("beside.pdf");
+  const Outcome r = Host(QStringList{"--database", Demo()} + Report(pdf));
+  other.kill();
+  other.waitForFinished();
+  ASSERT_TRUE(r.finished) << r.output.toStdString();
+  EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Saved the report as " + pdf)) << r.output.toStdString();
+}
+
 TEST_F(HostRun, TheReportPrintsTheCurrentCompanysLogo) {
   const QString pdf = scratch.filePath("logo.pdf");
   const Outcome r = Host(QStringList{"--database", Demo()} + Report(pdf));

@@ -176,6 +176,12 @@ TEST_F(Statements, UserMessageForARawFailure) {
       {"UNIQUE constraint failed: empresa.codigo_empresa",
        "Registro já cadastrado.\nVerifique os dados informados."},
       {"ORA-20001: limite excedido", "Regra de negócio:\nORA-20001: limite excedido"},
+      {"ORA-00001: unique constraint (ZOVEK_FIS.EMPRESA.CODIGO_EMPRESA) violated [insert into zovek_fis.empresa]",
+       "Registro já cadastrado.\nVerifique os dados informados."},
+      {"ORA-02291: integrity constraint (ZOVEK.FOREIGN KEY) violated - parent key not found",
+       "O registro possui dependências e não pode ser alterado."},
+      {"ORA-02292: integrity constraint (ZOVEK.FOREIGN KEY) violated - child record found",
+       "O registro possui dependências e não pode ser alterado."},
       {"something odd", "Ocorreu um erro no banco de dados.\nsomething odd"},
       {QVariant(), QVariant()},
   };

@@ -163,7 +163,7 @@ class SharedFolder : public DatabaseTest {
   // the folder, and nothing of the block is anywhere.
   void ExpectAutocommitWithoutLocks(const QString& b) {
     EXPECT_EQ(Count(b, "select count(*) from zovek_fis.inconsistencia_contabilizacao"), 0);
-    EXPECT_EQ(ErrorOf([&] { Exec(b, "INSERT INTO zovek.zovek_session (name, c_value) VALUES ('b', 'after')"); }),
+    EXPECT_EQ(ErrorOf([&] { Exec(b, "INSERT INTO zovek.usuario (usuario, nome) VALUES ('B', 'after')"); }),
               "<no error>");
     EXPECT_EQ(ErrorOf([&] { Exec(b, "UPDATE zovek_fis.contabilizacao_pendente SET especie = 'NFE'"); }),
               "<no error>");
@@ -171,7 +171,7 @@ class SharedFolder : public DatabaseTest {
     EXPECT_EQ(third.Outcome(), "");
     // Seen from other connections while b is still open: on disk.
     EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'NFE'"), 5);
-    EXPECT_EQ(OnDisk("select count(*) from zovek.zovek_session_row where name = 'b'"), 1);
+    EXPECT_EQ(OnDisk("select count(*) from zovek.usuario where nome = 'after'"), 1);
     EXPECT_EQ(OnDisk("select count(*) from zovek_fis.inconsistencia_contabilizacao"), 0);
   }
 
@@ -254,7 +254,7 @@ TEST_F(SharedFolder, HostsStartedTogetherAllConnect) {
     for (int i = 0; i < 8; ++i) hosts.push_back(std::make_unique<PeerHost>(folder));
     for (auto& h : hosts) EXPECT_EQ(h->Outcome(), "") << "round " << round;
   }
-  EXPECT_EQ(OnDisk("select count(*) from zovek.zovek_session_row where name = 'peer'"), 24);
+  EXPECT_EQ(OnDisk("select count(*) from zovek.usuario where nome = 'peer'"), 24);
 }
 
 // A write over two schema files (a block's, a transaction's) or one (a
@@ -300,9 +300,9 @@ TEST_F(SharedFolder, AWriteOverTwoSchemaFilesKilledInItsCommitIsWholeOrNothing) 
         const bool oneFile = std::strcmp(how, "one-file") == 0;
         auto whole = [&](const QString& at) {
           const qint64 posted = OnDiskAt(at, "select count(*) from zovek_fis.inconsistencia_contabilizacao");
-          const qint64 session = OnDiskAt(at, "select count(*) from zovek.zovek_session_row where name = 'blk'");
-          EXPECT_TRUE((posted == 0 && session == 0) || (posted == 5 && session == (oneFile ? 0 : 1)))
-              << at.toStdString() << ": " << posted << " postings and " << session << " session rows kept";
+          const qint64 zovek = OnDiskAt(at, "select count(*) from zovek.usuario where nome = 'blk'");
+          EXPECT_TRUE((posted == 0 && zovek == 0) || (posted == 5 && zovek == (oneFile ? 0 : 1)))
+              << at.toStdString() << ": " << posted << " postings and " << zovek << " rows of zovek kept";
           EXPECT_EQ(Leftovers(at), QStringList()) << at.toStdString();
         };
         whole(folder);
@@ -343,7 +343,7 @@ TEST_F(SharedFolder, AWriteInsideATransactionWaitsForAnotherHostsWrite) {
   const QString e = ErrorOf([&] {
     Exec("host_t", "INSERT INTO zovek_fis.contabilizacao_pendente (id_pendente, codigo_empresa) VALUES (1, 1)");
   });
-  EXPECT_TRUE(e.contains("UNIQUE constraint failed")) << e.toStdString();
+  EXPECT_TRUE(e.contains("ORA-00001: unique constraint")) << e.toStdString();
   EXPECT_TRUE(e.contains("the statement was undone; the transaction is still open")) << e.toStdString();
   Exec("host_t", "COMMIT");
   EXPECT_EQ(OnDisk("select count(*) from zovek_fis.contabilizacao_pendente where especie = 'NF2'"), 5);
@@ -367,6 +367,36 @@ TEST_F(SharedFolder, ReadersGoOnDuringALongWriteUntilItsCommit) {
   ASSERT_TRUE(writer.waitForFinished(60000));
   EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
   EXPECT_EQ(Count("host_r", "select count(*) from zovek_fis.contabilizacao_pendente"), 3005);
+}
+
+// Another host's open transaction holds every schema file against writes:
+// the session table, each connection's own, is written and read beside it
+// (blocks and transactions too); a write to a schema file still waits.
+TEST_F(SharedFolder, TheSessionTableNeverWaitsOnAnotherHostsTransaction) {
+  auto r = Host("host_s");
+  QProcess other;
+  other.start(SERVER_PEER, {"open-transaction", folder});
+  ASSERT_TRUE(other.waitForStarted());
+  ASSERT_TRUE(other.waitForReadyRead(60000));
+  ASSERT_EQ(other.readLine().trimmed(), "ready");
+  for (const char* sql : {
+           "insert into zovek.zovek_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '3', 1)",
+           "update zovek.zovek_session set c_value = '2' where name = '*BDE*LANGUAGE'",
+           "BEGIN insert into zovek.zovek_session (name, c_value) values ('*BDE*USER NAME', 'x'); "
+           "ZOVEK.PKG_ZOVEK.SET_EMPRESA(1); END;",
+           "delete zovek.zovek_session where name = '*BDE*USER NAME'",
+       }) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(ErrorOf([&] { Exec("host_s", sql); }), "<no error>");
+  }
+  EXPECT_EQ(Count("host_s", "select count(*) from zovek.zovek_session where c_value = '2'"), 1);
+  EXPECT_EQ(Count("host_s", "select count(*) from zovek_pec.especie_comissao where id_especie_comissao = -1"), 0);
+  EXPECT_TRUE(ErrorOf([&] { Exec("host_s", "insert into zovek.usuario (usuario, nome) values ('S', 'x')"); })
+                  .startsWith("database is locked"));
+  other.kill();
+  other.waitForFinished();
+  EXPECT_EQ(ErrorOf([&] { Exec("host_s", "insert into zovek.usuario (usuario, nome) values ('S', 'x')"); }),
+            "<no error>");
 }
 
 // A file of the folder that is no regular file is refused by name, at once;

@@ -26,8 +26,15 @@ TestServer::TestServer(const QString& userName) : d(new Impl) {
   d->name = QStringLiteral("test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
   d->user = userName.toUpper();
   if (!qEnvironmentVariableIsSet("ZOVEK_ROLE_PASSWORD")) qputenv("ZOVEK_ROLE_PASSWORD", "zovek-test-role");
+  // The fixture's own session reads and writes dates as ISO text, as a
+  // session whose NLS_DATE_FORMAT is so does.
+  db::embedded::RegisterProcedure("TESTS.ISO_DATE_FORMAT", [](db::embedded::RoutineContext& c, const QVariantList&) {
+    c.SetState(db::embedded::kNlsDateFormat, QStringLiteral("YYYY-MM-DD HH24:MI:SS"));
+    return QVariant();
+  });
   d->conn = Connect(ServerName());
   CreateObjects(d->conn.get());
+  d->conn->Execute(QStringLiteral("BEGIN TESTS.ISO_DATE_FORMAT; END;"), {});
 }
 
 TestServer::~TestServer() {

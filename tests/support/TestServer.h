@@ -27,8 +27,9 @@ class TestServer {
   // "SERVER NAME=memory:<name>", "USER NAME=<user>".
   QStringList Params() const;
 
-  // Fixture statements in the driver's Oracle dialect (DATE columns take
-  // "YYYY-MM-DD HH:MM:SS") on the server's own connection; :name markers bind
+  // Fixture statements in the driver's Oracle dialect (the session's date
+  // format is "YYYY-MM-DD HH24:MI:SS": text stored in a DATE column is read
+  // so) on the server's own connection; :name markers bind
   // from params (names without the colon). These do not pass through the
   // engine's statement hooks. Session rows (zovek.zovek_session) written here
   // are this connection's only.

@@ -3,6 +3,7 @@
 
 #include "platform/db/src/EmbeddedDriver.h"
 
+#include "platform/db/src/ConstraintErrors.h"
 #include "platform/db/src/DecimalAggregates.h"
 #include "platform/db/src/OracleFunctions.h"
 #include "platform/db/src/OracleTranslator.h"
@@ -46,6 +47,7 @@ struct Registry {
   std::mutex lock;
   std::map<QString, Routine> functions, procedures;  // lower-case names
   std::map<QString, std::function<bool(const QString&)>> roles;  // upper-case names
+  std::map<QString, QString> privateTables;                       // lower-case names -> columns
   std::map<QString, sqlite3*> keepers;               // memory servers held open
   QStringList schemas;
 };
@@ -251,6 +253,19 @@ class Connection : public DriverConnection, public RoutineContext {
     }
     procedures_ = r.procedures;
     roles_ = r.roles;
+    privateTables_ = r.privateTables;
+    for (const auto& [name, columns] : privateTables_) {
+      const QString table = oracle::PrivateTableName(name);
+      privateNames_.insert(table.toLower(), name);
+      char* err = nullptr;
+      const QByteArray sql = QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns).toUtf8();
+      if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "unknown error");
+        sqlite3_free(err);
+        sqlite3_close_v2(db_);
+        throw Error(QStringLiteral("Cannot make the private table %1: %2").arg(name.toUpper(), msg));
+      }
+    }
   }
   ~Connection() override { sqlite3_close_v2(db_); }
 
@@ -273,6 +288,11 @@ class Connection : public DriverConnection, public RoutineContext {
     names.isCharColumn = [this](const QString& table, const QString& column) {
       columnTypes();
       return charColumns_.contains(table + '.' + column);
+    };
+    names.isPrivateTable = [this](const QString& table) { return privateTables_.count(table) > 0; };
+    names.tableColumns = [this](const QString& table) {
+      columnTypes();
+      return tableColumns_.value(table);
     };
     const oracle::Statement st = oracle::Translate(sql, names, paramTypes);
     if (definesSchema(st.sql) || std::any_of(st.steps.begin(), st.steps.end(), [](const oracle::Step& step) {
@@ -423,7 +443,9 @@ class Connection : public DriverConnection, public RoutineContext {
     const bool inTransaction = !sqlite3_get_autocommit(db_) && !inBlock_;
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-      const QString msg = serverMessage(original);
+      const QString constraint =
+          OracleConstraintError(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)), text);
+      const QString msg = constraint.isEmpty() ? serverMessage(original) : constraint;
       sqlite3_finalize(st);
       // A COMMIT that fails (a lock another process holds, a full disk)
       // leaves SQLite's transaction open, holding its locks, and every later
@@ -538,11 +560,15 @@ class Connection : public DriverConnection, public RoutineContext {
   std::map<QString, std::unique_ptr<RoutineData>> functions_;
   std::map<QString, Routine> procedures_;
   std::map<QString, std::function<bool(const QString&)>> roles_;
+  std::map<QString, QString> privateTables_;  // lower-case qualified name -> its columns
+  QHash<QString, QString> privateNames_;      // temp.zp_... -> the qualified name
   std::optional<QHash<QString, oracle::ValueType>> columnTypes_;  // read again after a change of the schema
   // With columnTypes_: tables holding a CHAR(n) column, n above 1 ("C CHAR(3)"),
   // by schema.table and table; CHAR(1) columns by schema.table.column and table.column.
   QHash<QString, QString> paddedTables_;
   QSet<QString> charColumns_;
+  // With columnTypes_: each table's and view's columns in order, by schema.table and table.
+  QHash<QString, std::vector<oracle::DeclaredColumn>> tableColumns_;
 
   static bool definesSchema(const QString& sql) {
     const QString head = sql.trimmed().left(6).toUpper();
@@ -565,6 +591,8 @@ class Connection : public DriverConnection, public RoutineContext {
     };
     paddedTables_.clear();
     charColumns_.clear();
+    tableColumns_.clear();
+    QHash<QString, QString> bareOwner;  // a table's name -> the first schema's table of that name
     std::vector<QString> schemas;
     for (const QVariantList& row : Rows(QStringLiteral("select name from pragma_database_list"), {}))
       schemas.push_back(row.value(0).toString());
@@ -583,13 +611,26 @@ class Connection : public DriverConnection, public RoutineContext {
       const QString q = QStringLiteral("select lower(m.name), lower(c.name), c.type, m.type, m.sql from \"%1\".sqlite_master m, "
                                        "pragma_table_info(m.name, '%1') c where m.type in ('table', 'view')").arg(schema);
       for (const QVariantList& row : Rows(q, {})) {
-        const QString table = row.value(0).toString(), column = row.value(1).toString();
+        QString table = row.value(0).toString(), owner = schema.toLower();
+        const QString column = row.value(1).toString();
+        // A private table answers to the name the statements give it; a
+        // schema's own table of that name (a folder made before) is hidden.
+        if (const auto p = privateNames_.constFind(owner + '.' + table); p != privateNames_.cend()) {
+          owner = p->section('.', 0, 0);
+          table = p->section('.', 1);
+        } else if (privateTables_.count(owner + '.' + table)) {
+          continue;
+        }
+        // Unqualified, a name is the first schema's that has it, as SQLite looks it up.
+        const QString qualified = owner + '.' + table;
+        tableColumns_[qualified].push_back({column, row.value(2).toString()});
+        if (const auto o = bareOwner.find(table); o == bareOwner.end()) bareOwner.insert(table, qualified);
+        if (bareOwner.value(table) == qualified) tableColumns_[table].push_back({column, row.value(2).toString()});
         if (row.value(3).toString() == QLatin1String("view") && row.value(2).toString().trimmed().isEmpty()) {
           untyped.push_back({schema, table, column, row.value(4).toString()});
           continue;
         }
         const oracle::ValueType t = oracle::DeclaredType(row.value(2).toString());
-        const QString qualified = schema.toLower() + '.' + table;
         if (const int n = oracle::CharLength(row.value(2).toString()); n > 1) {
           const QString padded = QStringLiteral("%1 CHAR(%2)").arg(column.toUpper()).arg(n);
           paddedTables_.insert(qualified, padded);
@@ -598,7 +639,7 @@ class Connection : public DriverConnection, public RoutineContext {
           charColumns_.insert(qualified + '.' + column);
           charColumns_.insert(table + '.' + column);
         }
-        insert(schema, table, column, t);
+        insert(owner, table, column, t);
       }
     }
     oracle::Names names;
@@ -671,6 +712,8 @@ void setUp(sqlite3* db, bool memory, const QStringList& schemas) {
   exec(db,
        "PRAGMA case_sensitive_like = ON;"
        "PRAGMA cache_spill = OFF;"
+       "PRAGMA temp_store = MEMORY;"
+       "PRAGMA foreign_keys = ON;"
        "CREATE TEMP VIEW dual AS SELECT 'X' AS dummy;");
   // A commit that said OK is on disk, the folder too: a rollback journal
   // (WAL makes no commit over several files whole) whose removal is synced.
@@ -872,6 +915,12 @@ void RegisterProcedure(const QString& qualifiedName, Routine routine) {
   Registry& r = registry();
   std::lock_guard g(r.lock);
   r.procedures[qualifiedName.toLower()] = std::move(routine);
+}
+
+void RegisterPrivateTable(const QString& qualifiedName, const QString& columns) {
+  Registry& r = registry();
+  std::lock_guard g(r.lock);
+  r.privateTables[qualifiedName.toLower()] = columns;
 }
 
 void RegisterSchemas(const QStringList& schemas) {

@@ -212,6 +212,12 @@ bool readNumber(const QString& text, double& out) {
   return ok;
 }
 
+// Text that is no date in the format: what Oracle names of it.
+[[noreturn]] void badDate(const QString& text, const QString& why) {
+  if (!why.isEmpty()) throw Error(why);
+  throw Error(QStringLiteral("ORA-01861: literal does not match format string: '%1'").arg(text));
+}
+
 [[noreturn]] void invalidNumber() { throw Error(QStringLiteral("ORA-01722: invalid number")); }
 
 // Oracle's NUMBER ends below 1E126.
@@ -284,8 +290,9 @@ Held held(sqlite3_context* ctx, sqlite3_value* v, char code) {
   if (code == 'D' && h.type == SQLITE_TEXT) {
     const QString text = FromSqlite(v).toString();
     if (text.isEmpty()) return Held{};
-    const QDateTime dt = ParseDate(text, sessionDateFormat(ctx));
-    if (!dt.isValid()) throw Error(QStringLiteral("ORA-01861: literal does not match format string: '%1'").arg(text));
+    QString why;
+    const QDateTime dt = ParseDate(text, sessionDateFormat(ctx), &why);
+    if (!dt.isValid()) badDate(text, why);
     h.bytes = FormatIsoDateTime(dt).toUtf8();
     return h;
   }
@@ -386,7 +393,10 @@ double roundDecimal(double x, int places);
 
 // TO_NUMBER(x) and CAST(x AS NUMBER[(p[, s])]): text read as Oracle reads a
 // number; rounded half away from zero to s places when the type has a scale.
-void fnToNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// ora_tonumber(x, scale[, precision]): x read as a number, rounded to the
+// scale when there is one; with a precision, a value that needs more digits
+// before the point than it leaves is Oracle's error, as NUMBER(p, s) stores it.
+void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   guarded(ctx, [&] {
     const int t = sqlite3_value_type(argv[0]);
     if (t == SQLITE_NULL) return sqlite3_result_null(ctx);
@@ -395,7 +405,11 @@ void fnToNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     else if (sqlite3_value_bytes(argv[0]) == 0) return sqlite3_result_null(ctx);  // Oracle's empty text is null
     else if (!readNumber(FromSqlite(argv[0]).toString(), d)) invalidNumber();
     if (sqlite3_value_type(argv[1]) != SQLITE_NULL) {
-      d = roundDecimal(d, int(sqlite3_value_int64(argv[1])));
+      const int scale = int(sqlite3_value_int64(argv[1]));
+      d = roundDecimal(d, scale);
+      if (argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL &&
+          !(std::fabs(d) < std::pow(10.0, double(sqlite3_value_int64(argv[2]) - scale))))
+        throw Error(QStringLiteral("ORA-01438: value larger than specified precision allowed for this column"));
     } else if (t == SQLITE_INTEGER) {
       return sqlite3_result_value(ctx, argv[0]);
     }
@@ -942,8 +956,9 @@ void fnTextDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
   guarded(ctx, [&] {
     const QVariant v = FromSqlite(argv[0]);
     if (v.isNull()) return sqlite3_result_null(ctx);
-    const QDateTime dt = ParseDate(v.toString(), sessionDateFormat(ctx));
-    if (!dt.isValid()) throw Error(QStringLiteral("ORA-01861: literal does not match format string: '%1'").arg(v.toString()));
+    QString why;
+    const QDateTime dt = ParseDate(v.toString(), sessionDateFormat(ctx), &why);
+    if (!dt.isValid()) badDate(v.toString(), why);
     ToSqlite(ctx, dt);
   });
 }
@@ -975,7 +990,13 @@ QString FormatDate(const QDateTime& dt, const QString& oracleFormat) {
   return out;
 }
 
-QDateTime ParseDate(const QString& text, const QString& oracleFormat) {
+QDateTime ParseDate(const QString& text, const QString& oracleFormat, QString* why) {
+  // Oracle names what does not fit; text that does not follow the format at all is ORA-01861.
+  auto fail = [why](const char* message) {
+    if (why) *why = QString::fromLatin1(message);
+    return QDateTime();
+  };
+  const char* const nonNumeric = "ORA-01858: a non-numeric character was found where a numeric was expected";
   const std::vector<Element> model = elements(oracleFormat);
   // What the model leaves out is the current year and month, day 1, midnight.
   const QDate today = QDate::currentDate();
@@ -994,44 +1015,45 @@ QDateTime ParseDate(const QString& text, const QString& oracleFormat) {
     int n = 0;
     switch (e.kind) {
       case Element::Year4:
-        if (!number(4, year)) return {};
+        if (!number(4, year)) return fail(nonNumeric);
         break;
       case Element::Year4RR:
       case Element::Year2RR:
-        if (!number(4, year, &n)) return {};
+        if (!number(4, year, &n)) return fail(nonNumeric);
         if (n <= 2) year = fullYear(year, true);
         break;
       case Element::Year2YY:
-        if (!number(2, year)) return {};
+        if (!number(2, year)) return fail(nonNumeric);
         year = fullYear(year, false);
         break;
       case Element::Mon: {
         const QString word = text.mid(at, 3).toUpper();
         int m = 0;
         while (m < 12 && word != QLatin1String(kMonths[m])) ++m;
-        if (m == 12) return {};
+        if (m == 12) return fail("ORA-01843: not a valid month");
         month = m + 1;
         at += 3;
         break;
       }
       case Element::Month2:
-        if (!number(2, month)) return {};
+        if (!number(2, month)) return fail(nonNumeric);
         break;
       case Element::Day2:
-        if (!number(2, day)) return {};
+        if (!number(2, day)) return fail(nonNumeric);
         break;
       case Element::Hour24:
-        if (!number(2, hour)) return {};
+        if (!number(2, hour)) return fail(nonNumeric);
         break;
       case Element::Hour12:
-        if (!number(2, hour) || hour < 1 || hour > 12) return {};
+        if (!number(2, hour)) return fail(nonNumeric);
+        if (hour < 1 || hour > 12) return fail("ORA-01849: hour must be between 1 and 12");
         twelve = true;
         break;
       case Element::Minute:
-        if (!number(2, minute)) return {};
+        if (!number(2, minute)) return fail(nonNumeric);
         break;
       case Element::Second:
-        if (!number(2, second)) return {};
+        if (!number(2, second)) return fail(nonNumeric);
         break;
       case Element::Meridian: {
         const QString word = text.mid(at, 2).toUpper();
@@ -1054,6 +1076,13 @@ QDateTime ParseDate(const QString& text, const QString& oracleFormat) {
   while (at < text.size() && text[at] == QLatin1Char(' ')) ++at;
   if (at != text.size()) return {};
   if (twelve && meridian) hour = hour % 12 + (pm ? 12 : 0);
+  if (year == 0) return fail("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+  if (month < 1 || month > 12) return fail("ORA-01843: not a valid month");
+  if (day < 1 || day > QDate(year, month, 1).daysInMonth())
+    return fail("ORA-01847: day of month must be between 1 and last day of month");
+  if (hour > 23) return fail("ORA-01850: hour must be between 0 and 23");
+  if (minute > 59) return fail("ORA-01851: minutes must be between 0 and 59");
+  if (second > 59) return fail("ORA-01852: seconds must be between 0 and 59");
   const QDate d(year, month, day);
   const QTime t(hour, minute, second);
   if (!d.isValid() || !t.isValid()) return {};

@@ -24,7 +24,8 @@ struct SessionInfo {
 void InstallFunctions(sqlite3* db, SessionInfo* session);
 
 QString FormatDate(const QDateTime& dt, const QString& oracleFormat);
-QDateTime ParseDate(const QString& text, const QString& oracleFormat);  // invalid when it does not fit
+// Invalid when it does not fit; *why, when given, Oracle's error for a part out of range or no number.
+QDateTime ParseDate(const QString& text, const QString& oracleFormat, QString* why = nullptr);
 
 QVariant FromSqlite(sqlite3_value* v);
 void ToSqlite(sqlite3_context* ctx, const QVariant& v);

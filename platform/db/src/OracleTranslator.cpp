@@ -7,6 +7,7 @@
 #include "platform/db/src/RuleOracleOnly.h"
 #include "platform/db/src/SqlTokenizer.h"
 #include "platform/db/src/StatementForms.h"
+#include "platform/db/src/StoredValues.h"
 #include "platform/db/src/Typer.h"
 #include "db/Db.h"
 
@@ -124,6 +125,24 @@ void rejectPaddedTable(const Names& names, const Tokens& t, const std::vector<in
   }
 }
 
+// A foreign key names its table as Oracle allows, with its schema: SQLite
+// takes the parent in the child's own file, by its name alone. A parent in
+// another schema (another file) cannot be enforced there.
+void foreignKeysInTheirSchema(Tokens& t, const std::vector<int>& s) {
+  if (s.size() < 5 || !(t[size_t(s[0])].Is("CREATE") || t[size_t(s[0])].Is("ALTER")) || !t[size_t(s[1])].Is("TABLE") ||
+      !t[size_t(s[3])].IsChar('.'))
+    return;
+  const QString schema = tokenValue(t[size_t(s[2])]).toLower();
+  for (size_t k = 4; k + 2 < s.size(); ++k) {
+    if (!t[size_t(s[k])].Is("REFERENCES") || !t[size_t(s[k + 2])].IsChar('.')) continue;
+    const QString parent = tokenValue(t[size_t(s[k + 1])]).toLower();
+    if (parent != schema)
+      unsupported(QStringLiteral("REFERENCES %1.%2 (a foreign key to a table of another schema)")
+                      .arg(parent.toUpper(), k + 3 < s.size() ? tokenValue(t[size_t(s[k + 3])]).toUpper() : QString()));
+    for (int i = s[k + 1]; i <= s[k + 2]; ++i) t[size_t(i)] = Token{Tok::Space, QString()};
+  }
+}
+
 // What is refused in a statement, whatever its form; s: its significant tokens.
 void checkStatement(Rewriter& r, const Names& names, const Tokens& t, int b, int e, const std::vector<int>& s) {
   RuleOracleStatement(t, s);
@@ -136,6 +155,7 @@ QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
   std::vector<int> s;
   for (int i = b; i < e; ++i)
     if (Significant(t[size_t(i)])) s.push_back(i);
+  foreignKeysInTheirSchema(t, s);
   checkStatement(r, names, t, b, e, s);
   SpellStatementForSqlite(t, s);
   const int first = NextSignificant(t, b, e);
@@ -143,6 +163,7 @@ QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
     const int second = NextSignificant(t, first + 1, e);
     if (second < e && !t[size_t(second)].Is("FROM")) t[size_t(first)].text += QStringLiteral(" FROM");
   }
+  if (std::optional<QString> stored = StoredValues(r, names, t, b, e)) return *stored;
   return r.Range(t, b, e);
 }
 

@@ -113,13 +113,18 @@ QString Rewriter::cast(const Tokens& t, int b, int e) {
     return "ora_char(" + SpanConverted(u, 0, as - 1, from, to) + ", " + (size.isEmpty() ? QStringLiteral("1") : size) + ")";
   if (to == ValueType::Text && from == ValueType::Date) return SpanConverted(u, 0, as - 1, from, to);
   if (to == ValueType::Number && from == ValueType::Date) Converted(QString(), from, to);
-  QString scale;
+  QString scale, precision;
   if (name.Is("INTEGER") || name.Is("INT") || name.Is("SMALLINT")) scale = QStringLiteral("0");
   else if (name.Is("NUMBER") || name.Is("DECIMAL") || name.Is("NUMERIC") || name.Is("DEC"))
+  {
     scale = size.isEmpty() ? QStringLiteral("NULL") : size.contains(',') ? size.section(',', 1).trimmed() : QStringLiteral("0");
+    // NUMBER(p, s) holds p - s digits before the point: more is Oracle's error.
+    if (!size.isEmpty() && size.section(',', 0, 0).trimmed() != QLatin1String("*"))
+      precision = ", " + size.section(',', 0, 0).trimmed();
+  }
   else if (name.Is("FLOAT") || name.Is("REAL") || name.Is("DOUBLE")) scale = QStringLiteral("NULL");
   if (scale.isEmpty()) return {};
-  return "ora_tonumber(" + Span(u, 0, as - 1) + ", " + scale + ")";
+  return "ora_tonumber(" + Span(u, 0, as - 1) + ", " + scale + precision + ")";
 }
 
 // TRIM(LEADING | TRAILING | BOTH [c] FROM s), as LTRIM, RTRIM or TRIM of s by c.
@@ -220,6 +225,18 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   QString head;
   for (int i = u.b; i < chainEnd; ++i) head += t[size_t(i)].text;
   const bool qualified = name.contains('.');
+  // A table private to the connection, alone or before a column's name.
+  if (plain && qualified && names_.isPrivateTable) {
+    const QString table = name.section('.', 0, 1);
+    if (names_.isPrivateTable(table)) {
+      const QString column = name.section('.', 2);
+      head = PrivateTableName(table) + (column.isEmpty() ? QString() : "." + column);
+      if (u.kind == Unit::Chain) return head;
+      QString rest;
+      for (int i = chainEnd; i < u.e; ++i) rest += t[size_t(i)].text;
+      return head + rest;
+    }
+  }
   if (plain && qualified && names_.isFunction && names_.isFunction(name)) head = MangledName(name);
   else if (plain && qualified && names_.isProcedure && names_.isProcedure(name))
     throw Error(QStringLiteral("Procedure '%1' called as a function").arg(head));
@@ -278,8 +295,12 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
       if (std::optional<QString> w = RuleSimpleCase(*this, t, u)) return *w;
       return t[size_t(u.b)].text + Range(t, u.b + 1, u.e - 1) + t[size_t(u.e - 1)].text;
     case Unit::Chain:
-    case Unit::Call:
-      return call(t, u);
+    case Unit::Call: {
+      // A column's default that is a call (DEFAULT SYSDATE) is an expression, which SQLite takes in parentheses.
+      const bool byDefault = prevWord_ == QLatin1String("DEFAULT");
+      const QString written = call(t, u);
+      return byDefault ? "(" + written + ")" : written;
+    }
     case Unit::Other: {
       const Token& x = t[size_t(u.b)];
       if (x.kind == Tok::Param) return ParamMarker(x.ParamName());

@@ -38,6 +38,12 @@ int CharLength(const QString& type) {
   return m.captured(4).isEmpty() ? 1 : m.captured(4).toInt();
 }
 
+QString PrivateTableName(const QString& qualifiedName) {
+  QString n = qualifiedName.toLower();
+  n.replace('.', QLatin1String("__"));
+  return QStringLiteral("temp.zp_") + n;
+}
+
 QString ParamMarker(const QString& name) {
   QString n = name.toLower();
   for (QChar& c : n)

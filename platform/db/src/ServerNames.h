@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace db::oracle {
 
@@ -17,6 +18,11 @@ namespace db::oracle {
 enum class ValueType : unsigned char { Null, Number, Text, Date, Value, Unknown };
 
 using ParamTypes = QHash<QString, ValueType>;  // lower-case parameter name
+
+// A table's column: its name (lower case) and its type as declared (NUMBER(6,2), DATE ...).
+struct DeclaredColumn {
+  QString name, type;
+};
 
 struct Names {
   std::function<bool(const QString&)> isFunction;   // lower-case qualified name
@@ -33,6 +39,11 @@ struct Names {
   std::function<QString(const QString& table)> paddedColumn;
   // Whether a table's column (both lower case) is declared CHAR(1), NCHAR(1) or CHAR.
   std::function<bool(const QString& table, const QString& column)> isCharColumn;
+  // The columns of a table or view (lower case, schema-qualified as written
+  // or not) in their order; empty for a name that is none.
+  std::function<std::vector<DeclaredColumn>(const QString& table)> tableColumns;
+  // Whether a schema-qualified name (lower case) is a table private to the connection.
+  std::function<bool(const QString& table)> isPrivateTable;
 };
 
 // Whether t is a number, text or a date.
@@ -47,6 +58,8 @@ int CharLength(const QString& type);
 
 // The SQLite name under which a routine is installed on a connection.
 QString MangledName(const QString& qualifiedName);
+// Where a table private to the connection lives: in its own temporary schema.
+QString PrivateTableName(const QString& qualifiedName);
 // The SQLite parameter that stands for Oracle's :name (any case).
 QString ParamMarker(const QString& name);
 

@@ -54,6 +54,13 @@ using Routine = std::function<QVariant(RoutineContext&, const QVariantList& args
 DB_API void RegisterFunction(const QString& qualifiedName, Routine routine);
 DB_API void RegisterProcedure(const QString& qualifiedName, Routine routine);
 // SET ROLE <role> IDENTIFIED BY <password> asks check(password).
+// A table private to each connection, as a session table of the plants'
+// server: statements name it schema-qualified (ZOVEK.ZOVEK_SESSION), but it
+// lives in the connection's memory, never in a schema file, so writing it
+// waits on no other connection's write. columns: its column definitions
+// ("name VARCHAR2(100) NOT NULL, ..."). For the connections made after.
+DB_API void RegisterPrivateTable(const QString& qualifiedName, const QString& columns);
+
 DB_API void RegisterRole(const QString& role, std::function<bool(const QString& password)> check);
 
 // In-memory servers ("SERVER NAME=memory:<name>"): shared by every

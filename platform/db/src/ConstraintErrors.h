@@ -1,0 +1,15 @@
+#pragma once
+// A constraint SQLite found broken, in Oracle's words: ORA-00001 (unique),
+// ORA-01400 and ORA-01407 (not null), ORA-02291 and ORA-02292 (foreign
+// key), ORA-02290 (check).
+
+#include <QString>
+
+namespace db::embedded {
+
+// message: SQLite's ("UNIQUE constraint failed: t.k"); statement: the
+// statement as SQLite ran it, whose table names the schema. Empty when
+// extendedCode is no broken constraint.
+QString OracleConstraintError(int extendedCode, const QString& message, const QString& statement);
+
+}  // namespace db::embedded
