@@ -271,14 +271,16 @@ bool PathWalk::followLink(Chain& chain, int fd, const struct stat& st, const str
 
 void PathWalk::endOn(const Chain& chain, int fd, const struct stat& st, const struct stat& dir, const QByteArray& name,
                      Rule rule) {
+  if (rule == Rule::Read && !S_ISDIR(st.st_mode) && st.st_nlink > 1 && OthersMayMakeNames(dir)) {
+    ::close(fd);
+    return fail(Fault::HardLinked, chain.Path());
+  }
   entryFd_ = fd;
   folder_ = chain.Dup();
   folderPath_ = dec(chain.Path());
   name_ = name;
   exists_ = true;
   entry_ = st;
-  if (rule == Rule::Read && !S_ISDIR(st.st_mode) && st.st_nlink > 1 && OthersMayMakeNames(dir))
-    fail(Fault::HardLinked, chain.Path());
 }
 
 // The walk ends on the folder it holds ("..", a trailing "/", a link to a
