@@ -154,6 +154,12 @@ TEST(OutputRoads, EveryRoadKeepsEveryRuleOfTheOutputFiles) {
     const Case cases[] = {
         {"a new file", mine + "/new", {}},
         {"an old file, its mode kept", old, {}},
+        // The longest names the file system takes: the temporary file's
+        // name beside them is cut, by whole characters, to fit too.
+        {"a name of 255 bytes", mine + "/" + QString(251, 'n') + ".pdf", {}},
+        {"a name of 254 bytes in two-byte letters", mine + "/" + QString(127, QChar(0xe9)), {}},
+        {"a name of 255 bytes in three-byte letters", mine + "/" + QString(85, QChar(0x20ac)), {}},
+        {"a name of 256 bytes", mine + "/" + QString(256, 'n'), "File name too long"},
         {"root's link, then ..", dir.filePath("rootslink") + "/../up", {}, dir.filePath("up")},
         {"a folder", mine, "it is a folder"},
         {"a missing folder", mine + "/none/new", "its folder does not exist"},
