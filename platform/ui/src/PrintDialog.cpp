@@ -2,14 +2,20 @@
 
 #include "ui/PrintDialog.h"
 
+#include "file/PathWalk.h"
 #include "ui/Application.h"
 #include "ui/Unattended.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QStandardPaths>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -19,12 +25,45 @@ namespace {
 QComboBox* Printers(QWidget* dialog) { return dialog->findChild<QComboBox*>(QStringLiteral("printers")); }
 QLineEdit* FileName(QWidget* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("filename")); }
 
+const QString kReport = QStringLiteral("Report.pdf");
+
+// The home of the process's user by the password database: $HOME may be
+// another user's (su without "-").
+QString OwnHome() {
+  struct passwd pw {}, *found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(::geteuid(), &pw, buffer, sizeof buffer, &found) != 0 || !found || !found->pw_dir) return {};
+  return QFile::decodeName(found->pw_dir);
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+  struct stat sa {}, sb {};
+  return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// A folder to propose a new file in: reached by folders and links no other
+// user may change, and itself one where no other user may make names and
+// this one may write.
+bool Proposable(const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const file::PathWalk walk(QDir(folder).filePath(kReport), file::PathWalk::Rule::Read);
+  struct stat st {};
+  return walk.Ok() && walk.Folder() >= 0 && ::fstat(walk.Folder(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         !file::PathWalk::OthersMayMakeNames(st) && ::access(QFile::encodeName(walk.FolderPath()).constData(), W_OK) == 0;
+}
+
 }  // namespace
 
 QString PrintDialog::DefaultFileName() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  return QDir(folder).filePath(QStringLiteral("Report.pdf"));
+  const QString home = OwnHome();
+  // The documents folder is read from $HOME's settings: only when $HOME is
+  // the user's own.
+  if (SameFolder(QDir::homePath(), home)) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (Proposable(documents)) return QDir(documents).filePath(kReport);
+  }
+  return Proposable(home) ? QDir(home).filePath(kReport) : QString();
 }
 
 PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
@@ -60,6 +99,7 @@ void PrintDialog::OfferDefaultFile() {
   // A name the program set on the printer stays.
   if (printers->currentText() != QPrintDialog::tr("Print to File (PDF)")) return;
   if (!printer()->outputFileName().isEmpty()) return;
+  // Nothing proposed rather than a folder of another user's.
   file->setText(DefaultFileName());
 }
 
