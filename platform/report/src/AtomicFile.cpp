@@ -6,6 +6,7 @@
 #include "file/OutputFile.h"
 #include "file/OutputRoad.h"
 #include "file/PathWalk.h"
+#include "file/Reasons.h"
 #include "file/TemporaryFiles.h"
 
 #include <QFile>
@@ -44,6 +45,10 @@ int AdoptedFd(const QString& path) {
 
 }  // namespace
 
+QString FileError::ReasonIn(const std::function<QString(const QString& key)>& translated) const {
+  return file::TranslatedReason(reason_, translated);
+}
+
 void AtomicFile::Adopt(const QString& path, int fd) {
   std::lock_guard g(adoptedLock);
   Adopted()[file::PathWalk::Absolute(path)] = fd;
@@ -62,7 +67,7 @@ QString AtomicFile::SharedFolderRefusal(const QString& path) {
   if (::stat(QFile::encodeName(up).constData(), &folder) != 0) return {};
   if (::lstat(QFile::encodeName(absolute).constData(), &file) != 0) return {};
   if (!file::OutputFile::PlantedByAnother(folder, file)) return {};
-  return QStringLiteral("another user owns it in the shared folder %1").arg(up);
+  return file::Reason("owned-in-shared", {up});
 }
 
 AtomicFile::AtomicFile(const QString& target, file::OutputRoad::Check check)

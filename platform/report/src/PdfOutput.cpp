@@ -3,6 +3,7 @@
 #include "platform/report/src/PdfOutput.h"
 
 #include "file/PathWalk.h"
+#include "file/Reasons.h"
 #include "report/Document.h"
 #include "ui/Fonts.h"
 
@@ -30,7 +31,7 @@ PdfOutput::PdfOutput(const Document& doc, const QString& fileName)
   writer_->setTitle(doc.setup.documentName);
   writer_->setCreator("report");
   if (!painter_.begin(writer_.get()))
-    throw failure(file_.Reason().isEmpty() ? QStringLiteral("the PDF writer could not start") : file_.Reason());
+    throw failure(file_.Reason().isEmpty() ? file::Reason("pdf-writer") : file_.Reason());
   scale_ = writer_->resolution() / 25.4;
 }
 

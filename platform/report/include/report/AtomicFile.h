@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -31,6 +32,9 @@ class REPORT_API FileError : public std::runtime_error {
         reason_(reason) {}
   QString Path() const { return path_; }
   QString Reason() const { return reason_; }
+  // The reason in another language: translated(key) gives that language's
+  // text of one of the output files' reasons (file/Reasons.h).
+  QString ReasonIn(const std::function<QString(const QString& key)>& translated) const;
 
  private:
   QString path_;
