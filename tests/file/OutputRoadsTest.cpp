@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -159,7 +161,7 @@ TEST(OutputRoads, EveryRoadKeepsEveryRuleOfTheOutputFiles) {
         {"a name of 255 bytes", mine + "/" + QString(251, 'n') + ".pdf", {}},
         {"a name of 254 bytes in two-byte letters", mine + "/" + QString(127, QChar(0xe9)), {}},
         {"a name of 255 bytes in three-byte letters", mine + "/" + QString(85, QChar(0x20ac)), {}},
-        {"a name of 256 bytes", mine + "/" + QString(256, 'n'), "File name too long"},
+        {"a name of 256 bytes", mine + "/" + QString(256, 'n'), QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))},
         {"root's link, then ..", dir.filePath("rootslink") + "/../up", {}, dir.filePath("up")},
         {"a folder", mine, "it is a folder"},
         {"a missing folder", mine + "/none/new", "its folder does not exist"},
