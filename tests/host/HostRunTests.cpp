@@ -621,6 +621,27 @@ TEST_F(HostRun, WhatAKilledRunLeftIsClearedByTheNextRun) {
   }
 }
 
+// A report named with the longest name the file system takes is written:
+// its temporary file's name beside it is cut to fit, named from the start
+// (a file system without O_TMPFILE) or only at the end.
+TEST_F(HostRun, TheLongestNameTheFileSystemTakesIsATarget) {
+  ASSERT_EQ(::geteuid(), 0u) << "mounts a file system";
+  NoTmpfileFs fallback(scratch.filePath("fuse-long"));
+  const QString plain = scratch.filePath("plain-long");
+  ASSERT_TRUE(QDir().mkpath(plain));
+  QStringList folders{plain};
+  if (fallback.Mounted()) folders << fallback.Path();
+  for (const QString& folder : folders) {
+    const QString pdf = QDir(folder).filePath(QString(251, 'r') + ".pdf");
+    SCOPED_TRACE(pdf.toStdString());
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(pdf));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
+  }
+}
+
 // The headless road makes no call that the offscreen platform refuses.
 TEST_F(HostRun, AHeadlessRunSaysNothingOfThePlatform) {
   const QString pdf = scratch.filePath("quiet.pdf");
