@@ -46,7 +46,7 @@ int AdoptedFd(const QString& path) {
 }  // namespace
 
 QString FileError::ReasonIn(const std::function<QString(const QString& key)>& translated) const {
-  return file::TranslatedReason(reason_, translated);
+  return file::TranslatedReason(Reason(), translated);
 }
 
 void AtomicFile::Adopt(const QString& path, int fd) {

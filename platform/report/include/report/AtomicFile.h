@@ -23,22 +23,14 @@
 
 namespace report {
 
-// A file that could not be written: which, and the system's words for why.
-class REPORT_API FileError : public std::runtime_error {
+// A file that could not be written: which, and why, in the words of every
+// output road (file::WriteError).
+class REPORT_API FileError : public file::WriteError {
  public:
-  FileError(const QString& path, const QString& reason)
-      : std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, reason).toStdString()),
-        path_(path),
-        reason_(reason) {}
-  QString Path() const { return path_; }
-  QString Reason() const { return reason_; }
+  using file::WriteError::WriteError;
   // The reason in another language: translated(key) gives that language's
   // text of one of the output files' reasons (file/Reasons.h).
   QString ReasonIn(const std::function<QString(const QString& key)>& translated) const;
-
- private:
-  QString path_;
-  QString reason_;
 };
 
 class REPORT_API AtomicFile : public QIODevice {
