@@ -111,6 +111,7 @@ TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
   const QString sticky = folder("sticky", 01777, 0);
   const QString nobodys = folder("nobodys", 0755, kNobody);
   const QString config = folder("config", 0700, 0);
+  const QString rootsHome = folder("roots-home", 0700, 0);
   auto userDirs = [](const QString& configFolder, const QString& documents) {
     QFile f(configFolder + "/user-dirs.dirs");
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -133,6 +134,9 @@ TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
   };
   const Case cases[] = {
       {"another user's home and settings", nobodysHome, {}, own},
+      {"a home of the user's own that the password database does not name", rootsHome, {}, rootsHome},
+      {"a home of root's that others may write", open, {}, own},
+      {"a sticky home", sticky, {}, own},
       {"the user's documents folder", own, docs, docs},
       {"a documents folder others may write", own, open, own},
       {"a sticky documents folder", own, sticky, own},

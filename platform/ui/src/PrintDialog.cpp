@@ -36,12 +36,6 @@ QString OwnHome() {
   return QFile::decodeName(found->pw_dir);
 }
 
-bool SameFolder(const QString& a, const QString& b) {
-  struct stat sa {}, sb {};
-  return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-         ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 // A folder to propose a new file in: reached by folders and links no other
 // user may change, and itself one where no other user may make names and
 // this one may write.
@@ -53,15 +47,26 @@ bool Proposable(const QString& folder) {
          !file::PathWalk::OthersMayMakeNames(st) && ::access(QFile::encodeName(walk.FolderPath()).constData(), W_OK) == 0;
 }
 
+// $HOME, when it is a folder of the user's own (the password database's
+// home, or one the user owns that no other user may change).
+bool OwnFolder(const QString& folder, const QString& home) {
+  struct stat sf {}, sh {};
+  if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &sf) != 0) return false;
+  const bool named = !home.isEmpty() && ::stat(QFile::encodeName(home).constData(), &sh) == 0 &&
+                     sf.st_dev == sh.st_dev && sf.st_ino == sh.st_ino;
+  return (named || sf.st_uid == ::geteuid()) && Proposable(folder);
+}
+
 }  // namespace
 
 QString PrintDialog::DefaultFileName() {
   const QString home = OwnHome();
   // The documents folder is read from $HOME's settings: only when $HOME is
-  // the user's own.
-  if (SameFolder(QDir::homePath(), home)) {
+  // the user's own (su without "-" keeps another user's).
+  if (const QString env = QDir::homePath(); OwnFolder(env, home)) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (Proposable(documents)) return QDir(documents).filePath(kReport);
+    return QDir(env).filePath(kReport);
   }
   return Proposable(home) ? QDir(home).filePath(kReport) : QString();
 }
