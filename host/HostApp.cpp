@@ -3,6 +3,7 @@
 
 #include "host/HostApp.h"
 
+#include "base/Printable.h"
 #include "file/PathWalk.h"
 #include "host/HostMessages.h"
 #include "host/HostSession.h"
@@ -25,12 +26,12 @@
 namespace {
 
 void say(const QString& s) {
-  std::fprintf(stdout, "%s\n", qPrintable(s));
+  std::fprintf(stdout, "%s\n", qPrintable(base::Printable(s)));
   std::fflush(stdout);
 }
 
 void sayError(const QString& s) {
-  std::fprintf(stderr, "%s\n", qPrintable(s));
+  std::fprintf(stderr, "%s\n", qPrintable(base::Printable(s)));
   std::fflush(stderr);
 }
 
@@ -41,7 +42,7 @@ class StartFailure {
  public:
   StartFailure(int language, bool windowed) : language_(language), windowed_(windowed) {}
   int operator()(const QString& detail, const HostMessage& box) const {
-    std::fprintf(stderr, "zovek-host: %s\n", qPrintable(detail));
+    std::fprintf(stderr, "zovek-host: %s\n", qPrintable(base::Printable(detail)));
     std::fflush(stderr);
     if (windowed_)
       ui::Messages::Show(ui::MsgKind::Error, box.empty() ? detail : box.Text(language_), ui::MsgButtons::Ok,
@@ -142,7 +143,7 @@ int RunHeadless(const HostOptions& o, PluginLibrary& plugin, bool& refused) {
       say(QStringLiteral("No display: the report is offered in the main window when one is available"));
     }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zovek-host: Ex_F_RComissoesCompra: %s\n", e.what());
+    std::fprintf(stderr, "zovek-host: Ex_F_RComissoesCompra: %s\n", qPrintable(base::Printable(e.what())));
     rc = 1;
   }
   return refused ? 1 : rc;

@@ -5,6 +5,7 @@
 #include "host/HostOptions.h"
 #include "host/ReportFile.h"
 
+#include "base/Printable.h"
 #include "file/TemporaryFiles.h"
 
 #include <QApplication>
@@ -60,14 +61,14 @@ int main(int argc, char** argv) {
   const std::optional<HostOptions> parsed = ParseHostOptions(args, message);
   if (!parsed) {
     const bool help = message.startsWith(QLatin1String("usage:"));
-    std::fprintf(help ? stdout : stderr, "%s", qPrintable(message));
+    std::fprintf(help ? stdout : stderr, "%s", qPrintable(base::Printable(message)));
     return help ? 0 : 2;
   }
   const HostOptions& o = *parsed;
   // A report that could not be written is refused before anything runs.
   if (o.report.Requested()) {
     if (const QString why = ReportFile(o.report.saida).Refusal(); !why.isEmpty()) {
-      std::fprintf(stderr, "zovek-host: %s\n", qPrintable(why));
+      std::fprintf(stderr, "zovek-host: %s\n", qPrintable(base::Printable(why)));
       return 1;
     }
   }

@@ -8,6 +8,7 @@
 #include "datamodule/U_Datamodule_Library.h"
 #include "datamodule/UnidadeGlobais.h"
 
+#include "base/Printable.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Messages.h"
@@ -65,7 +66,7 @@ void unitsLoaderFinalization() {
   try {
     ui::UnitsLoader::Instance().CheckFinalized();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "%s\n", qPrintable(base::Printable(e.what())));
     ui::Messages::Show(ui::MsgKind::Error, QString::fromUtf8(e.what()));
     ui::dxFinalize();
   }
@@ -152,7 +153,7 @@ void Unload() {
     try {
       u.finalization();
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "Unit %s: %s\n", u.name, e.what());
+      std::fprintf(stderr, "Unit %s: %s\n", u.name, qPrintable(base::Printable(e.what())));
     } catch (...) {
       std::fprintf(stderr, "Unit %s: unknown failure at unload\n", u.name);
     }

@@ -4,6 +4,7 @@
 
 #include "server/Server.h"
 
+#include "base/Printable.h"
 #include "db/Db.h"
 
 #include <QCoreApplication>
@@ -38,15 +39,15 @@ int main(int argc, char** argv) {
   try {
     if (empty) {
       server::CreateServer(folder);
-      std::printf("Created empty server in %s\n", qPrintable(folder));
+      std::printf("Created empty server in %s\n", qPrintable(base::Printable(folder)));
     } else {
       const server::DemoStats s = server::CreateDemo(folder, options);
       std::printf("Created demo server in %s: %lld priced lines, %lld rows in %.2f s (%.0f rows/s)\n",
-                  qPrintable(folder), s.pricedLines, s.totalRows, s.seconds,
+                  qPrintable(base::Printable(folder)), s.pricedLines, s.totalRows, s.seconds,
                   s.seconds > 0 ? double(s.totalRows) / s.seconds : 0.0);
     }
   } catch (const db::Error& e) {
-    std::fprintf(stderr, "zovek-server: %s\n", e.what());
+    std::fprintf(stderr, "zovek-server: %s\n", qPrintable(base::Printable(e.what())));
     return 1;
   }
   return 0;

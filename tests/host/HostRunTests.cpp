@@ -638,6 +638,27 @@ TEST_F(HostRun, WhatAKilledRunLeftIsClearedByTheNextRun) {
   }
 }
 
+// A report named with the longest name the file system takes is written:
+// its temporary file's name beside it is cut to fit, named from the start
+// (a file system without O_TMPFILE) or only at the end.
+TEST_F(HostRun, TheLongestNameTheFileSystemTakesIsATarget) {
+  ASSERT_EQ(::geteuid(), 0u) << "mounts a file system";
+  NoTmpfileFs fallback(scratch.filePath("fuse-long"));
+  const QString plain = scratch.filePath("plain-long");
+  ASSERT_TRUE(QDir().mkpath(plain));
+  QStringList folders{plain};
+  if (fallback.Mounted()) folders << fallback.Path();
+  for (const QString& folder : folders) {
+    const QString pdf = QDir(folder).filePath(QString(251, 'r') + ".pdf");
+    SCOPED_TRACE(pdf.toStdString());
+    const Outcome r = Host(QStringList{"--database", Demo()} + Report(pdf));
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(Hidden(folder).isEmpty()) << Hidden(folder).join(' ').toStdString();
+  }
+}
+
 // The headless road makes no call that the offscreen platform refuses.
 TEST_F(HostRun, AHeadlessRunSaysNothingOfThePlatform) {
   const QString pdf = scratch.filePath("quiet.pdf");
@@ -748,3 +769,51 @@ TEST_F(HostRun, SeveralHostsOnOneTargetLeaveOneWholeReportAndNoTemporaryFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text a terminal would obey: a window title, a bell, a screen cleared.
+const QString kControls = QStringLiteral("\x1b]0;owned\x07\x1b[2J");
+const QString kControlsShown = QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J");
+
+}  // namespace
+
+// Text from the database or an argument reaches standard output and error
+// with its control characters escaped, on every road a message takes.
+TEST_F(HostRun, ControlCharactersOfTheDatabaseOrAnArgumentArePrintedEscaped) {
+  const QString folder = scratch.filePath("controles");
+  ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+  for (const QString& f : QDir(Demo()).entryList({"*.db"}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(QDir(Demo()).filePath(f), QDir(folder).filePath(f)));
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(QDir(folder).filePath("zovek_fis.db")).constData(), &db), SQLITE_OK);
+    const QByteArray sql = "update empresa set razao_social = 'Frigo" + kControls.toUtf8() + "' where codigo_empresa = 2";
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  const QString missing = "/nonexistent/" + kControls + ".pdf";
+  struct Case {
+    const char* what;
+    QStringList args;
+    QStringList env;
+    QString says;
+  };
+  const Case cases[] = {
+      {"the companies' list of the company setting", {"--headless", "--database", folder}, {"ZOVEK_DEFAULT_COMPANY=99"},
+       "2 (Frigo" + kControlsShown + ")"},
+      {"an output file named with them", QStringList{"--database", folder} + Report(missing), {},
+       "Cannot write /nonexistent/" + kControlsShown + ".pdf: the folder /nonexistent does not exist"},
+      {"an option's value", {"--headless", "--database", folder, "--empresa", kControls}, {},
+       "'" + kControlsShown + "'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome r = Host(c.args, c.env);
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_NE(r.exit, 0);
+    EXPECT_TRUE(r.output.contains(c.says)) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains(QChar(0x1b))) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains(QChar(0x07))) << r.output.toStdString();
+  }
+}

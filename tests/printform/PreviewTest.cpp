@@ -461,6 +461,54 @@ TEST_F(PreviewForm, PrintToFileOnAFullDiskSaysSoAndKeepsTheOldFile) {
   }
 }
 
+// The form's print to a file that cannot be written: the box says why in the
+// interface language, the reason's parts (paths) as they stand.
+TEST_F(PreviewForm, AFileThatCannotBeWrittenIsSaidWhollyInTheInterfaceLanguage) {
+  QTemporaryDir dir;
+  const QString missing = dir.filePath("nenhuma/r.pdf");
+  struct Caso {
+    QString alvo;
+    const char* motivo[3];
+  };
+  const Caso casos[] = {
+      {"/dev/full", {"é um dispositivo", "es un dispositivo", "it is a device"}},
+      {dir.path(), {"é uma pasta", "es una carpeta", "it is a folder"}},
+      {missing, {"a pasta dele não existe", "su carpeta no existe", "its folder does not exist"}},
+      {dir.path() + "/r.pdf/",
+       {"a pasta %1/r.pdf não existe", "la carpeta %1/r.pdf no existe", "the folder %1/r.pdf does not exist"}},
+      {"/proc/self/environ", {"é um arquivo em /proc", "es un archivo en /proc", "it is a file under /proc"}},
+  };
+  const char* const kCaixa[] = {"Não foi possível gravar o arquivo %1:\r\n%2", "No se pudo grabar el archivo %1:\r\n%2",
+                                "Could not write the file %1:\r\n%2"};
+  for (int idioma = 1; idioma <= 3; ++idioma) {
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.alvo.toStdString() + " " + std::to_string(idioma));
+      report::Report::SetPrintDialogHook([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(c.alvo);
+        return true;
+      });
+      std::vector<ui::MessageRequest> asked;
+      ui::Messages::SetResponder([&](const ui::MessageRequest& r) {
+        asked.push_back(r);
+        return ui::MsgResult::Ok;
+      });
+      TF_Print_Form5* form = ui::CreateForm<TF_Print_Form5>();
+      form->Imprime(*rel);
+      delete form;
+      ui::Messages::SetResponder({});
+      ASSERT_EQ(asked.size(), 1u);
+      const QString motivo = QString::fromUtf8(c.motivo[idioma - 1]).replace("%1", dir.path());
+      EXPECT_EQ(asked[0].text.toStdString(),
+                QString::fromUtf8(kCaixa[idioma - 1]).arg(c.alvo, motivo).toStdString());
+    }
+  }
+  report::Report::SetPrintDialogHook({});
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].toStdString());
+}
+
 // ---------------------------------------------------- a machine without fonts
 
 // Where no installed font draws the layouts' family the texts would be
@@ -490,7 +538,9 @@ TEST(PreviewWithoutFonts, WithoutFontsThePreviewSaysSoAndNoPrintOrSaveWritesAFil
   for (const QString& line :
        {QString::fromUtf8("status: Página 1 de 5 · sem fonte para a família Arial: os textos não aparecem; instale o "
                           "pacote fonts-liberation"),
-        QString::fromUtf8("box: Não foi possível gravar o arquivo %1:\r\n%2").arg(printed, reason),
+        QString::fromUtf8("box: Não foi possível gravar o arquivo %1:\r\nnenhuma fonte instalada desenha a família "
+                          "Arial, então os textos dela não seriam impressos; instale o pacote fonts-liberation")
+            .arg(printed),
         QStringLiteral("saved: 0"),
         QStringLiteral("failure: Cannot write the file %1: %2").arg(dir.filePath("salvo.pdf"), reason)})
     EXPECT_TRUE(said.contains(line)) << line.toStdString() << "\n" << said.toStdString();

@@ -15,6 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // What the shown dialog offers: its title, the file printer's entry and the
@@ -78,4 +85,73 @@ TEST(PrintDialog, PrintToFileStartsFromReportPdfInTheDocumentsFolder) {
   QPrinter named;
   named.setOutputFileName(QDir::temp().filePath("mine.pdf"));
   EXPECT_EQ(Shown(named).fileName, QDir::temp().filePath("mine.pdf"));
+}
+
+// With HOME another user's (su without "-") or settings that name a folder
+// others may change, the dialog proposes no file there: the user's own home
+// by the password database instead.
+TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
+  ASSERT_EQ(::geteuid(), 0u) << "the suite runs as root; nobody plays the other user";
+  constexpr uid_t kNobody = 65534;
+  const QString own = QFile::decodeName(::getpwuid(::geteuid())->pw_dir);
+  QTemporaryDir tmp;
+  ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0711), 0);
+  auto folder = [&](const QString& name, mode_t mode, uid_t owner) {
+    const QString path = tmp.filePath(name);
+    EXPECT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return path;
+  };
+  const QString nobodysHome = folder("nobody", 0777, kNobody);
+  folder("nobody/Docs", 0777, kNobody);
+  folder("nobody/.config", 0777, kNobody);
+  const QString docs = folder("docs", 0700, 0);
+  const QString open = folder("open", 0777, 0);
+  const QString sticky = folder("sticky", 01777, 0);
+  const QString nobodys = folder("nobodys", 0755, kNobody);
+  const QString config = folder("config", 0700, 0);
+  const QString rootsHome = folder("roots-home", 0700, 0);
+  auto userDirs = [](const QString& configFolder, const QString& documents) {
+    QFile f(configFolder + "/user-dirs.dirs");
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+  };
+  userDirs(nobodysHome + "/.config", "$HOME/Docs");
+  struct Restore {
+    QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    ~Restore() {
+      qputenv("HOME", home);
+      if (xdg.isNull()) qunsetenv("XDG_CONFIG_HOME");
+      else qputenv("XDG_CONFIG_HOME", xdg);
+    }
+  } restore;
+  struct Case {
+    const char* what;
+    QString home;
+    QString documents;  // named in the settings; empty: the home's own settings
+    QString proposed;   // the folder of Report.pdf
+  };
+  const Case cases[] = {
+      {"another user's home and settings", nobodysHome, {}, own},
+      {"a home of the user's own that the password database does not name", rootsHome, {}, rootsHome},
+      {"a home of root's that others may write", open, {}, own},
+      {"a sticky home", sticky, {}, own},
+      {"the user's documents folder", own, docs, docs},
+      {"a documents folder others may write", own, open, own},
+      {"a sticky documents folder", own, sticky, own},
+      {"another user's documents folder", own, nobodys, own},
+      {"a documents folder that is not there", own, docs + "/none", own},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qputenv("HOME", QFile::encodeName(c.home));
+    if (c.documents.isEmpty()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      userDirs(config, c.documents);
+      qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    }
+    EXPECT_EQ(ui::PrintDialog::DefaultFileName().toStdString(), QDir(c.proposed).filePath("Report.pdf").toStdString());
+  }
 }

@@ -6,6 +6,7 @@
 #include "file/OutputFile.h"
 
 #include "file/PathWalk.h"
+#include "file/Reasons.h"
 #include "file/TemporaryFiles.h"
 
 #include <QDir>
@@ -73,12 +74,12 @@ OutputFile::~OutputFile() { Discard(); }
 QString OutputFile::PlainReason(const QString& path) {
   QByteArray p = enc(PathWalk::Absolute(path));
   struct stat st {};
-  if (::stat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder");
+  if (::stat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return file::Reason("is-folder");
   while (p.size() > 1 && p.endsWith('/')) p.chop(1);
   // The folder by the names before the last one, never cleaned.
   const QByteArray up = p.left(std::max<qsizetype>(p.lastIndexOf('/'), 1));
-  if (::stat(up.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return QStringLiteral("its folder does not exist");
-  if (::access(p.constData(), F_OK) == 0 && ::access(p.constData(), W_OK) != 0) return QStringLiteral("the file is read-only");
+  if (::stat(up.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return file::Reason("no-folder");
+  if (::access(p.constData(), F_OK) == 0 && ::access(p.constData(), W_OK) != 0) return file::Reason("read-only");
   return {};
 }
 
@@ -96,25 +97,29 @@ OutputFile::Resolved OutputFile::resolve(int* folder) const {
       break;
     case PathWalk::Fault::SystemFs:
       // Checked on every folder: /dev/stdout leads through /proc/self/fd.
-      return refuse(!walk.ThroughLinks() ? QStringLiteral("it is a file under %1").arg(walk.FaultAt())
-                                         : QStringLiteral("it leads to %1, a file under %2").arg(walk.Logical(), walk.FaultAt()));
+      return refuse(!walk.ThroughLinks() ? file::Reason("under-system", {walk.FaultAt()})
+                                         : file::Reason("leads-to-system", {walk.Logical(), walk.FaultAt()}));
     case PathWalk::Fault::Missing:
-      return refuse(QStringLiteral("the folder %1 does not exist").arg(walk.FaultAt()));
+      return refuse(file::Reason("folder-missing", {walk.FaultAt()}));
     case PathWalk::Fault::NotAFolder:
-      return refuse(QStringLiteral("%1 is not a folder").arg(walk.FaultAt()));
+      return refuse(file::Reason("not-a-folder", {walk.FaultAt()}));
     case PathWalk::Fault::LinkOfAnother: {
       // The kernel's rule for links in sticky folders, in every folder and
       // on every name of the path: only the user's own links and root's.
       const QString link = walk.FaultAt();
       if (walk.Shared())
-        return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made in the shared folder %3")
-                          .arg(link, walk.LinkTarget(), QFileInfo(link).path()));
-      return refuse(QStringLiteral("%1 is a symbolic link to %2 that another user made").arg(link, walk.LinkTarget()));
+        return refuse(file::Reason("link-of-another-shared", {link, walk.LinkTarget(), QFileInfo(link).path()}));
+      return refuse(file::Reason("link-of-another", {link, walk.LinkTarget()}));
     }
     case PathWalk::Fault::Failed:
-      return refuse(walk.Error() == ELOOP ? QStringLiteral("too many symbolic links") : sysError(walk.Error()));
-    default:
+      return refuse(walk.Error() == ELOOP ? file::Reason("too-many-links") : sysError(walk.Error()));
+    case PathWalk::Fault::FolderOthersMayWrite:
       // A folder on the way that another user could swap for another.
+      return refuse(file::Reason("folder-others-may-write",
+                           {walk.FaultAt(), QStringLiteral("%1").arg(walk.Mode() & 07777, 4, 8, QLatin1Char('0'))}));
+    case PathWalk::Fault::FolderOfAnother:
+      return refuse(file::Reason("folder-of-another", {walk.FaultAt(), PathWalk::UserName(walk.Owner())}));
+    default:
       return refuse(QStringLiteral("it ") + walk.Reason());
   }
   const QString p = walk.Path();
@@ -124,20 +129,19 @@ OutputFile::Resolved OutputFile::resolve(int* folder) const {
   r.folderIno = dir.st_ino;
   if (walk.Exists()) {
     const struct stat& st = walk.Entry();
-    if (S_ISDIR(st.st_mode)) return refuse(QStringLiteral("it is a folder"));
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return refuse(QStringLiteral("it is a device"));
-    if (S_ISFIFO(st.st_mode)) return refuse(QStringLiteral("it is a FIFO (named pipe)"));
-    if (S_ISSOCK(st.st_mode)) return refuse(QStringLiteral("it is a socket"));
-    if (!S_ISREG(st.st_mode)) return refuse(QStringLiteral("it is not a regular file"));
+    if (S_ISDIR(st.st_mode)) return refuse(file::Reason("is-folder"));
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return refuse(file::Reason("device"));
+    if (S_ISFIFO(st.st_mode)) return refuse(file::Reason("fifo"));
+    if (S_ISSOCK(st.st_mode)) return refuse(file::Reason("socket"));
+    if (!S_ISREG(st.st_mode)) return refuse(file::Reason("not-regular"));
     if (PlantedByAnother(dir, st))
-      return refuse(QStringLiteral("%1 belongs to another user in the shared folder %2").arg(p, walk.FolderPath()));
+      return refuse(file::Reason("planted", {p, walk.FolderPath()}));
     // Written in place, every name would see the report: where another user
     // may make names, one of them may be theirs for a file of ours.
     if (st.st_nlink > 1 && PathWalk::OthersMayMakeNames(dir))
-      return refuse(QStringLiteral("it has other hard links, in the folder %1 where other users may make names")
-                        .arg(walk.FolderPath()));
+      return refuse(file::Reason("hard-links", {walk.FolderPath()}));
     if (::faccessat(walk.Folder(), walk.Name().constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-      return refuse(errno == EACCES ? QStringLiteral("the file is read-only") : sysError(errno));
+      return refuse(errno == EACCES ? file::Reason("read-only") : sysError(errno));
     r.exists = true;
     r.st = st;
   }
@@ -173,20 +177,19 @@ QString OutputFile::start(QString& why) {
     why = r.why;
     return {};
   }
-  auto fail = [&](const QString& what, int e) {
-    why = QStringLiteral("Cannot write %1: %2: %3").arg(shown_, what, sysError(e));
+  auto fail = [&](const QString& what) {
+    why = QStringLiteral("Cannot write %1: %2").arg(shown_, what);
     Discard();
     return QString();
   };
   ClearDeadTemporaries(folder_, r.target);
   QString path;
   fd_ = CreateTemporary(folder_, r.target, path, newMode_, named_);
-  if (fd_ < 0) return fail(QStringLiteral("no temporary file beside it"), errno);
+  if (fd_ < 0) return fail(file::Reason("no-temporary", {sysError(errno)}));
   temp_ = path;
-  if (::fstat(fd_, &made_) != 0) return fail(QStringLiteral("no temporary file beside it"), errno);
+  if (::fstat(fd_, &made_) != 0) return fail(file::Reason("no-temporary", {sysError(errno)}));
   if (named_ && !namesTemp(enc(QFileInfo(temp_).fileName())))
-    return fail(QStringLiteral("the folder %1 changed while the temporary file was made").arg(QFileInfo(r.target).path()),
-                EAGAIN);
+    return fail(file::Reason("folder-changed-at-start", {QFileInfo(r.target).path(), sysError(EAGAIN)}));
   return temp_;
 }
 
@@ -232,7 +235,7 @@ bool OutputFile::copyInPlace(const Resolved& r, QString& why) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return fail(errno);
   if (st.st_dev != r.st.st_dev || st.st_ino != r.st.st_ino) {
-    why = QStringLiteral("Cannot write %1: it was replaced while the report was written").arg(shown_);
+    why = QStringLiteral("Cannot write %1: %2").arg(shown_, file::Reason("replaced"));
     ::close(fd);
     return false;
   }
@@ -267,11 +270,11 @@ bool OutputFile::putInPlace(const Resolved& r, QString& why, int attempt) {
     why = QStringLiteral("Cannot write %1: %2").arg(shown_, what);
     return false;
   };
-  const QString swapped = QStringLiteral("the temporary file %1 was replaced while the report was written").arg(temp_);
+  const QString swapped = file::Reason("temporary-replaced", {temp_});
   // The path, walked again, must still lead to the folder the file was made in.
   struct stat held {};
   if (::fstat(folder_, &held) != 0 || held.st_dev != r.folderDev || held.st_ino != r.folderIno)
-    return fail(QStringLiteral("its folder changed while the report was written"));
+    return fail(file::Reason("folder-changed"));
   // Owner and mode on the descriptor: never on whatever the name leads to.
   if (r.exists) {
     // Best effort: only root may give the file to another owner.
@@ -306,10 +309,10 @@ bool OutputFile::putInPlace(const Resolved& r, QString& why, int attempt) {
     if (!again.why.isEmpty()) return fail(again.why.mid(QStringLiteral("Cannot write %1: ").arg(shown_).size()));
     if (again.target != r.target || again.folderDev != r.folderDev || again.folderIno != r.folderIno || !again.exists ||
         again.st.st_nlink > 1)
-      return fail(QStringLiteral("it appeared while the report was written"));
+      return fail(file::Reason("appeared"));
     return putInPlace(again, why, attempt + 1);
   }
-  if (rc != 0) return fail(errno == EEXIST ? QStringLiteral("it appeared while the report was written") : sysError(errno));
+  if (rc != 0) return fail(errno == EEXIST ? file::Reason("appeared") : sysError(errno));
   auto putBack = [&] { ::renameat2(folder_, tempName.constData(), folder_, targetName.constData(), RENAME_EXCHANGE); };
   if (!namesTemp(targetName)) {
     if (exchanged) putBack();
@@ -323,7 +326,7 @@ bool OutputFile::putInPlace(const Resolved& r, QString& why, int attempt) {
     struct stat old {};
     if (::fstatat(folder_, tempName.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(old.st_mode)) {
       putBack();
-      return fail(QStringLiteral("it turned into a folder while the report was written"));
+      return fail(file::Reason("turned-folder"));
     }
     ::unlinkat(folder_, tempName.constData(), 0);
   }
@@ -341,7 +344,7 @@ bool OutputFile::Commit(QString& why) {
 
 bool OutputFile::finish(QString& why) {
   if (temp_.isEmpty() || fd_ < 0) {
-    why = QStringLiteral("Cannot write %1: nothing was written").arg(shown_);
+    why = QStringLiteral("Cannot write %1: %2").arg(shown_, file::Reason("nothing-written"));
     return false;
   }
   bool ok = true;
@@ -352,8 +355,7 @@ bool OutputFile::finish(QString& why) {
     ok = false;
   } else if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != (named_ ? 1u : 0u) ||
              (named_ && !namesTemp(enc(QFileInfo(temp_).fileName())))) {
-    why = QStringLiteral("Cannot write %1: the temporary file %2 was replaced while the report was written")
-              .arg(shown_, temp_);
+    why = QStringLiteral("Cannot write %1: %2").arg(shown_, file::Reason("temporary-replaced", {temp_}));
     ok = false;
   }
   // The target may have changed while the report ran.

@@ -39,8 +39,18 @@ QList<QByteArray> components(const QByteArray& path) {
 
 QString octal(mode_t mode) { return QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0')); }
 
+QString dec(const QByteArray& b) { return QFile::decodeName(b); }
+
+QByteArray joined(const QByteArray& head, const QList<QByteArray>& rest) {
+  QByteArray p = head;
+  for (const QByteArray& r : rest) p += (p.endsWith('/') ? "" : "/") + r;
+  return p;
+}
+
+}  // namespace
+
 // The physical chain of folders from "/", each held open.
-class Chain {
+class PathWalk::Chain {
  public:
   Chain() { fds_.push_back(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); }
   ~Chain() {
@@ -77,16 +87,6 @@ class Chain {
   std::vector<int> fds_;
   std::vector<QByteArray> names_;
 };
-
-QString dec(const QByteArray& b) { return QFile::decodeName(b); }
-
-QByteArray joined(const QByteArray& head, const QList<QByteArray>& rest) {
-  QByteArray p = head;
-  for (const QByteArray& r : rest) p += (p.endsWith('/') ? "" : "/") + r;
-  return p;
-}
-
-}  // namespace
 
 QString PathWalk::UserName(uid_t uid) {
   struct passwd pw {}, *found = nullptr;
@@ -163,135 +163,140 @@ QString PathWalk::Path() const {
   return folderPath_ == QLatin1String("/") ? QLatin1Char('/') + dec(name_) : folderPath_ + QLatin1Char('/') + dec(name_);
 }
 
+void PathWalk::fail(Fault f, const QByteArray& at) {
+  fault_ = f;
+  at_ = dec(at);
+}
+
+void PathWalk::failed(int error, const QByteArray& at) {
+  fault_ = Fault::Failed;
+  error_ = error;
+  at_ = dec(at);
+}
+
 void PathWalk::walk(const QByteArray& path, Rule rule) {
   Chain chain;
-  auto fail = [&](Fault f, const QByteArray& at) {
-    fault_ = f;
-    at_ = dec(at);
-  };
-  if (!chain.Valid()) {
-    fault_ = Fault::Failed;
-    error_ = errno;
-    return;
-  }
-  // The walk ends on the folder it holds ("..", a trailing "/", a link to a
-  // folder): that folder is the last name, in the folder above it.
-  auto endOnTop = [&] {
-    if (::fstat(chain.Top(), &entry_) != 0) {
-      fault_ = Fault::Failed;
-      error_ = errno;
-      return;
-    }
-    entryFd_ = chain.Dup();
-    exists_ = true;
-    if (chain.AtRoot()) {
-      name_ = ".";
-    } else {
-      name_ = chain.LastName();
-      chain.Up();
-    }
-    folder_ = chain.Dup();
-    folderPath_ = dec(chain.Path());
-  };
+  if (!chain.Valid()) return failed(errno, {});
   QList<QByteArray> rest = components(path);
   if (rest.isEmpty()) rest << ".";
-  while (!rest.isEmpty()) {
-    const QByteArray name = rest.takeFirst();
-    // ".." is taken from the folder the walk holds, where links led, never
-    // from the names given.
-    if (name == "." || name == "..") {
-      if (name == "..") chain.Up();
-      if (rest.isEmpty()) return endOnTop();
-      continue;
-    }
-    logical_ = dec(joined(chain.Child(name), rest));
-    const bool last = rest.isEmpty();
-    struct stat dir {};
-    if (::fstat(chain.Top(), &dir) != 0) {
-      fault_ = Fault::Failed;
-      error_ = errno;
-      return;
-    }
-    // Read: no other user may change a name in any folder on the way.
-    if (rule == Rule::Read && OthersMayWrite(dir)) {
-      owner_ = dir.st_uid;
-      mode_ = dir.st_mode;
-      return fail(trusted(dir.st_uid) ? Fault::FolderOthersMayWrite : Fault::FolderOfAnother, chain.Path());
-    }
-    const int fd = ::openat(chain.Top(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-      const int e = errno;
-      if (fd >= 0) ::close(fd);
-      if (e == ENOENT && last) {
-        // A new file: its folder is where it goes.
-        folder_ = chain.Dup();
-        folderPath_ = dec(chain.Path());
-        name_ = name;
-        return;
-      }
-      if (e == ENOENT) {
-        rest.removeLast();
-        return fail(Fault::Missing, joined(chain.Child(name), rest));
-      }
-      fault_ = Fault::Failed;
-      error_ = e;
-      at_ = dec(chain.Child(name));
-      return;
-    }
-    if (S_ISLNK(st.st_mode)) {
-      char to[PATH_MAX];
-      const ssize_t n = ::readlinkat(fd, "", to, sizeof to);
+  while (!rest.isEmpty() && step(chain, rest, rule)) {
+  }
+}
+
+bool PathWalk::step(Chain& chain, QList<QByteArray>& rest, Rule rule) {
+  const QByteArray name = rest.takeFirst();
+  // ".." is taken from the folder the walk holds, where links led, never
+  // from the names given.
+  if (name == "." || name == "..") {
+    if (name == "..") chain.Up();
+    if (rest.isEmpty()) endOnTop(chain);
+    return true;
+  }
+  logical_ = dec(joined(chain.Child(name), rest));
+  const bool last = rest.isEmpty();
+  struct stat dir {};
+  if (::fstat(chain.Top(), &dir) != 0) return failed(errno, {}), false;
+  // Read: no other user may change a name in any folder on the way.
+  if (rule == Rule::Read && !mayPass(chain, dir)) return false;
+  const int fd = ::openat(chain.Top(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    const int e = errno;
+    if (fd >= 0) ::close(fd);
+    notThere(chain, name, rest, e);
+    return false;
+  }
+  if (S_ISLNK(st.st_mode)) return followLink(chain, fd, st, dir, name, rest);
+  if (S_ISDIR(st.st_mode) && !last) {
+    // Write: the folders passed through hold their names for good; the
+    // last one is the target's own business.
+    if (rule == Rule::Write && !mayPass(chain, dir)) {
       ::close(fd);
-      if (n <= 0 || n >= ssize_t(sizeof to)) {
-        fault_ = Fault::Failed;
-        error_ = n < 0 ? errno : n == 0 ? ENOENT : ENAMETOOLONG;
-        at_ = dec(chain.Child(name));
-        return;
-      }
-      const QByteArray target(to, int(n));
-      if (!trusted(st.st_uid)) {
-        owner_ = st.st_uid;
-        shared_ = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
-        linkTarget_ = QDir::cleanPath(target.startsWith('/') ? dec(target) : dec(chain.Path() + '/' + target));
-        return fail(Fault::LinkOfAnother, chain.Child(name));
-      }
-      if (++links_ > kMaxLinks) {
-        fault_ = Fault::Failed;
-        error_ = ELOOP;
-        at_ = dec(chain.Child(name));
-        return;
-      }
-      if (target.startsWith('/')) chain.ToRoot();
-      rest = components(target) + rest;
-      continue;
+      return false;
     }
-    if (S_ISDIR(st.st_mode) && !last) {
-      // Write: the folders passed through hold their names for good; the
-      // last one is the target's own business.
-      if (rule == Rule::Write && OthersMayWrite(dir)) {
-        ::close(fd);
-        owner_ = dir.st_uid;
-        mode_ = dir.st_mode;
-        return fail(trusted(dir.st_uid) ? Fault::FolderOthersMayWrite : Fault::FolderOfAnother, chain.Path());
-      }
-      chain.Push(fd, name);
-      if (const QString fs = SystemFsOf(fd); !fs.isEmpty()) return fail(Fault::SystemFs, fs.toUtf8());
-      continue;
-    }
-    if (!last) {
-      ::close(fd);
-      return fail(Fault::NotAFolder, chain.Child(name));
-    }
-    entryFd_ = fd;
+    chain.Push(fd, name);
+    if (const QString fs = SystemFsOf(fd); !fs.isEmpty()) return fail(Fault::SystemFs, fs.toUtf8()), false;
+    return true;
+  }
+  if (!last) {
+    ::close(fd);
+    return fail(Fault::NotAFolder, chain.Child(name)), false;
+  }
+  endOn(chain, fd, st, dir, name, rule);
+  return false;
+}
+
+bool PathWalk::mayPass(const Chain& chain, const struct stat& dir) {
+  if (!OthersMayWrite(dir)) return true;
+  owner_ = dir.st_uid;
+  mode_ = dir.st_mode;
+  fail(trusted(dir.st_uid) ? Fault::FolderOthersMayWrite : Fault::FolderOfAnother, chain.Path());
+  return false;
+}
+
+void PathWalk::notThere(const Chain& chain, const QByteArray& name, QList<QByteArray>& rest, int error) {
+  if (error == ENOENT && rest.isEmpty()) {
+    // A new file: its folder is where it goes.
     folder_ = chain.Dup();
     folderPath_ = dec(chain.Path());
     name_ = name;
-    exists_ = true;
-    entry_ = st;
-    if (rule == Rule::Read && !S_ISDIR(st.st_mode) && st.st_nlink > 1 && OthersMayMakeNames(dir))
-      return fail(Fault::HardLinked, chain.Path());
+    return;
   }
+  if (error == ENOENT) {
+    rest.removeLast();
+    return fail(Fault::Missing, joined(chain.Child(name), rest));
+  }
+  failed(error, chain.Child(name));
+}
+
+bool PathWalk::followLink(Chain& chain, int fd, const struct stat& st, const struct stat& dir, const QByteArray& name,
+                          QList<QByteArray>& rest) {
+  char to[PATH_MAX];
+  const ssize_t n = ::readlinkat(fd, "", to, sizeof to);
+  ::close(fd);
+  if (n <= 0 || n >= ssize_t(sizeof to))
+    return failed(n < 0 ? errno : n == 0 ? ENOENT : ENAMETOOLONG, chain.Child(name)), false;
+  const QByteArray target(to, int(n));
+  if (!trusted(st.st_uid)) {
+    owner_ = st.st_uid;
+    shared_ = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    linkTarget_ = QDir::cleanPath(target.startsWith('/') ? dec(target) : dec(chain.Path() + '/' + target));
+    return fail(Fault::LinkOfAnother, chain.Child(name)), false;
+  }
+  if (++links_ > kMaxLinks) return failed(ELOOP, chain.Child(name)), false;
+  if (target.startsWith('/')) chain.ToRoot();
+  rest = components(target) + rest;
+  return true;
+}
+
+void PathWalk::endOn(const Chain& chain, int fd, const struct stat& st, const struct stat& dir, const QByteArray& name,
+                     Rule rule) {
+  if (rule == Rule::Read && !S_ISDIR(st.st_mode) && st.st_nlink > 1 && OthersMayMakeNames(dir)) {
+    ::close(fd);
+    return fail(Fault::HardLinked, chain.Path());
+  }
+  entryFd_ = fd;
+  folder_ = chain.Dup();
+  folderPath_ = dec(chain.Path());
+  name_ = name;
+  exists_ = true;
+  entry_ = st;
+}
+
+// The walk ends on the folder it holds ("..", a trailing "/", a link to a
+// folder): that folder is the last name, in the folder above it.
+void PathWalk::endOnTop(Chain& chain) {
+  if (::fstat(chain.Top(), &entry_) != 0) return failed(errno, {});
+  entryFd_ = chain.Dup();
+  exists_ = true;
+  if (chain.AtRoot()) {
+    name_ = ".";
+  } else {
+    name_ = chain.LastName();
+    chain.Up();
+  }
+  folder_ = chain.Dup();
+  folderPath_ = dec(chain.Path());
 }
 
 QString PathWalk::Reason() const {

@@ -11,12 +11,14 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <dirent.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -87,10 +89,12 @@ struct HoldAllSignals {
   sigset_t old;
 };
 
+constexpr int kRandomChars = 6;
+
 QString RandomName(const QString& stem) {
   static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   QString name = stem;
-  for (int i = 0; i < 6; ++i) name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
+  for (int i = 0; i < kRandomChars; ++i) name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
   return name;
 }
 
@@ -103,9 +107,21 @@ bool Hold(int fd) {
   return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
+// ".NAME." of a temporary file in folder: NAME cut, by whole characters, so
+// that the temporary's name is one the file system takes wherever the
+// target's name is.
+QString TemporaryStem(int folder, const QString& name) {
+  struct statfs fs {};
+  const qsizetype max = ::fstatfs(folder, &fs) == 0 && fs.f_namelen > 0 ? qsizetype(fs.f_namelen) : NAME_MAX;
+  QString cut = name;
+  while (!cut.isEmpty() && QFile::encodeName(cut).size() + 2 + kRandomChars > max)
+    cut.chop(cut.size() >= 2 && cut.back().isLowSurrogate() ? 2 : 1);
+  return QLatin1Char('.') + cut + QLatin1Char('.');
+}
+
 bool TemporaryNameOf(const char* name, const QByteArray& stem) {
   const size_t n = std::strlen(name);
-  if (n != size_t(stem.size()) + 6 || std::strncmp(name, stem.constData(), size_t(stem.size())) != 0) return false;
+  if (n != size_t(stem.size()) + kRandomChars || std::strncmp(name, stem.constData(), size_t(stem.size())) != 0) return false;
   for (const char* c = name + stem.size(); *c; ++c)
     if (!((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9'))) return false;
   return true;
@@ -114,7 +130,7 @@ bool TemporaryNameOf(const char* name, const QByteArray& stem) {
 }  // namespace
 
 void ClearDeadTemporaries(int folder, const QString& target) {
-  const QByteArray stem = "." + QFile::encodeName(QFileInfo(target).fileName()) + ".";
+  const QByteArray stem = QFile::encodeName(TemporaryStem(folder, QFileInfo(target).fileName()));
   const int d = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (d < 0) return;
   DIR* list = ::fdopendir(d);
@@ -141,7 +157,7 @@ void ClearDeadTemporaries(int folder, const QString& target) {
 
 int CreateTemporary(int folder, const QString& target, QString& path, mode_t& newMode, bool& named) {
   const QFileInfo info(target);
-  const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
+  const QString stem = info.absolutePath() + QLatin1Char('/') + TemporaryStem(folder, info.fileName());
   newMode = 0666 & ~ProcessUmask();
   // Read and write: a target with other hard links is copied from it.
   const int unnamed = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);

@@ -4,7 +4,9 @@
 #include "report/AtomicFile.h"
 
 #include "file/OutputFile.h"
+#include "file/OutputRoad.h"
 #include "file/PathWalk.h"
+#include "file/Reasons.h"
 #include "file/TemporaryFiles.h"
 
 #include <QFile>
@@ -43,6 +45,10 @@ int AdoptedFd(const QString& path) {
 
 }  // namespace
 
+QString FileError::ReasonIn(const std::function<QString(const QString& key)>& translated) const {
+  return file::TranslatedReason(Reason(), translated);
+}
+
 void AtomicFile::Adopt(const QString& path, int fd) {
   std::lock_guard g(adoptedLock);
   Adopted()[file::PathWalk::Absolute(path)] = fd;
@@ -61,10 +67,11 @@ QString AtomicFile::SharedFolderRefusal(const QString& path) {
   if (::stat(QFile::encodeName(up).constData(), &folder) != 0) return {};
   if (::lstat(QFile::encodeName(absolute).constData(), &file) != 0) return {};
   if (!file::OutputFile::PlantedByAnother(folder, file)) return {};
-  return QStringLiteral("another user owns it in the shared folder %1").arg(up);
+  return file::Reason("owned-in-shared", {up});
 }
 
-AtomicFile::AtomicFile(const QString& target) : target_(file::PathWalk::Absolute(target)) {}
+AtomicFile::AtomicFile(const QString& target, file::OutputRoad::Check check)
+    : target_(file::PathWalk::Absolute(target)), check_(std::move(check)) {}
 
 AtomicFile::~AtomicFile() { Discard(); }
 
@@ -92,6 +99,11 @@ bool AtomicFile::open(OpenMode mode) {
   buffer_.clear();
   buffer_.reserve(kBuffer);
   if (const int adopted = AdoptedFd(target_); adopted >= 0) {
+    // Its maker walked to it; the road's own reasons are still asked.
+    if (const QString why = file::OutputRoad::Before(target_, check_); !why.isEmpty()) {
+      Refuse(why, EPERM);
+      return false;
+    }
     adopted_ = true;
     fd_ = ::fcntl(adopted, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0 || ::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) {
@@ -101,18 +113,21 @@ bool AtomicFile::open(OpenMode mode) {
     return QIODevice::open(WriteOnly | Unbuffered);
   }
   adopted_ = false;
-  if (const QString why = SharedFolderRefusal(target_); !why.isEmpty()) {
-    Refuse(why, EPERM);
-    return false;
-  }
   // Every rule of the program's output files: what the name leads to, whose
   // links are followed, and a name swapped while the file is written.
-  out_ = std::make_unique<file::OutputFile>(target_);
-  QString why;
-  temp_ = out_->Begin(why);
-  if (temp_.isEmpty() || (fd_ = ::fcntl(out_->Descriptor(), F_DUPFD_CLOEXEC, 0)) < 0) {
-    const int e = temp_.isEmpty() ? EPERM : errno;
-    Refuse(temp_.isEmpty() ? out_->Reason() : SysError(e), e);
+  try {
+    out_ = std::make_unique<file::OutputRoad>(target_, [this]() -> QString {
+      if (check_)
+        if (QString why = check_(); !why.isEmpty()) return why;
+      return SharedFolderRefusal(target_);
+    });
+  } catch (const file::WriteError& e) {
+    Refuse(e.Reason(), EPERM);
+    return false;
+  }
+  temp_ = out_->TempPath();
+  if ((fd_ = ::fcntl(out_->Descriptor(), F_DUPFD_CLOEXEC, 0)) < 0) {
+    Fail(errno);
     out_.reset();
     temp_.clear();
     return false;
@@ -176,8 +191,13 @@ bool AtomicFile::Commit() {
   }
   if (::close(fd_) != 0 && error_ == 0) Fail(errno);
   fd_ = -1;
-  QString why;
-  if (error_ == 0 && !out_->Commit(why)) Refuse(out_->Reason(), EIO);
+  if (error_ == 0) {
+    try {
+      out_->Commit();
+    } catch (const file::WriteError& e) {
+      Refuse(e.Reason(), EIO);
+    }
+  }
   if (error_ != 0) {
     Discard();
     return false;

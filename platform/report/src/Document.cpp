@@ -9,12 +9,10 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
 
-#include "file/OutputFile.h"
-#include "file/PathWalk.h"
+#include "platform/report/src/PdfOutput.h"
 #include "report/AtomicFile.h"
 #include "ui/Fonts.h"
 #include "ui/PrintDialog.h"
@@ -187,10 +185,6 @@ void RenderElements(const PageList& pages, int page, QPainter& p, double s) {
   });
 }
 
-QPageSize PaperSize(const PageSetup& s) {
-  return QPageSize(QSizeF(s.paperWidth, s.paperHeight), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-}
-
 }  // namespace
 
 void Document::RenderPage(int i, QPainter& p, double pxPerMm) const {
@@ -225,34 +219,13 @@ namespace {
 
 // Draws pages from..to (1-based) of doc into a PDF written whole or not at all.
 void WritePdfPages(const Document& doc, const QString& fileName, int from, int to) {
-  // Absolute, never cleaned: ".." is where a link led.
-  const QString path = file::PathWalk::Absolute(fileName);
-  auto failure = [&](const QString& why) { return FileError(path, why); };
-  if (const QString why = file::OutputFile::PlainReason(path); !why.isEmpty()) throw failure(why);
-  // A report without its text is no report: nothing is written.
-  if (const QString family = doc.FamilyWithoutFont(); !family.isEmpty()) throw failure(ui::MissingFontReason(family));
-  AtomicFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw failure(file.Reason());
-  {
-    QPdfWriter writer(&file);
-    writer.setPageSize(PaperSize(doc.setup));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(1200);
-    writer.setTitle(doc.setup.documentName);
-    writer.setCreator("report");
-    QPainter p;
-    if (!p.begin(&writer)) throw failure(file.Reason().isEmpty() ? QStringLiteral("the PDF writer could not start") : file.Reason());
-    const double s = writer.resolution() / 25.4;
-    for (int i = from; i <= to; ++i) {
-      if (i > from) writer.newPage();
-      doc.RenderPage(i - 1, p, s);
-      // A full disk ends the writing at once; the pages after it would be lost anyway.
-      if (!file.Reason().isEmpty()) break;
-    }
-    if (to < from) p.drawPoint(QPointF(-1, -1));
-    p.end();
+  PdfOutput pdf(doc, fileName);
+  for (int i = from; i <= to; ++i) {
+    pdf.Draw(i - 1);
+    // A full disk ends the writing at once; the pages after it would be lost anyway.
+    if (!pdf.Failure().isEmpty()) break;
   }
-  if (!file.Commit()) throw failure(file.Reason());
+  pdf.Commit();
 }
 
 }  // namespace
@@ -264,8 +237,7 @@ void Report::SetPrintDialogHook(PrintDialogHook hook) { DialogHook() = std::move
 struct PrintJob::Private {
   std::shared_ptr<const Document> doc;
   std::unique_ptr<QPrinter> printer;
-  std::unique_ptr<AtomicFile> file;
-  std::unique_ptr<QPdfWriter> writer;
+  std::unique_ptr<PdfOutput> pdf;
   QPainter painter;
   QPagedPaintDevice* device = nullptr;
   QString path;
@@ -306,28 +278,14 @@ std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, b
     d->to = qMin(document.PageCount(), printer.toPage() > 0 ? printer.toPage() : document.PageCount());
   }
   d->next = d->from;
-  // Neither a file nor a printer gets a report without its text.
-  const QString family = document.FamilyWithoutFont();
   // Print to file: written beside the file and put in place whole, as every
   // file the program writes (the printer's own PDF output checks no write).
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    d->path = file::PathWalk::Absolute(printer.outputFileName());
-    if (const QString why = file::OutputFile::PlainReason(d->path); !why.isEmpty()) throw d->Failure(why);
-    if (!family.isEmpty()) throw d->Failure(ui::MissingFontReason(family));
-    d->file = std::make_unique<AtomicFile>(d->path);
-    if (!d->file->open(QIODevice::WriteOnly)) throw d->Failure(d->file->Reason());
-    d->writer = std::make_unique<QPdfWriter>(d->file.get());
-    d->writer->setPageSize(PaperSize(document.setup));
-    d->writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    d->writer->setResolution(1200);
-    d->writer->setTitle(document.setup.documentName);
-    d->writer->setCreator("report");
-    d->device = d->writer.get();
-    if (!d->painter.begin(d->writer.get()))
-      throw d->Failure(d->file->Reason().isEmpty() ? QStringLiteral("the PDF writer could not start") : d->file->Reason());
-    d->scale = d->writer->resolution() / 25.4;
+    d->pdf = std::make_unique<PdfOutput>(document, printer.outputFileName());
+    d->path = d->pdf->Path();
   } else {
-    if (!family.isEmpty())
+    // Neither a file nor a printer gets a report without its text.
+    if (const QString family = document.FamilyWithoutFont(); !family.isEmpty())
       throw std::runtime_error(QStringLiteral("The report cannot be printed: %1").arg(ui::MissingFontReason(family)).toStdString());
     d->device = &printer;
     if (!d->painter.begin(&printer)) throw std::runtime_error("The printer could not be started");
@@ -343,18 +301,23 @@ bool PrintJob::Step(qint64 budgetMs) {
   clock.start();
   try {
     while (d.next <= d.to) {
-      if (d.next > d.from) d.device->newPage();
-      d.doc->RenderPage(d.next - 1, d.painter, d.scale);
+      if (d.pdf) {
+        d.pdf->Draw(d.next - 1);
+        // A full disk ends the writing at once; the pages after it would be lost anyway.
+        if (!d.pdf->Failure().isEmpty()) throw d.Failure(d.pdf->Failure());
+      } else {
+        if (d.next > d.from) d.device->newPage();
+        d.doc->RenderPage(d.next - 1, d.painter, d.scale);
+      }
       ++d.next;
-      // A full disk ends the writing at once; the pages after it would be lost anyway.
-      if (d.file && !d.file->Reason().isEmpty()) throw d.Failure(d.file->Reason());
       if (budgetMs >= 0 && clock.elapsed() >= budgetMs && d.next <= d.to) return false;
     }
-    if (d.to < d.from && d.file) d.painter.drawPoint(QPointF(-1, -1));
-    d.painter.end();
-    d.writer.reset();
-    if (d.file && !d.file->Commit()) throw d.Failure(d.file->Reason());
-    d.file.reset();
+    if (d.pdf) {
+      d.pdf->Commit();
+      d.pdf.reset();
+    } else {
+      d.painter.end();
+    }
   } catch (...) {
     Abort();
     throw;
@@ -371,11 +334,13 @@ void PrintJob::Abort() {
   Private& d = *d_;
   if (d.done) return;
   d.done = true;
-  if (!d.file) d.printer->abort();
+  if (d.pdf) {
+    d.pdf->Discard();
+    d.pdf.reset();
+    return;
+  }
+  d.printer->abort();
   if (d.painter.isActive()) d.painter.end();
-  d.writer.reset();
-  if (d.file) d.file->Discard();
-  d.file.reset();
 }
 
 bool Report::PrintDocument(const Document& doc, bool showDialog, QWidget* parent) {

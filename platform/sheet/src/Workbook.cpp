@@ -1,5 +1,5 @@
 // Cells kept per row until Save, which has libxlsxwriter write into the
-// output file's temporary file (file::OutputFile), put in place only once
+// output file's temporary file (file::OutputRoad), put in place only once
 // the workbook is whole.
 
 #include "sheet/Workbook.h"
@@ -10,7 +10,7 @@
 
 #include <xlsxwriter.h>
 
-#include "file/OutputFile.h"
+#include "file/OutputRoad.h"
 #include "file/PathWalk.h"
 
 #include <fcntl.h>
@@ -144,23 +144,25 @@ void Check(lxw_error e, const char* what) {
 void Workbook::Save(const QString& fileName) {
   if (fileName.isEmpty()) throw Error("No file name to save the workbook to");
   // The writer fills a scratch file; the target is replaced only once the
-  // workbook is whole, so a failure leaves no half-written file behind.
-  const QString target = file::PathWalk::Absolute(fileName);
-  auto failure = [&](const QString& why) {
-    return Error(QStringLiteral("Cannot write the file %1: %2").arg(target, why).toStdString());
-  };
-  if (const QString why = file::OutputFile::PlainReason(target); !why.isEmpty()) throw failure(why);
-  // The program's one road for the files it writes: whose links are
-  // followed, what another user planted, a name swapped meanwhile.
-  file::OutputFile out(target);
-  QString why;
-  if (out.Begin(why).isEmpty()) throw failure(out.Reason());
+  // workbook is whole, so a failure leaves no half-written file behind. The
+  // program's one road for the files it writes: whose links are followed,
+  // what another user planted, a name swapped meanwhile.
+  try {
+    saveThrough(fileName);
+  } catch (const file::WriteError& e) {
+    throw Error(e.what());
+  }
+  fileName_ = fileName;
+}
+
+void Workbook::saveThrough(const QString& fileName) const {
+  file::OutputRoad out(fileName);
   // The writer names its file: it gets the output file's own descriptor
   // under /proc, never a name in a folder another user may change.
-  const QByteArray path = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(out.Descriptor());
+  const QByteArray path = out.DescriptorPath();
   // Its own scratch files, too, only where no other user may change a name.
   const int scratch = TrustedScratchFolder();
-  if (scratch < 0) throw failure(QStringLiteral("no folder for scratch files that only this user or root may change"));
+  if (scratch < 0) out.Fail(QStringLiteral("no folder for scratch files that only this user or root may change"));
   struct CloseScratch {
     int fd;
     ~CloseScratch() { ::close(fd); }
@@ -220,9 +222,8 @@ void Workbook::Save(const QString& fileName) {
   Check(workbook_close(wb), ("save " + QFileInfo(fileName).fileName().toStdString()).c_str());
   // What the writer wrote went into the temporary file itself; a write it
   // could not finish shows as its error above.
-  if (out.Written() <= 0) throw failure(QStringLiteral("the workbook writer wrote nothing"));
-  if (!out.Commit(why)) throw failure(out.Reason());
-  fileName_ = fileName;
+  if (out.Written() <= 0) out.Fail(QStringLiteral("the workbook writer wrote nothing"));
+  out.Commit();
 }
 
 }  // namespace sheet

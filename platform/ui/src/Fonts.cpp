@@ -3,6 +3,8 @@
 
 #include "ui/Fonts.h"
 
+#include "file/Reasons.h"
+
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -42,9 +44,8 @@ bool FontDrawn(const QString& family) {
 }
 
 QString MissingFontReason(const QString& family) {
-  return QStringLiteral("no installed font draws the family %1, so its text would not be printed; install the "
-                        "package %2")
-      .arg(family, QLatin1String(kFontPackage));
+  // One of the output files' reasons: a file is not written without it.
+  return file::Reason("no-font", {family, QLatin1String(kFontPackage)});
 }
 
 QString MissingFontsNote() {

@@ -6,6 +6,8 @@
 
 #include "ui/Unattended.h"
 
+#include "base/Printable.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
@@ -102,7 +104,7 @@ MsgResult Messages::Show(MsgKind kind, const QString& text, MsgButtons buttons, 
   if (s.responder) return s.responder(req);
   if (headless()) {
     // Nobody can answer a box here: say what it asked and take its default.
-    std::fprintf(stderr, "[%s] %s\n", qPrintable(req.caption), qPrintable(text));
+    std::fprintf(stderr, "[%s] %s\n", qPrintable(base::Printable(req.caption)), qPrintable(base::Printable(text)));
     return defaultAnswer(buttons);
   }
   std::unique_ptr<QMessageBox> box = CreateBox(req, parent);

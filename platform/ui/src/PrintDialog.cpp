@@ -2,14 +2,20 @@
 
 #include "ui/PrintDialog.h"
 
+#include "file/PathWalk.h"
 #include "ui/Application.h"
 #include "ui/Unattended.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QStandardPaths>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -19,12 +25,50 @@ namespace {
 QComboBox* Printers(QWidget* dialog) { return dialog->findChild<QComboBox*>(QStringLiteral("printers")); }
 QLineEdit* FileName(QWidget* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("filename")); }
 
+const QString kReport = QStringLiteral("Report.pdf");
+
+// The home of the process's user by the password database: $HOME may be
+// another user's (su without "-").
+QString OwnHome() {
+  struct passwd pw {}, *found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(::geteuid(), &pw, buffer, sizeof buffer, &found) != 0 || !found || !found->pw_dir) return {};
+  return QFile::decodeName(found->pw_dir);
+}
+
+// A folder to propose a new file in: reached by folders and links no other
+// user may change, and itself one where no other user may make names and
+// this one may write.
+bool Proposable(const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const file::PathWalk walk(QDir(folder).filePath(kReport), file::PathWalk::Rule::Read);
+  struct stat st {};
+  return walk.Ok() && walk.Folder() >= 0 && ::fstat(walk.Folder(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         !file::PathWalk::OthersMayMakeNames(st) && ::access(QFile::encodeName(walk.FolderPath()).constData(), W_OK) == 0;
+}
+
+// $HOME, when it is a folder of the user's own (the password database's
+// home, or one the user owns that no other user may change).
+bool OwnFolder(const QString& folder, const QString& home) {
+  struct stat sf {}, sh {};
+  if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &sf) != 0) return false;
+  const bool named = !home.isEmpty() && ::stat(QFile::encodeName(home).constData(), &sh) == 0 &&
+                     sf.st_dev == sh.st_dev && sf.st_ino == sh.st_ino;
+  return (named || sf.st_uid == ::geteuid()) && Proposable(folder);
+}
+
 }  // namespace
 
 QString PrintDialog::DefaultFileName() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  return QDir(folder).filePath(QStringLiteral("Report.pdf"));
+  const QString home = OwnHome();
+  // The documents folder is read from $HOME's settings: only when $HOME is
+  // the user's own (su without "-" keeps another user's).
+  if (const QString env = QDir::homePath(); OwnFolder(env, home)) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (Proposable(documents)) return QDir(documents).filePath(kReport);
+    return QDir(env).filePath(kReport);
+  }
+  return Proposable(home) ? QDir(home).filePath(kReport) : QString();
 }
 
 PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
@@ -60,6 +104,7 @@ void PrintDialog::OfferDefaultFile() {
   // A name the program set on the printer stays.
   if (printers->currentText() != QPrintDialog::tr("Print to File (PDF)")) return;
   if (!printer()->outputFileName().isEmpty()) return;
+  // Nothing proposed rather than a folder of another user's.
   file->setText(DefaultFileName());
 }
 

@@ -17,6 +17,7 @@
 // folder the walk holds, after the links that led there, as the kernel does.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <sys/stat.h>
@@ -94,7 +95,19 @@ class FILE_API PathWalk {
   static QString SystemFsOf(int fd);
 
  private:
+  class Chain;  // the folders from "/", each held open
   void walk(const QByteArray& path, Rule rule);
+  // One name of the path; false when the walk ends there.
+  bool step(Chain& chain, QList<QByteArray>& rest, Rule rule);
+  // Whether the walk may go on from the folder dir (no other user may rename its names).
+  bool mayPass(const Chain& chain, const struct stat& dir);
+  void notThere(const Chain& chain, const QByteArray& name, QList<QByteArray>& rest, int error);
+  bool followLink(Chain& chain, int fd, const struct stat& st, const struct stat& dir, const QByteArray& name,
+                  QList<QByteArray>& rest);
+  void endOn(const Chain& chain, int fd, const struct stat& st, const struct stat& dir, const QByteArray& name, Rule rule);
+  void endOnTop(Chain& chain);
+  void fail(Fault f, const QByteArray& at);
+  void failed(int error, const QByteArray& at);
 
   Fault fault_ = Fault::None;
   QString at_, linkTarget_, logical_, folderPath_;

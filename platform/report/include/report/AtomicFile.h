@@ -1,7 +1,7 @@
 #pragma once
 // A file that is whole or not there, as a device the report's PDF writer
 // writes into. Everything is written to a temporary file beside the target
-// (file::OutputFile, with all its rules for the target); Commit checks every
+// (file::OutputRoad, with all its rules for the target); Commit checks every
 // write, flushes and fsyncs it, checks its size and only then puts it in
 // place (keeping the old file's permissions and, where allowed, its owner).
 // Any failure, a signal included (file::RemoveTemporaryFiles), leaves the old
@@ -14,35 +14,29 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
+#include "file/OutputRoad.h"
 #include "report/Export.h"
-
-namespace file {
-class OutputFile;
-}
 
 namespace report {
 
-// A file that could not be written: which, and the system's words for why.
-class REPORT_API FileError : public std::runtime_error {
+// A file that could not be written: which, and why, in the words of every
+// output road (file::WriteError).
+class REPORT_API FileError : public file::WriteError {
  public:
-  FileError(const QString& path, const QString& reason)
-      : std::runtime_error(QStringLiteral("Cannot write the file %1: %2").arg(path, reason).toStdString()),
-        path_(path),
-        reason_(reason) {}
-  QString Path() const { return path_; }
-  QString Reason() const { return reason_; }
-
- private:
-  QString path_;
-  QString reason_;
+  using file::WriteError::WriteError;
+  // The reason in another language: translated(key) gives that language's
+  // text of one of the output files' reasons (file/Reasons.h).
+  QString ReasonIn(const std::function<QString(const QString& key)>& translated) const;
 };
 
 class REPORT_API AtomicFile : public QIODevice {
  public:
-  explicit AtomicFile(const QString& target);
+  // check: the road's own reason not to write (file::OutputRoad).
+  explicit AtomicFile(const QString& target, file::OutputRoad::Check check = {});
   ~AtomicFile() override;  // discards an uncommitted file
 
   // Opens the temporary file for writing (WriteOnly only).
@@ -89,7 +83,8 @@ class REPORT_API AtomicFile : public QIODevice {
   qint64 written_ = 0;  // bytes the file took
   QByteArray buffer_;
   int error_ = 0;
-  std::unique_ptr<file::OutputFile> out_;  // the file being written, unless adopted
+  file::OutputRoad::Check check_;
+  std::unique_ptr<file::OutputRoad> out_;  // the file being written, unless adopted
   bool adopted_ = false;
   QString reason_;
 };

@@ -69,11 +69,14 @@ class SHEET_API Workbook {
   QString FileName() const { return fileName_; }
   void SetFileName(const QString& f) { fileName_ = f; }
   // Writes every worksheet; an existing file is replaced, by the rules of
-  // every output file (file::OutputFile). Raises sheet::Error.
+  // every output file (file::OutputRoad). Raises sheet::Error.
   void Save(const QString& fileName);
   void Save() { Save(fileName_); }
 
  private:
+  // Save's writing; a refusal raises file::WriteError.
+  void saveThrough(const QString& fileName) const;
+
   std::vector<std::unique_ptr<Worksheet>> sheets_;
   QString fileName_;
 };

@@ -14,8 +14,11 @@ class UI_API PrintDialog : public QPrintDialog {
  public:
   explicit PrintDialog(QPrinter* printer, QWidget* parent = nullptr);
 
-  // "Report.pdf" in the documents folder (Qt's documents location), or in
-  // the home folder where there is no documents folder.
+  // "Report.pdf" in the documents folder (Qt's documents location) or in
+  // $HOME, when $HOME is the user's own (the password database's home, or
+  // a folder the user owns), else in the user's home by the password
+  // database; a folder that another user may change or make names in, or
+  // that the user may not write, is never proposed (empty when none may).
   static QString DefaultFileName();
 
   void setVisible(bool visible) override;
