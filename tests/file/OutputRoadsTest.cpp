@@ -151,7 +151,7 @@ TEST(OutputRoads, EveryRoadKeepsEveryRuleOfTheOutputFiles) {
       const char* what;
       QString path;
       QString says;       // empty: written
-      QString writtenAt;  // where a written file lands, when not at path
+      QString writtenAt = {};  // where a written file lands, when not at path
     };
     const Case cases[] = {
         {"a new file", mine + "/new", {}},
@@ -200,7 +200,9 @@ TEST(OutputRoads, EveryRoadKeepsEveryRuleOfTheOutputFiles) {
       } else {
         EXPECT_EQ(failure.toStdString(), ("Cannot write the file " + c.path + ": " + c.says).toStdString());
         // Nothing left beside it, not even a temporary file.
-        if (QDir(parent).exists()) EXPECT_EQ(Names(parent).join(' ').toStdString(), before.join(' ').toStdString());
+        if (QDir(parent).exists()) {
+          EXPECT_EQ(Names(parent).join(' ').toStdString(), before.join(' ').toStdString());
+        }
       }
     }
     EXPECT_EQ(ReadAll(victim), "root's own");

@@ -63,7 +63,7 @@ TEST(PathWalk, EndsWhereThePathLeadsOrSaysWhatStoppedIt) {
     Rule rule;
     Fault fault;
     QString at;          // FaultAt, or the folder holding the last name when it ends
-    QByteArray name;     // the last name, when it ends
+    QByteArray name = {};  // the last name, when it ends
     bool exists = false;
     bool throughLinks = false;
   };
@@ -112,7 +112,9 @@ TEST(PathWalk, EndsWhereThePathLeadsOrSaysWhatStoppedIt) {
       EXPECT_EQ(walk.Shared(), c.path.startsWith(shared));
       EXPECT_EQ(walk.LinkTarget().toStdString(), (mine + "/f").toStdString());
     }
-    if (c.fault == Fault::Failed) EXPECT_EQ(walk.Error(), ELOOP);
+    if (c.fault == Fault::Failed) {
+      EXPECT_EQ(walk.Error(), ELOOP);
+    }
   }
 }
 

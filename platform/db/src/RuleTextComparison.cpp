@@ -148,7 +148,7 @@ bool negated(const Units& u, size_t k, size_t word) {
 
 // x [NOT] IN (SELECT ...) where x and the query's column are of two types:
 // the text side read as the other's number or date.
-std::optional<Rewrite> inSubquery(Rewriting& r, const Units& u, size_t k, size_t word, size_t g, ValueType left) {
+std::optional<Rewrite> inSubquery(Rewriting& r, const Units& u, size_t k, size_t g, ValueType left) {
   const int b = u[g].b + 1, e = u[g].e - 1;
   const auto items = r.Types().Items(b, e);
   if (items.size() != 1) return std::nullopt;
@@ -208,7 +208,7 @@ std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, 
     if (g >= u.size() || u[g].kind != Unit::Group) return std::nullopt;
     const int inner = NextSignificant(u.tokens, u[g].b + 1, u[g].e - 1);
     if (inner < u[g].e - 1 && (u.tokens[size_t(inner)].Is("SELECT") || u.tokens[size_t(inner)].Is("WITH")))
-      return inSubquery(r, u, k, word, g, left);
+      return inSubquery(r, u, k, g, left);
     list.emplace(u.tokens, u[g].b + 1, u[g].e - 1);
     size_t start = 0;
     for (size_t i = 0; i <= list->size(); ++i)

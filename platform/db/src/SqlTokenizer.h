@@ -16,6 +16,7 @@ struct Token {
   QString text;  // exactly as written (a Param keeps its ':')
   bool Is(const char* word) const;  // identifier or symbol equal without regard to case
   bool IsChar(char c) const { return text.size() == 1 && text[0] == QLatin1Char(c); }  // exactly that one character
+  bool IsName() const { return kind == Tok::Ident || kind == Tok::Quoted; }  // a name, plain or quoted
   QString ParamName() const { return text.mid(1); }
 };
 

@@ -16,7 +16,6 @@ namespace {
   throw Error(QStringLiteral("Unsupported construct: ") + what);
 }
 
-bool name(const Token& x) { return x.kind == Tok::Ident || x.kind == Tok::Quoted; }
 
 // A name as Oracle compares it: upper case unless quoted.
 QString folded(const Token& x) {
@@ -25,8 +24,8 @@ QString folded(const Token& x) {
 
 // The chain of names from s[k]: name [. name ...]; returns the index past it.
 size_t chainEnd(const Tokens& t, const std::vector<int>& s, size_t k) {
-  while (k < s.size() && name(t[size_t(s[k])])) {
-    if (k + 2 < s.size() && t[size_t(s[k + 1])].IsChar('.') && name(t[size_t(s[k + 2])])) k += 2;
+  while (k < s.size() && t[size_t(s[k])].IsName()) {
+    if (k + 2 < s.size() && t[size_t(s[k + 1])].IsChar('.') && t[size_t(s[k + 2])].IsName()) k += 2;
     else return k + 1;
   }
   return k;
@@ -77,7 +76,7 @@ void alias(Tokens& t, const std::vector<int>& s) {
     throw Error(update ? QStringLiteral("ORA-00971: missing SET keyword")
                        : QStringLiteral("ORA-00933: SQL command not properly ended"));
   size_t set = end;
-  if (name(next) && !next.Is("SET") && !next.Is("WHERE")) {
+  if (next.IsName() && !next.Is("SET") && !next.Is("WHERE")) {
     qualifiers = QStringList{folded(next)};  // the alias hides the table's name
     next.text = QStringLiteral("AS ") + next.text;
     set = end + 1;

@@ -78,7 +78,6 @@ QString unquoted(const Token& x) {
   return (x.kind == Tok::Quoted ? x.text.mid(1, x.text.size() - 2) : x.text).toLower();
 }
 
-bool name(const Token& x) { return x.kind == Tok::Ident || x.kind == Tok::Quoted; }
 
 class Store {
  public:
@@ -102,7 +101,7 @@ class Store {
   // The table named from significant token k on, its columns, and where it ends.
   bool table(size_t& k) {
     QString chain;
-    while (k < s_.size() && name(at(k))) {
+    while (k < s_.size() && at(k).IsName()) {
       chain += unquoted(at(k));
       if (!symbol(k + 1, '.')) break;
       chain += '.';
@@ -143,13 +142,13 @@ class Store {
 std::optional<QString> Store::Insert() {
   size_t k = 2;
   if (!word(1, "INTO") || !table(k)) return std::nullopt;
-  if (k < s_.size() && name(at(k)) && !word(k, "VALUES") && !query(k)) ++k;  // an alias
+  if (k < s_.size() && at(k).IsName() && !word(k, "VALUES") && !query(k)) ++k;  // an alias
   QStringList targets = order_;
   if (symbol(k, '(') && !query(k + 1)) {
     const int close = MatchParen(t_, s_[k], e_);
     targets.clear();
     for (++k; k < s_.size() && s_[k] < close; ++k)
-      if (name(at(k))) targets << unquoted(at(k));
+      if (at(k).IsName()) targets << unquoted(at(k));
     k = after(close);
   }
   bool changed = false;
@@ -196,7 +195,7 @@ std::optional<QString> Store::Insert() {
 std::optional<QString> Store::Update() {
   size_t k = 1;
   if (!table(k)) return std::nullopt;
-  if (k < s_.size() && name(at(k)) && !word(k, "SET")) ++k;  // an alias
+  if (k < s_.size() && at(k).IsName() && !word(k, "SET")) ++k;  // an alias
   if (!word(k, "SET")) return std::nullopt;
   const int set = s_[k];
   int where = e_;
