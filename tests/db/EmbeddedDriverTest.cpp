@@ -1264,7 +1264,7 @@ TEST_F(Embedded, MixedTypesConvertOrFailAsInOracle) {
        "0"},
       {"select count(*) from zovek.um where n in (select texto from zovek.um)", "ORA-01722: invalid number"},
       {"select count(*) from zovek.um where data in (select 'garbage' from dual)",
-       "ORA-01861: literal does not match format string"},
+       "ORA-01858: a non-numeric character was found where a numeric was expected"},
       {"select count(*) from zovek.um where data in (select n from zovek.um)",
        "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
       {"select count(*) from zovek.um where data between '01/08/2026' and '01/09/2026'", "1"},
