@@ -131,6 +131,10 @@ TEST_F(StoredValues, UpdateSetConvertsEachValue) {
       {"update zovek.st set v = 5", "select v || 'x' from zovek.st", "5x"},
       {"update zovek.st set k = 2, v = 7 where v is null", "select k + v from zovek.st", "9"},
       {"update zovek.st set d = date '2026-08-15', v = '15/08/2026'", kDay, "2026-08-15 00:00 1"},
+      // By an alias, as Oracle writes it: the target columns are the table's.
+      {"update zovek.st x set x.d = '15/08/2026' where x.k = 1", kDay, "2026-08-15 00:00 1"},
+      {"update zovek.st x set x.n5 = x.n5 * 10000", "", "ORA-01438"},
+      {"update zovek.st x set n = 'x'", "", "ORA-01722: invalid number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.statement);
