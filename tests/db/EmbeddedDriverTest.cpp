@@ -57,20 +57,31 @@ class Embedded : public MemoryDb {
     InstallTestRoutines();
     MemoryDb::SetUp();
   }
-  // Each statement gives its answer; a parameter :s, where one has it, is s.
+  // The text of a statement's first field, or its error; a parameter :s, where one has it, is s.
+  QString AnswerOf(const QString& sql, const QString& s = {}) {
+    QString got;
+    const QString e = ErrorOf([&] {
+      auto q = Sql(sql);
+      if (q->FindParam("s")) q->ParamByName("s").SetAsString(s);
+      q->Open();
+      got = q->Fields(0).AsString();
+    });
+    return e == "<no error>" ? got : e;
+  }
+  // Each statement gives its answer.
   void ExpectAnswers(std::span<const Answer> cases, const QString& s = {}) {
     for (const Answer& c : cases) {
       SCOPED_TRACE(c.sql);
-      QString got;
-      const QString e = ErrorOf([&] {
-        auto q = Sql(QString::fromUtf8(c.sql));
-        if (q->FindParam("s")) q->ParamByName("s").SetAsString(s);
-        q->Open();
-        got = q->Fields(0).AsString();
-      });
-      if (e != "<no error>") got = e;
+      const QString got = AnswerOf(QString::fromUtf8(c.sql), s);
       EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
     }
+  }
+  // sql answers exactly answer, or, for an answer "ORA-...", fails with that error.
+  void ExpectAnswer(const QString& sql, const char* answer, const QString& s = {}) {
+    SCOPED_TRACE(sql.toStdString());
+    const QString got = AnswerOf(sql, s);
+    const QString want = QString::fromUtf8(answer);
+    EXPECT_TRUE(got == want || (want.startsWith("ORA-") && got.startsWith(want))) << got.toStdString();
   }
 };
 
@@ -535,6 +546,143 @@ TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
               "ORA-00932: inconsistent datatypes: expected NUMBER got DATE")
         << w.name;
   }
+}
+
+// A condition answers the same with or without parentheses around its
+// operands, in every clause: each operand of a comparison, IN, BETWEEN and
+// LIKE is a whole expression by Oracle's precedence.
+TEST_F(Embedded, AConditionAnswersTheSameWithOrWithoutParentheses) {
+  Script("create table zovek.p(k number, d date, s varchar2(20));"
+         "insert into zovek.p values (1, '2026-08-18 00:00:00', '2');"
+         "insert into zovek.p values (1, '2026-08-18 00:00:00', 'abc');"
+         "insert into zovek.p values (2, '2026-11-30 00:00:00', '3');");
+  Exec("BEGIN TESTS.NLS; END;");
+  struct Case {
+    const char* bare;
+    const char* grouped;
+    const char* answer;  // rows that meet it, or the start of Oracle's error
+  } cases[] = {
+      {"d + 2 = '20/08/2026'", "(d + 2) = '20/08/2026'", "2"},
+      {"d + 1 > '01/12/2026'", "(d + 1) > '01/12/2026'", "0"},
+      {"d + 2 <> '20/08/2026'", "(d + 2) <> '20/08/2026'", "1"},
+      {"d + 2 >= '20/08/2026'", "(d + 2) >= '20/08/2026'", "3"},
+      {"d - 1 < '17/08/2026'", "(d - 1) < '17/08/2026'", "0"},
+      {"d - 1 + 3 = '20/08/2026'", "((d - 1) + 3) = '20/08/2026'", "2"},
+      {"'20/08/2026' = d + 2", "'20/08/2026' = (d + 2)", "2"},
+      {"'02/12/2026' <= 2 + d", "'02/12/2026' <= (2 + d)", "1"},
+      {"d + 2 = :s", "(d + 2) = :s", "2"},
+      {"d + 2 in ('20/08/2026', '02/12/2026')", "(d + 2) in ('20/08/2026', '02/12/2026')", "3"},
+      {"d + 2 not in ('20/08/2026')", "(d + 2) not in ('20/08/2026')", "1"},
+      {"d + 2 between '19/08/2026' and '20/08/2026'", "(d + 2) between '19/08/2026' and '20/08/2026'", "2"},
+      {"d between '17/08/2026' and date '2026-08-17' + 1", "d between '17/08/2026' and (date '2026-08-17' + 1)", "2"},
+      {"d + 2 like '20/08%'", "(d + 2) like '20/08%'", "2"},
+      {"d + 2 not like '20/08%'", "(d + 2) not like '20/08%'", "1"},
+      {"case when d + 2 = '20/08/2026' then 1 else 0 end = 1",
+       "case when (d + 2) = '20/08/2026' then 1 else 0 end = 1", "2"},
+      {"not d + 2 = '20/08/2026'", "not (d + 2) = '20/08/2026'", "1"},
+      {"d + 2 = '20/08/2026' and k + 1 = '2'", "(d + 2) = '20/08/2026' and (k + 1) = '2'", "2"},
+      {"k + 1 = '2'", "(k + 1) = '2'", "2"},
+      {"'2' = k + 1", "'2' = (k + 1)", "2"},
+      {"-k + 3 = '2'", "(-k + 3) = '2'", "2"},
+      {"k * 2 = '4'", "(k * 2) = '4'", "1"},
+      {"k * 2 + 1 = '5'", "((k * 2) + 1) = '5'", "1"},
+      {"k / 2 = '0.5'", "(k / 2) = '0.5'", "2"},
+      {"k + 1 in ('2', '3')", "(k + 1) in ('2', '3')", "3"},
+      {"k + 1 between '2' and '2'", "(k + 1) between '2' and '2'", "2"},
+      {"s || 'x' = '2x'", "(s || 'x') = '2x'", "1"},
+      {"d + 2 || 'x' = '20/08/2026x'", "(d + 2) || 'x' = '20/08/2026x'", "2"},
+      {"'x' || k + 1 = 1", "('x' || k) + 1 = 1", "ORA-01722"},
+      {"'abc' = 1 + 1", "'abc' = (1 + 1)", "ORA-01722"},
+      {"s = k + 1", "s = (k + 1)", "ORA-01722"},
+      {"d + 1 = 5", "(d + 1) = 5", "ORA-00932"},
+  };
+  // Each clause a condition stands in, C standing for it.
+  const char* clauses[] = {
+      "select count(*) from zovek.p where C",
+      "select sum(case when C then 1 else 0 end) from zovek.p",
+      "select count(*) from (select k from zovek.p group by k, d, s having C)",
+      "select count(*) from zovek.p join dual on C",
+      "select count(*) from (select * from zovek.p where C) v",
+      "select count(*) from (select k, d, s from zovek.p) v where C",
+      "with q as (select k, d, s from zovek.p) select count(*) from q where C",
+      "select (select count(*) from zovek.p where C) from dual",
+  };
+  for (const Case& c : cases) {
+    for (const char* clause : clauses) {
+      for (const char* form : {c.bare, c.grouped}) {
+        ExpectAnswer(QString::fromUtf8(clause).replace("C", QString::fromUtf8(form)), c.answer, "20/08/2026");
+      }
+    }
+  }
+}
+
+// f(...) OVER (...) is one operand, typed by its function, on either side of
+// every operator and in an inline view.
+TEST_F(Embedded, AWindowCallIsOneOperand) {
+  Script("create table zovek.w(k number, d date);"
+         "insert into zovek.w values (1, '2026-08-15 00:00:00');");
+  Exec("BEGIN TESTS.NLS; END;");
+  // Each is 15/08/2026.
+  const char* dates[] = {"max(d) over ()", "min(d) over ()", "first_value(d) over (order by k)",
+                         "last_value(d) over (order by k)", "lag(d, 0) over (order by k)",
+                         "lead(d, 0) over (partition by k order by d)", "max(d) over (partition by k)"};
+  struct Use {
+    const char* form;  // W stands for the window call
+    const char* answer;
+  } dateUses[] = {
+      {"to_char(W + 1, 'DD/MM/YYYY')", "16/08/2026"},
+      {"to_char(1 + W, 'DD/MM/YYYY')", "16/08/2026"},
+      {"to_char(W - 1, 'DD/MM/YYYY')", "14/08/2026"},
+      {"to_char(W - 1/24, 'DD/MM/YYYY HH24:MI')", "14/08/2026 23:00"},
+      {"W - date '2026-08-01'", "14"},
+      {"date '2026-08-20' - W", "5"},
+      {"W - W", "0"},
+      {"'x' || W", "x15/08/2026"},
+      {"W || 'x'", "15/08/2026x"},
+      {"'x' || W || 'y'", "x15/08/2026y"},
+      {"to_char(W)", "15/08/2026"},
+      {"case when W = '15/08/2026' then 'yes' else 'no' end", "yes"},
+      {"case when '16/08/2026' > W then 'yes' else 'no' end", "yes"},
+      {"case when W + 1 = '16/08/2026' then 'yes' else 'no' end", "yes"},
+      {"case when W in ('15/08/2026') then 'yes' else 'no' end", "yes"},
+      {"case when W between '14/08/2026' and '16/08/2026' then 'yes' else 'no' end", "yes"},
+      {"case when W like '15/08%' then 'yes' else 'no' end", "yes"},
+      {"W * 2", "ORA-00932"},
+      {"2 / W", "ORA-00932"},
+  };
+  // Each is 1.
+  const char* numbers[] = {"row_number() over (order by 1)", "rank() over (order by k)",
+                           "dense_rank() over (order by k)", "ntile(4) over (order by k)",
+                           "cume_dist() over (order by k)", "sum(k) over ()", "count(*) over ()",
+                           "lag(k, 0) over (order by k)", "first_value(k) over (order by k)"};
+  const Use numberUses[] = {
+      {"W + 1", "2"}, {"1 + W", "2"}, {"W - 1", "0"}, {"W * 3", "3"}, {"3 * W", "3"}, {"W / 1", "1"},
+      {"W || 'x'", "1x"}, {"'x' || W", "x1"}, {"W + W", "2"},
+      {"case when W + 1 = '2' then 'yes' else 'no' end", "yes"},
+      {"case when '1' = W then 'yes' else 'no' end", "yes"},
+      {"case when W in ('1', 2) then 'yes' else 'no' end", "yes"},
+  };
+  auto each = [&](std::span<const char* const> windows, std::span<const Use> uses) {
+    for (const char* w : windows)
+      for (const Use& use : uses)
+        for (const QString& window : {QString::fromUtf8(w), "(" + QString::fromUtf8(w) + ")"}) {
+          const QString form = QString::fromUtf8(use.form).replace("W", window);
+          ExpectAnswer("select " + form + " from zovek.w", use.answer);
+          // In an inline view, and through its column.
+          ExpectAnswer("select x from (select " + form + " x from zovek.w)", use.answer);
+          ExpectAnswer("select " + QString::fromUtf8(use.form).replace("W", "v.y") + " from (select " + window +
+                    " y from zovek.w) v",
+                use.answer);
+        }
+  };
+  each(dates, dateUses);
+  each(numbers, numberUses);
+  const char* zero[] = {"percent_rank() over (order by k)"};
+  const Use zeroUses[] = {{"W + 1", "1"}, {"W * 2", "0"}, {"'x' || W", "x0"}, {"1 - W", "1"}};
+  each(zero, zeroUses);
+  // A WHERE on a window's value through an inline view counts the row.
+  ExpectAnswer("select count(*) from (select max(d) over () m from zovek.w) where m + 1 = date '2026-08-16'", "1");
+  ExpectAnswer("select count(*) from (select max(d) over () m from zovek.w) where m + 1 > '15/08/2026'", "1");
 }
 
 // Over many rows: MAX - MIN is days, and a comparison with a subquery's date

@@ -80,6 +80,15 @@ Units::Units(const Tokens& t, int b, int e) : tokens(t) {
       const int k = oracle::NextSignificant(t, j, e);
       if (k < e && t[size_t(k)].kind == Tok::Symbol && t[size_t(k)].IsChar('(') && !(j == i + 1 && keyword(x))) {
         const int close = MatchParen(t, k, e);
+        // f(...) OVER (...): one operand.
+        const int over = oracle::NextSignificant(t, close + 1, e);
+        const int window = over < e && t[size_t(over)].Is("OVER") ? oracle::NextSignificant(t, over + 1, e) : e;
+        if (window < e && t[size_t(window)].kind == Tok::Symbol && t[size_t(window)].IsChar('(')) {
+          const int end = MatchParen(t, window, e);
+          u_.push_back({i, end + 1, Unit::Window});
+          i = end + 1;
+          continue;
+        }
         u_.push_back({i, close + 1, Unit::Call});
         i = close + 1;
       } else {
@@ -133,22 +142,43 @@ bool Units::IsOperand(size_t k) const {
   }
 }
 
-size_t Units::OperandEnd(size_t k) const {
-  if (k >= u_.size() || u_[k].kind != Unit::Call) return k;
-  const size_t over = NextSignificant(k + 1);
-  if (over >= u_.size() || u_[over].kind != Unit::Chain || !Head(over).Is("OVER")) return k;
-  const size_t window = NextSignificant(over + 1);
-  return window < u_.size() && u_[window].kind == Unit::Group ? window : k;
+bool Units::IsOperator(size_t k, Precedence p) const {
+  switch (p) {
+    case Precedence::Factor: return false;
+    case Precedence::Term: return IsSymbol(k, "*/");
+    case Precedence::Sum: return IsSymbol(k, "+-") || (k < size() && IsConcat(k));
+  }
+  return false;
 }
 
-size_t Units::TermEnd(size_t k) const {
-  k = OperandEnd(k);
-  for (size_t op = NextSignificant(k + 1); op < u_.size() && IsSymbol(op, "*/"); op = NextSignificant(k + 1)) {
+size_t Units::End(size_t k, Precedence p) const {
+  if (k >= size()) return k;
+  if (p == Precedence::Factor) {
+    while (IsSymbol(k, "+-") && NextSignificant(k + 1) < size()) k = NextSignificant(k + 1);  // signs
+    return k;
+  }
+  const Precedence tighter = p == Precedence::Sum ? Precedence::Term : Precedence::Factor;
+  k = End(k, tighter);
+  for (size_t op = NextSignificant(k + 1); op < size() && IsOperator(op, p); op = NextSignificant(k + 1)) {
     const size_t next = NextSignificant(op + 1);
-    if (next >= u_.size()) break;
-    k = OperandEnd(next);
+    if (next >= size() || !(IsOperand(next) || IsSymbol(next, "+-"))) break;
+    k = End(next, tighter);
   }
   return k;
+}
+
+bool Units::StartsAfter(size_t previous, Precedence p) const {
+  if (previous >= size()) return true;
+  if (IsSymbol(previous, "+-*/")) return false;  // a sign or * /, each binding tighter than a sum
+  return !(p == Precedence::Sum && IsConcat(previous));
+}
+
+Unit Units::CallOf(size_t k) const {
+  const Unit& w = u_[k];
+  if (w.kind != Unit::Window) return w;
+  int open = w.b;
+  while (!(tokens[size_t(open)].kind == Tok::Symbol && tokens[size_t(open)].IsChar('('))) ++open;
+  return {w.b, MatchParen(tokens, open, w.e) + 1, Unit::Call};
 }
 
 }  // namespace db::oracle

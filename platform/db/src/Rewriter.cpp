@@ -22,8 +22,10 @@ using sql::Token;
 
 namespace {
 
-// Tried in order at each operand; the first that takes it writes it.
-const Rule kRules[] = {RuleConcatenation, RuleDivisor, RuleDateArithmetic, RuleTextComparison, RuleInAndBetween};
+// Tried in order at each operand; the first that takes it writes it. Those
+// whose operands bind loosest come first, so that a comparison takes the
+// sums on its sides whole.
+const Rule kRules[] = {RuleTextComparison, RuleInAndBetween, RuleConcatenation, RuleDivisor, RuleDateArithmetic};
 
 // Oracle's text functions: a date among their arguments is its text in the session's format.
 bool textFunction(const QString& name) {
@@ -279,6 +281,18 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
     case Unit::Chain:
     case Unit::Call:
       return call(t, u);
+    case Unit::Window: {
+      // The call, then OVER (...) with its ORDER BY's nulls placed.
+      int open = u.b;
+      while (!(t[size_t(open)].kind == Tok::Symbol && t[size_t(open)].IsChar('('))) ++open;
+      const int close = MatchParen(t, open, u.e);
+      QString out = call(t, Unit{u.b, close + 1, Unit::Call});
+      int window = close + 1;
+      for (; !(t[size_t(window)].kind == Tok::Symbol && t[size_t(window)].IsChar('(')); ++window)
+        out += t[size_t(window)].text;
+      prevWord_.clear();
+      return out + "(" + Range(t, window + 1, u.e - 1) + ")";
+    }
     case Unit::Other: {
       const Token& x = t[size_t(u.b)];
       if (x.kind == Tok::Param) return ParamMarker(x.ParamName());

@@ -29,7 +29,7 @@ std::optional<Rewrite> RuleDivisor(Rewriting& r, const Units& u, size_t k, size_
   if (!u.IsSymbol(k, "/") || n >= u.size() || u.IsSymbol(n, "+-")) return std::nullopt;
   const sql::Token& d = u.Head(n);
   if ((d.kind == Tok::Number && d.text.toDouble() != 0) || nullIfZero(u, n)) return std::nullopt;
-  const size_t last = u.OperandEnd(n);
+  const size_t last = u.End(n, Precedence::Factor);
   QString divisor = r.Span(u, n, last);
   switch (r.TypeOf(u, n, last)) {
     case ValueType::Date: throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));

@@ -17,7 +17,19 @@ bool comparison(const Units& u, size_t k) {
   return ops.contains(u.Head(k).text);
 }
 
-bool arithmetic(const Units& u, size_t k) { return u.IsSymbol(k, "+-*/") || (k < u.size() && u.IsConcat(k)); }
+// Unit k starts an expression (an operand or a sign) that no operator before it takes a part of.
+bool startsSum(const Units& u, size_t k, size_t previous) {
+  return u.IsSignificant(k) && (u.IsOperand(k) || u.IsSymbol(k, "+-")) && u.StartsAfter(previous, Precedence::Sum);
+}
+
+// A group that holds a list, (a, b): a row of values, not one.
+bool row(const Units& u, size_t k) {
+  if (u[k].kind != Unit::Group) return false;
+  const Units inner(u.tokens, u[k].b + 1, u[k].e - 1);
+  for (size_t i = 0; i < inner.size(); ++i)
+    if (inner.IsSymbol(i, ",")) return true;
+  return false;
+}
 
 bool textLiteral(const Units& u, size_t k) {
   return u[k].kind == Unit::Other && u.Head(k).kind == Tok::String && u.Head(k).text != QLatin1String("''");
@@ -39,44 +51,50 @@ bool charValue(const Units& u, size_t k) {
 }  // namespace
 
 std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous) {
-  const size_t op = u.NextSignificant(k + 1);
+  if (!startsSum(u, k, previous)) return std::nullopt;
+  const size_t left = u.End(k, Precedence::Sum), op = u.NextSignificant(left + 1);
   // d [NOT] LIKE pattern: a date is matched as its text in the session's format.
-  if (u.IsSignificant(k) && u.IsOperand(k) && !arithmetic(u, previous) && op < u.size() && u[op].kind == Unit::Chain &&
+  if (op < u.size() && u[op].kind == Unit::Chain &&
       (u.Head(op).Is("LIKE") || (u.Head(op).Is("NOT") && u.NextSignificant(op + 1) < u.size() &&
                                  u.Head(u.NextSignificant(op + 1)).Is("LIKE"))) &&
-      r.TypeOf(u[k]) == ValueType::Date)
-    return Rewrite{k, "ora_datetext(" + r.Operand(u.tokens, u[k]) + ")"};
-  if (!u.IsSignificant(k) || !comparison(u, op) || arithmetic(u, previous)) return std::nullopt;
+      r.TypeOf(u, k, left) == ValueType::Date)
+    return Rewrite{left, "ora_datetext(" + r.Span(u, k, left) + ")"};
+  if (!comparison(u, op)) return std::nullopt;
   const size_t right = u.NextSignificant(op + 1);
-  if (right >= u.size() || arithmetic(u, u.NextSignificant(right + 1))) return std::nullopt;
-  // Unit by unit: the operands are single units, and no rule applies again to its own comparison.
-  auto text = [&](size_t from, size_t to) {
+  if (right >= u.size() || !(u.IsOperand(right) || u.IsSymbol(right, "+-"))) return std::nullopt;
+  const size_t last = u.End(right, Precedence::Sum);
+  // Each side a whole expression; the blanks and the operator between them as written.
+  auto between = [&] {
     QString out;
-    for (size_t i = from; i <= to; ++i) out += r.Operand(u.tokens, u[i]);
+    for (size_t i = left + 1; i < right; ++i) out += r.Operand(u.tokens, u[i]);
     return out;
   };
-  const ValueType left = r.TypeOf(u[k]);
+  const bool leftUnit = k == left, rightUnit = right == last;
+  const ValueType leftType = r.TypeOf(u, k, left);
   // A value that is no date, of no known type, meets anything as SQLite has it.
-  if ((left == ValueType::Value || left == ValueType::Null) && !charValue(u, k))
+  if ((leftType == ValueType::Value || leftType == ValueType::Null) && !(leftUnit && charValue(u, k)))
     return std::nullopt;
-  const ValueType rightType = r.TypeOf(u[right]);
+  const ValueType rightType = r.TypeOf(u, right, last);
   // The text side converted to the other's type, as Oracle converts it.
   auto convert = [&](bool leftSide, const char* fn, const char* extra) {
-    const size_t side = leftSide ? k : right;
-    const QString written = QString::fromLatin1(fn) + "(" + r.Operand(u.tokens, u[side]) + QString::fromLatin1(extra) + ")";
-    return leftSide ? Rewrite{right, written + text(k + 1, right)} : Rewrite{right, text(k, right - 1) + written};
+    const QString l = r.Span(u, k, left), rt = r.Span(u, right, last);
+    const QString side = QString::fromLatin1(fn) + "(" + (leftSide ? l : rt) + QString::fromLatin1(extra) + ")";
+    return Rewrite{last, leftSide ? side + between() + rt : l + between() + side};
   };
   // A date and a number are never compared.
-  Rewriting::Converted(QString(), rightType, left == ValueType::Date && rightType == ValueType::Number ? left : rightType);
-  Rewriting::Converted(QString(), left, rightType == ValueType::Date && left == ValueType::Number ? rightType : left);
-  if (left == ValueType::Date && rightType == ValueType::Text) return convert(false, "ora_textdate", "");
-  if (rightType == ValueType::Date && left == ValueType::Text) return convert(true, "ora_textdate", "");
-  if (left == ValueType::Number && rightType == ValueType::Text) return convert(false, "ora_tonumber", ", NULL");
-  if (rightType == ValueType::Number && left == ValueType::Text) return convert(true, "ora_tonumber", ", NULL");
-  if (left == ValueType::Unknown && textLiteral(u, right)) r.RefuseUnknown(QStringLiteral("a comparison with text"), u, k, k);
-  if (rightType == ValueType::Unknown && textLiteral(u, k))
-    r.RefuseUnknown(QStringLiteral("a comparison with text"), u, right, right);
-  if (charValue(u, k) && charValue(u, right)) return Rewrite{right, text(k, right) + " COLLATE RTRIM"};
+  Rewriting::Converted(QString(), rightType, leftType == ValueType::Date && rightType == ValueType::Number ? leftType : rightType);
+  Rewriting::Converted(QString(), leftType, rightType == ValueType::Date && leftType == ValueType::Number ? rightType : leftType);
+  if (leftType == ValueType::Date && rightType == ValueType::Text) return convert(false, "ora_textdate", "");
+  if (rightType == ValueType::Date && leftType == ValueType::Text) return convert(true, "ora_textdate", "");
+  if (leftType == ValueType::Number && rightType == ValueType::Text) return convert(false, "ora_tonumber", ", NULL");
+  if (rightType == ValueType::Number && leftType == ValueType::Text) return convert(true, "ora_tonumber", ", NULL");
+  if (leftType == ValueType::Unknown && rightUnit && textLiteral(u, right))
+    r.RefuseUnknown(QStringLiteral("a comparison with text"), u, k, left);
+  if (rightType == ValueType::Unknown && leftUnit && textLiteral(u, k))
+    r.RefuseUnknown(QStringLiteral("a comparison with text"), u, right, last);
+  if (!leftUnit || !rightUnit) return std::nullopt;
+  const QString both = r.Operand(u.tokens, u[k]) + between() + r.Operand(u.tokens, u[right]);
+  if (charValue(u, k) && charValue(u, right)) return Rewrite{right, both + " COLLATE RTRIM"};
   // A CHAR(1) column holds no blank after its character: against a CHAR
   // value it compares blank-padded only where that value has blanks to pad.
   auto trailing = [&](size_t side) {
@@ -84,7 +102,7 @@ std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k
   };
   if ((charValue(u, right) && trailing(right) && r.Types().IsCharColumn(u[k])) ||
       (charValue(u, k) && trailing(k) && r.Types().IsCharColumn(u[right])))
-    return Rewrite{right, text(k, right) + " COLLATE RTRIM"};
+    return Rewrite{right, both + " COLLATE RTRIM"};
   return std::nullopt;
 }
 
@@ -95,13 +113,14 @@ namespace db::oracle {
 // x [NOT] IN (a, b, ...) and x [NOT] BETWEEN a AND b: each comparison
 // converts as = and < do, text to the other side's number or date.
 std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, size_t previous) {
-  if (!u.IsSignificant(k) || !u.IsOperand(k) || u[k].kind == Unit::Group || arithmetic(u, previous)) return std::nullopt;
-  size_t word = u.NextSignificant(k + 1);
+  if (!startsSum(u, k, previous) || row(u, k)) return std::nullopt;
+  const size_t end = u.End(k, Precedence::Sum);
+  size_t word = u.NextSignificant(end + 1);
   if (word < u.size() && u[word].kind == Unit::Chain && u.Head(word).Is("NOT")) word = u.NextSignificant(word + 1);
   if (word >= u.size() || u[word].kind != Unit::Chain || u[word].e - u[word].b != 1) return std::nullopt;
   const bool in = u.Head(word).Is("IN"), between = u.Head(word).Is("BETWEEN");
   if (!in && !between) return std::nullopt;
-  const ValueType left = r.TypeOf(u[k]);
+  const ValueType left = r.TypeOf(u, k, end);
   if (left != ValueType::Number && left != ValueType::Text && left != ValueType::Date) return std::nullopt;
   // The values compared with x: the list's elements, or BETWEEN's bounds.
   struct Value {
@@ -127,13 +146,14 @@ std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, 
       }
     last = g;
   } else {
-    const size_t a = u.NextSignificant(word + 1), et = u.NextSignificant(a + 1), b = u.NextSignificant(et + 1);
-    if (b >= u.size() || !u.Head(et).Is("AND") || arithmetic(u, u.NextSignificant(a + 1)) ||
-        arithmetic(u, u.NextSignificant(b + 1)) || !u.IsOperand(a) || !u.IsOperand(b))
-      return std::nullopt;
-    values.push_back({&u, a, a, r.TypeOf(u[a])});
-    values.push_back({&u, b, b, r.TypeOf(u[b])});
-    last = b;
+    const size_t a = u.NextSignificant(word + 1);
+    if (a >= u.size() || !startsSum(u, a, word)) return std::nullopt;
+    const size_t aEnd = u.End(a, Precedence::Sum), et = u.NextSignificant(aEnd + 1), b = u.NextSignificant(et + 1);
+    if (b >= u.size() || !u.Head(et).Is("AND") || !startsSum(u, b, et)) return std::nullopt;
+    const size_t bEnd = u.End(b, Precedence::Sum);
+    values.push_back({&u, a, aEnd, r.TypeOf(u, a, aEnd)});
+    values.push_back({&u, b, bEnd, r.TypeOf(u, b, bEnd)});
+    last = bEnd;
   }
   // Text meets the other side's type: x's, or, when x is text, the first value's that is no text.
   ValueType target = left;
@@ -147,22 +167,23 @@ std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, 
   for (const Value& v : values) converts = converts || (v.type != target && v.type != ValueType::Null &&
                                                         v.type != ValueType::Value && v.type != ValueType::Unknown);
   if (!converts) return std::nullopt;
-  QString out = Rewriting::Converted(r.Operand(u.tokens, u[k]), left, target);
-  for (size_t i = k + 1; i < word; ++i) out += r.Operand(u.tokens, u[i]);
+  QString out = r.SpanConverted(u, k, end, left, target);
+  auto units = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) out += r.Operand(u.tokens, u[i]);
+  };
+  units(end + 1, word);
   if (in) {
-    out += r.Operand(u.tokens, u[word]);
-    for (size_t i = word + 1; i < last; ++i) out += r.Operand(u.tokens, u[i]);
+    units(word, last);
     out += '(';
     for (size_t i = 0; i < values.size(); ++i)
       out += (i ? QStringLiteral(",") : QString()) +
              r.SpanConverted(*list, values[i].first, values[i].last, values[i].type, target);
     return Rewrite{last, out + ')'};
   }
-  const size_t a = values[0].first, b = values[1].first;
-  for (size_t i = word; i < a; ++i) out += r.Operand(u.tokens, u[i]);
-  out += Rewriting::Converted(r.Operand(u.tokens, u[a]), values[0].type, target);
-  for (size_t i = a + 1; i < b; ++i) out += r.Operand(u.tokens, u[i]);
-  return Rewrite{last, out + Rewriting::Converted(r.Operand(u.tokens, u[b]), values[1].type, target)};
+  units(word, values[0].first);
+  out += r.SpanConverted(u, values[0].first, values[0].last, values[0].type, target);
+  units(values[0].last + 1, values[1].first);
+  return Rewrite{last, out + r.SpanConverted(u, values[1].first, values[1].last, values[1].type, target)};
 }
 
 }  // namespace db::oracle

@@ -7,7 +7,7 @@
 
 namespace db::oracle {
 
-// The comparison that starts at unit k, when its two operands are single units.
+// The comparison that starts at unit k, its operands whole expressions.
 std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous);
 
 // x [NOT] IN (list) and x [NOT] BETWEEN a AND b, converting text to the other side's number or date.
