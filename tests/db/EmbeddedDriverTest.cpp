@@ -311,6 +311,17 @@ TEST_F(Embedded, OracleFormsAnswerAsOracleDoes) {
       {"months_between(date '2026-03-31', date '2026-02-28')", Number, "", 1},
       {"months_between(date '2026-02-15', date '2026-01-01')", Number, "", 1 + 14.0 / 31},
       {"add_months(null, 1)", Null},
+      {"add_months(5, 1)", Fails, "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"last_day(1 + 1)", Fails, "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      // NULLIF: no NULL literal first, and two of one type.
+      {"nullif(null, 1)", Fails, "ORA-00932: inconsistent datatypes: expected - got CHAR"},
+      {"nullif(null, null)", Fails, "ORA-00932: inconsistent datatypes: expected - got CHAR"},
+      {"nullif('a', 1)", Fails, "ORA-00932: inconsistent datatypes: expected CHAR got NUMBER"},
+      {"nullif(date '2026-08-15', 'x')", Fails, "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+      {"nullif(1, 1)", Null},
+      {"nullif(2, 1)", Number, "", 2},
+      {"nullif('', 'a')", Null},
+      {"nullif((null), 1)", Null},
       {"next_day(date '2026-08-15', 'MONDAY')", Fails, "Unsupported construct: NEXT_DAY"},
       // GREATEST and LEAST: null when an argument is; compared as the first argument's kind.
       {"greatest(1, 3, 2)", Number, "", 3},
@@ -430,6 +441,12 @@ TEST_F(Embedded, DatesMeetTextInTheSessionsFormat) {
       {"case when data + 1 > data then 'later' else 'not later' end", "later", "later"},
       {"data - to_date('2026-08-01','YYYY-MM-DD')", "14", "14"},
       {"'x' || to_char(data, 'YYYY')", "x2026", "x2026"},
+      // A function that takes a date reads text in the session's format.
+      {"to_char(add_months('15/08/2026', 1), 'YYYY-MM-DD')", nullptr, "2026-09-15"},
+      {"to_char(add_months('31/01/2026' || '', 1), 'YYYY-MM-DD')", nullptr, "2026-02-28"},
+      {"to_char(last_day('15/02/2026'), 'YYYY-MM-DD')", nullptr, "2026-02-28"},
+      {"months_between('15/09/2026', data)", nullptr, "1"},
+      {"months_between(data, '15/07/2026')", nullptr, "1"},
   };
   for (bool session : {false, true}) {
     if (session) Exec("BEGIN TESTS.NLS; END;");

@@ -42,6 +42,10 @@ struct Function {
   int min, oracleMax, max;
   Result result;
   Runs runs;
+  // The arguments that take a date, one letter each from the first: D a
+  // date (text read in the session's format, a number Oracle's error), .
+  // as given.
+  const char* dates = "";
 };
 
 std::span<const Function> Functions();

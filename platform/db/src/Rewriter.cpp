@@ -3,6 +3,7 @@
 
 #include "platform/db/src/Rewriter.h"
 
+#include "platform/db/src/FunctionTable.h"
 #include "platform/db/src/RuleConcatenation.h"
 #include "platform/db/src/RuleDateArithmetic.h"
 #include "platform/db/src/RuleDivisor.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstring>
 
 namespace db::oracle {
 
@@ -78,6 +80,36 @@ QString Rewriter::textArguments(const Tokens& t, int b, int e) {
     out += types[i] == ValueType::Date ? "ora_datetext(" + Span(u, from, to - 1) + ")" : Span(u, from, to - 1);
   }
   return out;
+}
+
+// The arguments of a function that takes dates, each marked D in dates read
+// as a date as Oracle converts it.
+QString Rewriter::datedArguments(const char* dates, const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  const std::vector<std::pair<size_t, size_t>> args = u.Arguments();
+  QString out;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const auto [from, to] = args[i];
+    if (i > 0) out += ',';
+    if (from >= to) continue;
+    const bool date = i < std::strlen(dates) && dates[i] == 'D';
+    out += date ? SpanConverted(u, from, to - 1, TypeOf(u, from, to - 1), ValueType::Date) : Span(u, from, to - 1);
+  }
+  return out;
+}
+
+// NULLIF(a, b): a is no NULL literal, and the two are of one type.
+void Rewriter::nullIf(const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  const std::vector<std::pair<size_t, size_t>> args = u.Arguments();
+  if (args.size() != 2) return;
+  const size_t first = u.NextSignificant(args[0].first);
+  if (first < args[0].second && u.NextSignificant(first + 1) >= args[0].second && u[first].kind == Unit::Chain &&
+      u.Head(first).Is("NULL"))
+    throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected - got CHAR"));
+  if (args[0].first < args[0].second && args[1].first < args[1].second)
+    Typer::Agree(TypeOf(u, args[0].first, args[0].second - 1), TypeOf(u, args[1].first, args[1].second - 1),
+                 "ORA-00932: inconsistent datatypes: expected %1 got %2");
 }
 
 // EXTRACT(field FROM date): the fields a DATE has.
@@ -243,9 +275,11 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   }
   if (plain && !qualified && name == "trim")
     if (const QString w = trimFrom(t, open + 1, u.e - 1); !w.isEmpty()) return w;
-  const QString args = plain && !qualified && (textFunction(name) || name == "to_date")
-                           ? textArguments(t, open + 1, u.e - 1)
-                           : Range(t, open + 1, u.e - 1);
+  const Function* known = plain && !qualified ? FindFunction(name) : nullptr;
+  if (known && name == "nullif") nullIf(t, open + 1, u.e - 1);
+  const QString args = known && (textFunction(name) || name == "to_date") ? textArguments(t, open + 1, u.e - 1)
+                       : known && *known->dates ? datedArguments(known->dates, t, open + 1, u.e - 1)
+                                                : Range(t, open + 1, u.e - 1);
   if (plain && !qualified) {
     // SQLite's namesakes answer otherwise: SUBSTR from 0 or past the
     // end, ROUND to places below zero, an empty text not null.

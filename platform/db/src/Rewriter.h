@@ -23,6 +23,8 @@ class Rewriter : public Rewriting {
  private:
   QString call(const Tokens& t, const Unit& u);
   QString textArguments(const Tokens& t, int b, int e);
+  QString datedArguments(const char* dates, const Tokens& t, int b, int e);
+  void nullIf(const Tokens& t, int b, int e);
   // *reached: written as ora_decode's arguments, a branch converted when reached.
   QString alignedArguments(const QString& name, const Tokens& t, int b, int e, bool* reached);
   QString extract(const Tokens& t, int b, int e);
