@@ -122,6 +122,22 @@ size_t Units::NextSignificant(size_t k) const {
   return k;
 }
 
+size_t Units::BeforeFactor(size_t k) const {
+  auto before = [&](size_t i) {
+    while (i > 0)
+      if (IsSignificant(--i)) return i;
+    return size();
+  };
+  size_t op = before(k);
+  // A sign after no operand is the factor's own.
+  while (op < size() && IsSymbol(op, "+-")) {
+    const size_t left = before(op);
+    if (left < size() && IsOperand(left)) break;
+    op = left;
+  }
+  return op;
+}
+
 bool Units::IsSymbol(size_t k, const char* symbols) const {
   if (k >= u_.size() || u_[k].kind != Unit::Other) return false;
   const Token& x = Head(k);

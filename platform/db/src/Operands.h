@@ -46,6 +46,9 @@ class Units {
   bool IsSignificant(size_t k) const { return Significant(Head(k)); }
   // The next significant unit at or after k, or size().
   size_t NextSignificant(size_t k) const;
+  // The significant unit before the factor whose operand is unit k, over the
+  // signs that open it (- in 2 * -x), or size() at the level's start.
+  size_t BeforeFactor(size_t k) const;
   // Unit k is one of the symbols (each one character).
   bool IsSymbol(size_t k, const char* symbols) const;
   bool IsConcat(size_t k) const;

@@ -343,15 +343,12 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
   return {};
 }
 
-// An operand beside * or /: a number, text read as one, never a date.
-QString Rewriter::factor(const Units& u, size_t k, size_t previous) {
+// An operand beside * or / (its signs aside): a number, text read as one, never a date.
+QString Rewriter::factor(const Units& u, size_t k, size_t op) {
   const QString text = Operand(u.tokens, u[k]);
-  const size_t next = u.NextSignificant(k + 1);
-  size_t before = previous;
-  while (before > 0 && before < u.size() && !u.IsSignificant(--before)) {
-  }
-  const bool binary = u.IsOperand(k) && ((u.IsSymbol(previous, "*/") && previous > 0 && u.IsOperand(before)) ||
-                                         (u.IsSymbol(next, "*/") && u.IsOperand(u.NextSignificant(next + 1))));
+  const size_t next = u.NextSignificant(k + 1), right = u.NextSignificant(next + 1), left = u.BeforeFactor(op);
+  const bool binary = u.IsOperand(k) && ((u.IsSymbol(op, "*/") && left < u.size() && u.IsOperand(left)) ||
+                                         (u.IsSymbol(next, "*/") && (u.IsOperand(right) || u.IsSymbol(right, "+-"))));
   if (!binary) return text;
   switch (TypeOf(u[k])) {
     case ValueType::Date: throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
@@ -381,8 +378,9 @@ QString Rewriter::Range(const Tokens& t, int b, int e) {
       if (!w->keepsWord) prevWord_.clear();
       continue;
     }
-    if (u.IsSignificant(k) && (u.IsSymbol(previous, "*/") || u.IsSymbol(u.NextSignificant(k + 1), "*/")))
-      out += factor(u, k, previous);
+    if (const size_t op = u.IsSignificant(k) ? u.BeforeFactor(k) : u.size();
+        u.IsSignificant(k) && (u.IsSymbol(op, "*/") || u.IsSymbol(u.NextSignificant(k + 1), "*/")))
+      out += factor(u, k, op);
     else
       out += Operand(t, u[k]);
     if (u.IsSignificant(k)) {

@@ -30,7 +30,7 @@ class Rewriter : public Rewriting {
   QString extract(const Tokens& t, int b, int e);
   QString cast(const Tokens& t, int b, int e);
   QString trimFrom(const Tokens& t, int b, int e);
-  QString factor(const Units& u, size_t k, size_t previous);
+  QString factor(const Units& u, size_t k, size_t op);
   std::optional<Rewrite> rewriteAt(const Units& u, size_t k, size_t previous);
 
   const Names& names_;
