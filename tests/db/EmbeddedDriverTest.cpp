@@ -76,12 +76,15 @@ class Embedded : public MemoryDb {
       EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
     }
   }
-  // sql answers exactly answer, or, for an answer "ORA-...", fails with that error.
+  // got is exactly answer, or, for an answer "ORA-...", that error.
+  static bool Answers(const QString& got, const char* answer) {
+    const QString want = QString::fromUtf8(answer);
+    return got == want || (want.startsWith("ORA-") && got.startsWith(want));
+  }
   void ExpectAnswer(const QString& sql, const char* answer, const QString& s = {}) {
     SCOPED_TRACE(sql.toStdString());
     const QString got = AnswerOf(sql, s);
-    const QString want = QString::fromUtf8(answer);
-    EXPECT_TRUE(got == want || (want.startsWith("ORA-") && got.startsWith(want))) << got.toStdString();
+    EXPECT_TRUE(Answers(got, answer)) << got.toStdString();
   }
 };
 
@@ -640,6 +643,19 @@ TEST_F(Embedded, AConditionAnswersTheSameWithOrWithoutParentheses) {
       for (const char* form : {c.bare, c.grouped}) {
         ExpectAnswer(QString::fromUtf8(clause).replace("C", QString::fromUtf8(form)), c.answer, "20/08/2026");
       }
+    }
+    // An UPDATE's WHERE: the rows it marks, then unmarked.
+    for (const char* form : {c.bare, c.grouped}) {
+      const QString update = QStringLiteral("update zovek.p set k = k + 10 where %1").arg(QString::fromUtf8(form));
+      SCOPED_TRACE(update.toStdString());
+      const QString e = ErrorOf([&] {
+        auto q = Sql(update);
+        if (q->FindParam("s")) q->ParamByName("s").SetAsString("20/08/2026");
+        q->ExecSQL();
+      });
+      const QString got = e == "<no error>" ? Scalar("select count(*) from zovek.p where k > 5").toString() : e;
+      Exec("update zovek.p set k = k - 10 where k > 5");
+      EXPECT_TRUE(Answers(got, c.answer)) << got.toStdString();
     }
   }
 }
