@@ -183,18 +183,18 @@ size_t Units::End(size_t k, Precedence p) const {
   return k;
 }
 
-bool Units::StartsAfter(size_t previous, Precedence p) const {
+bool Units::Starts(size_t k, size_t previous, Precedence p) const {
+  if (k >= size() || !IsSignificant(k) || !(IsOperand(k) || IsSymbol(k, "+-"))) return false;
   if (previous >= size()) return true;
-  if (IsSymbol(previous, "+-*/")) return false;  // a sign or * /, each binding tighter than a sum
+  if (IsSymbol(previous, "*/") || (p != Precedence::Term && IsSymbol(previous, "+-"))) return false;
   return !(p == Precedence::Sum && IsConcat(previous));
 }
 
-Unit Units::CallOf(size_t k) const {
-  const Unit& w = u_[k];
-  if (w.kind != Unit::Window) return w;
-  int open = w.b;
-  while (!(tokens[size_t(open)].kind == Tok::Symbol && tokens[size_t(open)].IsChar('('))) ++open;
-  return {w.b, MatchParen(tokens, open, w.e) + 1, Unit::Call};
+Unit CallOf(const Tokens& t, const Unit& u) {
+  if (u.kind != Unit::Window) return u;
+  int open = u.b;
+  while (!(t[size_t(open)].kind == Tok::Symbol && t[size_t(open)].IsChar('('))) ++open;
+  return {u.b, MatchParen(t, open, u.e) + 1, Unit::Call};
 }
 
 }  // namespace db::oracle

@@ -35,6 +35,9 @@ enum class Precedence {
   Sum,     // terms joined by +, - and ||, from left to right
 };
 
+// The call of a window call (f(...) of f(...) OVER (...)), or u itself.
+Unit CallOf(const Tokens& t, const Unit& u);
+
 class Units {
  public:
   Units(const Tokens& t, int b, int e);
@@ -58,15 +61,13 @@ class Units {
   // or an operand): every operator that binds tighter than p, or as tight,
   // after its first operand is part of it.
   size_t End(size_t k, Precedence p) const;
-  // Whether an expression of precedence p may start after unit `previous`:
-  // no operator there takes it as the right operand of one that binds
-  // tighter than p, or as tight (a sign, *, / before a term; +, -, || too
-  // before a sum). previous may be size(): the level's start.
-  bool StartsAfter(size_t previous, Precedence p) const;
+  // Whether unit k (an operand or a sign) starts an expression of
+  // precedence p: the operator before it, at `previous` (size(): none),
+  // binds looser than p (a sign, * and / bind tighter than a sum, + - and ||
+  // as tight).
+  bool Starts(size_t k, size_t previous, Precedence p) const;
   // Whether unit k is a binary operator of precedence p (* /, + - ||).
   bool IsOperator(size_t k, Precedence p) const;
-  // The call of a window call (f(...) of f(...) OVER (...)), or u itself.
-  Unit CallOf(size_t k) const;
   // Where the comma-separated parts (a call's arguments) stand: [b, e) of units each.
   std::vector<std::pair<size_t, size_t>> Arguments() const;
 

@@ -317,11 +317,9 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
       return call(t, u);
     case Unit::Window: {
       // The call, then OVER (...) with its ORDER BY's nulls placed.
-      int open = u.b;
-      while (!(t[size_t(open)].kind == Tok::Symbol && t[size_t(open)].IsChar('('))) ++open;
-      const int close = MatchParen(t, open, u.e);
-      QString out = call(t, Unit{u.b, close + 1, Unit::Call});
-      int window = close + 1;
+      const Unit c = CallOf(t, u);
+      QString out = call(t, c);
+      int window = c.e;
       for (; !(t[size_t(window)].kind == Tok::Symbol && t[size_t(window)].IsChar('(')); ++window)
         out += t[size_t(window)].text;
       prevWord_.clear();

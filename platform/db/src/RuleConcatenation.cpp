@@ -12,8 +12,7 @@
 namespace db::oracle {
 
 std::optional<Rewrite> RuleConcatenation(Rewriting& r, const Units& u, size_t k, size_t previous) {
-  if (!u.IsSignificant(k) || !(u.IsOperand(k) || u.IsSymbol(k, "+-")) || !u.StartsAfter(previous, Precedence::Sum))
-    return std::nullopt;
+  if (!u.Starts(k, previous, Precedence::Sum)) return std::nullopt;
   // The sum's terms and the operators between them.
   std::vector<std::pair<size_t, size_t>> terms{{k, u.End(k, Precedence::Term)}};
   std::vector<size_t> ops;

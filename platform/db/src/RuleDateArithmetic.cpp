@@ -32,7 +32,7 @@ std::optional<QString> WrittenSum(Rewriting& r, const Units& u, const std::vecto
 
 std::optional<Rewrite> RuleDateArithmetic(Rewriting& r, const Units& u, size_t k, size_t previous) {
   const size_t n = u.NextSignificant(k + 1);
-  if (n >= u.size() || !u.IsSymbol(n, "+-") || !u.StartsAfter(previous, Precedence::Sum) || !u.IsOperand(k))
+  if (n >= u.size() || !u.IsSymbol(n, "+-") || !u.Starts(k, previous, Precedence::Sum) || !u.IsOperand(k))
     return std::nullopt;
   std::vector<SumTerm> terms;
   auto term = [&](size_t first, bool minus) {

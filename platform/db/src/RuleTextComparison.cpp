@@ -17,11 +17,6 @@ bool comparison(const Units& u, size_t k) {
   return ops.contains(u.Head(k).text);
 }
 
-// Unit k starts an expression (an operand or a sign) that no operator before it takes a part of.
-bool startsSum(const Units& u, size_t k, size_t previous) {
-  return u.IsSignificant(k) && (u.IsOperand(k) || u.IsSymbol(k, "+-")) && u.StartsAfter(previous, Precedence::Sum);
-}
-
 // A group that holds a list, (a, b): a row of values, not one.
 bool row(const Units& u, size_t k) {
   if (u[k].kind != Unit::Group) return false;
@@ -51,7 +46,7 @@ bool charValue(const Units& u, size_t k) {
 }  // namespace
 
 std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous) {
-  if (!startsSum(u, k, previous)) return std::nullopt;
+  if (!u.Starts(k, previous, Precedence::Sum)) return std::nullopt;
   const size_t left = u.End(k, Precedence::Sum), op = u.NextSignificant(left + 1);
   // d [NOT] LIKE pattern: a date is matched as its text in the session's format.
   if (op < u.size() && u[op].kind == Unit::Chain &&
@@ -113,7 +108,7 @@ namespace db::oracle {
 // x [NOT] IN (a, b, ...) and x [NOT] BETWEEN a AND b: each comparison
 // converts as = and < do, text to the other side's number or date.
 std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, size_t previous) {
-  if (!startsSum(u, k, previous) || row(u, k)) return std::nullopt;
+  if (!u.Starts(k, previous, Precedence::Sum) || row(u, k)) return std::nullopt;
   const size_t end = u.End(k, Precedence::Sum);
   size_t word = u.NextSignificant(end + 1);
   if (word < u.size() && u[word].kind == Unit::Chain && u.Head(word).Is("NOT")) word = u.NextSignificant(word + 1);
@@ -147,9 +142,9 @@ std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, 
     last = g;
   } else {
     const size_t a = u.NextSignificant(word + 1);
-    if (a >= u.size() || !startsSum(u, a, word)) return std::nullopt;
+    if (a >= u.size() || !u.Starts(a, word, Precedence::Sum)) return std::nullopt;
     const size_t aEnd = u.End(a, Precedence::Sum), et = u.NextSignificant(aEnd + 1), b = u.NextSignificant(et + 1);
-    if (b >= u.size() || !u.Head(et).Is("AND") || !startsSum(u, b, et)) return std::nullopt;
+    if (b >= u.size() || !u.Head(et).Is("AND") || !u.Starts(b, et, Precedence::Sum)) return std::nullopt;
     const size_t bEnd = u.End(b, Precedence::Sum);
     values.push_back({&u, a, aEnd, r.TypeOf(u, a, aEnd)});
     values.push_back({&u, b, bEnd, r.TypeOf(u, b, bEnd)});

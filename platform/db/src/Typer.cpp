@@ -460,12 +460,7 @@ ValueType Typer::OfUnit(const Unit& u) {
     case Unit::Case: type = caseOf(u); break;
     case Unit::Chain: type = chain(u); break;
     case Unit::Call: type = call(u); break;
-    case Unit::Window: {  // typed by its function
-      int open = u.b;
-      while (!(t_[size_t(open)].kind == Tok::Symbol && t_[size_t(open)].IsChar('('))) ++open;
-      type = call(Unit{u.b, match_[size_t(open)] + 1, Unit::Call});
-      break;
-    }
+    case Unit::Window: type = call(CallOf(t_, u)); break;  // typed by its function
   }
   units_.insert(key, type);
   return type;
