@@ -1341,6 +1341,9 @@ TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
       {"c = 'a '", true},       {"'a  ' = c", true},        {"c = 'a'", true},         {"c <> 'a '", false},
       {"x.c = 'a '", true},     {"c = cast('a' as char(2))", true}, {"c = 'b '", false}, {"v = 'a '", false},
       {"c = v", true},          {"c = :s", false},          {"c >= 'a '", true},       {"c < 'a '", false},
+      // In parentheses as bare.
+      {"(c) = 'a '", true},     {"'a  ' = ((x.c))", true},  {"(c) = ('a ')", true},    {"(c) <> 'a '", false},
+      {"('a ') = 'a'", true},   {"(v) = 'a '", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition);

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <deque>
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -43,6 +45,33 @@ bool charValue(const Units& u, size_t k) {
   return false;
 }
 
+// One operand of a comparison without the parentheses around it: ((c)) is c.
+class Bare {
+ public:
+  Bare(const Units& u, size_t k) : units_(&u), k_(k) {
+    while ((*units_)[k_].kind == Unit::Group) {
+      const Unit& g = (*units_)[k_];
+      const Units& in = inner_.emplace_back(units_->tokens, g.b + 1, g.e - 1);
+      const size_t first = in.NextSignificant(0);
+      if (first >= in.size() || in.NextSignificant(first + 1) < in.size()) break;
+      units_ = &in;
+      k_ = first;
+    }
+  }
+  Bare(const Bare&) = delete;
+  Bare& operator=(const Bare&) = delete;
+  bool TextLiteral() const { return textLiteral(*units_, k_); }
+  bool CharValue() const { return charValue(*units_, k_); }
+  // A CHAR value that ends in a blank to pad with, or one that may.
+  bool Trailing() const { return !TextLiteral() || units_->Head(k_).text.endsWith(QLatin1String(" '")); }
+  bool CharColumn(Rewriting& r) const { return r.Types().IsCharColumn((*units_)[k_]); }
+
+ private:
+  std::deque<Units> inner_;  // each stays where it is as another is added
+  const Units* units_;
+  size_t k_;
+};
+
 }  // namespace
 
 std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous) {
@@ -66,9 +95,10 @@ std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k
   };
   const bool leftUnit = k == left, rightUnit = right == last;
   const ValueType leftType = r.TypeOf(u, k, left);
+  const std::optional<Bare> a = leftUnit ? std::optional<Bare>(std::in_place, u, k) : std::nullopt;
+  const std::optional<Bare> b = rightUnit ? std::optional<Bare>(std::in_place, u, right) : std::nullopt;
   // A value that is no date, of no known type, meets anything as SQLite has it.
-  if ((leftType == ValueType::Value || leftType == ValueType::Null) && !(leftUnit && charValue(u, k)))
-    return std::nullopt;
+  if ((leftType == ValueType::Value || leftType == ValueType::Null) && !(a && a->CharValue())) return std::nullopt;
   const ValueType rightType = r.TypeOf(u, right, last);
   // The text side converted to the other's type, as Oracle converts it.
   auto convert = [&](bool leftSide, const char* fn, const char* extra) {
@@ -83,20 +113,16 @@ std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k
   if (rightType == ValueType::Date && leftType == ValueType::Text) return convert(true, "ora_textdate", "");
   if (leftType == ValueType::Number && rightType == ValueType::Text) return convert(false, "ora_tonumber", ", NULL");
   if (rightType == ValueType::Number && leftType == ValueType::Text) return convert(true, "ora_tonumber", ", NULL");
-  if (leftType == ValueType::Unknown && rightUnit && textLiteral(u, right))
+  if (leftType == ValueType::Unknown && b && b->TextLiteral())
     r.RefuseUnknown(QStringLiteral("a comparison with text"), u, k, left);
-  if (rightType == ValueType::Unknown && leftUnit && textLiteral(u, k))
+  if (rightType == ValueType::Unknown && a && a->TextLiteral())
     r.RefuseUnknown(QStringLiteral("a comparison with text"), u, right, last);
-  if (!leftUnit || !rightUnit) return std::nullopt;
+  if (!a || !b) return std::nullopt;
   const QString both = r.Operand(u.tokens, u[k]) + between() + r.Operand(u.tokens, u[right]);
-  if (charValue(u, k) && charValue(u, right)) return Rewrite{right, both + " COLLATE RTRIM"};
+  if (a->CharValue() && b->CharValue()) return Rewrite{right, both + " COLLATE RTRIM"};
   // A CHAR(1) column holds no blank after its character: against a CHAR
   // value it compares blank-padded only where that value has blanks to pad.
-  auto trailing = [&](size_t side) {
-    return !textLiteral(u, side) || u.Head(side).text.endsWith(QLatin1String(" '"));
-  };
-  if ((charValue(u, right) && trailing(right) && r.Types().IsCharColumn(u[k])) ||
-      (charValue(u, k) && trailing(k) && r.Types().IsCharColumn(u[right])))
+  if ((b->CharValue() && b->Trailing() && a->CharColumn(r)) || (a->CharValue() && a->Trailing() && b->CharColumn(r)))
     return Rewrite{right, both + " COLLATE RTRIM"};
   return std::nullopt;
 }
