@@ -29,7 +29,9 @@ enum class Result {
 
 // What runs a function.
 enum class Runs {
-  Sqlite,    // SQLite's namesake, which answers as Oracle's
+  // SQLite's namesake, which answers as Oracle's (SUM and AVG: the server's
+  // decimal ones under their names, DecimalAggregates.cpp)
+  Sqlite,
   Server,    // OracleFunctions.cpp installs one of this name for each count of arguments the server runs
   Rewriter,  // the rewriter writes it out (as one of the server's own, or SQLite's with a guard)
   Own,       // the server's own, which only the rewriter writes (ora_*); installed as Server's
