@@ -660,6 +660,40 @@ TEST_F(Embedded, AConditionAnswersTheSameWithOrWithoutParentheses) {
   }
 }
 
+// An UPDATE's SET col = value assigns: the value, a whole expression, takes
+// the column's type as Oracle converts it, and the column stays as written.
+TEST_F(Embedded, AnUpdatesSetValueIsAWholeExpressionOfItsColumnsType) {
+  Script("create table zovek.u(k number, d date, s varchar2(20));"
+         "insert into zovek.u values (1, '2026-08-15 00:00:00', 'x');");
+  Exec("BEGIN TESTS.NLS; END;");
+  struct Case {
+    const char* set;
+    const char* column;
+    const char* answer;  // the column's text afterwards, or the start of Oracle's error
+  } cases[] = {
+      {"s = 1", "s", "1"},
+      {"s = k + 1", "s", "2"},
+      {"s = (k + 1)", "s", "2"},
+      {"k = 0, s = k * 2 + 1", "s", "3"},
+      {"s = d + 1", "s", "16/08/2026"},
+      {"k = '5' || ''", "k", "5"},
+      {"k = '5' + 1", "k", "6"},
+      {"k = 'abc' || ''", "k", "ORA-01722"},
+      {"d = '16/08/2026' || ''", "to_char(d, 'YYYY-MM-DD')", "2026-08-16"},
+      {"k = 2, d = '17/08/2026'", "to_char(d, 'YYYY-MM-DD')", "2026-08-17"},
+      {"d = d + 1", "to_char(d, 'YYYY-MM-DD')", "2026-08-16"},
+      {"k = d + 1", "k", "ORA-00932"},
+      {"d = k + 1", "d", "ORA-00932"},
+  };
+  for (const Case& c : cases) {
+    Exec("update zovek.u set k = 1, d = date '2026-08-15', s = 'x'");
+    SCOPED_TRACE(c.set);
+    const QString e = ErrorOf([&] { Exec(QStringLiteral("update zovek.u set %1").arg(QString::fromUtf8(c.set))); });
+    const QString got = e == "<no error>" ? AnswerOf(QStringLiteral("select %1 from zovek.u").arg(QString::fromUtf8(c.column))) : e;
+    EXPECT_TRUE(Answers(got, c.answer)) << got.toStdString();
+  }
+}
+
 // f(...) OVER (...) is one operand, typed by its function, on either side of
 // every operator and in an inline view.
 TEST_F(Embedded, AWindowCallIsOneOperand) {

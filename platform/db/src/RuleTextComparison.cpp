@@ -19,6 +19,23 @@ bool comparison(const Units& u, size_t k) {
   return ops.contains(u.Head(k).text);
 }
 
+// Whether the = after the column that follows unit `previous` assigns: an
+// UPDATE's SET col = value, or one after a comma in its list.
+bool assigns(const Units& u, size_t previous) {
+  auto word = [&](size_t i, std::initializer_list<const char*> words) {
+    return u[i].kind == Unit::Chain && u[i].e - u[i].b == 1 && OneOf(u.Head(i), words);
+  };
+  if (previous >= u.size()) return false;
+  if (word(previous, {"SET"})) return true;
+  if (!u.IsSymbol(previous, ",")) return false;
+  for (size_t i = previous; i-- > 0;) {
+    if (word(i, {"SET"})) return true;
+    if (word(i, {"WHERE", "SELECT", "FROM", "VALUES", "BY", "HAVING", "ON", "WHEN", "THEN", "ELSE", "AND", "OR"}))
+      return false;
+  }
+  return false;
+}
+
 // A group that holds a list, (a, b): a row of values, not one.
 bool row(const Units& u, size_t k) {
   if (u[k].kind != Unit::Group) return false;
@@ -106,6 +123,12 @@ std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k
     const QString side = QString::fromLatin1(fn) + "(" + (leftSide ? l : rt) + QString::fromLatin1(extra) + ")";
     return Rewrite{last, leftSide ? side + between() + rt : l + between() + side};
   };
+  // SET col = value: the value takes the column's type, as Oracle converts it.
+  if (u.IsSymbol(op, "=") && assigns(u, previous)) {
+    const QString value = r.Span(u, right, last), converted = Rewriting::Converted(value, rightType, leftType);
+    if (converted == value) return std::nullopt;
+    return Rewrite{last, r.Span(u, k, left) + between() + converted};
+  }
   // A date and a number are never compared.
   Rewriting::Converted(QString(), rightType, leftType == ValueType::Date && rightType == ValueType::Number ? leftType : rightType);
   Rewriting::Converted(QString(), leftType, rightType == ValueType::Date && leftType == ValueType::Number ? rightType : leftType);
