@@ -343,15 +343,20 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
 
 // An operand beside * or / (its signs aside): a number, text read as one, never a date.
 QString Rewriter::factor(const Units& u, size_t k, size_t op) {
-  const QString text = Operand(u.tokens, u[k]);
   const size_t next = u.NextSignificant(k + 1), right = u.NextSignificant(next + 1), left = u.BeforeFactor(op);
   const bool binary = u.IsOperand(k) && ((u.IsSymbol(op, "*/") && left < u.size() && u.IsOperand(left)) ||
                                          (u.IsSymbol(next, "*/") && (u.IsOperand(right) || u.IsSymbol(right, "+-"))));
-  if (!binary) return text;
+  if (!binary) return Operand(u.tokens, u[k]);
+  if (TypeOf(u[k]) == ValueType::Unknown) RefuseUnknown(QStringLiteral("* or /"), u, k, k);
+  return number(u, k);
+}
+
+// Unit k where a number is wanted (beside * or /, after a sign): text read as one, never a date.
+QString Rewriter::number(const Units& u, size_t k) {
+  const QString text = Operand(u.tokens, u[k]);
   switch (TypeOf(u[k])) {
     case ValueType::Date: throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
     case ValueType::Text: return "ora_tonumber(" + text + ", NULL)";
-    case ValueType::Unknown: RefuseUnknown(QStringLiteral("* or /"), u, k, k);
     default: return text;
   }
 }
@@ -379,6 +384,8 @@ QString Rewriter::Range(const Tokens& t, int b, int e) {
     if (const size_t op = u.IsSignificant(k) ? u.BeforeFactor(k) : u.size();
         u.IsSignificant(k) && (u.IsSymbol(op, "*/") || u.IsSymbol(u.NextSignificant(k + 1), "*/")))
       out += factor(u, k, op);
+    else if (u.IsSignificant(k) && u.IsOperand(k) && u.IsSymbol(previous, "+-") && op != previous)
+      out += number(u, k);
     else
       out += Operand(t, u[k]);
     if (u.IsSignificant(k)) {

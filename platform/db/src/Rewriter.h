@@ -31,6 +31,7 @@ class Rewriter : public Rewriting {
   QString cast(const Tokens& t, int b, int e);
   QString trimFrom(const Tokens& t, int b, int e);
   QString factor(const Units& u, size_t k, size_t op);
+  QString number(const Units& u, size_t k);
   std::optional<Rewrite> rewriteAt(const Units& u, size_t k, size_t previous);
 
   const Names& names_;
