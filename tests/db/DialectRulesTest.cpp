@@ -48,6 +48,12 @@ TEST(DialectRules, Concatenation) {
       {"a date parameter", "select :d || 'x' from dual", "select ora_concat(ora_datetext(:p_d), 'x') from dual"},
       {"sysdate", "select sysdate || 'x' from dual", "select ora_concat(ora_datetext(ora_sysdate()), 'x') from dual"},
       {"a group", "select (a + 1) || 'x' from t", "select ora_concat((a + 1), 'x') from t"},
+      {"a sum joined", "select a + 1 || 'x' from t", "select ora_concat(a + 1, 'x') from t"},
+      {"a product joined", "select a * 2 || 'x' from t", "select ora_concat(a * 2, 'x') from t"},
+      {"joined, then added", "select 'x' || :d + 1 from dual",
+       "select ora_tonumber(ora_concat('x', ora_datetext(:p_d)), NULL) + 1 from dual"},
+      {"a window", "select max(:d) over () || 'x' from dual",
+       "select ora_concat(ora_datetext(max(:p_d) over ()), 'x') from dual"},
   });
 }
 
@@ -78,6 +84,11 @@ TEST(DialectRules, DateArithmetic) {
        "select ora_sub(v.x, 1) from (select :p_d x from dual) v"},
       {"CURRENT_DATE", "select current_date + 1 from dual", "select ora_add(ora_sysdate(), 1) from dual"},
       {"text read as a number", "select 'a' + 1 from dual", "select ora_tonumber('a', NULL) + 1 from dual"},
+      {"a window", "select max(:d) over () + 1 from dual", "select ora_add(max(:p_d) over (), 1) from dual"},
+      {"two windows", "select max(:d) over () - min(:d) over () from dual",
+       "select ora_sub(max(:p_d) over (), min(:p_d) over ()) from dual"},
+      {"a window's ORDER BY", "select 1 + row_number() over (order by a) from t",
+       "select 1 + row_number() over (order by a NULLS LAST) from t"},
   });
 }
 
@@ -88,10 +99,14 @@ TEST(DialectRules, TextComparison) {
        "select 1 from t where ora_textdate('15/08/2026') < ora_sysdate()"},
       {"two texts", "select 1 from t where 'a ' = 'a'", "select 1 from t where 'a ' = 'a' COLLATE RTRIM"},
       {"a column and text", "select 1 from t where a = 'x'", "select 1 from t where a = 'x'"},
-      {"a sum is left to its rule", "select 1 from t where :d + 1 > 'x'", "select 1 from t where ora_add(:p_d, 1) > 'x'"},
+      {"a sum is one operand", "select 1 from t where :d + 1 > 'x'",
+       "select 1 from t where ora_add(:p_d, 1) > ora_textdate('x')"},
       {"a date through CASE", "select 1 from t where case when a = 1 then :d end < 'x'",
        "select 1 from t where case when a = 1 then :p_d end < ora_textdate('x')"},
       {"a number and text", "select 1 from t where 10 < '9'", "select 1 from t where 10 < ora_tonumber('9', NULL)"},
+      {"a sum on the right", "select 1 from t where '2' = 1 + 1", "select 1 from t where ora_tonumber('2', NULL) = 1 + 1"},
+      {"a window", "select case when max(:d) over () = 'x' then 1 end from dual",
+       "select case when max(:p_d) over () = ora_textdate('x') then 1 end from dual"},
       {"text and a number", "select 1 from t where '9' > 10", "select 1 from t where ora_tonumber('9', NULL) > 10"},
   });
 }
@@ -115,6 +130,9 @@ TEST(DialectRules, InAndBetween) {
        "select 1 from t where :p_d between ora_textdate('01/08/2026') and ora_textdate('31/08/2026')"},
       {"a number not between texts", "select 1 from t where 5 not between '1' and 10",
        "select 1 from t where 5 not between ora_tonumber('1', NULL) and 10"},
+      {"a sum in texts", "select 1 from t where :d + 1 in ('x')", "select 1 from t where ora_add(:p_d, 1) in (ora_textdate('x'))"},
+      {"sums between", "select 1 from t where 1 + 1 between '1' and 1 + 2",
+       "select 1 from t where 1 + 1 between ora_tonumber('1', NULL) and 1 + 2"},
       {"between dates as written", "select 1 from t where :d between sysdate - 1 and sysdate",
        "select 1 from t where :p_d between ora_sub(ora_sysdate(), 1) and ora_sysdate()"},
   });

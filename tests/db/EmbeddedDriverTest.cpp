@@ -57,20 +57,34 @@ class Embedded : public MemoryDb {
     InstallTestRoutines();
     MemoryDb::SetUp();
   }
-  // Each statement gives its answer; a parameter :s, where one has it, is s.
+  // The text of a statement's first field, or its error; a parameter :s, where one has it, is s.
+  QString AnswerOf(const QString& sql, const QString& s = {}) {
+    QString got;
+    const QString e = ErrorOf([&] {
+      auto q = Sql(sql);
+      if (q->FindParam("s")) q->ParamByName("s").SetAsString(s);
+      q->Open();
+      got = q->Fields(0).AsString();
+    });
+    return e == "<no error>" ? got : e;
+  }
+  // Each statement gives its answer.
   void ExpectAnswers(std::span<const Answer> cases, const QString& s = {}) {
     for (const Answer& c : cases) {
       SCOPED_TRACE(c.sql);
-      QString got;
-      const QString e = ErrorOf([&] {
-        auto q = Sql(QString::fromUtf8(c.sql));
-        if (q->FindParam("s")) q->ParamByName("s").SetAsString(s);
-        q->Open();
-        got = q->Fields(0).AsString();
-      });
-      if (e != "<no error>") got = e;
+      const QString got = AnswerOf(QString::fromUtf8(c.sql), s);
       EXPECT_TRUE(got.startsWith(QString::fromUtf8(c.answer))) << got.toStdString();
     }
+  }
+  // got is exactly answer, or, for an answer "ORA-...", that error.
+  static bool Answers(const QString& got, const char* answer) {
+    const QString want = QString::fromUtf8(answer);
+    return got == want || (want.startsWith("ORA-") && got.startsWith(want));
+  }
+  void ExpectAnswer(const QString& sql, const char* answer, const QString& s = {}) {
+    SCOPED_TRACE(sql.toStdString());
+    const QString got = AnswerOf(sql, s);
+    EXPECT_TRUE(Answers(got, answer)) << got.toStdString();
   }
 };
 
@@ -300,6 +314,17 @@ TEST_F(Embedded, OracleFormsAnswerAsOracleDoes) {
       {"months_between(date '2026-03-31', date '2026-02-28')", Number, "", 1},
       {"months_between(date '2026-02-15', date '2026-01-01')", Number, "", 1 + 14.0 / 31},
       {"add_months(null, 1)", Null},
+      {"add_months(5, 1)", Fails, "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"last_day(1 + 1)", Fails, "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      // NULLIF: no NULL literal first, and two of one type.
+      {"nullif(null, 1)", Fails, "ORA-00932: inconsistent datatypes: expected - got CHAR"},
+      {"nullif(null, null)", Fails, "ORA-00932: inconsistent datatypes: expected - got CHAR"},
+      {"nullif('a', 1)", Fails, "ORA-00932: inconsistent datatypes: expected CHAR got NUMBER"},
+      {"nullif(date '2026-08-15', 'x')", Fails, "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+      {"nullif(1, 1)", Null},
+      {"nullif(2, 1)", Number, "", 2},
+      {"nullif('', 'a')", Null},
+      {"nullif((null), 1)", Null},
       {"next_day(date '2026-08-15', 'MONDAY')", Fails, "Unsupported construct: NEXT_DAY"},
       // GREATEST and LEAST: null when an argument is; compared as the first argument's kind.
       {"greatest(1, 3, 2)", Number, "", 3},
@@ -311,6 +336,24 @@ TEST_F(Embedded, OracleFormsAnswerAsOracleDoes) {
       {"'1,5' + 1", Fails, "ORA-01722: invalid number"},
       {"1 - ' 1.5 '", Number, "", -0.5},
       {"'3' * 2", Number, "", 6},
+      // A factor's sign is its own: what it holds is read as a number all the same.
+      {"2 * -'3'", Number, "", -6},
+      {"-'3' * 2", Number, "", -6},
+      {"2 * -'abc'", Fails, "ORA-01722: invalid number"},
+      {"'abc' * -2", Fails, "ORA-01722: invalid number"},
+      {"2 * - -'abc'", Fails, "ORA-01722: invalid number"},
+      {"2 * -date '2026-08-15'", Fails, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"6 / -'2'", Number, "", -3},
+      {"6 / -'abc'", Fails, "ORA-01722: invalid number"},
+      {"1 / -(1 - 1)", Fails, "ORA-01476: divisor is equal to zero"},
+      {"1 / +date '2026-08-15'", Fails, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"-'3' + 1", Number, "", -2},
+      {"1 - -'2'", Number, "", 3},
+      {"- -'3'", Number, "", 3},
+      {"-'abc'", Fails, "ORA-01722: invalid number"},
+      {"+'1,5'", Fails, "ORA-01722: invalid number"},
+      {"-date '2026-08-15'", Fails, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"1 + -sysdate", Fails, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
       {"10 / '4'", Number, "", 2.5},
       {"'inf' * 1", Fails, "ORA-01722: invalid number"},
       {"case when 10 < '9' then 'true' else 'false' end", Text, "false"},
@@ -419,6 +462,12 @@ TEST_F(Embedded, DatesMeetTextInTheSessionsFormat) {
       {"case when data + 1 > data then 'later' else 'not later' end", "later", "later"},
       {"data - to_date('2026-08-01','YYYY-MM-DD')", "14", "14"},
       {"'x' || to_char(data, 'YYYY')", "x2026", "x2026"},
+      // A function that takes a date reads text in the session's format.
+      {"to_char(add_months('15/08/2026', 1), 'YYYY-MM-DD')", nullptr, "2026-09-15"},
+      {"to_char(add_months('31/01/2026' || '', 1), 'YYYY-MM-DD')", nullptr, "2026-02-28"},
+      {"to_char(last_day('15/02/2026'), 'YYYY-MM-DD')", nullptr, "2026-02-28"},
+      {"months_between('15/09/2026', data)", nullptr, "1"},
+      {"months_between(data, '15/07/2026')", nullptr, "1"},
   };
   for (bool session : {false, true}) {
     if (session) Exec("BEGIN TESTS.NLS; END;");
@@ -535,6 +584,190 @@ TEST_F(Embedded, ADateStaysADateThroughEveryWrapper) {
               "ORA-00932: inconsistent datatypes: expected NUMBER got DATE")
         << w.name;
   }
+}
+
+// A condition answers the same with or without parentheses around its
+// operands, in every clause: each operand of a comparison, IN, BETWEEN and
+// LIKE is a whole expression by Oracle's precedence.
+TEST_F(Embedded, AConditionAnswersTheSameWithOrWithoutParentheses) {
+  Script("create table zovek.p(k number, d date, s varchar2(20));"
+         "insert into zovek.p values (1, '2026-08-18 00:00:00', '2');"
+         "insert into zovek.p values (1, '2026-08-18 00:00:00', 'abc');"
+         "insert into zovek.p values (2, '2026-11-30 00:00:00', '3');");
+  Exec("BEGIN TESTS.NLS; END;");
+  struct Case {
+    const char* bare;
+    const char* grouped;
+    const char* answer;  // rows that meet it, or the start of Oracle's error
+  } cases[] = {
+      {"d + 2 = '20/08/2026'", "(d + 2) = '20/08/2026'", "2"},
+      {"d + 1 > '01/12/2026'", "(d + 1) > '01/12/2026'", "0"},
+      {"d + 2 <> '20/08/2026'", "(d + 2) <> '20/08/2026'", "1"},
+      {"d + 2 >= '20/08/2026'", "(d + 2) >= '20/08/2026'", "3"},
+      {"d - 1 < '17/08/2026'", "(d - 1) < '17/08/2026'", "0"},
+      {"d - 1 + 3 = '20/08/2026'", "((d - 1) + 3) = '20/08/2026'", "2"},
+      {"'20/08/2026' = d + 2", "'20/08/2026' = (d + 2)", "2"},
+      {"'02/12/2026' <= 2 + d", "'02/12/2026' <= (2 + d)", "1"},
+      {"d + 2 = :s", "(d + 2) = :s", "2"},
+      {"d + 2 in ('20/08/2026', '02/12/2026')", "(d + 2) in ('20/08/2026', '02/12/2026')", "3"},
+      {"d + 2 not in ('20/08/2026')", "(d + 2) not in ('20/08/2026')", "1"},
+      {"d + 2 between '19/08/2026' and '20/08/2026'", "(d + 2) between '19/08/2026' and '20/08/2026'", "2"},
+      {"d between '17/08/2026' and date '2026-08-17' + 1", "d between '17/08/2026' and (date '2026-08-17' + 1)", "2"},
+      {"d + 2 like '20/08%'", "(d + 2) like '20/08%'", "2"},
+      {"d + 2 not like '20/08%'", "(d + 2) not like '20/08%'", "1"},
+      {"case when d + 2 = '20/08/2026' then 1 else 0 end = 1",
+       "case when (d + 2) = '20/08/2026' then 1 else 0 end = 1", "2"},
+      {"not d + 2 = '20/08/2026'", "not (d + 2) = '20/08/2026'", "1"},
+      {"d + 2 = '20/08/2026' and k + 1 = '2'", "(d + 2) = '20/08/2026' and (k + 1) = '2'", "2"},
+      {"k + 1 = '2'", "(k + 1) = '2'", "2"},
+      {"'2' = k + 1", "'2' = (k + 1)", "2"},
+      {"-k + 3 = '2'", "(-k + 3) = '2'", "2"},
+      {"k * 2 = '4'", "(k * 2) = '4'", "1"},
+      {"k * 2 + 1 = '5'", "((k * 2) + 1) = '5'", "1"},
+      {"k / 2 = '0.5'", "(k / 2) = '0.5'", "2"},
+      {"k + 1 in ('2', '3')", "(k + 1) in ('2', '3')", "3"},
+      {"k + 1 between '2' and '2'", "(k + 1) between '2' and '2'", "2"},
+      {"s || 'x' = '2x'", "(s || 'x') = '2x'", "1"},
+      {"d + 2 || 'x' = '20/08/2026x'", "(d + 2) || 'x' = '20/08/2026x'", "2"},
+      {"'x' || k + 1 = 1", "('x' || k) + 1 = 1", "ORA-01722"},
+      {"'abc' = 1 + 1", "'abc' = (1 + 1)", "ORA-01722"},
+      {"s = k + 1", "s = (k + 1)", "ORA-01722"},
+      {"d + 1 = 5", "(d + 1) = 5", "ORA-00932"},
+  };
+  // Each clause a condition stands in, C standing for it.
+  const char* clauses[] = {
+      "select count(*) from zovek.p where C",
+      "select sum(case when C then 1 else 0 end) from zovek.p",
+      "select count(*) from (select k from zovek.p group by k, d, s having C)",
+      "select count(*) from zovek.p join dual on C",
+      "select count(*) from (select * from zovek.p where C) v",
+      "select count(*) from (select k, d, s from zovek.p) v where C",
+      "with q as (select k, d, s from zovek.p) select count(*) from q where C",
+      "select (select count(*) from zovek.p where C) from dual",
+  };
+  for (const Case& c : cases) {
+    for (const char* clause : clauses) {
+      for (const char* form : {c.bare, c.grouped}) {
+        ExpectAnswer(QString::fromUtf8(clause).replace("C", QString::fromUtf8(form)), c.answer, "20/08/2026");
+      }
+    }
+    // An UPDATE's WHERE: the rows it marks, then unmarked.
+    for (const char* form : {c.bare, c.grouped}) {
+      const QString update = QStringLiteral("update zovek.p set k = k + 10 where %1").arg(QString::fromUtf8(form));
+      SCOPED_TRACE(update.toStdString());
+      const QString e = ErrorOf([&] {
+        auto q = Sql(update);
+        if (q->FindParam("s")) q->ParamByName("s").SetAsString("20/08/2026");
+        q->ExecSQL();
+      });
+      const QString got = e == "<no error>" ? Scalar("select count(*) from zovek.p where k > 5").toString() : e;
+      Exec("update zovek.p set k = k - 10 where k > 5");
+      EXPECT_TRUE(Answers(got, c.answer)) << got.toStdString();
+    }
+  }
+}
+
+// An UPDATE's SET col = value assigns: the value, a whole expression, takes
+// the column's type as Oracle converts it, and the column stays as written.
+TEST_F(Embedded, AnUpdatesSetValueIsAWholeExpressionOfItsColumnsType) {
+  Script("create table zovek.u(k number, d date, s varchar2(20));"
+         "insert into zovek.u values (1, '2026-08-15 00:00:00', 'x');");
+  Exec("BEGIN TESTS.NLS; END;");
+  struct Case {
+    const char* set;
+    const char* column;
+    const char* answer;  // the column's text afterwards, or the start of Oracle's error
+  } cases[] = {
+      {"s = 1", "s", "1"},
+      {"s = k + 1", "s", "2"},
+      {"s = (k + 1)", "s", "2"},
+      {"k = 0, s = k * 2 + 1", "s", "3"},
+      {"s = d + 1", "s", "16/08/2026"},
+      {"k = '5' || ''", "k", "5"},
+      {"k = '5' + 1", "k", "6"},
+      {"k = 'abc' || ''", "k", "ORA-01722"},
+      {"d = '16/08/2026' || ''", "to_char(d, 'YYYY-MM-DD')", "2026-08-16"},
+      {"k = 2, d = '17/08/2026'", "to_char(d, 'YYYY-MM-DD')", "2026-08-17"},
+      {"d = d + 1", "to_char(d, 'YYYY-MM-DD')", "2026-08-16"},
+      {"k = d + 1", "k", "ORA-00932"},
+      {"d = k + 1", "d", "ORA-00932"},
+  };
+  for (const Case& c : cases) {
+    Exec("update zovek.u set k = 1, d = date '2026-08-15', s = 'x'");
+    SCOPED_TRACE(c.set);
+    const QString e = ErrorOf([&] { Exec(QStringLiteral("update zovek.u set %1").arg(QString::fromUtf8(c.set))); });
+    const QString got = e == "<no error>" ? AnswerOf(QStringLiteral("select %1 from zovek.u").arg(QString::fromUtf8(c.column))) : e;
+    EXPECT_TRUE(Answers(got, c.answer)) << got.toStdString();
+  }
+}
+
+// f(...) OVER (...) is one operand, typed by its function, on either side of
+// every operator and in an inline view.
+TEST_F(Embedded, AWindowCallIsOneOperand) {
+  Script("create table zovek.w(k number, d date);"
+         "insert into zovek.w values (1, '2026-08-15 00:00:00');");
+  Exec("BEGIN TESTS.NLS; END;");
+  // Each is 15/08/2026.
+  const char* dates[] = {"max(d) over ()", "min(d) over ()", "first_value(d) over (order by k)",
+                         "last_value(d) over (order by k)", "lag(d, 0) over (order by k)",
+                         "lead(d, 0) over (partition by k order by d)", "max(d) over (partition by k)"};
+  struct Use {
+    const char* form;  // W stands for the window call
+    const char* answer;
+  } dateUses[] = {
+      {"to_char(W + 1, 'DD/MM/YYYY')", "16/08/2026"},
+      {"to_char(1 + W, 'DD/MM/YYYY')", "16/08/2026"},
+      {"to_char(W - 1, 'DD/MM/YYYY')", "14/08/2026"},
+      {"to_char(W - 1/24, 'DD/MM/YYYY HH24:MI')", "14/08/2026 23:00"},
+      {"W - date '2026-08-01'", "14"},
+      {"date '2026-08-20' - W", "5"},
+      {"W - W", "0"},
+      {"'x' || W", "x15/08/2026"},
+      {"W || 'x'", "15/08/2026x"},
+      {"'x' || W || 'y'", "x15/08/2026y"},
+      {"to_char(W)", "15/08/2026"},
+      {"case when W = '15/08/2026' then 'yes' else 'no' end", "yes"},
+      {"case when '16/08/2026' > W then 'yes' else 'no' end", "yes"},
+      {"case when W + 1 = '16/08/2026' then 'yes' else 'no' end", "yes"},
+      {"case when W in ('15/08/2026') then 'yes' else 'no' end", "yes"},
+      {"case when W between '14/08/2026' and '16/08/2026' then 'yes' else 'no' end", "yes"},
+      {"case when W like '15/08%' then 'yes' else 'no' end", "yes"},
+      {"W * 2", "ORA-00932"},
+      {"2 / W", "ORA-00932"},
+  };
+  // Each is 1.
+  const char* numbers[] = {"row_number() over (order by 1)", "rank() over (order by k)",
+                           "dense_rank() over (order by k)", "ntile(4) over (order by k)",
+                           "cume_dist() over (order by k)", "sum(k) over ()", "count(*) over ()",
+                           "lag(k, 0) over (order by k)", "first_value(k) over (order by k)"};
+  const Use numberUses[] = {
+      {"W + 1", "2"}, {"1 + W", "2"}, {"W - 1", "0"}, {"W * 3", "3"}, {"3 * W", "3"}, {"W / 1", "1"},
+      {"W || 'x'", "1x"}, {"'x' || W", "x1"}, {"W + W", "2"},
+      {"case when W + 1 = '2' then 'yes' else 'no' end", "yes"},
+      {"case when '1' = W then 'yes' else 'no' end", "yes"},
+      {"case when W in ('1', 2) then 'yes' else 'no' end", "yes"},
+  };
+  auto each = [&](std::span<const char* const> windows, std::span<const Use> uses) {
+    for (const char* w : windows)
+      for (const Use& use : uses)
+        for (const QString& window : {QString::fromUtf8(w), "(" + QString::fromUtf8(w) + ")"}) {
+          const QString form = QString::fromUtf8(use.form).replace("W", window);
+          ExpectAnswer("select " + form + " from zovek.w", use.answer);
+          // In an inline view, and through its column.
+          ExpectAnswer("select x from (select " + form + " x from zovek.w)", use.answer);
+          ExpectAnswer("select " + QString::fromUtf8(use.form).replace("W", "v.y") + " from (select " + window +
+                    " y from zovek.w) v",
+                use.answer);
+        }
+  };
+  each(dates, dateUses);
+  each(numbers, numberUses);
+  const char* zero[] = {"percent_rank() over (order by k)"};
+  const Use zeroUses[] = {{"W + 1", "1"}, {"W * 2", "0"}, {"'x' || W", "x0"}, {"1 - W", "1"}};
+  each(zero, zeroUses);
+  // A WHERE on a window's value through an inline view counts the row.
+  ExpectAnswer("select count(*) from (select max(d) over () m from zovek.w) where m + 1 = date '2026-08-16'", "1");
+  ExpectAnswer("select count(*) from (select max(d) over () m from zovek.w) where m + 1 > '15/08/2026'", "1");
 }
 
 // Over many rows: MAX - MIN is days, and a comparison with a subquery's date
@@ -1197,6 +1430,9 @@ TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
       {"case 'a ' when 'a' then 1 end = 1", true},          {"case x.c when v then 'v' when 'a ' then 'p' end = 'v'", true},
       {"case when c = 'a ' then 1 end = 1", true},
       {"case c when 'a ' then case c when 'a  ' then 2 end end = 2", true},
+      // In parentheses as bare.
+      {"(c) = 'a '", true},     {"'a  ' = ((x.c))", true},  {"(c) = ('a ')", true},    {"(c) <> 'a '", false},
+      {"('a ') = 'a'", true},   {"(v) = 'a '", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition);

@@ -13,7 +13,7 @@ namespace {
 using R = Result;
 constexpr Runs Q = Runs::Sqlite, S = Runs::Server, W = Runs::Rewriter, O = Runs::Own;
 
-// name, min, Oracle's max, the server's max, result, what runs it
+// name, min, Oracle's max, the server's max, result, what runs it[, the arguments that take a date]
 constexpr Function kFunctions[] = {
     // Numbers.
     {"abs", 1, 1, 1, R::Number, Q},
@@ -49,10 +49,10 @@ constexpr Function kFunctions[] = {
     {"to_char", 1, 3, 2, R::Text, S},
     // Dates.
     {"to_date", 1, 3, 2, R::Date, S},
-    {"add_months", 2, 2, 2, R::Date, S},
-    {"last_day", 1, 1, 1, R::Date, S},
-    {"months_between", 2, 2, 2, R::Number, S},
-    {"next_day", 2, 2, 2, R::Date, S},
+    {"add_months", 2, 2, 2, R::Date, S, "D"},
+    {"last_day", 1, 1, 1, R::Date, S, "D"},
+    {"months_between", 2, 2, 2, R::Number, S, "DD"},
+    {"next_day", 2, 2, 2, R::Date, S, "D"},
     {"extract", 1, 1, 1, R::Number, W},
     // Choices and conversions.
     {"decode", 3, -1, -1, R::Decode, S},

@@ -29,7 +29,9 @@ enum class Result {
 
 // What runs a function.
 enum class Runs {
-  Sqlite,    // SQLite's namesake, which answers as Oracle's
+  // SQLite's namesake, which answers as Oracle's (SUM and AVG: the server's
+  // decimal ones under their names, DecimalAggregates.cpp)
+  Sqlite,
   Server,    // OracleFunctions.cpp installs one of this name for each count of arguments the server runs
   Rewriter,  // the rewriter writes it out (as one of the server's own, or SQLite's with a guard)
   Own,       // the server's own, which only the rewriter writes (ora_*); installed as Server's
@@ -42,6 +44,10 @@ struct Function {
   int min, oracleMax, max;
   Result result;
   Runs runs;
+  // The arguments that take a date, one letter each from the first: D a
+  // date (text read in the session's format, a number Oracle's error), .
+  // as given.
+  const char* dates = "";
 };
 
 std::span<const Function> Functions();

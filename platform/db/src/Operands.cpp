@@ -80,6 +80,15 @@ Units::Units(const Tokens& t, int b, int e) : tokens(t) {
       const int k = oracle::NextSignificant(t, j, e);
       if (k < e && t[size_t(k)].kind == Tok::Symbol && t[size_t(k)].IsChar('(') && !(j == i + 1 && keyword(x))) {
         const int close = MatchParen(t, k, e);
+        // f(...) OVER (...): one operand.
+        const int over = oracle::NextSignificant(t, close + 1, e);
+        const int window = over < e && t[size_t(over)].Is("OVER") ? oracle::NextSignificant(t, over + 1, e) : e;
+        if (window < e && t[size_t(window)].kind == Tok::Symbol && t[size_t(window)].IsChar('(')) {
+          const int end = MatchParen(t, window, e);
+          u_.push_back({i, end + 1, Unit::Window});
+          i = end + 1;
+          continue;
+        }
         u_.push_back({i, close + 1, Unit::Call});
         i = close + 1;
       } else {
@@ -113,6 +122,22 @@ size_t Units::NextSignificant(size_t k) const {
   return k;
 }
 
+size_t Units::BeforeFactor(size_t k) const {
+  auto before = [&](size_t i) {
+    while (i > 0)
+      if (IsSignificant(--i)) return i;
+    return size();
+  };
+  size_t op = before(k);
+  // A sign after no operand is the factor's own.
+  while (op < size() && IsSymbol(op, "+-")) {
+    const size_t left = before(op);
+    if (left < size() && IsOperand(left)) break;
+    op = left;
+  }
+  return op;
+}
+
 bool Units::IsSymbol(size_t k, const char* symbols) const {
   if (k >= u_.size() || u_[k].kind != Unit::Other) return false;
   const Token& x = Head(k);
@@ -133,22 +158,43 @@ bool Units::IsOperand(size_t k) const {
   }
 }
 
-size_t Units::OperandEnd(size_t k) const {
-  if (k >= u_.size() || u_[k].kind != Unit::Call) return k;
-  const size_t over = NextSignificant(k + 1);
-  if (over >= u_.size() || u_[over].kind != Unit::Chain || !Head(over).Is("OVER")) return k;
-  const size_t window = NextSignificant(over + 1);
-  return window < u_.size() && u_[window].kind == Unit::Group ? window : k;
+bool Units::IsOperator(size_t k, Precedence p) const {
+  switch (p) {
+    case Precedence::Factor: return false;
+    case Precedence::Term: return IsSymbol(k, "*/");
+    case Precedence::Sum: return IsSymbol(k, "+-") || (k < size() && IsConcat(k));
+  }
+  return false;
 }
 
-size_t Units::TermEnd(size_t k) const {
-  k = OperandEnd(k);
-  for (size_t op = NextSignificant(k + 1); op < u_.size() && IsSymbol(op, "*/"); op = NextSignificant(k + 1)) {
+size_t Units::End(size_t k, Precedence p) const {
+  if (k >= size()) return k;
+  if (p == Precedence::Factor) {
+    while (IsSymbol(k, "+-") && NextSignificant(k + 1) < size()) k = NextSignificant(k + 1);  // signs
+    return k;
+  }
+  const Precedence tighter = p == Precedence::Sum ? Precedence::Term : Precedence::Factor;
+  k = End(k, tighter);
+  for (size_t op = NextSignificant(k + 1); op < size() && IsOperator(op, p); op = NextSignificant(k + 1)) {
     const size_t next = NextSignificant(op + 1);
-    if (next >= u_.size()) break;
-    k = OperandEnd(next);
+    if (next >= size() || !(IsOperand(next) || IsSymbol(next, "+-"))) break;
+    k = End(next, tighter);
   }
   return k;
+}
+
+bool Units::Starts(size_t k, size_t previous, Precedence p) const {
+  if (k >= size() || !IsSignificant(k) || !(IsOperand(k) || IsSymbol(k, "+-"))) return false;
+  if (previous >= size()) return true;
+  if (IsSymbol(previous, "*/") || (p != Precedence::Term && IsSymbol(previous, "+-"))) return false;
+  return !(p == Precedence::Sum && IsConcat(previous));
+}
+
+Unit CallOf(const Tokens& t, const Unit& u) {
+  if (u.kind != Unit::Window) return u;
+  int open = u.b;
+  while (!(t[size_t(open)].kind == Tok::Symbol && t[size_t(open)].IsChar('('))) ++open;
+  return {u.b, MatchParen(t, open, u.e) + 1, Unit::Call};
 }
 
 }  // namespace db::oracle

@@ -3,6 +3,7 @@
 
 #include "platform/db/src/Rewriter.h"
 
+#include "platform/db/src/FunctionTable.h"
 #include "platform/db/src/RuleConcatenation.h"
 #include "platform/db/src/RuleDateArithmetic.h"
 #include "platform/db/src/RuleDivisor.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstring>
 
 namespace db::oracle {
 
@@ -22,8 +24,10 @@ using sql::Token;
 
 namespace {
 
-// Tried in order at each operand; the first that takes it writes it.
-const Rule kRules[] = {RuleConcatenation, RuleDivisor, RuleDateArithmetic, RuleTextComparison, RuleInAndBetween};
+// Tried in order at each operand; the first that takes it writes it. Those
+// whose operands bind loosest come first, so that a comparison takes the
+// sums on its sides whole.
+const Rule kRules[] = {RuleTextComparison, RuleInAndBetween, RuleConcatenation, RuleDivisor, RuleDateArithmetic};
 
 // Oracle's text functions: a date among their arguments is its text in the session's format.
 bool textFunction(const QString& name) {
@@ -76,6 +80,36 @@ QString Rewriter::textArguments(const Tokens& t, int b, int e) {
     out += types[i] == ValueType::Date ? "ora_datetext(" + Span(u, from, to - 1) + ")" : Span(u, from, to - 1);
   }
   return out;
+}
+
+// The arguments of a function that takes dates, each marked D in dates read
+// as a date as Oracle converts it.
+QString Rewriter::datedArguments(const char* dates, const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  const std::vector<std::pair<size_t, size_t>> args = u.Arguments();
+  QString out;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const auto [from, to] = args[i];
+    if (i > 0) out += ',';
+    if (from >= to) continue;
+    const bool date = i < std::strlen(dates) && dates[i] == 'D';
+    out += date ? SpanConverted(u, from, to - 1, TypeOf(u, from, to - 1), ValueType::Date) : Span(u, from, to - 1);
+  }
+  return out;
+}
+
+// NULLIF(a, b): a is no NULL literal, and the two are of one type.
+void Rewriter::nullIf(const Tokens& t, int b, int e) {
+  const Units u(t, b, e);
+  const std::vector<std::pair<size_t, size_t>> args = u.Arguments();
+  if (args.size() != 2) return;
+  const size_t first = u.NextSignificant(args[0].first);
+  if (first < args[0].second && u.NextSignificant(first + 1) >= args[0].second && u[first].kind == Unit::Chain &&
+      u.Head(first).Is("NULL"))
+    throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected - got CHAR"));
+  if (args[0].first < args[0].second && args[1].first < args[1].second)
+    Typer::Agree(TypeOf(u, args[0].first, args[0].second - 1), TypeOf(u, args[1].first, args[1].second - 1),
+                 "ORA-00932: inconsistent datatypes: expected %1 got %2");
 }
 
 // EXTRACT(field FROM date): the fields a DATE has.
@@ -258,9 +292,11 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
   }
   if (plain && !qualified && name == "trim")
     if (const QString w = trimFrom(t, open + 1, u.e - 1); !w.isEmpty()) return w;
-  const QString args = plain && !qualified && (textFunction(name) || name == "to_date")
-                           ? textArguments(t, open + 1, u.e - 1)
-                           : Range(t, open + 1, u.e - 1);
+  const Function* known = plain && !qualified ? FindFunction(name) : nullptr;
+  if (known && name == "nullif") nullIf(t, open + 1, u.e - 1);
+  const QString args = known && (textFunction(name) || name == "to_date") ? textArguments(t, open + 1, u.e - 1)
+                       : known && *known->dates ? datedArguments(known->dates, t, open + 1, u.e - 1)
+                                                : Range(t, open + 1, u.e - 1);
   if (plain && !qualified) {
     // SQLite's namesakes answer otherwise: SUBSTR from 0 or past the
     // end, ROUND to places below zero, an empty text not null.
@@ -301,6 +337,16 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
       const QString written = call(t, u);
       return byDefault ? "(" + written + ")" : written;
     }
+    case Unit::Window: {
+      // The call, then OVER (...) with its ORDER BY's nulls placed.
+      const Unit c = CallOf(t, u);
+      QString out = call(t, c);
+      int window = c.e;
+      for (; !(t[size_t(window)].kind == Tok::Symbol && t[size_t(window)].IsChar('(')); ++window)
+        out += t[size_t(window)].text;
+      prevWord_.clear();
+      return out + "(" + Range(t, window + 1, u.e - 1) + ")";
+    }
     case Unit::Other: {
       const Token& x = t[size_t(u.b)];
       if (x.kind == Tok::Param) return ParamMarker(x.ParamName());
@@ -317,20 +363,22 @@ QString Rewriter::Operand(const Tokens& t, const Unit& u) {
   return {};
 }
 
-// An operand beside * or /: a number, text read as one, never a date.
-QString Rewriter::factor(const Units& u, size_t k, size_t previous) {
+// An operand beside * or / (its signs aside): a number, text read as one, never a date.
+QString Rewriter::factor(const Units& u, size_t k, size_t op) {
+  const size_t next = u.NextSignificant(k + 1), right = u.NextSignificant(next + 1), left = u.BeforeFactor(op);
+  const bool binary = u.IsOperand(k) && ((u.IsSymbol(op, "*/") && left < u.size() && u.IsOperand(left)) ||
+                                         (u.IsSymbol(next, "*/") && (u.IsOperand(right) || u.IsSymbol(right, "+-"))));
+  if (!binary) return Operand(u.tokens, u[k]);
+  if (TypeOf(u[k]) == ValueType::Unknown) RefuseUnknown(QStringLiteral("* or /"), u, k, k);
+  return number(u, k);
+}
+
+// Unit k where a number is wanted (beside * or /, after a sign): text read as one, never a date.
+QString Rewriter::number(const Units& u, size_t k) {
   const QString text = Operand(u.tokens, u[k]);
-  const size_t next = u.NextSignificant(k + 1);
-  size_t before = previous;
-  while (before > 0 && before < u.size() && !u.IsSignificant(--before)) {
-  }
-  const bool binary = u.IsOperand(k) && ((u.IsSymbol(previous, "*/") && previous > 0 && u.IsOperand(before)) ||
-                                         (u.IsSymbol(next, "*/") && u.IsOperand(u.NextSignificant(next + 1))));
-  if (!binary) return text;
   switch (TypeOf(u[k])) {
     case ValueType::Date: throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
     case ValueType::Text: return "ora_tonumber(" + text + ", NULL)";
-    case ValueType::Unknown: RefuseUnknown(QStringLiteral("* or /"), u, k, k);
     default: return text;
   }
 }
@@ -355,8 +403,11 @@ QString Rewriter::Range(const Tokens& t, int b, int e) {
       if (!w->keepsWord) prevWord_.clear();
       continue;
     }
-    if (u.IsSignificant(k) && (u.IsSymbol(previous, "*/") || u.IsSymbol(u.NextSignificant(k + 1), "*/")))
-      out += factor(u, k, previous);
+    if (const size_t op = u.IsSignificant(k) ? u.BeforeFactor(k) : u.size();
+        u.IsSignificant(k) && (u.IsSymbol(op, "*/") || u.IsSymbol(u.NextSignificant(k + 1), "*/")))
+      out += factor(u, k, op);
+    else if (u.IsSignificant(k) && u.IsOperand(k) && u.IsSymbol(previous, "+-") && op != previous)
+      out += number(u, k);
     else
       out += Operand(t, u[k]);
     if (u.IsSignificant(k)) {

@@ -23,12 +23,15 @@ class Rewriter : public Rewriting {
  private:
   QString call(const Tokens& t, const Unit& u);
   QString textArguments(const Tokens& t, int b, int e);
+  QString datedArguments(const char* dates, const Tokens& t, int b, int e);
+  void nullIf(const Tokens& t, int b, int e);
   // *reached: written as ora_decode's arguments, a branch converted when reached.
   QString alignedArguments(const QString& name, const Tokens& t, int b, int e, bool* reached);
   QString extract(const Tokens& t, int b, int e);
   QString cast(const Tokens& t, int b, int e);
   QString trimFrom(const Tokens& t, int b, int e);
-  QString factor(const Units& u, size_t k, size_t previous);
+  QString factor(const Units& u, size_t k, size_t op);
+  QString number(const Units& u, size_t k);
   std::optional<Rewrite> rewriteAt(const Units& u, size_t k, size_t previous);
 
   const Names& names_;

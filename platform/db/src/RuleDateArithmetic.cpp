@@ -3,48 +3,53 @@
 
 #include "platform/db/src/RuleDateArithmetic.h"
 
-#include <utility>
-#include <vector>
-
 namespace db::oracle {
 
-std::optional<Rewrite> RuleDateArithmetic(Rewriting& r, const Units& u, size_t k, size_t previous) {
-  const size_t n = u.NextSignificant(k + 1);
-  if (n >= u.size() || !u.IsSymbol(n, "+-") || u.IsSymbol(previous, "+-*/") || !u.IsOperand(k)) return std::nullopt;
-  std::vector<std::pair<size_t, size_t>> terms{{k, u.TermEnd(k)}};
-  std::vector<bool> minus{false};
-  std::vector<ValueType> types{r.TypeOf(u, k, terms[0].second)};
-  for (size_t op = u.NextSignificant(terms.back().second + 1); op < u.size() && u.IsSymbol(op, "+-");
-       op = u.NextSignificant(terms.back().second + 1)) {
-    const size_t first = u.NextSignificant(op + 1);
-    if (first >= u.size() || u.IsSymbol(first, "+-*/")) break;  // a sign: left as written
-    terms.push_back({first, u.TermEnd(first)});
-    minus.push_back(u.Head(op).text == QLatin1String("-"));
-    types.push_back(r.TypeOf(u, first, terms.back().second));
-  }
-  if (terms.size() < 2) return std::nullopt;
+std::optional<QString> WrittenSum(Rewriting& r, const Units& u, const std::vector<SumTerm>& terms) {
+  auto written = [&](const SumTerm& t) { return t.text.isNull() ? r.Span(u, t.first, t.last) : t.text; };
   bool dated = false, text = false;
-  for (const ValueType t : types) {
-    dated = dated || t == ValueType::Date;
-    text = text || t == ValueType::Text;
+  for (const SumTerm& t : terms) {
+    dated = dated || t.type == ValueType::Date;
+    text = text || t.type == ValueType::Text;
   }
   if (!dated) {
-    for (size_t i = 0; i < terms.size(); ++i)
-      if (types[i] == ValueType::Unknown) r.RefuseUnknown(QStringLiteral("+ or -"), u, terms[i].first, terms[i].second);
+    for (const SumTerm& t : terms)
+      if (t.type == ValueType::Unknown) r.RefuseUnknown(QStringLiteral("+ or -"), u, t.first, t.last);
     if (!text) return std::nullopt;
     // Numbers: a text among them is read as a number, as Oracle converts it.
     QString sum;
     for (size_t i = 0; i < terms.size(); ++i) {
-      const QString term = r.Span(u, terms[i].first, terms[i].second);
-      if (i > 0) sum += minus[i] ? " - " : " + ";
-      sum += types[i] == ValueType::Text ? "ora_tonumber(" + term + ", NULL)" : term;
+      if (i > 0) sum += terms[i].minus ? " - " : " + ";
+      sum += terms[i].type == ValueType::Text ? "ora_tonumber(" + written(terms[i]) + ", NULL)" : written(terms[i]);
     }
-    return Rewrite{terms.back().second, sum};
+    return sum;
   }
-  QString sum = r.Span(u, terms[0].first, terms[0].second);
+  QString sum = written(terms[0]);
   for (size_t i = 1; i < terms.size(); ++i)
-    sum = (minus[i] ? "ora_sub(" : "ora_add(") + sum + ", " + r.Span(u, terms[i].first, terms[i].second) + ")";
-  return Rewrite{terms.back().second, sum};
+    sum = (terms[i].minus ? "ora_sub(" : "ora_add(") + sum + ", " + written(terms[i]) + ")";
+  return sum;
+}
+
+std::optional<Rewrite> RuleDateArithmetic(Rewriting& r, const Units& u, size_t k, size_t previous) {
+  const size_t n = u.NextSignificant(k + 1);
+  if (n >= u.size() || !u.IsSymbol(n, "+-") || !u.Starts(k, previous, Precedence::Sum) || !u.IsOperand(k))
+    return std::nullopt;
+  std::vector<SumTerm> terms;
+  auto term = [&](size_t first, bool minus) {
+    const size_t last = u.End(first, Precedence::Term);
+    terms.push_back({QString(), r.TypeOf(u, first, last), minus, first, last});
+  };
+  term(k, false);
+  for (size_t op = u.NextSignificant(terms.back().last + 1); op < u.size() && u.IsSymbol(op, "+-");
+       op = u.NextSignificant(terms.back().last + 1)) {
+    const size_t first = u.NextSignificant(op + 1);
+    if (first >= u.size() || u.IsSymbol(first, "+-*/")) break;  // a sign: left as written
+    term(first, u.Head(op).text == QLatin1String("-"));
+  }
+  if (terms.size() < 2) return std::nullopt;
+  const std::optional<QString> sum = WrittenSum(r, u, terms);
+  if (!sum) return std::nullopt;
+  return Rewrite{terms.back().last, *sum};
 }
 
 }  // namespace db::oracle

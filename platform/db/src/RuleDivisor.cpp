@@ -26,18 +26,22 @@ bool nullIfZero(const Units& u, size_t n) {
 
 std::optional<Rewrite> RuleDivisor(Rewriting& r, const Units& u, size_t k, size_t) {
   const size_t n = u.NextSignificant(k + 1);
-  if (!u.IsSymbol(k, "/") || n >= u.size() || u.IsSymbol(n, "+-")) return std::nullopt;
-  const sql::Token& d = u.Head(n);
-  if ((d.kind == Tok::Number && d.text.toDouble() != 0) || nullIfZero(u, n)) return std::nullopt;
-  const size_t last = u.OperandEnd(n);
-  QString divisor = r.Span(u, n, last);
-  switch (r.TypeOf(u, n, last)) {
+  if (!u.IsSymbol(k, "/") || n >= u.size()) return std::nullopt;
+  // The divisor is a factor: its signs and one operand.
+  const size_t last = u.End(n, Precedence::Factor);
+  if (last >= u.size() || !u.IsOperand(last)) return std::nullopt;
+  const sql::Token& d = u.Head(last);
+  if ((d.kind == Tok::Number && d.text.toDouble() != 0) || nullIfZero(u, last)) return std::nullopt;
+  QString divisor = r.Span(u, last, last);
+  switch (r.TypeOf(u[last])) {
     case ValueType::Date: throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
     case ValueType::Text: divisor = "ora_tonumber(" + divisor + ", NULL)"; break;
     case ValueType::Unknown: r.RefuseUnknown(QStringLiteral("* or /"), u, n, last);
     default: break;
   }
-  return Rewrite{last, "* 1.0 / ora_divisor(" + divisor + ")"};
+  QString signs;
+  for (size_t i = n; i < last; ++i) signs += r.Operand(u.tokens, u[i]);
+  return Rewrite{last, "* 1.0 / ora_divisor(" + signs + divisor + ")"};
 }
 
 }  // namespace db::oracle

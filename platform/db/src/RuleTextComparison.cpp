@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <deque>
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -17,7 +19,31 @@ bool comparison(const Units& u, size_t k) {
   return ops.contains(u.Head(k).text);
 }
 
-bool arithmetic(const Units& u, size_t k) { return u.IsSymbol(k, "+-*/") || (k < u.size() && u.IsConcat(k)); }
+// Whether the = after the column that follows unit `previous` assigns: an
+// UPDATE's SET col = value, or one after a comma in its list.
+bool assigns(const Units& u, size_t previous) {
+  auto word = [&](size_t i, std::initializer_list<const char*> words) {
+    return u[i].kind == Unit::Chain && u[i].e - u[i].b == 1 && OneOf(u.Head(i), words);
+  };
+  if (previous >= u.size()) return false;
+  if (word(previous, {"SET"})) return true;
+  if (!u.IsSymbol(previous, ",")) return false;
+  for (size_t i = previous; i-- > 0;) {
+    if (word(i, {"SET"})) return true;
+    if (word(i, {"WHERE", "SELECT", "FROM", "VALUES", "BY", "HAVING", "ON", "WHEN", "THEN", "ELSE", "AND", "OR"}))
+      return false;
+  }
+  return false;
+}
+
+// A group that holds a list, (a, b): a row of values, not one.
+bool row(const Units& u, size_t k) {
+  if (u[k].kind != Unit::Group) return false;
+  const Units inner(u.tokens, u[k].b + 1, u[k].e - 1);
+  for (size_t i = 0; i < inner.size(); ++i)
+    if (inner.IsSymbol(i, ",")) return true;
+  return false;
+}
 
 bool textLiteral(const Units& u, size_t k) {
   return u[k].kind == Unit::Other && u.Head(k).kind == Tok::String && u.Head(k).text != QLatin1String("''");
@@ -48,47 +74,91 @@ bool blankPadded(Rewriting& r, const Units& u, size_t k, const Units& w, size_t 
          (charValue(u, k) && trailing(u, k) && r.Types().IsCharColumn(w[j]));
 }
 
+// One operand of a comparison without the parentheses around it: ((c)) is c.
+class Bare {
+ public:
+  Bare(const Units& u, size_t k) : units_(&u), k_(k) {
+    while ((*units_)[k_].kind == Unit::Group) {
+      const Unit& g = (*units_)[k_];
+      const Units& in = inner_.emplace_back(units_->tokens, g.b + 1, g.e - 1);
+      const size_t first = in.NextSignificant(0);
+      if (first >= in.size() || in.NextSignificant(first + 1) < in.size()) break;
+      units_ = &in;
+      k_ = first;
+    }
+  }
+  Bare(const Bare&) = delete;
+  Bare& operator=(const Bare&) = delete;
+  bool TextLiteral() const { return textLiteral(*units_, k_); }
+  bool CharValue() const { return charValue(*units_, k_); }
+  // A CHAR value that ends in a blank to pad with, or one that may.
+  bool Trailing() const { return !TextLiteral() || units_->Head(k_).text.endsWith(QLatin1String(" '")); }
+  bool CharColumn(Rewriting& r) const { return r.Types().IsCharColumn((*units_)[k_]); }
+
+ private:
+  std::deque<Units> inner_;  // each stays where it is as another is added
+  const Units* units_;
+  size_t k_;
+};
+
 }  // namespace
 
 std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous) {
-  const size_t op = u.NextSignificant(k + 1);
+  if (!u.Starts(k, previous, Precedence::Sum)) return std::nullopt;
+  const size_t left = u.End(k, Precedence::Sum), op = u.NextSignificant(left + 1);
   // d [NOT] LIKE pattern: a date is matched as its text in the session's format.
-  if (u.IsSignificant(k) && u.IsOperand(k) && !arithmetic(u, previous) && op < u.size() && u[op].kind == Unit::Chain &&
+  if (op < u.size() && u[op].kind == Unit::Chain &&
       (u.Head(op).Is("LIKE") || (u.Head(op).Is("NOT") && u.NextSignificant(op + 1) < u.size() &&
                                  u.Head(u.NextSignificant(op + 1)).Is("LIKE"))) &&
-      r.TypeOf(u[k]) == ValueType::Date)
-    return Rewrite{k, "ora_datetext(" + r.Operand(u.tokens, u[k]) + ")"};
-  if (!u.IsSignificant(k) || !comparison(u, op) || arithmetic(u, previous)) return std::nullopt;
+      r.TypeOf(u, k, left) == ValueType::Date)
+    return Rewrite{left, "ora_datetext(" + r.Span(u, k, left) + ")"};
+  if (!comparison(u, op)) return std::nullopt;
   const size_t right = u.NextSignificant(op + 1);
-  if (right >= u.size() || arithmetic(u, u.NextSignificant(right + 1))) return std::nullopt;
-  // Unit by unit: the operands are single units, and no rule applies again to its own comparison.
-  auto text = [&](size_t from, size_t to) {
+  if (right >= u.size() || !(u.IsOperand(right) || u.IsSymbol(right, "+-"))) return std::nullopt;
+  const size_t last = u.End(right, Precedence::Sum);
+  // Each side a whole expression; the blanks and the operator between them as written.
+  auto between = [&] {
     QString out;
-    for (size_t i = from; i <= to; ++i) out += r.Operand(u.tokens, u[i]);
+    for (size_t i = left + 1; i < right; ++i) out += r.Operand(u.tokens, u[i]);
     return out;
   };
-  const ValueType left = r.TypeOf(u[k]);
+  const bool leftUnit = k == left, rightUnit = right == last;
+  const ValueType leftType = r.TypeOf(u, k, left);
+  const std::optional<Bare> a = leftUnit ? std::optional<Bare>(std::in_place, u, k) : std::nullopt;
+  const std::optional<Bare> b = rightUnit ? std::optional<Bare>(std::in_place, u, right) : std::nullopt;
   // A value that is no date, of no known type, meets anything as SQLite has it.
-  if ((left == ValueType::Value || left == ValueType::Null) && !charValue(u, k))
-    return std::nullopt;
-  const ValueType rightType = r.TypeOf(u[right]);
+  if ((leftType == ValueType::Value || leftType == ValueType::Null) && !(a && a->CharValue())) return std::nullopt;
+  const ValueType rightType = r.TypeOf(u, right, last);
   // The text side converted to the other's type, as Oracle converts it.
   auto convert = [&](bool leftSide, const char* fn, const char* extra) {
-    const size_t side = leftSide ? k : right;
-    const QString written = QString::fromLatin1(fn) + "(" + r.Operand(u.tokens, u[side]) + QString::fromLatin1(extra) + ")";
-    return leftSide ? Rewrite{right, written + text(k + 1, right)} : Rewrite{right, text(k, right - 1) + written};
+    const QString l = r.Span(u, k, left), rt = r.Span(u, right, last);
+    const QString side = QString::fromLatin1(fn) + "(" + (leftSide ? l : rt) + QString::fromLatin1(extra) + ")";
+    return Rewrite{last, leftSide ? side + between() + rt : l + between() + side};
   };
+  // SET col = value: the value takes the column's type, as Oracle converts it.
+  if (u.IsSymbol(op, "=") && assigns(u, previous)) {
+    const QString value = r.Span(u, right, last), converted = Rewriting::Converted(value, rightType, leftType);
+    if (converted == value) return std::nullopt;
+    return Rewrite{last, r.Span(u, k, left) + between() + converted};
+  }
   // A date and a number are never compared.
-  Rewriting::Converted(QString(), rightType, left == ValueType::Date && rightType == ValueType::Number ? left : rightType);
-  Rewriting::Converted(QString(), left, rightType == ValueType::Date && left == ValueType::Number ? rightType : left);
-  if (left == ValueType::Date && rightType == ValueType::Text) return convert(false, "ora_textdate", "");
-  if (rightType == ValueType::Date && left == ValueType::Text) return convert(true, "ora_textdate", "");
-  if (left == ValueType::Number && rightType == ValueType::Text) return convert(false, "ora_tonumber", ", NULL");
-  if (rightType == ValueType::Number && left == ValueType::Text) return convert(true, "ora_tonumber", ", NULL");
-  if (left == ValueType::Unknown && textLiteral(u, right)) r.RefuseUnknown(QStringLiteral("a comparison with text"), u, k, k);
-  if (rightType == ValueType::Unknown && textLiteral(u, k))
-    r.RefuseUnknown(QStringLiteral("a comparison with text"), u, right, right);
-  if (blankPadded(r, u, k, u, right)) return Rewrite{right, text(k, right) + " COLLATE RTRIM"};
+  Rewriting::Converted(QString(), rightType, leftType == ValueType::Date && rightType == ValueType::Number ? leftType : rightType);
+  Rewriting::Converted(QString(), leftType, rightType == ValueType::Date && leftType == ValueType::Number ? rightType : leftType);
+  if (leftType == ValueType::Date && rightType == ValueType::Text) return convert(false, "ora_textdate", "");
+  if (rightType == ValueType::Date && leftType == ValueType::Text) return convert(true, "ora_textdate", "");
+  if (leftType == ValueType::Number && rightType == ValueType::Text) return convert(false, "ora_tonumber", ", NULL");
+  if (rightType == ValueType::Number && leftType == ValueType::Text) return convert(true, "ora_tonumber", ", NULL");
+  if (leftType == ValueType::Unknown && b && b->TextLiteral())
+    r.RefuseUnknown(QStringLiteral("a comparison with text"), u, k, left);
+  if (rightType == ValueType::Unknown && a && a->TextLiteral())
+    r.RefuseUnknown(QStringLiteral("a comparison with text"), u, right, last);
+  if (!a || !b) return std::nullopt;
+  const QString both = r.Operand(u.tokens, u[k]) + between() + r.Operand(u.tokens, u[right]);
+  if (a->CharValue() && b->CharValue()) return Rewrite{right, both + " COLLATE RTRIM"};
+  // A CHAR(1) column holds no blank after its character: against a CHAR
+  // value it compares blank-padded only where that value has blanks to pad.
+  if ((b->CharValue() && b->Trailing() && a->CharColumn(r)) || (a->CharValue() && a->Trailing() && b->CharColumn(r)))
+    return Rewrite{right, both + " COLLATE RTRIM"};
   return std::nullopt;
 }
 
@@ -148,7 +218,7 @@ bool negated(const Units& u, size_t k, size_t word) {
 
 // x [NOT] IN (SELECT ...) where x and the query's column are of two types:
 // the text side read as the other's number or date.
-std::optional<Rewrite> inSubquery(Rewriting& r, const Units& u, size_t k, size_t g, ValueType left) {
+std::optional<Rewrite> inSubquery(Rewriting& r, const Units& u, size_t k, size_t end, size_t g, ValueType left) {
   const int b = u[g].b + 1, e = u[g].e - 1;
   const auto items = r.Types().Items(b, e);
   if (items.size() != 1) return std::nullopt;
@@ -158,8 +228,8 @@ std::optional<Rewrite> inSubquery(Rewriting& r, const Units& u, size_t k, size_t
   if (!typedLeft || !typedColumn || column == left) return std::nullopt;
   // The query's column meets x's type (or x the column's, when x is the text).
   const ValueType target = left == ValueType::Text ? column : left;
-  QString out = Rewriting::Converted(r.Operand(u.tokens, u[k]), left, target);
-  for (size_t i = k + 1; i < g; ++i) out += r.Operand(u.tokens, u[i]);
+  QString out = r.SpanConverted(u, k, end, left, target);
+  for (size_t i = end + 1; i < g; ++i) out += r.Operand(u.tokens, u[i]);
   const QString query = r.Range(u.tokens, b, e);
   if (column == target) return Rewrite{g, out + "(" + query + ")"};
   return Rewrite{g, out + "(WITH ora_in(v) AS (" + query + ") SELECT " +
@@ -192,13 +262,14 @@ std::optional<Rewrite> paddedIn(Rewriting& r, const Units& u, size_t k, size_t w
 // x [NOT] IN (a, b, ...) and x [NOT] BETWEEN a AND b: each comparison
 // converts as = and < do, text to the other side's number or date.
 std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, size_t previous) {
-  if (!u.IsSignificant(k) || !u.IsOperand(k) || u[k].kind == Unit::Group || arithmetic(u, previous)) return std::nullopt;
-  size_t word = u.NextSignificant(k + 1);
+  if (!u.Starts(k, previous, Precedence::Sum) || row(u, k)) return std::nullopt;
+  const size_t end = u.End(k, Precedence::Sum);
+  size_t word = u.NextSignificant(end + 1);
   if (word < u.size() && u[word].kind == Unit::Chain && u.Head(word).Is("NOT")) word = u.NextSignificant(word + 1);
   if (word >= u.size() || u[word].kind != Unit::Chain || u[word].e - u[word].b != 1) return std::nullopt;
   const bool in = u.Head(word).Is("IN"), between = u.Head(word).Is("BETWEEN");
   if (!in && !between) return std::nullopt;
-  const ValueType left = r.TypeOf(u[k]);
+  const ValueType left = r.TypeOf(u, k, end);
   if (left != ValueType::Number && left != ValueType::Text && left != ValueType::Date) return std::nullopt;
   std::vector<Value> values;
   std::optional<Units> list;
@@ -208,7 +279,7 @@ std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, 
     if (g >= u.size() || u[g].kind != Unit::Group) return std::nullopt;
     const int inner = NextSignificant(u.tokens, u[g].b + 1, u[g].e - 1);
     if (inner < u[g].e - 1 && (u.tokens[size_t(inner)].Is("SELECT") || u.tokens[size_t(inner)].Is("WITH")))
-      return inSubquery(r, u, k, g, left);
+      return inSubquery(r, u, k, end, g, left);
     list.emplace(u.tokens, u[g].b + 1, u[g].e - 1);
     size_t start = 0;
     for (size_t i = 0; i <= list->size(); ++i)
@@ -218,13 +289,14 @@ std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, 
       }
     last = g;
   } else {
-    const size_t a = u.NextSignificant(word + 1), et = u.NextSignificant(a + 1), b = u.NextSignificant(et + 1);
-    if (b >= u.size() || !u.Head(et).Is("AND") || arithmetic(u, u.NextSignificant(a + 1)) ||
-        arithmetic(u, u.NextSignificant(b + 1)) || !u.IsOperand(a) || !u.IsOperand(b))
-      return std::nullopt;
-    values.push_back({&u, a, a, r.TypeOf(u[a])});
-    values.push_back({&u, b, b, r.TypeOf(u[b])});
-    last = b;
+    const size_t a = u.NextSignificant(word + 1);
+    if (a >= u.size() || !u.Starts(a, word, Precedence::Sum)) return std::nullopt;
+    const size_t aEnd = u.End(a, Precedence::Sum), et = u.NextSignificant(aEnd + 1), b = u.NextSignificant(et + 1);
+    if (b >= u.size() || !u.Head(et).Is("AND") || !u.Starts(b, et, Precedence::Sum)) return std::nullopt;
+    const size_t bEnd = u.End(b, Precedence::Sum);
+    values.push_back({&u, a, aEnd, r.TypeOf(u, a, aEnd)});
+    values.push_back({&u, b, bEnd, r.TypeOf(u, b, bEnd)});
+    last = bEnd;
   }
   // Text meets the other side's type: x's, or, when x is text, the first value's that is no text.
   ValueType target = left;
@@ -237,24 +309,26 @@ std::optional<Rewrite> RuleInAndBetween(Rewriting& r, const Units& u, size_t k, 
   bool converts = target != left;
   for (const Value& v : values) converts = converts || (v.type != target && v.type != ValueType::Null &&
                                                         v.type != ValueType::Value && v.type != ValueType::Unknown);
-  if (!converts && in) return paddedIn(r, u, k, word, *list, values, last);
+  // Blank-padded elements meet a value of one unit: a CHAR column or literal.
+  if (!converts && in && k == end) return paddedIn(r, u, k, word, *list, values, last);
   if (!converts) return std::nullopt;
-  QString out = Rewriting::Converted(r.Operand(u.tokens, u[k]), left, target);
-  for (size_t i = k + 1; i < word; ++i) out += r.Operand(u.tokens, u[i]);
+  QString out = r.SpanConverted(u, k, end, left, target);
+  auto units = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) out += r.Operand(u.tokens, u[i]);
+  };
+  units(end + 1, word);
   if (in) {
-    out += r.Operand(u.tokens, u[word]);
-    for (size_t i = word + 1; i < last; ++i) out += r.Operand(u.tokens, u[i]);
+    units(word, last);
     out += '(';
     for (size_t i = 0; i < values.size(); ++i)
       out += (i ? QStringLiteral(",") : QString()) +
              r.SpanConverted(*list, values[i].first, values[i].last, values[i].type, target);
     return Rewrite{last, out + ')'};
   }
-  const size_t a = values[0].first, b = values[1].first;
-  for (size_t i = word; i < a; ++i) out += r.Operand(u.tokens, u[i]);
-  out += Rewriting::Converted(r.Operand(u.tokens, u[a]), values[0].type, target);
-  for (size_t i = a + 1; i < b; ++i) out += r.Operand(u.tokens, u[i]);
-  return Rewrite{last, out + Rewriting::Converted(r.Operand(u.tokens, u[b]), values[1].type, target)};
+  units(word, values[0].first);
+  out += r.SpanConverted(u, values[0].first, values[0].last, values[0].type, target);
+  units(values[0].last + 1, values[1].first);
+  return Rewrite{last, out + r.SpanConverted(u, values[1].first, values[1].last, values[1].type, target)};
 }
 
 }  // namespace db::oracle

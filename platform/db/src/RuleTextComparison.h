@@ -7,7 +7,7 @@
 
 namespace db::oracle {
 
-// The comparison that starts at unit k, when its two operands are single units.
+// The comparison that starts at unit k, its operands whole expressions.
 std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k, size_t previous);
 
 // CASE x WHEN v THEN ... where x and a v compare blank-padded: the searched

@@ -460,6 +460,7 @@ ValueType Typer::OfUnit(const Unit& u) {
     case Unit::Case: type = caseOf(u); break;
     case Unit::Chain: type = chain(u); break;
     case Unit::Call: type = call(u); break;
+    case Unit::Window: type = call(CallOf(t_, u)); break;  // typed by its function
   }
   units_.insert(key, type);
   return type;
@@ -471,34 +472,30 @@ ValueType Typer::Of(const Units& u, size_t first, size_t last) {
     if (u.IsSignificant(k)) s.push_back(k);
   if (s.empty()) return ValueType::Null;
   if (s.size() == 1) return OfUnit(u[s[0]]);
-  auto window = [&](size_t i, size_t n) {
-    return n == 3 && u[s[i]].kind == Unit::Call && u.Head(s[i + 1]).Is("OVER") && u[s[i + 2]].kind == Unit::Group;
-  };
-  if (window(0, s.size())) return OfUnit(u[s[0]]);
-  bool concat = false;
-  for (size_t k : s) {
+  for (size_t k : s)
     if (isComparison(u, k)) return ValueType::Number;
-    concat = concat || u.IsConcat(k);
-  }
-  if (concat) return ValueType::Text;
-  // A sum of terms, each a unit or factors joined by * and /.
+  // A sum of terms joined by +, - and || from left to right, each term a
+  // unit or factors joined by * and /.
   ValueType sum = ValueType::Null;
-  bool any = false, minus = false;
+  bool any = false;
+  const sql::Token* op = nullptr;  // the operator before the term
   size_t i = 0;
   while (i < s.size() && u.IsSymbol(s[i], "+-")) ++i;
   while (i < s.size()) {
     size_t end = i + 1;
     bool factors = false;
-    while (end < s.size() && !(u.IsSymbol(s[end], "+-") && !u.IsSymbol(s[end - 1], "+-*/"))) {
+    while (end < s.size() && !(u.IsOperator(s[end], Precedence::Sum) && !u.IsSymbol(s[end - 1], "+-*/"))) {
       factors = factors || u.IsSymbol(s[end], "*/");
       ++end;
     }
     ValueType term = ValueType::Unknown;
     if (factors) term = ValueType::Number;
-    else if (end - i == 1 || window(i, end - i)) term = OfUnit(u[s[i]]);
-    sum = any ? combine(sum, minus, term) : term;
+    else if (end - i == 1) term = OfUnit(u[s[i]]);
+    if (!any) sum = term;
+    else if (op->text == QLatin1String("||")) sum = ValueType::Text;
+    else sum = combine(sum, op->text == QLatin1String("-"), term);
     any = true;
-    if (end < s.size()) minus = u.Head(s[end]).text == QLatin1String("-");
+    if (end < s.size()) op = &u.Head(s[end]);
     i = end + 1;
     while (i < s.size() && u.IsSymbol(s[i], "+-")) ++i;
   }

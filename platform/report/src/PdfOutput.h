@@ -5,6 +5,7 @@
 // Failures raise FileError.
 
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
 
