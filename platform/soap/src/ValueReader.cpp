@@ -330,10 +330,8 @@ template <class T> T In::integer(std::string_view s, const char* type) {
 }
 
 // XML Schema's double and float: (+|-)? (digits (. digits?)? | . digits)
-
 // ((e|E) (+|-)? digits)?, INF, -INF or NaN, rounded to the nearest value
-
-// of the type (zero below its smallest); beyond its largest is refused.
+// of the type (zero below its smallest, infinity beyond its largest).
 
 template <class F> F In::floating(std::string_view given, const char* type) {
   if constexpr (std::is_same_v<F, double>) {
@@ -396,19 +394,22 @@ template <class F> F In::floating(std::string_view given, const char* type) {
   const std::size_t first = std::min(m.find_first_of("123456789"), m.size());
   const long long magnitude = exponent + (first < dot ? (long long)(dot - first) : -(long long)(first - dot - 1));
   if (magnitude <= 0) return negative ? -F(0) : F(0);
-  bad(std::string("invalid ") + type + " value", given);
+  // Beyond the largest value: the infinity of that sign, as C's strtod and
+  // so gSOAP read it.
+  return negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
 }
 
 template <class F> bool In::special(std::string_view s, F& v) {
   // XML Schema's NaN, INF, -INF and +INF, and the spellings of C, Java and
-  // PHP that peers write: NAN, nan, inf, Infinity, each infinity signed or not.
+  // PHP that peers write: NAN, nan, inf, Infinity, each signed or not (C's
+  // printf writes a negative not-a-number as -nan).
   if (s.empty() || s.size() > 9) return false;
+  const bool minus = s[0] == '-';
+  if (s[0] == '-' || s[0] == '+') s.remove_prefix(1);
   if (s == "NaN" || s == "NAN" || s == "nan") {
     v = std::numeric_limits<F>::quiet_NaN();
     return true;
   }
-  const bool minus = s[0] == '-';
-  if (s[0] == '-' || s[0] == '+') s.remove_prefix(1);
   if (s != "INF" && s != "inf" && s != "Infinity") return false;
   v = minus ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
   return true;
@@ -711,10 +712,9 @@ void In::valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name,
         break;
       case Kind::String: *static_cast<QString*>(slot) = QString(); break;
       default:
-        if (nil.flag) {
-          valueClear(k, slot);
-          *nil.flag = true;
-        }
+        // A value without a nil of its own (an RPC out-parameter) holds its default.
+        valueClear(k, slot);
+        if (nil.flag) *nil.flag = true;
         break;
     }
     return;
