@@ -19,6 +19,7 @@
 #endif
 
 #include "platform/soap/src/Base64.h"
+#include "platform/soap/src/Simd.h"
 #include "platform/soap/src/Utf8.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/SoapError.h"
@@ -94,10 +95,29 @@ constexpr KeepLanes kKeepLanes;
   out = o;
 }
 
-bool hasShuffle() {
-  static const bool yes = __builtin_cpu_supports("avx") && __builtin_cpu_supports("sse4.1") &&
-                          __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
-  return yes;
+// Five characters of three bytes from the fifteen bytes at u, as five units
+// at o (eight written).
+[[gnu::target("avx,sse4.1,ssse3,popcnt")]] void decodeFiveThreeByte(const unsigned char* u, char16_t* o) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
+  // Each lane: lead above, first trail below; the last trail alone.
+  const __m128i leads = _mm_shuffle_epi8(v, _mm_setr_epi8(1, 0, 4, 3, 7, 6, 10, 9, 13, 12, -1, -1, -1, -1, -1, -1));
+  const __m128i lasts = _mm_shuffle_epi8(v, _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1));
+  const __m128i low6 = _mm_set1_epi16(0x3F);
+  const __m128i units = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_slli_epi16(leads, 4), _mm_set1_epi16(std::int16_t(0xF000))),
+                                                  _mm_slli_epi16(_mm_and_si128(leads, low6), 6)),
+                                     _mm_and_si128(lasts, low6));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o), units);
+}
+#endif
+#if defined(__SSE2__)
+// Four characters of four bytes from the sixteen bytes at u, as their four
+// surrogate pairs at o.
+void decodeFourFourByte(const unsigned char* u, char16_t* o) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
+  const __m128i c = _mm_sub_epi32(simd::fourByteCodePoints(v), _mm_set1_epi32(0x10000));
+  const __m128i high = _mm_add_epi32(_mm_srli_epi32(c, 10), _mm_set1_epi32(0xD800));
+  const __m128i low = _mm_add_epi32(_mm_and_si128(c, _mm_set1_epi32(0x3FF)), _mm_set1_epi32(0xDC00));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_or_si128(high, _mm_slli_epi32(low, 16)));
 }
 #endif
 }  // namespace
@@ -112,7 +132,7 @@ QString qstring(std::string_view s) {
   const std::size_t n = s.size();
   std::size_t i = 0;
 #if defined(__x86_64__)
-  const bool shuffled = n >= 8 && hasShuffle();
+  const bool shuffled = n >= 8 && simd::hasShuffle();
 #endif
   while (i < n) {
 #if defined(__x86_64__)
@@ -140,6 +160,25 @@ QString qstring(std::string_view s) {
       i += ascii;
       o += ascii;
       if (ascii == 8) continue;
+    }
+    // Runs of characters beyond the Basic Multilingual Plane, and of ideographs.
+    if (u[i] >= 0xE0 && n - i >= 16) {
+      if (u[i] >= 0xF0) {
+        if (simd::fourFourByteCharacters(u + i)) {
+          decodeFourFourByte(u + i, o);
+          i += 16;
+          o += 8;
+          continue;
+        }
+      }
+#if defined(__x86_64__)
+      else if (shuffled && simd::fiveThreeByteCharacters(u + i)) {
+        decodeFiveThreeByte(u + i, o);
+        i += 15;
+        o += 5;
+        continue;
+      }
+#endif
     }
 #endif
     const unsigned c = u[i];

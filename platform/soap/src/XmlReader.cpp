@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/soap/src/Simd.h"
 #include "platform/soap/src/Utf8.h"
 #include "platform/soap/src/XmlNames.h"
 #include "soap/SoapError.h"
@@ -217,6 +218,13 @@ void Reader::validate() {
         continue;
       }
       i += unsigned(__builtin_ctz(other));
+      // Runs of ideographs and of characters beyond the Basic Multilingual
+      // Plane, five or four characters at a time.
+      if (u[i] >= 0xE0 && i + 16 <= size_ && (u[i] < 0xF0 ? simd::fiveThreeByteCharacters(u + i)
+                                                           : simd::fourFourByteCharacters(u + i))) {
+        i += u[i] < 0xF0 ? 15 : 16;
+        continue;
+      }
     }
 #endif
     // Eight printable ASCII bytes at a time.

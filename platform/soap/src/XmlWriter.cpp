@@ -19,6 +19,7 @@
 #include <new>
 #include <type_traits>
 
+#include "platform/soap/src/Simd.h"
 #include "platform/soap/src/Utf8.h"
 #include "platform/soap/src/XmlNames.h"
 #include "soap/SoapError.h"
@@ -108,6 +109,22 @@ struct NibbleClass {
   }
 };
 constexpr NibbleClass kNibbles;
+// Eight units of three bytes in UTF-8 each: the lead and first trail byte
+// of lane i stand at bytes 2i and 2i+1 of one register, the last trail at
+// byte i of another; output byte j is one of those.
+struct PackThreeByte {
+  alignas(16) std::uint8_t fromPair[2][16]{}, fromLast[2][16]{};
+  constexpr PackThreeByte() {
+    for (int j = 0; j < 32; ++j) {
+      const int lane = j / 3, pos = j % 3;
+      const bool in = j < 24;
+      fromPair[j / 16][j % 16] = in && pos < 2 ? std::uint8_t(2 * lane + pos) : 0x80;
+      fromLast[j / 16][j % 16] = in && pos == 2 ? std::uint8_t(lane) : 0x80;
+    }
+  }
+};
+constexpr PackThreeByte kThree;
+
 // Bytes of a register from a place on, by shuffle.
 alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
                                                 11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
@@ -130,6 +147,11 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
   const __m128i lowClass = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbles.low[inAttribute]));
   const __m128i highClass = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbles.high));
   const __m128i low6 = _mm_set1_epi16(0x3F), marks = _mm_set1_epi16(std::int16_t(0x80C0));
+  const __m128i surMask = _mm_set1_epi16(std::int16_t(0xF800)), surBase = _mm_set1_epi16(std::int16_t(0xD800));
+  const __m128i allOnes = _mm_set1_epi16(-1);
+  // A high surrogate in each even lane, a low one in each odd lane.
+  const __m128i pairMask = _mm_set1_epi16(std::int16_t(0xFC00));
+  const __m128i pairBase = _mm_set1_epi32(std::int32_t(0xDC00D800u));
   while (p < stop && end - p >= 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero);
@@ -155,6 +177,42 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
       p += 8;
       continue;
     }
+    if (fits == 0) {
+      // Ideographs and other three-byte units, eight of them: 24 bytes.
+      const __m128i sur = _mm_cmpeq_epi16(_mm_and_si128(v, surMask), surBase);
+      const __m128i nonChar = _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)), allOnes);
+      if (_mm_movemask_epi8(_mm_or_si128(sur, nonChar)) == 0) {
+        const __m128i lead = _mm_or_si128(_mm_srli_epi16(v, 12), _mm_set1_epi16(0xE0));
+        const __m128i mid = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 6), low6), _mm_set1_epi16(0x80));
+        const __m128i pair = _mm_or_si128(lead, _mm_slli_epi16(mid, 8));
+        const __m128i last = _mm_packus_epi16(_mm_or_si128(_mm_and_si128(v, low6), _mm_set1_epi16(0x80)), zero);
+        auto at = [](const std::uint8_t* t) { return _mm_load_si128(reinterpret_cast<const __m128i*>(t)); };
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_or_si128(_mm_shuffle_epi8(pair, at(kThree.fromPair[0])),
+                                                                     _mm_shuffle_epi8(last, at(kThree.fromLast[0]))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 16),
+                         _mm_or_si128(_mm_shuffle_epi8(pair, at(kThree.fromPair[1])),
+                                      _mm_shuffle_epi8(last, at(kThree.fromLast[1]))));
+        o += 24;
+        p += 8;
+        continue;
+      }
+      // Four surrogate pairs: four characters of four bytes.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, pairMask), pairBase)) == 0xFFFF) {
+        // Per pair (high unit low, low unit high in each 32-bit lane): the
+        // code point's top eleven bits hh = (high & 0x3FF) + 0x40, then
+        // F0|hh>>8, 80|(hh>>2 & 3F), 80|(hh&3)<<4|(low>>6 & F), 80|(low & 3F).
+        const __m128i hh = _mm_add_epi32(_mm_and_si128(v, _mm_set1_epi32(0x3FF)), _mm_set1_epi32(0x40));
+        __m128i w = _mm_or_si128(_mm_srli_epi32(hh, 8), _mm_and_si128(_mm_slli_epi32(hh, 6), _mm_set1_epi32(0x3F00)));
+        w = _mm_or_si128(w, _mm_slli_epi32(_mm_and_si128(hh, _mm_set1_epi32(3)), 20));
+        w = _mm_or_si128(w, _mm_and_si128(_mm_srli_epi32(v, 6), _mm_set1_epi32(0x0F0000)));
+        w = _mm_or_si128(w, _mm_and_si128(_mm_slli_epi32(v, 8), _mm_set1_epi32(0x3F000000)));
+        w = _mm_or_si128(w, _mm_set1_epi32(std::int32_t(0x808080F0u)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), w);
+        o += 16;
+        p += 8;
+        continue;
+      }
+    }
     // Each other unit takes one byte of `packed`: the runs between them come from it.
     unsigned from = 0;  // the byte of `packed` the next run starts at
     do {
@@ -177,6 +235,23 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
         o[1] = char(0x80 | ((c >> 6) & 0x3F));
         o[2] = char(0x80 | (c & 0x3F));
         o += 3;
+      } else if (c < 0xDC00 && end - p > std::ptrdiff_t(k) + 1 && p[k + 1] >= 0xDC00 && p[k + 1] <= 0xDFFF) {
+        // A pair, its low unit in the next lane or just past the block.
+        const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(p[k + 1]) - 0xDC00);
+        o[0] = char(0xF0 | (cp >> 18));
+        o[1] = char(0x80 | ((cp >> 12) & 0x3F));
+        o[2] = char(0x80 | ((cp >> 6) & 0x3F));
+        o[3] = char(0x80 | (cp & 0x3F));
+        o += 4;
+        if (k == 7) {  // the block ends with the high unit: done, one unit past it
+          out = o;
+          p += 9;
+          goto next;
+        }
+        others &= ~(1u << (k + 1));
+        from = at + 2;
+        others &= others - 1;
+        continue;
       } else {
         p += k;
         out = o;
@@ -189,16 +264,12 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
                      _mm_shuffle_epi8(packed, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFrom + from))));
     o += total - from;
     p += 8;
+  next:;
   }
   out = o;
   return p;
 }
 
-bool hasShuffle() {
-  static const bool yes = __builtin_cpu_supports("avx") && __builtin_cpu_supports("sse4.1") &&
-                          __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
-  return yes;
-}
 #endif
 
 void appendReference(OutBuffer& out, char32_t cp) {
@@ -566,7 +637,7 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   // Past `stop` at most a block's seven units, each a reference at most.
   constexpr std::size_t kRun = 1024, kMost = 8, kSlack = 8 * kMost + 16;
 #if defined(SOAP_WRITER_SHUFFLE)
-  const bool shuffled = !latin1_ && hasShuffle();  // Latin-1 writes most two-byte units as references
+  const bool shuffled = !latin1_ && simd::hasShuffle();  // Latin-1 writes most two-byte units as references
 #else
   constexpr bool shuffled = false;
 #endif
