@@ -21,10 +21,10 @@ inline __m128i fourByteCodePoints(__m128i v) {
   return _mm_or_si128(cp, _mm_and_si128(_mm_srli_epi32(v, 24), _mm_set1_epi32(0x3F)));
 }
 
-// Whether the sixteen bytes at u start with five characters of three bytes
-// in UTF-8 that XML 1.0 allows (no overlong form, surrogate, U+FFFE or
-// U+FFFF); the sixteenth byte is not looked at.
-inline bool fiveThreeByteCharacters(const unsigned char* u) {
+// How many of the five characters that the sixteen bytes at u can begin
+// with are, from the first on, characters of three bytes in UTF-8 that XML
+// 1.0 allows (no overlong form, surrogate, U+FFFE or U+FFFF).
+inline unsigned threeByteCharacters(const unsigned char* u) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
   const __m128i mask = _mm_setr_epi8(char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0), char(0xF0),
                                      char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0),
@@ -32,28 +32,34 @@ inline bool fiveThreeByteCharacters(const unsigned char* u) {
   const __m128i form = _mm_setr_epi8(char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80), char(0xE0),
                                      char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80),
                                      char(0x80), 0);
-  if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, mask), form)) != 0xFFFF) return false;
+  const unsigned formed = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, mask), form)));
   // At each lead, its trails beside it: trails are 80-BF, below A0 or not
   // as signed bytes compare.
   const __m128i v1 = _mm_srli_si128(v, 1), v2 = _mm_srli_si128(v, 2);
   auto is = [&](int b) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(char(b))); };
   const __m128i lowTrail = _mm_cmplt_epi8(v1, _mm_set1_epi8(char(0xA0)));
-  __m128i bad = _mm_and_si128(is(0xE0), lowTrail);             // overlong
+  __m128i bad = _mm_and_si128(is(0xE0), lowTrail);                // overlong
   bad = _mm_or_si128(bad, _mm_andnot_si128(lowTrail, is(0xED)));  // a surrogate
   bad = _mm_or_si128(bad, _mm_and_si128(_mm_and_si128(is(0xEF), _mm_cmpeq_epi8(v1, _mm_set1_epi8(char(0xBF)))),
                                         _mm_cmpgt_epi8(v2, _mm_set1_epi8(char(0xBD)))));  // U+FFFE, U+FFFF
-  return (_mm_movemask_epi8(bad) & 0x1249) == 0;  // the leads' bytes 0, 3, 6, 9, 12
+  // Byte 3k of `good` for the k-th character: its three bytes formed, no bad lead.
+  const unsigned good = formed & (formed >> 1) & (formed >> 2) & ~unsigned(_mm_movemask_epi8(bad)) & 0x1249;
+  unsigned n = 0;
+  while (n < 5 && (good >> (3 * n) & 1)) ++n;
+  return n;
 }
 
-// Whether the sixteen bytes at u are four characters of four bytes in UTF-8
-// (U+10000 to U+10FFFF, all of which XML 1.0 allows).
-inline bool fourFourByteCharacters(const unsigned char* u) {
+// How many of the four characters of four bytes the sixteen bytes at u can
+// hold are, from the first on, such characters in UTF-8 (U+10000 to
+// U+10FFFF, all of which XML 1.0 allows).
+inline unsigned fourByteCharacters(const unsigned char* u) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
   const __m128i form = _mm_cmpeq_epi32(_mm_and_si128(v, _mm_set1_epi32(std::int32_t(0xC0C0C0F8u))),
                                        _mm_set1_epi32(std::int32_t(0x808080F0u)));
   const __m128i cp = fourByteCodePoints(v);
   const __m128i out = _mm_or_si128(_mm_cmplt_epi32(cp, _mm_set1_epi32(0x10000)), _mm_cmpgt_epi32(cp, _mm_set1_epi32(0x10FFFF)));
-  return _mm_movemask_epi8(_mm_andnot_si128(out, form)) == 0xFFFF;
+  const unsigned good = unsigned(_mm_movemask_epi8(_mm_andnot_si128(out, form)));
+  return unsigned(__builtin_ctz(~good | 0x10000)) / 4;
 }
 #endif
 

@@ -95,9 +95,9 @@ constexpr KeepLanes kKeepLanes;
   out = o;
 }
 
-// Five characters of three bytes from the fifteen bytes at u, as five units
-// at o (eight written).
-[[gnu::target("avx,sse4.1,ssse3,popcnt")]] void decodeFiveThreeByte(const unsigned char* u, char16_t* o) {
+// Up to five characters of three bytes from the fifteen bytes at u, as
+// five units at o (eight written).
+[[gnu::target("avx,sse4.1,ssse3,popcnt")]] void decodeThreeByte(const unsigned char* u, char16_t* o) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
   // Each lane: lead above, first trail below; the last trail alone.
   const __m128i leads = _mm_shuffle_epi8(v, _mm_setr_epi8(1, 0, 4, 3, 7, 6, 10, 9, 13, 12, -1, -1, -1, -1, -1, -1));
@@ -110,9 +110,9 @@ constexpr KeepLanes kKeepLanes;
 }
 #endif
 #if defined(__SSE2__)
-// Four characters of four bytes from the sixteen bytes at u, as their four
-// surrogate pairs at o.
-void decodeFourFourByte(const unsigned char* u, char16_t* o) {
+// Up to four characters of four bytes from the sixteen bytes at u, as their
+// surrogate pairs at o (eight units written).
+void decodeFourByte(const unsigned char* u, char16_t* o) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
   const __m128i c = _mm_sub_epi32(simd::fourByteCodePoints(v), _mm_set1_epi32(0x10000));
   const __m128i high = _mm_add_epi32(_mm_srli_epi32(c, 10), _mm_set1_epi32(0xD800));
@@ -136,7 +136,7 @@ QString qstring(std::string_view s) {
 #endif
   while (i < n) {
 #if defined(__x86_64__)
-    if (shuffled && n - i >= 8) {
+    if (shuffled && n - i >= 8 && u[i] < 0xE0) {
       decodeTwoByteBlocks(u, i, n, o);
       if (i == n) break;
     }
@@ -164,19 +164,21 @@ QString qstring(std::string_view s) {
     // Runs of characters beyond the Basic Multilingual Plane, and of ideographs.
     if (u[i] >= 0xE0 && n - i >= 16) {
       if (u[i] >= 0xF0) {
-        if (simd::fourFourByteCharacters(u + i)) {
-          decodeFourFourByte(u + i, o);
-          i += 16;
-          o += 8;
+        if (const unsigned k = simd::fourByteCharacters(u + i)) {
+          decodeFourByte(u + i, o);  // all four lanes: those past the run are written over
+          i += 4 * k;
+          o += 2 * k;
           continue;
         }
       }
 #if defined(__x86_64__)
-      else if (shuffled && simd::fiveThreeByteCharacters(u + i)) {
-        decodeFiveThreeByte(u + i, o);
-        i += 15;
-        o += 5;
-        continue;
+      else if (shuffled) {
+        if (const unsigned k = simd::threeByteCharacters(u + i)) {
+          decodeThreeByte(u + i, o);
+          i += 3 * k;
+          o += k;
+          continue;
+        }
       }
 #endif
     }

@@ -193,6 +193,15 @@ void Reader::validate() {
   std::size_t i = 0;
   while (i < size_) {
 #if defined(__SSE2__)
+    // Runs of ideographs and of characters beyond the Basic Multilingual
+    // Plane, up to five or four characters at a time.
+    if (u[i] >= 0xE0 && i + 16 <= size_) {
+      const std::size_t run = u[i] < 0xF0 ? 3 * simd::threeByteCharacters(u + i) : 4 * simd::fourByteCharacters(u + i);
+      if (run) {
+        i += run;
+        continue;
+      }
+    }
     // Sixteen printable ASCII bytes at a time (a signed compare: bytes from
     // 0x80 up are below 0x20 too), to the first that needs a look.
     if (i + 16 <= size_) {
@@ -217,14 +226,9 @@ void Reader::validate() {
         i += 16 - (lead >> 15);
         continue;
       }
-      i += unsigned(__builtin_ctz(other));
-      // Runs of ideographs and of characters beyond the Basic Multilingual
-      // Plane, five or four characters at a time.
-      if (u[i] >= 0xE0 && i + 16 <= size_ && (u[i] < 0xF0 ? simd::fiveThreeByteCharacters(u + i)
-                                                           : simd::fourFourByteCharacters(u + i))) {
-        i += u[i] < 0xF0 ? 15 : 16;
-        continue;
-      }
+      const unsigned plain = unsigned(__builtin_ctz(other));
+      i += plain;
+      if (plain && u[i] >= 0xE0) continue;  // a run of long characters, looked at as the loop starts again
     }
 #endif
     // Eight printable ASCII bytes at a time.
