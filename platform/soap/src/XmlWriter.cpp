@@ -154,6 +154,26 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
   const __m128i pairBase = _mm_set1_epi32(std::int32_t(0xDC00D800u));
   while (p < stop && end - p >= 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if ((p[0] & 0xFC00) == 0xD800) {
+      // Surrogate pairs from the block's start (four at most): each pair's
+      // character of four bytes. Per pair (the high unit in the low half of
+      // a 32-bit lane): the code point's top eleven bits hh = (high & 0x3FF)
+      // + 0x40, then F0|hh>>8, 80|(hh>>2 & 3F), 80|(hh&3)<<4|(low>>6 & F),
+      // 80|(low & 3F).
+      const unsigned paired = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, pairMask), pairBase)));
+      const unsigned pairs = unsigned(__builtin_ctz(~paired | 0x10000)) / 4;
+      if (pairs == 0) break;  // a lone half: the caller's
+      const __m128i hh = _mm_add_epi32(_mm_and_si128(v, _mm_set1_epi32(0x3FF)), _mm_set1_epi32(0x40));
+      __m128i w = _mm_or_si128(_mm_srli_epi32(hh, 8), _mm_and_si128(_mm_slli_epi32(hh, 6), _mm_set1_epi32(0x3F00)));
+      w = _mm_or_si128(w, _mm_slli_epi32(_mm_and_si128(hh, _mm_set1_epi32(3)), 20));
+      w = _mm_or_si128(w, _mm_and_si128(_mm_srli_epi32(v, 6), _mm_set1_epi32(0x0F0000)));
+      w = _mm_or_si128(w, _mm_and_si128(_mm_slli_epi32(v, 8), _mm_set1_epi32(0x3F000000)));
+      w = _mm_or_si128(w, _mm_set1_epi32(std::int32_t(0x808080F0u)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), w);
+      o += 4 * pairs;
+      p += 2 * pairs;
+      continue;
+    }
     const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero);
     const __m128i upToTwo = _mm_cmpeq_epi16(_mm_and_si128(v, notTwo), zero);
     // The ASCII needing a look, among the units as bytes (others saturate past 0x7F).
@@ -196,22 +216,6 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
         p += 8;
         continue;
       }
-      // Four surrogate pairs: four characters of four bytes.
-      if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, pairMask), pairBase)) == 0xFFFF) {
-        // Per pair (high unit low, low unit high in each 32-bit lane): the
-        // code point's top eleven bits hh = (high & 0x3FF) + 0x40, then
-        // F0|hh>>8, 80|(hh>>2 & 3F), 80|(hh&3)<<4|(low>>6 & F), 80|(low & 3F).
-        const __m128i hh = _mm_add_epi32(_mm_and_si128(v, _mm_set1_epi32(0x3FF)), _mm_set1_epi32(0x40));
-        __m128i w = _mm_or_si128(_mm_srli_epi32(hh, 8), _mm_and_si128(_mm_slli_epi32(hh, 6), _mm_set1_epi32(0x3F00)));
-        w = _mm_or_si128(w, _mm_slli_epi32(_mm_and_si128(hh, _mm_set1_epi32(3)), 20));
-        w = _mm_or_si128(w, _mm_and_si128(_mm_srli_epi32(v, 6), _mm_set1_epi32(0x0F0000)));
-        w = _mm_or_si128(w, _mm_and_si128(_mm_slli_epi32(v, 8), _mm_set1_epi32(0x3F000000)));
-        w = _mm_or_si128(w, _mm_set1_epi32(std::int32_t(0x808080F0u)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), w);
-        o += 16;
-        p += 8;
-        continue;
-      }
     }
     // Each other unit takes one byte of `packed`: the runs between them come from it.
     unsigned from = 0;  // the byte of `packed` the next run starts at
@@ -235,23 +239,10 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
         o[1] = char(0x80 | ((c >> 6) & 0x3F));
         o[2] = char(0x80 | (c & 0x3F));
         o += 3;
-      } else if (c < 0xDC00 && end - p > std::ptrdiff_t(k) + 1 && p[k + 1] >= 0xDC00 && p[k + 1] <= 0xDFFF) {
-        // A pair, its low unit in the next lane or just past the block.
-        const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(p[k + 1]) - 0xDC00);
-        o[0] = char(0xF0 | (cp >> 18));
-        o[1] = char(0x80 | ((cp >> 12) & 0x3F));
-        o[2] = char(0x80 | ((cp >> 6) & 0x3F));
-        o[3] = char(0x80 | (cp & 0x3F));
-        o += 4;
-        if (k == 7) {  // the block ends with the high unit: done, one unit past it
-          out = o;
-          p += 9;
-          goto next;
-        }
-        others &= ~(1u << (k + 1));
-        from = at + 2;
-        others &= others - 1;
-        continue;
+      } else if (c < 0xDC00) {
+        // A pair: the next block starts with it.
+        p += k;
+        goto next;
       } else {
         p += k;
         out = o;
