@@ -433,6 +433,9 @@ int main(int argc, char** argv) {
 
   Fixture& f = fixture();
   if (!f.check()) return 1;
+  for (std::size_t i = 0; i < f.large.size(); ++i)
+    std::printf("message %s: ours %.2f MB, gSOAP's %.2f MB\n", bench::kLargeShapes[i].name, f.large[i]->xml.size() / 1e6,
+                f.large[i]->gsoapXml.size() / 1e6);
   GsoapPeer peer;
   const std::string gsoapRecord = peer.write();
   compare("record write ours/gSOAP", [&] { benchmark::DoNotOptimize(soap::writeObject(*f.record)); },

@@ -314,10 +314,26 @@ void Writer::bind(std::string prefix, std::string_view ns) {
   ++generation_;
 }
 
+namespace {
+// Equal texts; short ones compared inline: a namespace is asked for at
+// every element, and is most often the one asked for last.
+bool sameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return n == 0 || std::memcmp(a.data(), b.data(), n) == 0;
+  std::uint64_t x[2], y[2];
+  std::memcpy(&x[0], a.data(), 8);
+  std::memcpy(&y[0], b.data(), 8);
+  std::memcpy(&x[1], a.data() + n - 8, 8);
+  std::memcpy(&y[1], b.data() + n - 8, 8);
+  return x[0] == y[0] && x[1] == y[1];
+}
+}  // namespace
+
 const Writer::Binding* Writer::findNs(std::string_view ns, bool forAttribute) const {
   // Most elements are in the namespace of the one before, bound as it was.
   LastNs& last = lastNs_[forAttribute];
-  if (last.generation == generation_ && last.binding->ns == ns) return last.binding;
+  if (last.generation == generation_ && sameText(last.binding->ns, ns)) return last.binding;
   const Binding* b = findNsAmong(ns, forAttribute);
   if (b) last = {b, generation_};
   return b;
