@@ -574,6 +574,20 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   const char16_t* p = reinterpret_cast<const char16_t*>(s.data());
   const char16_t* const end = p + s.size();
   const std::size_t start = buf_.size();
+  // Short texts (names, codes) of plain ASCII: copied as they are.
+  if (s.size() < 16) {
+    const std::size_t n = std::size_t(s.size());
+    char* o = buf_.room(n);
+    std::size_t k = 0;
+    while (k < n && p[k] < 0x80 && table[p[k]] == 0) {
+      o[k] = char(p[k]);
+      ++k;
+    }
+    if (k == n) {
+      buf_.setSize(start + n);
+      return;
+    }
+  }
   // What was written of a refused text goes, so that the buffer is as it was.
   auto fail = [&](char32_t cp) {
     buf_.setSize(start);
