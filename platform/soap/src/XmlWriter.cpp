@@ -130,6 +130,24 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
                                                 11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
                                                 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
 
+// The surrogate pairs that the eight units of v start with (four at most),
+// as their characters of four bytes at o (sixteen bytes written); how many.
+// Per pair (the high unit in the low half of a 32-bit lane): the code
+// point's top eleven bits hh = (high & 0x3FF) + 0x40, then F0|hh>>8,
+// 80|(hh>>2 & 3F), 80|(hh&3)<<4|(low>>6 & F), 80|(low & 3F).
+[[gnu::target("avx,sse4.1,ssse3,popcnt")]] inline unsigned pairsAt(__m128i v, char* o) {
+  const __m128i paired = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(std::int16_t(0xFC00))),
+                                         _mm_set1_epi32(std::int32_t(0xDC00D800u)));
+  const unsigned pairs = unsigned(__builtin_ctz(~unsigned(_mm_movemask_epi8(paired)) | 0x10000)) / 4;
+  const __m128i hh = _mm_add_epi32(_mm_and_si128(v, _mm_set1_epi32(0x3FF)), _mm_set1_epi32(0x40));
+  __m128i w = _mm_or_si128(_mm_srli_epi32(hh, 8), _mm_and_si128(_mm_slli_epi32(hh, 6), _mm_set1_epi32(0x3F00)));
+  w = _mm_or_si128(w, _mm_slli_epi32(_mm_and_si128(hh, _mm_set1_epi32(3)), 20));
+  w = _mm_or_si128(w, _mm_and_si128(_mm_srli_epi32(v, 6), _mm_set1_epi32(0x0F0000)));
+  w = _mm_or_si128(w, _mm_and_si128(_mm_slli_epi32(v, 8), _mm_set1_epi32(0x3F000000)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_or_si128(w, _mm_set1_epi32(std::int32_t(0x808080F0u))));
+  return pairs;
+}
+
 // Writes units from p at o eight at a time, each block in one pass: its
 // ASCII and two-byte units packed by one shuffle, and each other unit (a
 // reference, three bytes) written in its place between their runs. Stops at
@@ -149,29 +167,17 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
   const __m128i low6 = _mm_set1_epi16(0x3F), marks = _mm_set1_epi16(std::int16_t(0x80C0));
   const __m128i surMask = _mm_set1_epi16(std::int16_t(0xF800)), surBase = _mm_set1_epi16(std::int16_t(0xD800));
   const __m128i allOnes = _mm_set1_epi16(-1);
-  // A high surrogate in each even lane, a low one in each odd lane.
-  const __m128i pairMask = _mm_set1_epi16(std::int16_t(0xFC00));
-  const __m128i pairBase = _mm_set1_epi32(std::int32_t(0xDC00D800u));
   while (p < stop && end - p >= 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     if ((p[0] & 0xFC00) == 0xD800) {
-      // Surrogate pairs from the block's start (four at most): each pair's
-      // character of four bytes. Per pair (the high unit in the low half of
-      // a 32-bit lane): the code point's top eleven bits hh = (high & 0x3FF)
-      // + 0x40, then F0|hh>>8, 80|(hh>>2 & 3F), 80|(hh&3)<<4|(low>>6 & F),
-      // 80|(low & 3F).
-      const unsigned paired = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, pairMask), pairBase)));
-      const unsigned pairs = unsigned(__builtin_ctz(~paired | 0x10000)) / 4;
+      // Surrogate pairs from the block's start (eight at most, from this
+      // block and the next): each pair's character of four bytes.
+      const unsigned pairs = pairsAt(v, o);
       if (pairs == 0) break;  // a lone half: the caller's
-      const __m128i hh = _mm_add_epi32(_mm_and_si128(v, _mm_set1_epi32(0x3FF)), _mm_set1_epi32(0x40));
-      __m128i w = _mm_or_si128(_mm_srli_epi32(hh, 8), _mm_and_si128(_mm_slli_epi32(hh, 6), _mm_set1_epi32(0x3F00)));
-      w = _mm_or_si128(w, _mm_slli_epi32(_mm_and_si128(hh, _mm_set1_epi32(3)), 20));
-      w = _mm_or_si128(w, _mm_and_si128(_mm_srli_epi32(v, 6), _mm_set1_epi32(0x0F0000)));
-      w = _mm_or_si128(w, _mm_and_si128(_mm_slli_epi32(v, 8), _mm_set1_epi32(0x3F000000)));
-      w = _mm_or_si128(w, _mm_set1_epi32(std::int32_t(0x808080F0u)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), w);
-      o += 4 * pairs;
-      p += 2 * pairs;
+      unsigned more = 0;
+      if (pairs == 4 && end - p >= 16) more = pairsAt(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), o + 16);
+      o += 4 * (pairs + more);
+      p += 2 * (pairs + more);
       continue;
     }
     const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero);
