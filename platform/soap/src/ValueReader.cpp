@@ -164,8 +164,13 @@ QString qstring(std::string_view s) {
     // Runs of characters beyond the Basic Multilingual Plane, and of ideographs.
     if (u[i] >= 0xE0 && n - i >= 16) {
       if (u[i] >= 0xF0) {
-        if (const unsigned k = simd::fourByteCharacters(u + i)) {
+        if (unsigned k = simd::fourByteCharacters(u + i)) {
           decodeFourByte(u + i, o);  // all four lanes: those past the run are written over
+          if (k == 4 && n - i >= 32 && u[i + 16] >= 0xF0) {
+            const unsigned more = simd::fourByteCharacters(u + i + 16);
+            if (more) decodeFourByte(u + i + 16, o + 8);
+            k += more;
+          }
           i += 4 * k;
           o += 2 * k;
           continue;

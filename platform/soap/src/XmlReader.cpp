@@ -196,7 +196,8 @@ void Reader::validate() {
     // Runs of ideographs and of characters beyond the Basic Multilingual
     // Plane, up to five or four characters at a time.
     if (u[i] >= 0xE0 && i + 16 <= size_) {
-      const std::size_t run = u[i] < 0xF0 ? 3 * simd::threeByteCharacters(u + i) : 4 * simd::fourByteCharacters(u + i);
+      std::size_t run = u[i] < 0xF0 ? 3 * simd::threeByteCharacters(u + i) : 4 * simd::fourByteCharacters(u + i);
+      if (run == 16 && i + 32 <= size_) run += 4 * simd::fourByteCharacters(u + i + 16);
       if (run) {
         i += run;
         continue;
