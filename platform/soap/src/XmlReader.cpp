@@ -212,6 +212,11 @@ void Reader::validate() {
         i += 16;
         continue;
       }
+      // Plain ASCII up to a run of long characters: on to that run.
+      if (const unsigned upTo = unsigned(__builtin_ctz(other)); upTo && u[i + upTo] >= 0xE0) {
+        i += upTo;
+        continue;
+      }
       // Most text that is not ASCII is accented letters: two-byte
       // characters (leads C2-DF, each followed by one trail 80-BF), and
       // tab, line feed and CR between them, checked sixteen bytes at once. A
