@@ -28,7 +28,12 @@ struct GsoapPeer::Impl {
   ns__Lote lote{};
   ns__Derivados derivados{};
   std::vector<ns__LinhaX> linhasX;  // what derivados points at
-  bool derived = false;
+  std::vector<nx__LinhaZ> linhasZ;  // the same, in another namespace
+  ns__Curtos curtos{};
+  cte__ModalAereo modal{};
+  cte__ArrayOfModalAereoManuseio manuseios{};
+  std::vector<std::string> manuseioTexts;
+  int kind = 0;
   std::string texto1, texto2;
   std::size_t items = 0;
 };
@@ -68,56 +73,105 @@ bool GsoapPeer::read(const std::string& xml) {
 }
 
 void GsoapPeer::buildLarge(const bench::LargeShape& shape) {
-  d->derived = shape.kind == bench::LargeShape::DerivedItems;
+  using K = bench::LargeShape;
+  d->kind = shape.kind;
   d->lote.Linha.clear();
   d->linhasX.clear();
+  d->linhasZ.clear();
   d->derivados.Linhas.Linha.clear();
-  if (d->derived) {
+  d->curtos.Curto.clear();
+  d->manuseios.ModalAereoManuseio.clear();
+  d->texto1 = bench::shapeText(shape, 1);
+  d->texto2 = bench::shapeText(shape, 2);
+  auto fill = [&](ns__Linha& l, int i) {
+    l.Nome = bench::itemName(shape, i);
+    l.Codigo = bench::lineCode(i);
+    l.Valor = bench::lineValue(i);
+  };
+  if (shape.kind == K::DerivedItems) {
     d->linhasX.reserve(std::size_t(shape.items));
     for (int i = 0; i < shape.items; ++i) {
       ns__LinhaX& l = d->linhasX.emplace_back();
-      l.Nome = bench::itemName(shape, i);
-      l.Codigo = bench::lineCode(i);
-      l.Valor = bench::lineValue(i);
+      fill(l, i);
       l.Extra = bench::lineExtra(i);
     }
     for (ns__LinhaX& l : d->linhasX) d->derivados.Linhas.Linha.push_back(&l);
+  } else if (shape.kind == K::ForeignDerivedItems) {
+    d->linhasZ.reserve(std::size_t(shape.items));
+    for (int i = 0; i < shape.items; ++i) {
+      nx__LinhaZ& l = d->linhasZ.emplace_back();
+      fill(l, i);
+      l.nx__Extra = bench::lineExtra(i);
+    }
+    for (nx__LinhaZ& l : d->linhasZ) d->derivados.Linhas.Linha.push_back(&l);
+  } else if (shape.kind == K::ShortItems) {
+    d->curtos.Curto.reserve(std::size_t(shape.items));
+    for (int i = 0; i < shape.items; ++i) {
+      ns__Curto& c = d->curtos.Curto.emplace_back();
+      c.Nome = bench::shortName(i);
+      c.Codigo = bench::lineCode(i);
+    }
+  } else if (shape.kind == K::AirModal) {
+    d->manuseioTexts.clear();
+    for (int i = 0; i < 16; ++i) d->manuseioTexts.push_back(bench::manuseio(i));
+    d->manuseios.ModalAereoManuseio.reserve(std::size_t(shape.items));
+    for (int i = 0; i < shape.items; ++i)
+      d->manuseios.ModalAereoManuseio.emplace_back().InformacaoManuseio = &d->manuseioTexts[std::size_t(i % 16)];
+    d->modal.Manuseios = &d->manuseios;
+    d->modal.ClasseTarifa = shape.texts ? &d->texto1 : nullptr;
+    d->modal.Dimensao = shape.texts ? &d->texto2 : nullptr;
   } else {
     d->lote.Linha.reserve(std::size_t(shape.items));
-    for (int i = 0; i < shape.items; ++i) {
-      ns__Linha& l = d->lote.Linha.emplace_back();
-      l.Nome = bench::itemName(shape, i);
-      l.Codigo = bench::lineCode(i);
-      l.Valor = bench::lineValue(i);
-    }
+    for (int i = 0; i < shape.items; ++i) fill(d->lote.Linha.emplace_back(), i);
   }
   d->items = std::size_t(shape.items);
-  d->texto1 = bench::shapeText(shape, 1);
-  d->texto2 = bench::shapeText(shape, 2);
   d->lote.Texto1 = shape.texts ? &d->texto1 : nullptr;
   d->lote.Texto2 = shape.texts ? &d->texto2 : nullptr;
 }
 
 std::string GsoapPeer::writeLarge() {
+  using K = bench::LargeShape;
   std::ostringstream os;
   d->s->os = &os;
-  if (d->derived) soap_write_ns__Derivados(d->s, &d->derivados);
-  else soap_write_ns__Lote(d->s, &d->lote);
+  switch (d->kind) {
+    case K::DerivedItems:
+    case K::ForeignDerivedItems: soap_write_ns__Derivados(d->s, &d->derivados); break;
+    case K::ShortItems: soap_write_ns__Curtos(d->s, &d->curtos); break;
+    case K::AirModal: soap_write_cte__ModalAereo(d->s, &d->modal); break;
+    default: soap_write_ns__Lote(d->s, &d->lote); break;
+  }
   d->s->os = nullptr;
   return os.str();
 }
 
 bool GsoapPeer::readLarge(const std::string& xml) {
+  using K = bench::LargeShape;
   std::istringstream is(xml);
   d->s->is = &is;
   bool ok;
-  if (d->derived) {
-    ns__Derivados back{};
-    ok = soap_read_ns__Derivados(d->s, &back) == SOAP_OK && back.Linhas.Linha.size() == d->items;
-  } else {
-    ns__Lote back{};
-    ok = soap_read_ns__Lote(d->s, &back) == SOAP_OK && back.Linha.size() == d->items &&
-         (back.Texto1 != nullptr) == (d->lote.Texto1 != nullptr);
+  switch (d->kind) {
+    case K::DerivedItems:
+    case K::ForeignDerivedItems: {
+      ns__Derivados back{};
+      ok = soap_read_ns__Derivados(d->s, &back) == SOAP_OK && back.Linhas.Linha.size() == d->items;
+      break;
+    }
+    case K::ShortItems: {
+      ns__Curtos back{};
+      ok = soap_read_ns__Curtos(d->s, &back) == SOAP_OK && back.Curto.size() == d->items;
+      break;
+    }
+    case K::AirModal: {
+      cte__ModalAereo back{};
+      ok = soap_read_cte__ModalAereo(d->s, &back) == SOAP_OK && back.Manuseios &&
+           back.Manuseios->ModalAereoManuseio.size() == d->items;
+      break;
+    }
+    default: {
+      ns__Lote back{};
+      ok = soap_read_ns__Lote(d->s, &back) == SOAP_OK && back.Linha.size() == d->items &&
+           (back.Texto1 != nullptr) == (d->lote.Texto1 != nullptr);
+    }
   }
   d->s->is = nullptr;
   soap_destroy(d->s);

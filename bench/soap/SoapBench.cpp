@@ -22,6 +22,8 @@
 
 #include "bench/soap/BenchSamples.h"
 #include "bench/soap/GsoapPeer.h"
+#include "services/transport/contract/EmbarcadorCTe.h"
+#include "services/transport/contract/EmbarcadorEnumeradores.h"
 #include "soap/RegistrationLog.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/Serializer.h"
@@ -53,6 +55,22 @@ SOAP_CLASS_IMPL(LinhaX, LinhaX_MEMBERS, kNs, "LinhaX")
 SOAP_CLASS(Derivados, soap::TRemotable, Derivados_MEMBERS)
 SOAP_CLASS_IMPL(Derivados, Derivados_MEMBERS, kNs, "Derivados")
 
+// Derived items whose class stands in another namespace than their base's.
+constexpr char kOtherNs[] = "urn:bench:outro";
+#define LinhaZ_MEMBERS(M) M(Extra, QString, 0)
+SOAP_CLASS(LinhaZ, Linha, LinhaZ_MEMBERS)
+SOAP_CLASS_IMPL(LinhaZ, LinhaZ_MEMBERS, kOtherNs, "LinhaZ")
+
+// Items of a short name and a code, in the record itself.
+#define Curto_MEMBERS(M) M(Nome, QString, 0) M(Codigo, int32_t, 0)
+SOAP_CLASS(Curto, soap::TRemotable, Curto_MEMBERS)
+SOAP_CLASS_IMPL(Curto, Curto_MEMBERS, kNs, "Curto")
+SOAP_ARRAY(ArrayOfCurto, Curto*)
+SOAP_ARRAY_IMPL(ArrayOfCurto, kNs, "ArrayOfCurto", "Curto")
+#define Curtos_MEMBERS(M) M(Curto, ArrayOfCurto, 2)
+SOAP_CLASS(Curtos, soap::TRemotable, Curtos_MEMBERS)
+SOAP_CLASS_IMPL(Curtos, Curtos_MEMBERS, kNs, "Curtos")
+
 #define Pacote_MEMBERS(M) M(Documento, soap::XmlDocument, 1)
 SOAP_CLASS(Pacote, soap::TRemotable, Pacote_MEMBERS)
 SOAP_CLASS_IMPL(Pacote, Pacote_MEMBERS, kNs, "Pacote")
@@ -78,13 +96,16 @@ std::unique_ptr<Registro> makeRecord() {
 }
 
 ArrayOfLinha makeLinhas(const bench::LargeShape& shape) {
-  const bool derived = shape.kind == bench::LargeShape::DerivedItems;
   ArrayOfLinha a;
   a.reserve(std::size_t(shape.items));
   for (int i = 0; i < shape.items; ++i) {
     std::unique_ptr<Linha> x;
-    if (derived) {
+    if (shape.kind == bench::LargeShape::DerivedItems) {
       auto d = std::make_unique<LinhaX>();
+      d->set_Extra(QString::fromStdString(bench::lineExtra(i)));
+      x = std::move(d);
+    } else if (shape.kind == bench::LargeShape::ForeignDerivedItems) {
+      auto d = std::make_unique<LinhaZ>();
       d->set_Extra(QString::fromStdString(bench::lineExtra(i)));
       x = std::move(d);
     } else {
@@ -98,12 +119,46 @@ ArrayOfLinha makeLinhas(const bench::LargeShape& shape) {
   return a;
 }
 
-// A Lote, or for derived items a Derivados.
+namespace cte = transport::Dominio::ObjetosDeValor::Embarcador::CTe;
+
+// A Lote; for derived items a Derivados, for short ones a Curtos, and the
+// transport contract's ModalAereo.
 std::unique_ptr<soap::TRemotable> makeLarge(const bench::LargeShape& shape) {
-  if (shape.kind == bench::LargeShape::DerivedItems) {
+  using K = bench::LargeShape;
+  if (shape.kind == K::DerivedItems || shape.kind == K::ForeignDerivedItems) {
     auto d = std::make_unique<Derivados>();
     d->set_Linhas(makeLinhas(shape));
     return d;
+  }
+  if (shape.kind == K::ShortItems) {
+    auto c = std::make_unique<Curtos>();
+    ArrayOfCurto a;
+    a.reserve(std::size_t(shape.items));
+    for (int i = 0; i < shape.items; ++i) {
+      auto x = std::make_unique<Curto>();
+      x->set_Nome(QString::fromStdString(bench::shortName(i)));
+      x->set_Codigo(bench::lineCode(i));
+      a.push_back(std::move(x));
+    }
+    c->set_Curto(std::move(a));
+    return c;
+  }
+  if (shape.kind == K::AirModal) {
+    using Im = transport::Dominio::ObjetosDeValor::Embarcador::Enumeradores::InformacaoManuseio;
+    auto m = std::make_unique<cte::ModalAereo2>();
+    cte::ArrayOfModalAereoManuseio a;
+    a.reserve(std::size_t(shape.items));
+    for (int i = 0; i < shape.items; ++i) {
+      auto x = std::make_unique<cte::ModalAereoManuseio2>();
+      x->set_InformacaoManuseio(Im(i % 16));
+      a.push_back(std::move(x));
+    }
+    m->set_Manuseios(std::move(a));
+    if (shape.texts) {
+      m->set_ClasseTarifa(QString::fromStdString(bench::shapeText(shape, 1)));
+      m->set_Dimensao(QString::fromStdString(bench::shapeText(shape, 2)));
+    }
+    return m;
   }
   auto l = std::make_unique<Lote>();
   if (shape.texts) {
@@ -124,34 +179,17 @@ struct Large {
   }
 };
 
-// The items and texts of two messages of one shape, as our reader gives them.
+// Two messages of one shape read alike: our writer writes the same bytes for both.
 bool sameContent(const soap::TRemotable& a, const soap::TRemotable& b) {
-  auto items = [](const soap::TRemotable& o) -> const ArrayOfLinha& {
-    if (auto* d = dynamic_cast<const Derivados*>(&o)) return d->Linhas();
-    return static_cast<const Lote&>(o).Linha();
-  };
-  if (&a.soapTypeInfo() != &b.soapTypeInfo()) return false;
-  if (auto* la = dynamic_cast<const Lote*>(&a)) {
-    auto* lb = static_cast<const Lote*>(&b);
-    if (la->Texto1() != lb->Texto1() || la->Texto2() != lb->Texto2()) return false;
-  }
-  const ArrayOfLinha &ia = items(a), &ib = items(b);
-  if (ia.size() != ib.size()) return false;
-  for (std::size_t i = 0; i < ia.size(); ++i) {
-    if (ia[i]->Nome() != ib[i]->Nome() || ia[i]->Codigo() != ib[i]->Codigo() || ia[i]->Valor() != ib[i]->Valor())
-      return false;
-    auto* xa = dynamic_cast<const LinhaX*>(ia[i].get());
-    auto* xb = dynamic_cast<const LinhaX*>(ib[i].get());
-    if (bool(xa) != bool(xb) || (xa && xa->Extra() != xb->Extra())) return false;
-  }
-  return true;
+  return &a.soapTypeInfo() == &b.soapTypeInfo() && soap::writeObject(a) == soap::writeObject(b);
 }
 
 struct Fixture {
   Fixture() {
     soap::UnitScope scope("Bench");
     soap::registerTypes({soap::type<Registro*>, soap::type<Linha*>, soap::type<ArrayOfLinha>, soap::type<Lote*>,
-                         soap::type<LinhaX*>, soap::type<Derivados*>});
+                         soap::type<LinhaX*>, soap::type<Derivados*>, soap::type<LinhaZ*>, soap::type<Curto*>,
+                         soap::type<ArrayOfCurto>, soap::type<Curtos*>});
     record = makeRecord();
     xml = soap::writeObject(*record);
     for (const bench::LargeShape& shape : bench::kLargeShapes) {
@@ -328,8 +366,11 @@ double threadCpuSeconds() {
 // Both sides warmed alike, then `rounds` rounds of A then B, each side
 // repeating its operation for about 40 ms of this thread's processor time.
 // Prints the median of the rounds' A/B ratios and their spread.
+std::string onlyRatios;  // --ratios=TEXT: only the ratio lines whose name holds TEXT
+
 void compare(const char* what, const std::function<void()>& a, const std::function<void()>& b, double goal,
              int rounds) {
+  if (std::string(what).find(onlyRatios) == std::string::npos) return;
   auto timed = [](const std::function<void()>& f, int n) {
     const double t0 = threadCpuSeconds();
     for (int i = 0; i < n; ++i) f();
@@ -359,16 +400,18 @@ void compare(const char* what, const std::function<void()>& a, const std::functi
               ratios.front(), ratios.back(), goal, median <= goal ? "" : "  MISSED");
 }
 
-int roundsFrom(int& argc, char** argv) {
-  int rounds = 9;
+// Takes "--NAME=value" out of the arguments: its value, or "" when absent.
+std::string optionFrom(int& argc, char** argv, const std::string& name) {
+  std::string value;
+  const std::string key = "--" + name + "=";
   for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]).rfind("--rounds=", 0) == 0) {
-      rounds = std::atoi(argv[i] + 9);
+    if (std::string(argv[i]).rfind(key, 0) == 0) {
+      value = argv[i] + key.size();
       for (int k = i; k + 1 < argc; ++k) argv[k] = argv[k + 1];
       --argc;
       --i;
     }
-  return rounds;
+  return value;
 }
 
 }  // namespace
@@ -379,7 +422,9 @@ constexpr double kWriteGoal = 0.30;
 constexpr double kDeclarationsGoal = 3;
 
 int main(int argc, char** argv) {
-  const int rounds = roundsFrom(argc, argv);
+  const std::string r = optionFrom(argc, argv, "rounds");
+  const int rounds = r.empty() ? 15 : std::atoi(r.c_str());
+  onlyRatios = optionFrom(argc, argv, "ratios");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
@@ -388,6 +433,9 @@ int main(int argc, char** argv) {
 
   Fixture& f = fixture();
   if (!f.check()) return 1;
+  for (std::size_t i = 0; i < f.large.size(); ++i)
+    std::printf("message %s: ours %.2f MB, gSOAP's %.2f MB\n", bench::kLargeShapes[i].name, f.large[i]->xml.size() / 1e6,
+                f.large[i]->gsoapXml.size() / 1e6);
   GsoapPeer peer;
   const std::string gsoapRecord = peer.write();
   compare("record write ours/gSOAP", [&] { benchmark::DoNotOptimize(soap::writeObject(*f.record)); },

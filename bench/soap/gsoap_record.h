@@ -82,3 +82,41 @@ class ns__Derivados {
  public:
   ns__ArrayOfLinha Linhas;
 };
+
+// Items of a short name and a code, in the record itself.
+class ns__Curto {
+ public:
+  std::string Nome;
+  int Codigo;
+};
+class ns__Curtos {
+ public:
+  std::vector<ns__Curto> Curto;
+};
+
+// Derived items whose class stands in another namespace than their base's.
+//gsoap nx schema namespace: urn:bench:outro
+//gsoap nx schema form: qualified
+class nx__LinhaZ : public ns__Linha {
+ public:
+  std::string nx__Extra;
+};
+
+// The transport contract's ModalAereo: optional texts and a wrapped list of
+// records of one text each (the enumeration's wire name).
+//gsoap cte schema namespace: http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
+//gsoap cte schema form: qualified
+class cte__ModalAereoManuseio {
+ public:
+  std::string* InformacaoManuseio;
+};
+class cte__ArrayOfModalAereoManuseio {
+ public:
+  std::vector<cte__ModalAereoManuseio> ModalAereoManuseio;
+};
+class cte__ModalAereo {
+ public:
+  std::string* ClasseTarifa;
+  std::string* Dimensao;
+  cte__ArrayOfModalAereoManuseio* Manuseios;
+};

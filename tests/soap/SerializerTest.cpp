@@ -641,3 +641,66 @@ TEST_F(Serializer, XmlDocumentKeepsItsPrefixesAndNamespaces) {
   ASSERT_TRUE(once->Documento());
   EXPECT_EQ(soap::writeObject(*once), xml);
 }
+
+// Ideographs and characters beyond the Basic Multilingual Plane are written
+// and read in blocks of their own: runs of every length, at every place
+// against the blocks, among other characters, come back as they were and
+// are written as their UTF-8.
+TEST_F(Serializer, RunsOfLongCharactersComeBackWhereverTheyStand) {
+  const QString pieces[] = {
+      QString::fromUtf8("肉"),        QString::fromUcs4(U"\U0001F69A"), QString::fromUtf8("肉🚚"),
+      QString::fromUtf8("é肉"),       QString::fromUtf8("🚚a"),          QString::fromUtf8("\xEF\xBF\xBD"),  // U+FFFD
+      QString::fromUtf8("\xF4\x8F\xBF\xBF"),  // U+10FFFF
+      QString::fromUtf8("\xEE\x80\x80"),      // U+E000, just past the surrogates
+      QString::fromUtf8("\xED\x9F\xBF"),      // U+D7FF, just before them
+      QString::fromUtf8("&肉<"),
+  };
+  for (const QString& piece : pieces)
+    for (int at = 0; at < 18; ++at)
+      for (int count : {1, 3, 4, 5, 8, 9, 17}) {
+        QString text = QString(at, QChar('a'));
+        for (int i = 0; i < count; ++i) text += piece;
+        text += QStringLiteral("z");
+        Tudo o;
+        o.set_Texto(text);
+        const QByteArray xml = soap::writeObject(o);
+        QByteArray utf8 = text.toUtf8();
+        utf8.replace("&", "&amp;").replace("<", "&lt;");
+        ASSERT_TRUE(xml.contains(">" + utf8 + "<")) << piece.toStdString() << " " << at << " " << count;
+        EXPECT_EQ(soap::readObject<Tudo>(xml)->Texto(), text) << piece.toStdString() << " " << at << " " << count;
+      }
+}
+
+// What neither XML nor UTF-16 allows, at every place of a run of long
+// characters: refused when written, and refused when read.
+TEST_F(Serializer, BrokenLongCharactersAreRefusedAtEveryPlaceOfARun) {
+  const QString run = QString::fromUtf8("🚚🚚🚚🚚🚚🚚🚚🚚肉肉肉肉肉肉肉肉肉肉");
+  const QChar bad[] = {QChar(0xD83D), QChar(0xDE9A), QChar(0xFFFE), QChar(0xFFFF)};
+  for (const QChar c : bad)
+    for (int at = 0; at <= run.size(); ++at) {
+      Tudo o;
+      o.set_Texto(run.left(at) + c + QStringLiteral("zz") + run.mid(at));
+      // A lone half of a pair, or a half put between the halves of one.
+      const std::string e = errorOf([&] { soap::writeObject(o); });
+      EXPECT_NE(e.find("cannot carry"), std::string::npos) << at << " " << e;
+    }
+  const QByteArray runUtf8 = run.toUtf8();
+  const char* broken[] = {
+      "\xE0\x80\x80",      // an overlong form
+      "\xED\xA0\x80",      // a surrogate
+      "\xEF\xBF\xBE",      // U+FFFE
+      "\xEF\xBF\xBF",      // U+FFFF
+      "\xE8\x82",          // a lead short of its trail
+      "\xF0\x8F\xBF\xBF",  // an overlong form
+      "\xF4\x90\x80\x80",  // past U+10FFFF
+      "\xF5\x80\x80\x80",  // no lead of UTF-8
+      "\xF0\x9F\x9A",      // a lead short of its trail
+      "\x80",              // a trail alone
+  };
+  for (const char* b : broken)
+    for (int at = 0; at <= runUtf8.size(); ++at) {
+      // At a character's start, or inside one.
+      const QByteArray xml = tudo(("<Texto>" + runUtf8.left(at) + b + "zzzzzzzzzzzzzzzz" + runUtf8.mid(at) + "</Texto>").constData());
+      EXPECT_THROW(soap::readObject<Tudo>(xml), soap::SoapError) << at << " " << QByteArray(b).toHex().constData();
+    }
+}

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "platform/soap/src/XmlReader.h"
+#include "services/other/U_AverbacaoSeguroATM.h"
 #include "services/other/WS_CEP.h"
+#include "services/other/WS_MDE.h"
 #include "services/transport/ICargas.h"
 #include "services/transport/contract/ZOZWebService.h"
 #include "soap/Namespaces.h"
@@ -132,7 +134,15 @@ TEST_F(WireRead, NilWhereTheContractForbidsItIsRefused) {
       {readTudo("<ReqInteiro i:nil=\"true\"/>"), "member Tudo.ReqInteiro "},
       {readTudo("<Documento i:nil=\"true\"/>"), "member Tudo.Documento "},
       {readTudo("<Filho><Codigo i:nil=\"true\"/></Filho>"), "member Item.Codigo "},
-      {[] { readBuscar(buscar("<return/><Total xsi:nil=\"true\"/>")); }, "parameter Total is given as xsi:nil"},
+      // A document/literal result without a nillable record (an RPC/encoded one may be nil).
+      {[] {
+         soap::readResult<ArrayOfItem>(
+             IServico, "Listar",
+             "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+             "<ListarResponse xmlns=\"http://tempuri.org/\"><ListarResult "
+             "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"true\"/></ListarResponse></s:Body></s:Envelope>");
+       },
+       "parameter ListarResult is given as xsi:nil"},
       // RetornoOfint carries a value payload, not nillable.
       {[] {
          soap::readResult<transport::ZOZ::WebService::RetornoOfint2*>(
@@ -246,6 +256,12 @@ TEST_F(WireRead, FloatingPointLexicalFormsOfXmlSchema) {
       {"INF", inf, "INF"},       {"+INF", inf, "INF"},      {"inf", inf, "INF"},       {"+inf", inf, "INF"},
       {"Infinity", inf, "INF"},  {"+Infinity", inf, "INF"}, {"-INF", -inf, "-INF"},    {"-inf", -inf, "-INF"},
       {"-Infinity", -inf, "-INF"}, {"\n-INF\t", -inf, "-INF"},
+      // A not-a-number with a sign, as C's printf writes a negative one.
+      {"-nan", NAN, "NaN"},      {"-NaN", NAN, "NaN"},      {"+NaN", NAN, "NaN"},      {"+nan", NAN, "NaN"},
+      {"-NAN", NAN, "NaN"},      {" +NAN\n", NAN, "NaN"},
+      // Beyond the largest double, the infinity of its sign, as strtod (and gSOAP) read it.
+      {"1e309", inf, "INF"},     {"1e400", inf, "INF"},     {"-1.8E+308", -inf, "-INF"}, {"+1.0e+99999999999", inf, "INF"},
+      {"-0.00018e312", -inf, "-INF"},
   };
   for (const Special& c : specials) {
     SCOPED_TRACE(c.text);
@@ -261,14 +277,20 @@ TEST_F(WireRead, FloatingPointLexicalFormsOfXmlSchema) {
     EXPECT_TRUE(xml.contains(QByteArray(":Real>") + c.written + "</")) << xml.constData();
     EXPECT_TRUE(xml.contains(QByteArray(":Flutuante>") + c.written + "</")) << xml.constData();
   }
-  // Beyond the largest value, and forms neither XML Schema nor a peer writes.
-  const char* refusedFloat[] = {"3.4028236E+38", "1e39", "Inf", "INFINITY", "infinity", "nAn", "-NaN", "+NaN",
-                                "1e", "e5", ".", "0x1p3", "1.5E+", "1inf", "NaN0", "--INF", "- INF"};
+  // Beyond the largest float and below the largest double.
+  for (const char* s : {"3.4028236E+38", "1e39", "-1e300"}) {
+    SCOPED_TRACE(s);
+    const auto r = soap::readObject<Tudo>(tudo(QByteArray("<Flutuante>") + s + "</Flutuante>"));
+    EXPECT_EQ(r->Flutuante(), s[0] == '-' ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity());
+  }
+  // Forms neither XML Schema nor a peer writes.
+  const char* refusedFloat[] = {"Inf", "INFINITY", "infinity", "nAn", "--NaN", "+-NaN", "- NaN", "-NaN0",
+                                "1e", "e5", ".", "0x1p3", "1.5E+", "1inf", "NaN0", "--INF", "- INF", "1e39x"};
   for (const char* s : refusedFloat)
     EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo(QByteArray("<Flutuante>") + s + "</Flutuante>")); }),
                     "invalid float value"))
         << s;
-  const char* refusedDouble[] = {"1e400", "-1.8E+308", "Inf", "-nan", "1,5"};
+  const char* refusedDouble[] = {"Inf", "-nan(0x8)", "nan(1)", "1,5", "1e309e", "-", "+"};
   for (const char* s : refusedDouble)
     EXPECT_TRUE(has(errorOf([&] { soap::readObject<Tudo>(tudo(QByteArray("<Real>") + s + "</Real>")); }),
                     "invalid double value"))
@@ -514,6 +536,180 @@ TEST_F(WireRead, IndependentElementsMayStandBeforeTheResponse) {
                "<Total href=\"#t\"/></NS1:BuscarResponse>"},
   };
   for (const Case& c : cases) EXPECT_EQ(readBuscar(judged(rpcEnvelope(c.body))).total, 9) << c.what;
+}
+
+// A document/literal answer of IServico's Enviar.
+QByteArray literalEnvelope(const QByteArray& body, const QByteArray& header = {}) {
+  return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">" + header + "<s:Body>" + body +
+         "</s:Body></s:Envelope>";
+}
+const QByteArray kEnviado = "<EnviarResponse xmlns=\"http://tempuri.org/\"><EnviarResult "
+                            "xmlns:a=\"http://schemas.datacontract.org/2004/07/Teste.Modelo\"><a:Nome>ok</a:Nome>"
+                            "</EnviarResult></EnviarResponse>";
+const QByteArray kFalhou = "<s:Fault><faultcode>s:Server</faultcode><faultstring>falhou</faultstring></s:Fault>";
+std::string enviar(const QByteArray& answer) {
+  return errorOf([&] { soap::readResult<Item*>(IServico, "Enviar", answer); });
+}
+
+TEST_F(WireRead, AFaultAnywhereInTheBodyRefusesTheAnswer) {
+  const QByteArray rpcFault = "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>falhou</faultstring>"
+                              "</SOAP-ENV:Fault>";
+  const QByteArray buscado = "<NS1:BuscarResponse xmlns:NS1=\"urn:Teste-IRpc\"><return/><Total>9</Total>"
+                             "</NS1:BuscarResponse>";
+  const QByteArray multiRef = "<xsd:int xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" id=\"t\">9</xsd:int>";
+  struct Case {
+    const char* what;
+    std::function<std::string()> read;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"literal, after an empty answer",
+       [&] { return enviar(literalEnvelope("<EnviarResponse xmlns=\"http://tempuri.org/\"/>" + kFalhou)); },
+       "SOAP fault: falhou (code s:Server)"},
+      {"literal, after an answer with its result", [&] { return enviar(literalEnvelope(kEnviado + kFalhou)); },
+       "SOAP fault: falhou (code s:Server)"},
+      {"literal, first", [&] { return enviar(literalEnvelope(kFalhou + kEnviado)); },
+       "SOAP fault: falhou (code s:Server)"},
+      {"RPC, after the answer", [&] { return errorOf([&] { readBuscar(rpcEnvelope(buscado + rpcFault)); }); },
+       "SOAP fault: falhou (code SOAP-ENV:Server)"},
+      {"RPC, after an independent value after the answer",
+       [&] { return errorOf([&] { readBuscar(rpcEnvelope(buscado + multiRef + rpcFault)); }); },
+       "SOAP fault: falhou (code SOAP-ENV:Server)"},
+      {"RPC, between independent values before the answer",
+       [&] { return errorOf([&] { readBuscar(rpcEnvelope(multiRef + rpcFault + buscado)); }); },
+       "SOAP fault: falhou (code SOAP-ENV:Server)"},
+      // Other entries after the answer are said; SOAP encoding's independent values are not entries.
+      {"literal, another entry after the answer",
+       [&] { return enviar(literalEnvelope(kEnviado + "<Aviso xmlns=\"urn:aviso\">x</Aviso>")); },
+       "SOAP body with {urn:aviso}Aviso after the answer"},
+      {"literal, the answer twice", [&] { return enviar(literalEnvelope(kEnviado + kEnviado)); },
+       "SOAP body with {http://tempuri.org/}EnviarResponse after the answer"},
+      {"RPC, an element without an id after the answer",
+       [&] { return errorOf([&] { readBuscar(rpcEnvelope(buscado + "<Aviso/>")); }); },
+       "SOAP body with {}Aviso after the answer"},
+      {"RPC, an independent value after the answer",
+       [&] { return errorOf([&] { readBuscar(rpcEnvelope(buscado + multiRef)); }); }, "(no error)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.read(), c.error) << c.what;
+}
+
+TEST_F(WireRead, AFaultSaysItsCodeReasonAndDetail) {
+  const QByteArray soap12 =
+      "<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\">%1<env:Body>%2</env:Body></env:Envelope>";
+  auto v12 = [&](const QByteArray& body, const QByteArray& header = {}) {
+    return QByteArray(soap12).replace("%1", header).replace("%2", body);
+  };
+  struct Case {
+    const char* what;
+    QByteArray answer;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"no faultstring: its code and detail",
+       literalEnvelope("<s:Fault><faultcode>s:Client</faultcode><detail><e:Erro xmlns:e=\"urn:e\"><Codigo>42</Codigo>"
+                       "<Texto> fora do prazo </Texto></e:Erro></detail></s:Fault>"),
+       "SOAP fault: no reason given (code s:Client; detail: 42 fora do prazo)"},
+      {"reason alone", literalEnvelope("<s:Fault><faultstring>Chave inválida</faultstring></s:Fault>"),
+       "SOAP fault: Chave inválida"},
+      {"qualified parts, an actor and a reason in pieces",
+       literalEnvelope("<s:Fault><s:faultcode> s:Server </s:faultcode><faultactor>urn:a</faultactor>"
+                       "<faultstring>fa<![CDATA[lhou]]> &amp; parou</faultstring></s:Fault>"),
+       "SOAP fault: falhou & parou (code s:Server)"},
+      {"an empty fault", literalEnvelope("<s:Fault/>"), "SOAP fault: no reason given"},
+      {"SOAP 1.2: code, subcodes, the first reason, detail",
+       v12("<env:Fault><env:Code><env:Value>env:Sender</env:Value><env:Subcode><env:Value>m:Prazo</env:Value>"
+           "<env:Subcode><env:Value>m:Vencido</env:Value></env:Subcode></env:Subcode></env:Code>"
+           "<env:Reason><env:Text xml:lang=\"pt\">prazo vencido</env:Text><env:Text xml:lang=\"en\">expired</env:Text>"
+           "</env:Reason><env:Node>urn:n</env:Node><env:Detail><m:Dias xmlns:m=\"urn:m\">3</m:Dias></env:Detail>"
+           "</env:Fault>"),
+       "SOAP fault: prazo vencido (code env:Sender / m:Prazo / m:Vencido; detail: 3)"},
+      {"SOAP 1.2 with a header that no one must understand",
+       v12("<env:Fault><env:Code><env:Value>env:Receiver</env:Value></env:Code><env:Reason><env:Text>parado</env:Text>"
+           "</env:Reason></env:Fault>",
+           "<env:Header><h:Rota xmlns:h=\"urn:h\">x</h:Rota></env:Header>"),
+       "SOAP fault: parado (code env:Receiver)"},
+      {"SOAP 1.2 without a fault", v12(kEnviado), "a SOAP 1.2 answer to a SOAP 1.1 request"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(enviar(c.answer), c.error) << c.what;
+
+  // A large detail is cut, not copied whole into the message.
+  const std::string long_ = enviar(literalEnvelope("<s:Fault><faultstring>x</faultstring><detail>" +
+                                                   QByteArray(1 << 20, 'd') + "</detail></s:Fault>"));
+  EXPECT_LT(long_.size(), 1000u);
+  EXPECT_TRUE(has(long_, "SOAP fault: x (detail: ddd")) << long_;
+}
+
+TEST_F(WireRead, AHeaderThatMustBeUnderstoodRefusesTheAnswer) {
+  struct Case {
+    const char* entry;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"<h:Sessao xmlns:h=\"urn:h\" s:mustUnderstand=\"1\">x</h:Sessao>", true},
+      {"<h:Sessao xmlns:h=\"urn:h\" s:mustUnderstand=\" true \"/>", true},
+      {"<h:Sessao xmlns:h=\"urn:h\" s:mustUnderstand=\"1\" s:actor=\"http://schemas.xmlsoap.org/soap/actor/next\"/>",
+       true},
+      {"<h:Sessao xmlns:h=\"urn:h\" s:mustUnderstand=\"0\">x</h:Sessao>", false},
+      {"<h:Sessao xmlns:h=\"urn:h\">x</h:Sessao>", false},
+      // Meant for another node, or not SOAP's attribute.
+      {"<h:Sessao xmlns:h=\"urn:h\" s:mustUnderstand=\"1\" s:actor=\"urn:outro\"/>", false},
+      {"<h:Sessao xmlns:h=\"urn:h\" mustUnderstand=\"1\" h:mustUnderstand=\"1\"/>", false},
+  };
+  for (const Case& c : cases) {
+    const std::string error = enviar(literalEnvelope(kEnviado, QByteArray("<s:Header><h:Outro xmlns:h=\"urn:h\"/>") +
+                                                                   c.entry + "</s:Header>"));
+    EXPECT_EQ(error, c.refused ? "SOAP header {urn:h}Sessao must be understood, and is not" : "(no error)") << c.entry;
+  }
+  // SOAP 1.2's role: none is no one's; next is this node's.
+  const char* v12 = "<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Header>"
+                    "<h:Sessao xmlns:h=\"urn:h\" env:mustUnderstand=\"true\" env:role=\"%1\"/></env:Header><env:Body>"
+                    "<env:Fault><env:Code><env:Value>env:Sender</env:Value></env:Code></env:Fault></env:Body></env:Envelope>";
+  EXPECT_EQ(enviar(QByteArray(v12).replace("%1", "http://www.w3.org/2003/05/soap-envelope/role/none")),
+            "SOAP fault: no reason given (code env:Sender)");
+  EXPECT_EQ(enviar(QByteArray(v12).replace("%1", "http://www.w3.org/2003/05/soap-envelope/role/next")),
+            "SOAP header {urn:h}Sessao must be understood, and is not");
+}
+
+TEST_F(WireRead, ANullRpcResultOrOutParameterReadsAsNoValue) {
+  // As PHP's SoapServer answers ['return' => null, ...]: every value xsi:nil,
+  // inline or as an independent value.
+  struct Case {
+    const char* what;
+    QByteArray inside, after;
+  };
+  const Case cases[] = {
+      {"inline", "<return xsi:nil=\"true\"/><Dados xsi:nil=\"true\"/><Total xsi:nil=\"1\"/>", {}},
+      {"by reference", "<return href=\"#r\"/><Dados href=\"#d\"/><Total href=\"#t\"/>",
+       "<r id=\"r\" xsi:nil=\"true\"/><d id=\"d\" xsi:nil=\"true\"/><t id=\"t\" xsi:nil=\"true\"/>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Buscado b;
+    b.result.emplace_back(new Item);  // what a null reads over goes
+    b.dados = QStringLiteral("antes");
+    b.total = 7;
+    void* const params[] = {nullptr, &b.dados, &b.total};
+    soap::readResponse(IRpc, "Buscar", judged(rpcEnvelope(
+        "<NS1:BuscarResponse xmlns:NS1=\"urn:Teste-IRpc\">" + c.inside + "</NS1:BuscarResponse>" + c.after)),
+        &b.result, params);
+    EXPECT_TRUE(b.result.empty());
+    EXPECT_TRUE(b.dados.isNull());
+    EXPECT_EQ(b.total, 0);
+  }
+
+  // The RPC services, none of which registers a nillable result.
+  const QByteArray nilReturn = "<return xsi:nil=\"true\"/>";
+  auto answer = [&](const char* ns, const char* operation) {
+    return judged(rpcEnvelope(QByteArray("<NS1:") + operation + "Response xmlns:NS1=\"" + ns + "\">" + nilReturn +
+                              "</NS1:" + operation + "Response>"));
+  };
+  EXPECT_TRUE(soap::readResult<other::CepStructArray>(other::IVQDCep, "ConsultaCep",
+                                                      answer(soap::ns::UVqdIVQDCep, "ConsultaCep")).empty());
+  EXPECT_TRUE(soap::readResult<other::NFeStructArray>(other::IVQD, "ConsultaNotasDestinadas",
+                                                      answer(soap::ns::UVqdIVQD, "ConsultaNotasDestinadas")).empty());
+  EXPECT_EQ(soap::readResult<uint8_t>(other::IVQD, "XmlArmazenado", answer(soap::ns::UVqdIVQD, "XmlArmazenado")), 0);
+  EXPECT_TRUE(soap::readResult<QString>(other::ATMWebSvrPortType, "averbaCTe", answer(soap::ns::ATMWebSvr, "averbaCTe"))
+                  .isNull());
 }
 
 TEST_F(WireRead, ProcessingInstructionsAndCommentsNormaliseLineEnds) {

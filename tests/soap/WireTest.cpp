@@ -459,6 +459,7 @@ TEST_F(Wire, VariantsKeepTheirXmlSchemaType) {
       {"short", "-32768", QMetaType::fromType<qint16>(), "-32768"},
       {"byte", "-128", QMetaType::fromType<qint8>(), "-128"},
       {"float", "1.5", QMetaType::fromType<float>(), "1.5"},
+      {"float", "1e39", QMetaType::fromType<float>(), "INF"},  // beyond the largest float
       {"integer", "123456789012345678901234567890", QMetaType::fromType<soap::XSValue>(), "123456789012345678901234567890"},
       {"date", "2024-02-29", QMetaType::fromType<soap::XSValue>(), "2024-02-29"},
       {"int", "7", QMetaType::fromType<int>(), "7"},
@@ -477,7 +478,7 @@ TEST_F(Wire, VariantsKeepTheirXmlSchemaType) {
   };
   const Bad bad[] = {{"short", "99999"},       {"unsignedByte", "-5"}, {"unsignedInt", "-1"},
                      {"byte", "128"},          {"integer", "1.5"},     {"positiveInteger", "0"},
-                     {"negativeInteger", "0"}, {"float", "1e39"},      {"decimal", "1e5"},
+                     {"negativeInteger", "0"}, {"float", "1,5"},       {"decimal", "1e5"},
                      {"dateTime", "2024-02-30T00:00:00"}};
   for (const Bad& b : bad)
     EXPECT_THROW(soap::readObject<Tudo>(open + "<Variante i:type=\"x:" + b.type + "\">" + b.text + "</Variante></Tudo>"),

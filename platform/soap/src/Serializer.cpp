@@ -5,6 +5,7 @@
 #include <QStringConverter>
 #include <optional>
 
+#include "platform/soap/src/Envelope.h"
 #include "platform/soap/src/ValueReader.h"
 #include "platform/soap/src/ValueWriter.h"
 #include "soap/InvRegistry.h"
@@ -176,35 +177,36 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
   In rd{r, !document, refs ? &*refs : nullptr};
   rd.ownEmptySlots = std::size_t(xml.size());
   r.root("message with a DTD");
-  if (r.localName() != "Envelope" || r.namespaceUri() != kEnv) throw SoapError("not a SOAP envelope");
+  // A SOAP 1.2 envelope is read for its fault only.
+  const bool soap12 = r.namespaceUri() == ns::SoapEnvelope12;
+  const std::string_view env = soap12 ? std::string_view(ns::SoapEnvelope12) : kEnv;
+  if (r.localName() != "Envelope" || (r.namespaceUri() != kEnv && !soap12)) throw SoapError("not a SOAP envelope");
   bool body = false;
   while (r.nextStartElement()) {
-    if (r.localName() == "Body" && r.namespaceUri() == kEnv) {
+    if (r.localName() == "Body" && r.namespaceUri() == env) {
       body = true;
       break;
     }
-    r.skipElement();
+    if (r.localName() == "Header" && r.namespaceUri() == env) checkHeader(r, env);
+    else r.skipElement();
   }
   if (!body) throw SoapError("SOAP envelope without a body");
   if (!r.nextStartElement()) throw SoapError("empty SOAP body");
-  // Independent multi-reference values may stand before the response, which
-  // is the element without an id or the one marked as the serialisation root.
-  while (!document && r.localName() != "Fault") {
+  // Independent multi-reference values (elements with an id) may stand
+  // before and after the response, which is the element without an id or
+  // the one marked as the serialisation root.
+  auto independent = [&] {
     bool hasId = false, marked = false;
     r.attribute({}, "id", &hasId);
     const std::string_view root = r.attribute(kEnc, "root", &marked);
-    if (!hasId || (marked && trimmed(root) == "1") || (marked && trimmed(root) == "true")) break;
+    return hasId && !(marked && (trimmed(root) == "1" || trimmed(root) == "true"));
+  };
+  while (!document && !isFault(r, env) && independent()) {
     r.skipElement();
     if (!r.nextStartElement()) throw SoapError("SOAP body without a response");
   }
-  if (r.localName() == "Fault" && r.namespaceUri() == kEnv) {
-    std::string fault;
-    while (r.nextStartElement()) {
-      if (r.localName() == "faultstring") fault = rd.ownText();
-      else r.skipElement();
-    }
-    throw SoapError("SOAP fault: " + fault);
-  }
+  if (isFault(r, env)) refuseFault(r, env);
+  if (soap12) throw SoapError("a SOAP 1.2 answer to a SOAP 1.1 request");
   // The response wrapper: its children are the result and the out parameters.
   const std::string wrapper = method->externalName + "Response";
   if (r.localName() != wrapper || r.namespaceUri() != o.rec.ns)
@@ -221,10 +223,12 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
     if (prec && (prec->options & opt::Unqualified)) return ns.empty();
     return ns == o.rec.ns || (prec && !prec->ns.empty() && ns == prec->ns);
   };
-  // A parameter or result may be nil where its record says it is nillable.
+  // A parameter or result may be nil where its record says it is nillable;
+  // in SOAP encoding any of them may be (a null reads as no object, an empty
+  // array or the value's default).
   auto nilOf = [&](std::string_view param) {
     const auto prec = inv.param(intf, op->name, param);
-    bool nillable = prec && (prec->options & opt::Nillable);
+    bool nillable = !document || (prec && (prec->options & opt::Nillable));
     if (param == resultName) nillable = nillable || (method->options & opt::Nillable);
     return Nil{nillable, nullptr, nullptr, param};
   };
@@ -258,6 +262,15 @@ void readResponse(const InterfaceInfo& intf, std::string_view operation, QByteAr
       else r.skipElement();
       continue;
     }
+    r.skipElement();
+  }
+  // A fault anywhere in the body refuses the answer, and so does any other
+  // entry but the independent values of SOAP encoding.
+  while (r.nextStartElement()) {
+    if (isFault(r, env)) refuseFault(r, env);
+    if (document || !independent())
+      throw SoapError("SOAP body with {" + std::string(r.namespaceUri()) + "}" + std::string(r.localName()) +
+                      " after the answer");
     r.skipElement();
   }
   rd.rest();

@@ -19,6 +19,7 @@
 #endif
 
 #include "platform/soap/src/Base64.h"
+#include "platform/soap/src/Simd.h"
 #include "platform/soap/src/Utf8.h"
 #include "soap/RemClassRegistry.h"
 #include "soap/SoapError.h"
@@ -94,10 +95,29 @@ constexpr KeepLanes kKeepLanes;
   out = o;
 }
 
-bool hasShuffle() {
-  static const bool yes = __builtin_cpu_supports("avx") && __builtin_cpu_supports("sse4.1") &&
-                          __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
-  return yes;
+// Up to five characters of three bytes from the fifteen bytes at u, as
+// five units at o (eight written).
+[[gnu::target("avx,sse4.1,ssse3,popcnt")]] void decodeThreeByte(const unsigned char* u, char16_t* o) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
+  // Each lane: lead above, first trail below; the last trail alone.
+  const __m128i leads = _mm_shuffle_epi8(v, _mm_setr_epi8(1, 0, 4, 3, 7, 6, 10, 9, 13, 12, -1, -1, -1, -1, -1, -1));
+  const __m128i lasts = _mm_shuffle_epi8(v, _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1));
+  const __m128i low6 = _mm_set1_epi16(0x3F);
+  const __m128i units = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_slli_epi16(leads, 4), _mm_set1_epi16(std::int16_t(0xF000))),
+                                                  _mm_slli_epi16(_mm_and_si128(leads, low6), 6)),
+                                     _mm_and_si128(lasts, low6));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o), units);
+}
+#endif
+#if defined(__SSE2__)
+// Up to four characters of four bytes from the sixteen bytes at u, as their
+// surrogate pairs at o (eight units written).
+void decodeFourByte(const unsigned char* u, char16_t* o) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
+  const __m128i c = _mm_sub_epi32(simd::fourByteCodePoints(v), _mm_set1_epi32(0x10000));
+  const __m128i high = _mm_add_epi32(_mm_srli_epi32(c, 10), _mm_set1_epi32(0xD800));
+  const __m128i low = _mm_add_epi32(_mm_and_si128(c, _mm_set1_epi32(0x3FF)), _mm_set1_epi32(0xDC00));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_or_si128(high, _mm_slli_epi32(low, 16)));
 }
 #endif
 }  // namespace
@@ -112,11 +132,11 @@ QString qstring(std::string_view s) {
   const std::size_t n = s.size();
   std::size_t i = 0;
 #if defined(__x86_64__)
-  const bool shuffled = n >= 8 && hasShuffle();
+  const bool shuffled = n >= 8 && simd::hasShuffle();
 #endif
   while (i < n) {
 #if defined(__x86_64__)
-    if (shuffled && n - i >= 8) {
+    if (shuffled && n - i >= 8 && u[i] < 0xE0) {
       decodeTwoByteBlocks(u, i, n, o);
       if (i == n) break;
     }
@@ -140,6 +160,32 @@ QString qstring(std::string_view s) {
       i += ascii;
       o += ascii;
       if (ascii == 8) continue;
+    }
+    // Runs of characters beyond the Basic Multilingual Plane, and of ideographs.
+    if (u[i] >= 0xE0 && n - i >= 16) {
+      if (u[i] >= 0xF0) {
+        if (unsigned k = simd::fourByteCharacters(u + i)) {
+          decodeFourByte(u + i, o);  // all four lanes: those past the run are written over
+          if (k == 4 && n - i >= 32 && u[i + 16] >= 0xF0) {
+            const unsigned more = simd::fourByteCharacters(u + i + 16);
+            if (more) decodeFourByte(u + i + 16, o + 8);
+            k += more;
+          }
+          i += 4 * k;
+          o += 2 * k;
+          continue;
+        }
+      }
+#if defined(__x86_64__)
+      else if (shuffled) {
+        if (const unsigned k = simd::threeByteCharacters(u + i)) {
+          decodeThreeByte(u + i, o);
+          i += 3 * k;
+          o += k;
+          continue;
+        }
+      }
+#endif
     }
 #endif
     const unsigned c = u[i];
@@ -330,10 +376,8 @@ template <class T> T In::integer(std::string_view s, const char* type) {
 }
 
 // XML Schema's double and float: (+|-)? (digits (. digits?)? | . digits)
-
 // ((e|E) (+|-)? digits)?, INF, -INF or NaN, rounded to the nearest value
-
-// of the type (zero below its smallest); beyond its largest is refused.
+// of the type (zero below its smallest, infinity beyond its largest).
 
 template <class F> F In::floating(std::string_view given, const char* type) {
   if constexpr (std::is_same_v<F, double>) {
@@ -396,19 +440,22 @@ template <class F> F In::floating(std::string_view given, const char* type) {
   const std::size_t first = std::min(m.find_first_of("123456789"), m.size());
   const long long magnitude = exponent + (first < dot ? (long long)(dot - first) : -(long long)(first - dot - 1));
   if (magnitude <= 0) return negative ? -F(0) : F(0);
-  bad(std::string("invalid ") + type + " value", given);
+  // Beyond the largest value: the infinity of that sign, as C's strtod and
+  // so gSOAP read it.
+  return negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
 }
 
 template <class F> bool In::special(std::string_view s, F& v) {
   // XML Schema's NaN, INF, -INF and +INF, and the spellings of C, Java and
-  // PHP that peers write: NAN, nan, inf, Infinity, each infinity signed or not.
+  // PHP that peers write: NAN, nan, inf, Infinity, each signed or not (C's
+  // printf writes a negative not-a-number as -nan).
   if (s.empty() || s.size() > 9) return false;
+  const bool minus = s[0] == '-';
+  if (s[0] == '-' || s[0] == '+') s.remove_prefix(1);
   if (s == "NaN" || s == "NAN" || s == "nan") {
     v = std::numeric_limits<F>::quiet_NaN();
     return true;
   }
-  const bool minus = s[0] == '-';
-  if (s[0] == '-' || s[0] == '+') s.remove_prefix(1);
   if (s != "INF" && s != "inf" && s != "Infinity") return false;
   v = minus ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
   return true;
@@ -711,10 +758,9 @@ void In::valueHere(Kind k, const TypeInfo& t, void* slot, std::string_view name,
         break;
       case Kind::String: *static_cast<QString*>(slot) = QString(); break;
       default:
-        if (nil.flag) {
-          valueClear(k, slot);
-          *nil.flag = true;
-        }
+        // A value without a nil of its own (an RPC out-parameter) holds its default.
+        valueClear(k, slot);
+        if (nil.flag) *nil.flag = true;
         break;
     }
     return;

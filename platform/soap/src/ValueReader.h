@@ -156,8 +156,8 @@ struct In {
 
   // XML Schema's double and float: (+|-)? (digits (. digits?)? | . digits)
   // ((e|E) (+|-)? digits)?, or a not-a-number or infinity (special), rounded
-  // to the nearest value of the type (zero below its smallest); beyond its
-  // largest is refused.
+  // to the nearest value of the type (zero below its smallest, infinity
+  // beyond its largest).
   template <class F> F floating(std::string_view given, const char* type);
   template <class F> static bool special(std::string_view s, F& v);
 

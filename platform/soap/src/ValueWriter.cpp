@@ -342,7 +342,10 @@ void Out::element(std::string_view ns, std::string_view name, Kind k, const Type
         break;
       }
       if (encoded) typeAttribute(t);
-      simpleText(k, t, v, at.label());
+      // Named in full only when refused: most records hold one enumeration or more.
+      if (const int i = *static_cast<const int*>(v); i < 0 || i >= t.valueCount)
+        throw SoapError(at.label() + " holds a value out of range for " + t.cppName);
+      simpleText(k, t, v, name);
       break;
     default:
       if (at.nilFlag && *at.nilFlag) {

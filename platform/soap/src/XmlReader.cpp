@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/soap/src/Simd.h"
 #include "platform/soap/src/Utf8.h"
 #include "platform/soap/src/XmlNames.h"
 #include "soap/SoapError.h"
@@ -192,6 +193,16 @@ void Reader::validate() {
   std::size_t i = 0;
   while (i < size_) {
 #if defined(__SSE2__)
+    // Runs of ideographs and of characters beyond the Basic Multilingual
+    // Plane, up to five or four characters at a time.
+    if (u[i] >= 0xE0 && i + 16 <= size_) {
+      std::size_t run = u[i] < 0xF0 ? 3 * simd::threeByteCharacters(u + i) : 4 * simd::fourByteCharacters(u + i);
+      if (run == 16 && i + 32 <= size_) run += 4 * simd::fourByteCharacters(u + i + 16);
+      if (run) {
+        i += run;
+        continue;
+      }
+    }
     // Sixteen printable ASCII bytes at a time (a signed compare: bytes from
     // 0x80 up are below 0x20 too), to the first that needs a look.
     if (i + 16 <= size_) {
@@ -199,6 +210,11 @@ void Reader::validate() {
       const unsigned other = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20))));
       if (other == 0) {
         i += 16;
+        continue;
+      }
+      // Plain ASCII up to a run of long characters: on to that run.
+      if (const unsigned upTo = unsigned(__builtin_ctz(other)); upTo && u[i + upTo] >= 0xE0) {
+        i += upTo;
         continue;
       }
       // Most text that is not ASCII is accented letters: two-byte
@@ -216,7 +232,9 @@ void Reader::validate() {
         i += 16 - (lead >> 15);
         continue;
       }
-      i += unsigned(__builtin_ctz(other));
+      const unsigned plain = unsigned(__builtin_ctz(other));
+      i += plain;
+      if (plain && u[i] >= 0xE0) continue;  // a run of long characters, looked at as the loop starts again
     }
 #endif
     // Eight printable ASCII bytes at a time.

@@ -19,6 +19,7 @@
 #include <new>
 #include <type_traits>
 
+#include "platform/soap/src/Simd.h"
 #include "platform/soap/src/Utf8.h"
 #include "platform/soap/src/XmlNames.h"
 #include "soap/SoapError.h"
@@ -108,10 +109,44 @@ struct NibbleClass {
   }
 };
 constexpr NibbleClass kNibbles;
+// Eight units of three bytes in UTF-8 each: the lead and first trail byte
+// of lane i stand at bytes 2i and 2i+1 of one register, the last trail at
+// byte i of another; output byte j is one of those.
+struct PackThreeByte {
+  alignas(16) std::uint8_t fromPair[2][16]{}, fromLast[2][16]{};
+  constexpr PackThreeByte() {
+    for (int j = 0; j < 32; ++j) {
+      const int lane = j / 3, pos = j % 3;
+      const bool in = j < 24;
+      fromPair[j / 16][j % 16] = in && pos < 2 ? std::uint8_t(2 * lane + pos) : 0x80;
+      fromLast[j / 16][j % 16] = in && pos == 2 ? std::uint8_t(lane) : 0x80;
+    }
+  }
+};
+constexpr PackThreeByte kThree;
+
 // Bytes of a register from a place on, by shuffle.
 alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
                                                 11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
                                                 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+
+// The surrogate pairs that the eight units of v start with (four at most),
+// as their characters of four bytes at o (sixteen bytes written); how many.
+// Per pair (the high unit in the low half of a 32-bit lane): the code
+// point's top eleven bits hh = (high & 0x3FF) + 0x40, then F0|hh>>8,
+// 80|(hh>>2 & 3F), 80|(hh&3)<<4|(low>>6 & F), 80|(low & 3F).
+[[gnu::target("avx,sse4.1,ssse3,popcnt")]] inline unsigned pairsAt(__m128i v, char* o) {
+  const __m128i paired = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(std::int16_t(0xFC00))),
+                                         _mm_set1_epi32(std::int32_t(0xDC00D800u)));
+  const unsigned pairs = unsigned(__builtin_ctz(~unsigned(_mm_movemask_epi8(paired)) | 0x10000)) / 4;
+  const __m128i hh = _mm_add_epi32(_mm_and_si128(v, _mm_set1_epi32(0x3FF)), _mm_set1_epi32(0x40));
+  __m128i w = _mm_or_si128(_mm_srli_epi32(hh, 8), _mm_and_si128(_mm_slli_epi32(hh, 6), _mm_set1_epi32(0x3F00)));
+  w = _mm_or_si128(w, _mm_slli_epi32(_mm_and_si128(hh, _mm_set1_epi32(3)), 20));
+  w = _mm_or_si128(w, _mm_and_si128(_mm_srli_epi32(v, 6), _mm_set1_epi32(0x0F0000)));
+  w = _mm_or_si128(w, _mm_and_si128(_mm_slli_epi32(v, 8), _mm_set1_epi32(0x3F000000)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_or_si128(w, _mm_set1_epi32(std::int32_t(0x808080F0u))));
+  return pairs;
+}
 
 // Writes units from p at o eight at a time, each block in one pass: its
 // ASCII and two-byte units packed by one shuffle, and each other unit (a
@@ -130,8 +165,21 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
   const __m128i lowClass = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbles.low[inAttribute]));
   const __m128i highClass = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbles.high));
   const __m128i low6 = _mm_set1_epi16(0x3F), marks = _mm_set1_epi16(std::int16_t(0x80C0));
+  const __m128i surMask = _mm_set1_epi16(std::int16_t(0xF800)), surBase = _mm_set1_epi16(std::int16_t(0xD800));
+  const __m128i allOnes = _mm_set1_epi16(-1);
   while (p < stop && end - p >= 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if ((p[0] & 0xFC00) == 0xD800) {
+      // Surrogate pairs from the block's start (eight at most, from this
+      // block and the next): each pair's character of four bytes.
+      const unsigned pairs = pairsAt(v, o);
+      if (pairs == 0) break;  // a lone half: the caller's
+      unsigned more = 0;
+      if (pairs == 4 && end - p >= 16) more = pairsAt(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), o + 16);
+      o += 4 * (pairs + more);
+      p += 2 * (pairs + more);
+      continue;
+    }
     const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero);
     const __m128i upToTwo = _mm_cmpeq_epi16(_mm_and_si128(v, notTwo), zero);
     // The ASCII needing a look, among the units as bytes (others saturate past 0x7F).
@@ -155,6 +203,26 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
       p += 8;
       continue;
     }
+    if (fits == 0) {
+      // Ideographs and other three-byte units, eight of them: 24 bytes.
+      const __m128i sur = _mm_cmpeq_epi16(_mm_and_si128(v, surMask), surBase);
+      const __m128i nonChar = _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)), allOnes);
+      if (_mm_movemask_epi8(_mm_or_si128(sur, nonChar)) == 0) {
+        const __m128i lead = _mm_or_si128(_mm_srli_epi16(v, 12), _mm_set1_epi16(0xE0));
+        const __m128i mid = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 6), low6), _mm_set1_epi16(0x80));
+        const __m128i pair = _mm_or_si128(lead, _mm_slli_epi16(mid, 8));
+        const __m128i last = _mm_packus_epi16(_mm_or_si128(_mm_and_si128(v, low6), _mm_set1_epi16(0x80)), zero);
+        auto at = [](const std::uint8_t* t) { return _mm_load_si128(reinterpret_cast<const __m128i*>(t)); };
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_or_si128(_mm_shuffle_epi8(pair, at(kThree.fromPair[0])),
+                                                                     _mm_shuffle_epi8(last, at(kThree.fromLast[0]))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 16),
+                         _mm_or_si128(_mm_shuffle_epi8(pair, at(kThree.fromPair[1])),
+                                      _mm_shuffle_epi8(last, at(kThree.fromLast[1]))));
+        o += 24;
+        p += 8;
+        continue;
+      }
+    }
     // Each other unit takes one byte of `packed`: the runs between them come from it.
     unsigned from = 0;  // the byte of `packed` the next run starts at
     do {
@@ -177,6 +245,10 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
         o[1] = char(0x80 | ((c >> 6) & 0x3F));
         o[2] = char(0x80 | (c & 0x3F));
         o += 3;
+      } else if (c < 0xDC00) {
+        // A pair: the next block starts with it.
+        p += k;
+        goto next;
       } else {
         p += k;
         out = o;
@@ -189,16 +261,12 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
                      _mm_shuffle_epi8(packed, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFrom + from))));
     o += total - from;
     p += 8;
+  next:;
   }
   out = o;
   return p;
 }
 
-bool hasShuffle() {
-  static const bool yes = __builtin_cpu_supports("avx") && __builtin_cpu_supports("sse4.1") &&
-                          __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
-  return yes;
-}
 #endif
 
 void appendReference(OutBuffer& out, char32_t cp) {
@@ -252,10 +320,26 @@ void Writer::bind(std::string prefix, std::string_view ns) {
   ++generation_;
 }
 
+namespace {
+// Equal texts; short ones compared inline: a namespace is asked for at
+// every element, and is most often the one asked for last.
+bool sameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return n == 0 || std::memcmp(a.data(), b.data(), n) == 0;
+  std::uint64_t x[2], y[2];
+  std::memcpy(&x[0], a.data(), 8);
+  std::memcpy(&y[0], b.data(), 8);
+  std::memcpy(&x[1], a.data() + n - 8, 8);
+  std::memcpy(&y[1], b.data() + n - 8, 8);
+  return x[0] == y[0] && x[1] == y[1];
+}
+}  // namespace
+
 const Writer::Binding* Writer::findNs(std::string_view ns, bool forAttribute) const {
   // Most elements are in the namespace of the one before, bound as it was.
   LastNs& last = lastNs_[forAttribute];
-  if (last.generation == generation_ && last.binding->ns == ns) return last.binding;
+  if (last.generation == generation_ && sameText(last.binding->ns, ns)) return last.binding;
   const Binding* b = findNsAmong(ns, forAttribute);
   if (b) last = {b, generation_};
   return b;
@@ -496,6 +580,20 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   const char16_t* p = reinterpret_cast<const char16_t*>(s.data());
   const char16_t* const end = p + s.size();
   const std::size_t start = buf_.size();
+  // Short texts (names, codes) of plain ASCII: copied as they are.
+  if (s.size() < 16) {
+    const std::size_t n = std::size_t(s.size());
+    char* o = buf_.room(n);
+    std::size_t k = 0;
+    while (k < n && p[k] < 0x80 && table[p[k]] == 0) {
+      o[k] = char(p[k]);
+      ++k;
+    }
+    if (k == n) {
+      buf_.setSize(start + n);
+      return;
+    }
+  }
   // What was written of a refused text goes, so that the buffer is as it was.
   auto fail = [&](char32_t cp) {
     buf_.setSize(start);
@@ -566,7 +664,7 @@ void Writer::escape(QStringView s, bool inAttribute, std::string_view what) {
   // Past `stop` at most a block's seven units, each a reference at most.
   constexpr std::size_t kRun = 1024, kMost = 8, kSlack = 8 * kMost + 16;
 #if defined(SOAP_WRITER_SHUFFLE)
-  const bool shuffled = !latin1_ && hasShuffle();  // Latin-1 writes most two-byte units as references
+  const bool shuffled = !latin1_ && simd::hasShuffle();  // Latin-1 writes most two-byte units as references
 #else
   constexpr bool shuffled = false;
 #endif

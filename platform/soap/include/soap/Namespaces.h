@@ -18,6 +18,8 @@ inline constexpr char XmlSchema[] = "http://www.w3.org/2001/XMLSchema";
 inline constexpr char XmlSchemaInstance[] = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr char SoapEnvelope[] = "http://schemas.xmlsoap.org/soap/envelope/";
 inline constexpr char SoapEncoding[] = "http://schemas.xmlsoap.org/soap/encoding/";
+// SOAP 1.2's envelope: only its faults are read, from a peer that answers so.
+inline constexpr char SoapEnvelope12[] = "http://www.w3.org/2003/05/soap-envelope";
 
 // RPC services
 inline constexpr char ActionWebService[] = "urn:ActionWebService";
