@@ -9,8 +9,16 @@
 
 #include <QFileInfo>
 
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -28,6 +36,42 @@ void intoTheHost(Call&& call) {
   } catch (...) {
     throw std::runtime_error("unknown failure in the plug-in");
   }
+}
+
+// Why a shared object in the plug-in's folder (O_PATH, at folderPath) could
+// be another user's code; empty when none could. The loader takes the
+// plug-in's libraries and theirs from that folder by name ($ORIGIN): each
+// file there named as a shared object must be one no other user may change,
+// and a link there must lead to one on a way no other user may change.
+QString foreignLibraryBeside(int folder, const QString& folderPath) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* list = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  if (!list) {
+    if (fd >= 0) ::close(fd);
+    return QStringLiteral("lies in the folder %1, which cannot be read: %2").arg(folderPath, QString::fromLocal8Bit(std::strerror(errno)));
+  }
+  QString why;
+  while (const dirent* e = ::readdir(list)) {
+    const QByteArray name(e->d_name);
+    if (!name.endsWith(".so") && !name.contains(".so.")) continue;
+    struct stat st {};
+    if (::fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    const QString path = folderPath + QLatin1Char('/') + QFile::decodeName(name);
+    if (S_ISLNK(st.st_mode)) {
+      const file::PathWalk link(path, file::PathWalk::Rule::Read);
+      // A link to nothing gives the loader nothing.
+      if (!link.Ok() && link.Problem() != file::PathWalk::Fault::Missing) why = link.Reason();
+      else if (link.Exists()) why = file::PathWalk::FileReason(link.Entry());
+    } else if (S_ISREG(st.st_mode)) {
+      why = file::PathWalk::FileReason(st);
+    }
+    if (!why.isEmpty()) {
+      why = QStringLiteral("would take the library %1 from its folder, which %2").arg(path, why);
+      break;
+    }
+  }
+  ::closedir(list);
+  return why;
 }
 
 }  // namespace
@@ -58,6 +102,7 @@ void PluginLibrary::Load(const QString& path) {
                                 "loads from its own folder could be theirs")
                      .arg(walk.FolderPath())
                      .arg(folder.st_mode & 07777, 4, 8, QLatin1Char('0')));
+  if (const QString why = foreignLibraryBeside(walk.Folder(), walk.FolderPath()); !why.isEmpty()) throw refuse(why);
   // The file checked is the file loaded: a bare name would go through the
   // library search path instead.
   void* h = dlopen(QFile::encodeName(walk.Path()).constData(), RTLD_NOW | RTLD_LOCAL);

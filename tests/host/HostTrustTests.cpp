@@ -625,6 +625,67 @@ TEST_F(HostTrust, APluginInAFolderWhereOthersMayMakeNamesIsNotLoaded) {
   }
 }
 
+// In a folder of root's alone, the loader still takes by name whatever
+// shared object lies beside the plug-in: each one there that another user
+// may change (theirs, writable by others, or a link to theirs) refuses the
+// plug-in before anything is loaded. A link to root's own library on a way
+// of root's, or another user's file that is no library, is no reason.
+TEST_F(HostTrust, APluginBesideALibraryAnotherUserMayChangeIsNotLoaded) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0755), 0);
+  const QString bin = QFileInfo(QStringLiteral(HOST_BINARY)).absolutePath();
+  const QString nobodys = scratch.filePath("nobodys");
+  ASSERT_EQ(::mkdir(Enc(nobodys).constData(), 0755), 0);
+  ASSERT_EQ(::chown(Enc(nobodys).constData(), kNobody, kNobody), 0);
+  const QString roots = scratch.filePath("roots");
+  ASSERT_EQ(::mkdir(Enc(roots).constData(), 0755), 0);
+  ASSERT_TRUE(QFile::copy(bin + "/libplatform_sheet.so", roots + "/libplatform_sheet.so"));
+  ASSERT_TRUE(QFile::copy(bin + "/libplatform_sheet.so", nobodys + "/libxlsxwriter.so.4"));
+  ASSERT_EQ(::chown(Enc(nobodys + "/libxlsxwriter.so.4").constData(), kNobody, kNobody), 0);
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> change;  // of the folder's working set
+    QString says;                                // after "would take the library "; empty: loaded
+  } cases[] = {
+      {"theirs", [](const QString& d) { ASSERT_EQ(::chown(Enc(d + "/libplatform_sheet.so").constData(), kNobody, kNobody), 0); },
+       "libplatform_sheet.so from its folder, which belongs to another user, nobody"},
+      {"writable by others", [](const QString& d) { ASSERT_EQ(::chmod(Enc(d + "/libplatform_soap.so").constData(), 0666), 0); },
+       "libplatform_soap.so from its folder, which may be written by other users (mode 0666)"},
+      {"a link to theirs",
+       [&](const QString& d) { ASSERT_TRUE(QFile::link(nobodys + "/libxlsxwriter.so.4", d + "/libxlsxwriter.so.4")); },
+       "libxlsxwriter.so.4 from its folder, which lies in the folder " + nobodys + " of another user, nobody"},
+      {"a link to root's own",
+       [&](const QString& d) {
+         ASSERT_TRUE(QFile::remove(d + "/libplatform_sheet.so"));
+         ASSERT_TRUE(QFile::link(roots + "/libplatform_sheet.so", d + "/libplatform_sheet.so"));
+       },
+       {}},
+      {"their file that is no library",
+       [](const QString& d) { Write(d + "/notes.txt", "plain text", 0666, kNobody); }, {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = scratch.filePath(QString("own%1").arg(n++));
+    ASSERT_EQ(::mkdir(Enc(folder).constData(), 0755), 0);
+    for (const QString& lib : QDir(bin).entryList({"lib*.so*"}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(QDir(bin).filePath(lib), QDir(folder).filePath(lib))) << lib.toStdString();
+    c.change(folder);
+    const QString plugin = folder + "/libRComissoesCompra.so";
+    const Outcome r = Host({"--headless", "--database", Demo(), "--plugin", plugin});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    if (c.says.isEmpty()) {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("\nLoaded " + plugin)) << r.output.toStdString();
+    } else {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("The plug-in " + plugin + " is not loaded: it would take the library " + folder + "/" +
+                                    c.says))
+          << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("\nLoaded ")) << r.output.toStdString();
+    }
+  }
+}
+
 // The report's path is walked from "/": a folder on the way that another
 // user may rename names in, or their link anywhere on it, is refused before
 // the report runs, and nothing is written where they could take it.
