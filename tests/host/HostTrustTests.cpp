@@ -357,6 +357,30 @@ TEST_F(HostTrust, AServerFolderAnotherUserCouldWriteIsRefused) {
          return made;
        },
        false, "The schema file %1/zovek_ven.db is a symbolic link: the server was not opened"},
+      // The other files a connection reads: its main database, a journal
+      // it would roll back into a schema file, a super-journal it would
+      // read the journals' names from.
+      {"the main database of nobody's",
+       [&] {
+         made = CopyOfDemo("d7");
+         EXPECT_EQ(::chown(Enc(made + "/server.db").constData(), kNobody, gid_t(-1)), 0);
+         return made;
+       },
+       false, "'%1/server.db' in the server folder belongs to another user, nobody (uid 65534): not opened"},
+      {"a journal of nobody's",
+       [&] {
+         made = CopyOfDemo("d8");
+         Write(made + "/zovek_fis.db-journal", QByteArray(512, 'j'), 0600, kNobody);
+         return made;
+       },
+       false, "'%1/zovek_fis.db-journal' in the server folder belongs to another user, nobody (uid 65534): not opened"},
+      {"a super-journal others may write",
+       [&] {
+         made = CopyOfDemo("d9");
+         Write(made + "/server.db-mj0123AB9CD", QByteArray(), 0666);
+         return made;
+       },
+       false, "'%1/server.db-mj0123AB9CD' in the server folder may be written by other users (mode 0666): not opened"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
