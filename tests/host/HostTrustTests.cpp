@@ -432,6 +432,33 @@ TEST_F(HostTrust, ADemoFolderAnotherUserMakesMeanwhileGetsNothing) {
   EXPECT_EQ(everything(demo), "");
 }
 
+// A demo folder of the longest name the file system takes is made, its
+// staging folder named by a cut name beside it; raced by another user, it
+// gets nothing as a short one does.
+TEST_F(HostTrust, ADemoFolderOfTheLongestNameIsMadeAndRacedLikeAnyOther) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0755), 0);
+  const QString sticky = scratch.filePath("tmp");
+  ASSERT_EQ(::mkdir(Enc(sticky).constData(), 0700), 0);
+  ASSERT_EQ(::chmod(Enc(sticky).constData(), 01777), 0);
+  const QString name(255, 'L');
+  const QString demo = sticky + "/" + name;
+  {
+    RacingUser other(sticky, "." + QString(243, 'L') + ".new-*", "mkdir -m 0777 " + name);
+    ASSERT_TRUE(other.Ready());
+    const Outcome r = Host({"--headless"}, QStringList{"ZOVEK_DEMO_DIR=" + demo} + other.Holding(SYNC_TRACE));
+    ASSERT_TRUE(other.Acted()) << "the other user never saw the staging folder: " << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("Cannot create server folder '" + demo + "': it appeared while the server was made"))
+        << r.output.toStdString();
+    EXPECT_EQ(QDir(sticky).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{name});
+    EXPECT_EQ(QDir(demo).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{});
+  }
+  ASSERT_TRUE(QDir(demo).removeRecursively());
+  const Outcome r = Host({"--headless"}, {"ZOVEK_DEMO_DIR=" + demo});
+  EXPECT_TRUE(r.output.contains("Created the demo database in " + demo)) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Connected to " + demo)) << r.output.toStdString();
+}
+
 // The folder the host checks is the one it reads: the server is opened
 // once, and a folder another user could exchange for one of theirs on the
 // way there (a folder of theirs it lies in, a link of theirs) is refused,
