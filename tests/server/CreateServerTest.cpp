@@ -4,6 +4,7 @@
 
 #include "server/Server.h"
 
+#include "tests/support/Locale.h"
 #include "tests/support/NoTmpfileFs.h"
 #include "tests/support/RacingUser.h"
 #include "tests/support/SmallDisk.h"
@@ -135,6 +136,7 @@ TEST(CreateServer, ATargetOfTheLongestNameTheFileSystemTakesIsMade) {
       EXPECT_EQ(Everything(target), kFiles);
     } else {
       EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      const ProcessLocale asTheServer("");  // the system's words in the environment's language
       EXPECT_TRUE(r.output.contains(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)))) << r.output.toStdString();
     }
   }
