@@ -677,8 +677,10 @@ TEST_F(HostTrust, APluginInAFolderWhereOthersMayMakeNamesIsNotLoaded) {
 }
 
 // In a folder of root's alone, the loader still takes by name whatever
-// shared object lies beside the plug-in: each one there that another user
-// may change (theirs, writable by others, or a link to theirs) refuses the
+// shared object lies beside the plug-in, or in the folders below it that it
+// looks in first (tls, x86_64, glibc-hwcaps/...): each one there that
+// another user may change (theirs, writable by others, or a link to theirs),
+// and each such folder where another user may make names, refuses the
 // plug-in before anything is loaded. A link to root's own library on a way
 // of root's, or another user's file that is no library, is no reason.
 TEST_F(HostTrust, APluginBesideALibraryAnotherUserMayChangeIsNotLoaded) {
@@ -690,20 +692,39 @@ TEST_F(HostTrust, APluginBesideALibraryAnotherUserMayChangeIsNotLoaded) {
   const QString roots = scratch.filePath("roots");
   ASSERT_EQ(::mkdir(Enc(roots).constData(), 0755), 0);
   ASSERT_TRUE(QFile::copy(bin + "/libplatform_sheet.so", roots + "/libplatform_sheet.so"));
+  const QString sticky = scratch.filePath("sticky");
+  ASSERT_EQ(::mkdir(Enc(sticky).constData(), 0755), 0);
+  ASSERT_EQ(::chmod(Enc(sticky).constData(), 01777), 0);
   ASSERT_TRUE(QFile::copy(bin + "/libplatform_sheet.so", nobodys + "/libxlsxwriter.so.4"));
   ASSERT_EQ(::chown(Enc(nobodys + "/libxlsxwriter.so.4").constData(), kNobody, kNobody), 0);
   const struct {
     const char* name;
     std::function<void(const QString&)> change;  // of the folder's working set
-    QString says;                                // after "would take the library "; empty: loaded
+    QString says;                                // after "is not loaded: it would take " (%1 the folder); empty: loaded
   } cases[] = {
       {"theirs", [](const QString& d) { ASSERT_EQ(::chown(Enc(d + "/libplatform_sheet.so").constData(), kNobody, kNobody), 0); },
-       "libplatform_sheet.so from its folder, which belongs to another user, nobody"},
+       "the library %1/libplatform_sheet.so from its folder, which belongs to another user, nobody"},
       {"writable by others", [](const QString& d) { ASSERT_EQ(::chmod(Enc(d + "/libplatform_soap.so").constData(), 0666), 0); },
-       "libplatform_soap.so from its folder, which may be written by other users (mode 0666)"},
+       "the library %1/libplatform_soap.so from its folder, which may be written by other users (mode 0666)"},
       {"a link to theirs",
        [&](const QString& d) { ASSERT_TRUE(QFile::link(nobodys + "/libxlsxwriter.so.4", d + "/libxlsxwriter.so.4")); },
-       "libxlsxwriter.so.4 from its folder, which lies in the folder " + nobodys + " of another user, nobody"},
+       "the library %1/libxlsxwriter.so.4 from its folder, which lies in the folder " + nobodys + " of another user, nobody"},
+      // The loader looks in folders below the plug-in's before it.
+      {"a folder of theirs below it",
+       [](const QString& d) {
+         ASSERT_EQ(::mkdir(Enc(d + "/tls").constData(), 0755), 0);
+         ASSERT_EQ(::chown(Enc(d + "/tls").constData(), kNobody, kNobody), 0);
+       },
+       "libraries from the folder %1/tls, where other users may make names (owner nobody, mode 0755)"},
+      {"their library in a folder of root's below it",
+       [](const QString& d) {
+         ASSERT_TRUE(QDir().mkpath(d + "/glibc-hwcaps/x86-64-v2"));
+         Write(d + "/glibc-hwcaps/x86-64-v2/libplatform_sheet.so", "not a library", 0755, kNobody);
+       },
+       "the library %1/glibc-hwcaps/x86-64-v2/libplatform_sheet.so from its folder, which belongs to another user, nobody"},
+      {"root's link below it to a sticky folder",
+       [&](const QString& d) { ASSERT_TRUE(QFile::link(sticky, d + "/x86_64")); },
+       "libraries from the folder %1/x86_64, where other users may make names (owner root, mode 1777)"},
       {"a link to root's own",
        [&](const QString& d) {
          ASSERT_TRUE(QFile::remove(d + "/libplatform_sheet.so"));
@@ -712,6 +733,12 @@ TEST_F(HostTrust, APluginBesideALibraryAnotherUserMayChangeIsNotLoaded) {
        {}},
       {"their file that is no library",
        [](const QString& d) { Write(d + "/notes.txt", "plain text", 0666, kNobody); }, {}},
+      {"a folder of root's below it",
+       [](const QString& d) {
+         ASSERT_TRUE(QDir().mkpath(d + "/tls/x86_64"));
+         ASSERT_TRUE(QFile::copy(d + "/libplatform_soap.so", d + "/tls/x86_64/libplatform_soap.so"));
+       },
+       {}},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -729,8 +756,7 @@ TEST_F(HostTrust, APluginBesideALibraryAnotherUserMayChangeIsNotLoaded) {
       EXPECT_TRUE(r.output.contains("\nLoaded " + plugin)) << r.output.toStdString();
     } else {
       EXPECT_EQ(r.exit, 1) << r.output.toStdString();
-      EXPECT_TRUE(r.output.contains("The plug-in " + plugin + " is not loaded: it would take the library " + folder + "/" +
-                                    c.says))
+      EXPECT_TRUE(r.output.contains("The plug-in " + plugin + " is not loaded: it would take " + c.says.arg(folder)))
           << r.output.toStdString();
       EXPECT_FALSE(r.output.contains("\nLoaded ")) << r.output.toStdString();
     }
