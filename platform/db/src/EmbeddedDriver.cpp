@@ -799,9 +799,11 @@ void refuseForeignJournalNames(const ServerFolder& folder, const QStringList& sc
     const int fd = ::openat(folder.Fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     if (name.startsWith(superPrefix)) {
+      // Whole, as SQLite reads it: a name past any cut would go unchecked.
       QFile super;
-      const QByteArray held = super.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ? super.read(1 << 20)
-                                                                                                : QByteArray();
+      const bool opened = super.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+      if (!opened) ::close(fd);
+      const QByteArray held = opened ? super.readAll() : QByteArray();
       for (const QByteArray& journal : held.split('\0'))
         if (!journal.isEmpty() && folder.NameInFolder(journal.constData()).isEmpty())
           throw refuse("super-journal", name, journal, " outside the server folder");
