@@ -9,8 +9,16 @@
 
 #include <QFileInfo>
 
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -28,6 +36,66 @@ void intoTheHost(Call&& call) {
   } catch (...) {
     throw std::runtime_error("unknown failure in the plug-in");
   }
+}
+
+// Why a shared object the loader could take from the plug-in's folder (at
+// folderPath, held as folder) could be another user's code; empty when none
+// could. The loader takes the plug-in's libraries and theirs by name from
+// that folder ($ORIGIN) and, before it, from folders below it
+// (glibc-hwcaps/x86-64-v3, tls/x86_64/x86_64): each folder there must be
+// one no other user may make names in, each file named as a shared object
+// one no other user may change, and a link must lead to such.
+QString foreignLibraryBeside(int folder, const QString& folderPath, int depth = 0) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* list = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  if (!list) {
+    if (fd >= 0) ::close(fd);
+    return QStringLiteral("would take libraries from the folder %1, which cannot be read: %2")
+        .arg(folderPath, QString::fromLocal8Bit(std::strerror(errno)));
+  }
+  QString why;
+  while (why.isEmpty()) {
+    const dirent* e = ::readdir(list);
+    if (!e) break;
+    const QByteArray name(e->d_name);
+    if (name == "." || name == "..") continue;
+    const bool library = name.endsWith(".so") || name.contains(".so.");
+    struct stat st {};
+    if (::fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!library && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
+    const QString path = folderPath + QLatin1Char('/') + QFile::decodeName(name);
+    if (S_ISREG(st.st_mode)) {
+      if (const QString r = file::PathWalk::FileReason(st); !r.isEmpty())
+        why = QStringLiteral("would take the library %1 from its folder, which %2").arg(path, r);
+      continue;
+    }
+    // A folder, or a link: where it leads, on a way no other user may change.
+    const file::PathWalk at(path, file::PathWalk::Rule::Read);
+    if (!at.Ok()) {
+      // A link to nothing gives the loader nothing.
+      if (at.Problem() != file::PathWalk::Fault::Missing)
+        why = (library ? QStringLiteral("would take the library %1 from its folder, which %2")
+                       : QStringLiteral("would take libraries from %1, which %2"))
+                  .arg(path, at.Reason());
+      continue;
+    }
+    if (!at.Exists()) continue;
+    const struct stat& led = at.Entry();
+    if (S_ISDIR(led.st_mode)) {
+      if (depth >= 3) continue;  // deeper than the loader looks
+      if (file::PathWalk::OthersMayMakeNames(led))
+        why = QStringLiteral("would take libraries from the folder %1, where other users may make names (owner %2, mode %3)")
+                  .arg(path, file::PathWalk::UserName(led.st_uid))
+                  .arg(led.st_mode & 07777, 4, 8, QLatin1Char('0'));
+      else
+        why = foreignLibraryBeside(at.EntryFd(), path, depth + 1);
+    } else if (library) {
+      if (const QString r = file::PathWalk::FileReason(led); !r.isEmpty())
+        why = QStringLiteral("would take the library %1 from its folder, which %2").arg(path, r);
+    }
+  }
+  ::closedir(list);
+  return why;
 }
 
 }  // namespace
@@ -58,6 +126,7 @@ void PluginLibrary::Load(const QString& path) {
                                 "loads from its own folder could be theirs")
                      .arg(walk.FolderPath())
                      .arg(folder.st_mode & 07777, 4, 8, QLatin1Char('0')));
+  if (const QString why = foreignLibraryBeside(walk.Folder(), walk.FolderPath()); !why.isEmpty()) throw refuse(why);
   // The file checked is the file loaded: a bare name would go through the
   // library search path instead.
   void* h = dlopen(QFile::encodeName(walk.Path()).constData(), RTLD_NOW | RTLD_LOCAL);

@@ -45,6 +45,7 @@ void RemoveTemporaryFilesOnSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  base::PrintQtMessagesPrintably();
   QStringList args;
   for (int i = 1; i < argc; ++i) {
     // Names are taken as UTF-8 text: bytes that are none would become

@@ -22,6 +22,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  base::PrintQtMessagesPrintably();
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   if (args.size() < 2 || args[0] != "create") return usage();

@@ -793,6 +793,9 @@ TEST_F(HostRun, ControlCharactersOfTheDatabaseOrAnArgumentArePrintedEscaped) {
     sqlite3_close(db);
   }
   const QString missing = "/nonexistent/" + kControls + ".pdf";
+  // A folder Qt itself speaks of (its own warning, not the host's).
+  const QString runtime = scratch.filePath("run" + kControls);
+  ASSERT_EQ(::mkdir(QFile::encodeName(runtime).constData(), 0755), 0);
   struct Case {
     const char* what;
     QStringList args;
@@ -806,6 +809,9 @@ TEST_F(HostRun, ControlCharactersOfTheDatabaseOrAnArgumentArePrintedEscaped) {
        "Cannot write /nonexistent/" + kControlsShown + ".pdf: the folder /nonexistent does not exist"},
       {"an option's value", {"--headless", "--database", folder, "--empresa", kControls}, {},
        "'" + kControlsShown + "'"},
+      {"Qt's own message of a folder the environment names",
+       {"--headless", "--database", folder}, {"ZOVEK_DEFAULT_COMPANY=99", "XDG_RUNTIME_DIR=" + runtime},
+       "runtime directory " + scratch.filePath("run" + kControlsShown)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -357,6 +357,30 @@ TEST_F(HostTrust, AServerFolderAnotherUserCouldWriteIsRefused) {
          return made;
        },
        false, "The schema file %1/zovek_ven.db is a symbolic link: the server was not opened"},
+      // The other files a connection reads: its main database, a journal
+      // it would roll back into a schema file, a super-journal it would
+      // read the journals' names from.
+      {"the main database of nobody's",
+       [&] {
+         made = CopyOfDemo("d7");
+         EXPECT_EQ(::chown(Enc(made + "/server.db").constData(), kNobody, gid_t(-1)), 0);
+         return made;
+       },
+       false, "'%1/server.db' in the server folder belongs to another user, nobody (uid 65534): not opened"},
+      {"a journal of nobody's",
+       [&] {
+         made = CopyOfDemo("d8");
+         Write(made + "/zovek_fis.db-journal", QByteArray(512, 'j'), 0600, kNobody);
+         return made;
+       },
+       false, "'%1/zovek_fis.db-journal' in the server folder belongs to another user, nobody (uid 65534): not opened"},
+      {"a super-journal others may write",
+       [&] {
+         made = CopyOfDemo("d9");
+         Write(made + "/server.db-mj0123AB9CD", QByteArray(), 0666);
+         return made;
+       },
+       false, "'%1/server.db-mj0123AB9CD' in the server folder may be written by other users (mode 0666): not opened"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -406,6 +430,33 @@ TEST_F(HostTrust, ADemoFolderAnotherUserMakesMeanwhileGetsNothing) {
   };
   EXPECT_EQ(everything(sticky), "NEW");
   EXPECT_EQ(everything(demo), "");
+}
+
+// A demo folder of the longest name the file system takes is made, its
+// staging folder named by a cut name beside it; raced by another user, it
+// gets nothing as a short one does.
+TEST_F(HostTrust, ADemoFolderOfTheLongestNameIsMadeAndRacedLikeAnyOther) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0755), 0);
+  const QString sticky = scratch.filePath("tmp");
+  ASSERT_EQ(::mkdir(Enc(sticky).constData(), 0700), 0);
+  ASSERT_EQ(::chmod(Enc(sticky).constData(), 01777), 0);
+  const QString name(255, 'L');
+  const QString demo = sticky + "/" + name;
+  {
+    RacingUser other(sticky, "." + QString(243, 'L') + ".new-*", "mkdir -m 0777 " + name);
+    ASSERT_TRUE(other.Ready());
+    const Outcome r = Host({"--headless"}, QStringList{"ZOVEK_DEMO_DIR=" + demo} + other.Holding(SYNC_TRACE));
+    ASSERT_TRUE(other.Acted()) << "the other user never saw the staging folder: " << r.output.toStdString();
+    EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("Cannot create server folder '" + demo + "': it appeared while the server was made"))
+        << r.output.toStdString();
+    EXPECT_EQ(QDir(sticky).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{name});
+    EXPECT_EQ(QDir(demo).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{});
+  }
+  ASSERT_TRUE(QDir(demo).removeRecursively());
+  const Outcome r = Host({"--headless"}, {"ZOVEK_DEMO_DIR=" + demo});
+  EXPECT_TRUE(r.output.contains("Created the demo database in " + demo)) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("Connected to " + demo)) << r.output.toStdString();
 }
 
 // The folder the host checks is the one it reads: the server is opened
@@ -619,6 +670,93 @@ TEST_F(HostTrust, APluginInAFolderWhereOthersMayMakeNamesIsNotLoaded) {
       EXPECT_EQ(r.exit, 1) << r.output.toStdString();
       EXPECT_TRUE(r.output.contains("The plug-in " + c.plugin + " is not loaded: " + c.says +
                                     ": the libraries it loads from its own folder could be theirs"))
+          << r.output.toStdString();
+      EXPECT_FALSE(r.output.contains("\nLoaded ")) << r.output.toStdString();
+    }
+  }
+}
+
+// In a folder of root's alone, the loader still takes by name whatever
+// shared object lies beside the plug-in, or in the folders below it that it
+// looks in first (tls, x86_64, glibc-hwcaps/...): each one there that
+// another user may change (theirs, writable by others, or a link to theirs),
+// and each such folder where another user may make names, refuses the
+// plug-in before anything is loaded. A link to root's own library on a way
+// of root's, or another user's file that is no library, is no reason.
+TEST_F(HostTrust, APluginBesideALibraryAnotherUserMayChangeIsNotLoaded) {
+  ASSERT_EQ(::chmod(Enc(scratch.path()).constData(), 0755), 0);
+  const QString bin = QFileInfo(QStringLiteral(HOST_BINARY)).absolutePath();
+  const QString nobodys = scratch.filePath("nobodys");
+  ASSERT_EQ(::mkdir(Enc(nobodys).constData(), 0755), 0);
+  ASSERT_EQ(::chown(Enc(nobodys).constData(), kNobody, kNobody), 0);
+  const QString roots = scratch.filePath("roots");
+  ASSERT_EQ(::mkdir(Enc(roots).constData(), 0755), 0);
+  ASSERT_TRUE(QFile::copy(bin + "/libplatform_sheet.so", roots + "/libplatform_sheet.so"));
+  const QString sticky = scratch.filePath("sticky");
+  ASSERT_EQ(::mkdir(Enc(sticky).constData(), 0755), 0);
+  ASSERT_EQ(::chmod(Enc(sticky).constData(), 01777), 0);
+  ASSERT_TRUE(QFile::copy(bin + "/libplatform_sheet.so", nobodys + "/libxlsxwriter.so.4"));
+  ASSERT_EQ(::chown(Enc(nobodys + "/libxlsxwriter.so.4").constData(), kNobody, kNobody), 0);
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> change;  // of the folder's working set
+    QString says;                                // after "is not loaded: it would take " (%1 the folder); empty: loaded
+  } cases[] = {
+      {"theirs", [](const QString& d) { ASSERT_EQ(::chown(Enc(d + "/libplatform_sheet.so").constData(), kNobody, kNobody), 0); },
+       "the library %1/libplatform_sheet.so from its folder, which belongs to another user, nobody"},
+      {"writable by others", [](const QString& d) { ASSERT_EQ(::chmod(Enc(d + "/libplatform_soap.so").constData(), 0666), 0); },
+       "the library %1/libplatform_soap.so from its folder, which may be written by other users (mode 0666)"},
+      {"a link to theirs",
+       [&](const QString& d) { ASSERT_TRUE(QFile::link(nobodys + "/libxlsxwriter.so.4", d + "/libxlsxwriter.so.4")); },
+       "the library %1/libxlsxwriter.so.4 from its folder, which lies in the folder " + nobodys + " of another user, nobody"},
+      // The loader looks in folders below the plug-in's before it.
+      {"a folder of theirs below it",
+       [](const QString& d) {
+         ASSERT_EQ(::mkdir(Enc(d + "/tls").constData(), 0755), 0);
+         ASSERT_EQ(::chown(Enc(d + "/tls").constData(), kNobody, kNobody), 0);
+       },
+       "libraries from the folder %1/tls, where other users may make names (owner nobody, mode 0755)"},
+      {"their library in a folder of root's below it",
+       [](const QString& d) {
+         ASSERT_TRUE(QDir().mkpath(d + "/glibc-hwcaps/x86-64-v2"));
+         Write(d + "/glibc-hwcaps/x86-64-v2/libplatform_sheet.so", "not a library", 0755, kNobody);
+       },
+       "the library %1/glibc-hwcaps/x86-64-v2/libplatform_sheet.so from its folder, which belongs to another user, nobody"},
+      {"root's link below it to a sticky folder",
+       [&](const QString& d) { ASSERT_TRUE(QFile::link(sticky, d + "/x86_64")); },
+       "libraries from the folder %1/x86_64, where other users may make names (owner root, mode 1777)"},
+      {"a link to root's own",
+       [&](const QString& d) {
+         ASSERT_TRUE(QFile::remove(d + "/libplatform_sheet.so"));
+         ASSERT_TRUE(QFile::link(roots + "/libplatform_sheet.so", d + "/libplatform_sheet.so"));
+       },
+       {}},
+      {"their file that is no library",
+       [](const QString& d) { Write(d + "/notes.txt", "plain text", 0666, kNobody); }, {}},
+      {"a folder of root's below it",
+       [](const QString& d) {
+         ASSERT_TRUE(QDir().mkpath(d + "/tls/x86_64"));
+         ASSERT_TRUE(QFile::copy(d + "/libplatform_soap.so", d + "/tls/x86_64/libplatform_soap.so"));
+       },
+       {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = scratch.filePath(QString("own%1").arg(n++));
+    ASSERT_EQ(::mkdir(Enc(folder).constData(), 0755), 0);
+    for (const QString& lib : QDir(bin).entryList({"lib*.so*"}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(QDir(bin).filePath(lib), QDir(folder).filePath(lib))) << lib.toStdString();
+    c.change(folder);
+    const QString plugin = folder + "/libRComissoesCompra.so";
+    const Outcome r = Host({"--headless", "--database", Demo(), "--plugin", plugin});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    if (c.says.isEmpty()) {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("\nLoaded " + plugin)) << r.output.toStdString();
+    } else {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains("The plug-in " + plugin + " is not loaded: it would take " + c.says.arg(folder)))
           << r.output.toStdString();
       EXPECT_FALSE(r.output.contains("\nLoaded ")) << r.output.toStdString();
     }

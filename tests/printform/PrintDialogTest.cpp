@@ -112,6 +112,9 @@ TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
   const QString nobodys = folder("nobodys", 0755, kNobody);
   const QString config = folder("config", 0700, 0);
   const QString rootsHome = folder("roots-home", 0700, 0);
+  const QString nobodysSettings = folder("nobodys-config", 0755, kNobody);
+  const QString rootsSettings = folder("roots-config", 0700, 0);
+  const QString openSettings = folder("open-config", 0700, 0);
   auto userDirs = [](const QString& configFolder, const QString& documents) {
     QFile f(configFolder + "/user-dirs.dirs");
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -131,6 +134,7 @@ TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
     QString home;
     QString documents;  // named in the settings; empty: the home's own settings
     QString proposed;   // the folder of Report.pdf
+    QString settings;   // the settings folder that names them; empty: config
   };
   const Case cases[] = {
       {"another user's home and settings", nobodysHome, {}, own},
@@ -142,6 +146,11 @@ TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
       {"a sticky documents folder", own, sticky, own},
       {"another user's documents folder", own, nobodys, own},
       {"a documents folder that is not there", own, docs + "/none", own},
+      // su without "-" keeps XDG_CONFIG_HOME: another user's settings name
+      // no folder, not even one of the user's own.
+      {"settings in another user's folder", own, docs, own, nobodysSettings},
+      {"settings another user owns in a folder of the user's", own, docs, own, rootsSettings},
+      {"settings others may write", own, docs, own, openSettings},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,8 +158,12 @@ TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
     if (c.documents.isEmpty()) {
       qunsetenv("XDG_CONFIG_HOME");
     } else {
-      userDirs(config, c.documents);
-      qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+      const QString settings = c.settings.isEmpty() ? config : c.settings;
+      userDirs(settings, c.documents);
+      if (settings == rootsSettings)
+        EXPECT_EQ(::chown(QFile::encodeName(settings + "/user-dirs.dirs").constData(), kNobody, kNobody), 0);
+      if (settings == openSettings) EXPECT_EQ(::chmod(QFile::encodeName(settings + "/user-dirs.dirs").constData(), 0666), 0);
+      qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings));
     }
     EXPECT_EQ(ui::PrintDialog::DefaultFileName().toStdString(), QDir(c.proposed).filePath("Report.pdf").toStdString());
   }

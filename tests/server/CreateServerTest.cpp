@@ -4,6 +4,7 @@
 
 #include "server/Server.h"
 
+#include "tests/support/Locale.h"
 #include "tests/support/NoTmpfileFs.h"
 #include "tests/support/RacingUser.h"
 #include "tests/support/SmallDisk.h"
@@ -25,6 +26,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -106,6 +108,43 @@ TEST(CreateServer, AServerIsMadeWholeAndPrivate) {
     EXPECT_EQ(Everything(target), kFiles);
   }
   EXPECT_EQ(Everything(scratch.path()), (QStringList{"new", "old"}));
+}
+
+// Any name the file system takes is a target: the staging folder beside it
+// takes a name cut to fit (by whole characters), and one over the limit is
+// the file system's own refusal, with nothing left behind.
+TEST(CreateServer, ATargetOfTheLongestNameTheFileSystemTakesIsMade) {
+  QTemporaryDir scratch;
+  const QString c = QString::fromUtf8("\xc3\xa7");  // two bytes in UTF-8
+  const struct {
+    QString name;
+    bool made;
+  } cases[] = {
+      {QString(255, 'a'), true},
+      {QString(250, 'b'), true},
+      {QString(244, 'e'), true},  // the shortest whose staging name is cut
+      {c.repeated(127) + 'd', true},  // 255 bytes, cut between whole characters
+      {QString(253, 'f') + c, true},
+      {QString(256, 'g'), false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(QString::number(QFile::encodeName(k.name).size()).toStdString() + " bytes");
+    const QString target = scratch.filePath(k.name);
+    const Made r = Create({target, "--empty"});
+    if (k.made) {
+      EXPECT_EQ(r.exit, 0) << r.output.toStdString();
+      EXPECT_EQ(Everything(target), kFiles);
+    } else {
+      EXPECT_EQ(r.exit, 1) << r.output.toStdString();
+      const ProcessLocale asTheServer("");  // the system's words in the environment's language
+      EXPECT_TRUE(r.output.contains(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)))) << r.output.toStdString();
+    }
+  }
+  QStringList made;
+  for (const auto& k : cases)
+    if (k.made) made << k.name;
+  made.sort();
+  EXPECT_EQ(Everything(scratch.path()), made);
 }
 
 // An existing target is only an empty folder of the user's own, which only

@@ -500,12 +500,17 @@ TEST_F(SharedFolder, AJournalNamingAnythingButASuperJournalOfTheFolderIsRefused)
     QString whose;                   // "journal": the journals name it; "super-journal": the super-journal does
     std::function<QString()> names;  // once the folder is there
     const char* says;                // %1 the name
+    int before = 0;                  // bytes of the folder's own journal names the super-journal lists first
   } cases[] = {
       {"a file outside", "journal", [&] { return precious; }, "names '%1' outside the server folder: not opened"},
       {"a FIFO outside", "journal", [&] { return fifo; }, "names '%1' outside the server folder: not opened"},
       {"a schema file of the folder", "journal", [&] { return QFileInfo(folder).canonicalFilePath() + "/zovek.db"; },
        "names '%1', which is no super-journal of the server folder: not opened"},
       {"a journal that is a FIFO outside", "super-journal", [&] { return fifo; },
+       "names '%1' outside the server folder: not opened"},
+      {"a journal outside after a MiB of the folder's", "super-journal", [&] { return fifo; },
+       "names '%1' outside the server folder: not opened", 1 << 20},
+      {"a name relative to wherever the host runs", "journal", [] { return QString("server.db-mj0123AB9CD"); },
        "names '%1' outside the server folder: not opened"},
   };
   int round = 0;
@@ -523,7 +528,12 @@ TEST_F(SharedFolder, AJournalNamingAnythingButASuperJournalOfTheFolderIsRefused)
       ASSERT_EQ(supers.size(), 1);
       QFile super(QDir(folder).filePath(supers[0]));
       ASSERT_TRUE(super.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      super.write(QFile::encodeName(named) + '\0');
+      // Names of the folder that end just at c.before bytes.
+      const QByteArray real = QFile::encodeName(QFileInfo(folder).canonicalFilePath());
+      const QByteArray own = real + "/zovek.db-journal" + '\0';
+      QByteArray listed = own.repeated(c.before > 0 ? (c.before - 4096) / own.size() : 0);
+      if (c.before > 0) listed += real + '/' + QByteArray(c.before - listed.size() - real.size() - 2, 'p') + '\0';
+      super.write(listed + QFile::encodeName(named) + '\0');
     }
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QProcess host;

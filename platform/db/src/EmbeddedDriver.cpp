@@ -760,12 +760,24 @@ void refuseOddFiles(const ServerFolder& folder, const QStringList& schemas, cons
   eachName(folder.Fd(), [&](const QByteArray& name) {
     if (!files.contains(QString::fromUtf8(name)) && !isJournal(name, files)) return;
     struct stat st {};
-    if (::fstatat(folder.Fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(st.st_mode)) return;
+    if (::fstatat(folder.Fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+    const QString shown = sql::MaskKeyedSecrets(QDir(serverName).filePath(QString::fromUtf8(name)));
+    if (S_ISREG(st.st_mode)) {
+      // Another user's data the connection would read, roll back into a
+      // schema file or take journals' names from.
+      if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        throw Error(QStringLiteral("'%1' in the server folder belongs to another user, %2: not opened")
+                        .arg(shown, ServerFolder::OwnerName(st.st_uid)));
+      if (st.st_mode & (S_IWGRP | S_IWOTH))
+        throw Error(QStringLiteral("'%1' in the server folder may be written by other users (mode %2): not opened")
+                        .arg(shown)
+                        .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')));
+      return;
+    }
     const char* kind = S_ISFIFO(st.st_mode) ? "a FIFO" : S_ISSOCK(st.st_mode) ? "a socket"
                        : S_ISLNK(st.st_mode) ? "a symbolic link" : S_ISDIR(st.st_mode) ? "a folder" : "a device";
     throw Error(QStringLiteral("'%1' in the server folder is %2, not a regular file: not opened")
-                    .arg(sql::MaskKeyedSecrets(QDir(serverName).filePath(QString::fromUtf8(name))),
-                         QString::fromLatin1(kind)));
+                    .arg(shown, QString::fromLatin1(kind)));
   });
 }
 
@@ -787,9 +799,11 @@ void refuseForeignJournalNames(const ServerFolder& folder, const QStringList& sc
     const int fd = ::openat(folder.Fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     if (name.startsWith(superPrefix)) {
+      // Whole, as SQLite reads it: a name past any cut would go unchecked.
       QFile super;
-      const QByteArray held = super.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ? super.read(1 << 20)
-                                                                                                : QByteArray();
+      const bool opened = super.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+      if (!opened) ::close(fd);
+      const QByteArray held = opened ? super.readAll() : QByteArray();
       for (const QByteArray& journal : held.split('\0'))
         if (!journal.isEmpty() && folder.NameInFolder(journal.constData()).isEmpty())
           throw refuse("super-journal", name, journal, " outside the server folder");

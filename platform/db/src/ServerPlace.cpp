@@ -6,6 +6,7 @@
 #include "db/Embedded.h"
 #include "db/Error.h"
 #include "file/PathWalk.h"
+#include "file/TemporaryFiles.h"
 #include "platform/db/src/ServerFolder.h"
 #include "platform/db/src/SqlTokenizer.h"
 
@@ -123,9 +124,15 @@ ServerPlace::~ServerPlace() {
 
 void ServerPlace::MakeStaging() {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr char kTail[] = ".new-";
+  static constexpr int kRandom = 6;
+  // The name cut so the staging folder's fits wherever the target's does.
+  const QByteArray stem =
+      '.' + QFile::encodeName(file::NameCutToFit(parentFd_, QFile::decodeName(name_), 1 + int(sizeof kTail - 1) + kRandom)) +
+      kTail;
   for (int tries = 0; tries < 100; ++tries) {
-    QByteArray name = '.' + name_ + ".new-";
-    for (int i = 0; i < 6; ++i) name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    QByteArray name = stem;
+    for (int i = 0; i < kRandom; ++i) name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
     if (::mkdirat(parentFd_, name.constData(), 0700) != 0) {
       if (errno == EEXIST) continue;
       throw Error(QStringLiteral("Cannot create server folder '%1': %2").arg(target_, why(errno)));

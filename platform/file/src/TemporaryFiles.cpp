@@ -98,6 +98,19 @@ QString RandomName(const QString& stem) {
   return name;
 }
 
+}  // namespace
+
+QString NameCutToFit(int folder, const QString& name, qsizetype room) {
+  struct statfs fs {};
+  const qsizetype max = ::fstatfs(folder, &fs) == 0 && fs.f_namelen > 0 ? qsizetype(fs.f_namelen) : NAME_MAX;
+  QString cut = name;
+  while (!cut.isEmpty() && QFile::encodeName(cut).size() + room > max)
+    cut.chop(cut.size() >= 2 && cut.back().isLowSurrogate() ? 2 : 1);
+  return cut;
+}
+
+namespace {
+
 // The writer's lock on its temporary file: while it is held, no other run
 // takes the file for a dead run's. EAGAIN when another holds it.
 bool Hold(int fd) {
@@ -107,16 +120,9 @@ bool Hold(int fd) {
   return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
-// ".NAME." of a temporary file in folder: NAME cut, by whole characters, so
-// that the temporary's name is one the file system takes wherever the
-// target's name is.
+// ".NAME." of a temporary file in folder.
 QString TemporaryStem(int folder, const QString& name) {
-  struct statfs fs {};
-  const qsizetype max = ::fstatfs(folder, &fs) == 0 && fs.f_namelen > 0 ? qsizetype(fs.f_namelen) : NAME_MAX;
-  QString cut = name;
-  while (!cut.isEmpty() && QFile::encodeName(cut).size() + 2 + kRandomChars > max)
-    cut.chop(cut.size() >= 2 && cut.back().isLowSurrogate() ? 2 : 1);
-  return QLatin1Char('.') + cut + QLatin1Char('.');
+  return QLatin1Char('.') + NameCutToFit(folder, name, 2 + kRandomChars) + QLatin1Char('.');
 }
 
 bool TemporaryNameOf(const char* name, const QByteArray& stem) {

@@ -57,6 +57,16 @@ bool OwnFolder(const QString& folder, const QString& home) {
   return (named || sf.st_uid == ::geteuid()) && Proposable(folder);
 }
 
+// The settings that name the documents folder (user-dirs.dirs in
+// $XDG_CONFIG_HOME, which su without "-" keeps as well): none, or a file on
+// a way no other user may change, that no other user may write.
+bool OwnUserDirs() {
+  const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const file::PathWalk walk(QDir(settings).filePath(QStringLiteral("user-dirs.dirs")), file::PathWalk::Rule::Read);
+  if (!walk.Ok()) return walk.Problem() == file::PathWalk::Fault::Missing;
+  return !walk.Exists() || file::PathWalk::FileReason(walk.Entry()).isEmpty();
+}
+
 }  // namespace
 
 QString PrintDialog::DefaultFileName() {
@@ -64,7 +74,7 @@ QString PrintDialog::DefaultFileName() {
   // The documents folder is read from $HOME's settings: only when $HOME is
   // the user's own (su without "-" keeps another user's).
   if (const QString env = QDir::homePath(); OwnFolder(env, home)) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = OwnUserDirs() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : QString();
     if (Proposable(documents)) return QDir(documents).filePath(kReport);
     return QDir(env).filePath(kReport);
   }

@@ -7,6 +7,9 @@
 // Every message a program here prints goes through it.
 
 #include <QString>
+#include <QMessageLogContext>
+
+#include <cstdio>
 
 namespace base {
 
@@ -27,5 +30,13 @@ inline QString Printable(const QString& text) {
 }
 
 inline QString Printable(const char* text) { return Printable(QString::fromUtf8(text)); }
+
+// Qt's own messages (and qWarning's) name files, folders and settings too:
+// a program's main routes them here before anything else runs.
+inline void PrintableQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  std::fprintf(stderr, "%s\n", qPrintable(Printable(qFormatLogMessage(type, context, message))));
+  std::fflush(stderr);
+}
+inline void PrintQtMessagesPrintably() { qInstallMessageHandler(PrintableQtMessage); }
 
 }  // namespace base

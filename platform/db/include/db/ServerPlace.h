@@ -31,7 +31,8 @@ class DB_API ServerPlace {
   bool TargetExists() const { return exists_; }
   const struct stat& TargetStat() const { return targetStat_; }
 
-  // The staging folder ".NAME.new-XXXXXX", 0700, and its path.
+  // The staging folder ".NAME.new-XXXXXX", 0700, and its path; NAME cut so
+  // that the name fits wherever the target's does.
   void MakeStaging();
   QString Staging() const { return staging_; }
 

@@ -25,6 +25,10 @@ FILE_API int CreateTemporary(int folder, const QString& target, QString& path, m
 // Gives an unnamed temporary file fd the name path has in folder,
 // registered as a named one; false with errno set when it cannot.
 FILE_API bool LinkTemporary(int fd, int folder, const QString& path);
+// name cut by whole characters so that, with room bytes more, it is a name
+// the file system of folder takes: a hidden name made from a target's name
+// fits wherever the target's own does.
+FILE_API QString NameCutToFit(int folder, const QString& name, qsizetype room);
 // Forgets a temporary file that was renamed or removed.
 FILE_API void UnregisterTemporary(const QString& path);
 // Removes what runs killed outright (SIGKILL, a power cut where the file
