@@ -64,6 +64,21 @@ bool IsDateKey(QChar c) {
          c == QLatin1Char(',') || c == Application::DateSeparator();
 }
 
+// What other keyboards and programs write for the same keys: a blank of any
+// width (a no-break, a thin or an ideographic space) is a blank, a full-width
+// form its ASCII character ("１４／０８" is 14/08); a mark of writing direction
+// or a zero-width character writes nothing.
+QString Plain(const QString& text) {
+  QString out;
+  for (QChar c : AsciiDigits(text)) {
+    if (c.category() == QChar::Other_Format) continue;
+    if (c.isSpace()) out += QLatin1Char(' ');
+    else if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) out += QChar(char16_t(c.unicode() - 0xFEE0));
+    else out += c;
+  }
+  return out;
+}
+
 // The keys with blanks between parts as separators ("01 / 09 / 2026" and
 // "20 09 2026" are 01/09/2026 and 20/09/2026), one separator between parts.
 QString Keys(const QString& typed) {
@@ -74,11 +89,13 @@ QString Keys(const QString& typed) {
   return keys;
 }
 
-// A date followed by a time of day, as a spreadsheet's cell or the host's
-// options copy it ("01/09/2026 10:30", "2026-09-01T10:30:00"): the date.
+// A date followed by a time of day, as a spreadsheet's cell, a browser or
+// the host's options copy it ("01/09/2026 10:30", "01/09/2026, 10:30:00",
+// "2026-09-01T10:30:00-03:00"): the date.
 QString WithoutTime(const QString& text) {
   static const QRegularExpression time(QStringLiteral(
-      "^\\s*(\\S.*?\\d)(?:\\s+|T)\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?(?:\\s*[AaPp]\\.?[Mm]\\.?)?\\s*$"));
+      "^\\s*(\\S.*?\\d)(?:,?\\s+|T)\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?(?:\\s*[AaPp]\\.?[Mm]\\.?)?"
+      "(?:\\s*(?:Z|[+-]\\d{2}(?::?\\d{2})?))?\\s*$"));
   const QRegularExpressionMatch m = time.match(text);
   return m.hasMatch() ? m.captured(1) : text;
 }
@@ -375,8 +392,10 @@ bool DateEdit::Type(const QString& more) {
 }
 
 void DateEdit::TypeKey(QChar key) {
+  const QString plain = Plain(QString(key));
+  if (plain.isEmpty()) return;  // a mark that writes nothing
   if (!typing_ || displayText() != written_) StartTyping();
-  const QChar c = AsciiDigit(key);
+  const QChar c = plain[0];
   if (c == QLatin1Char(' ')) {
     // A blank ends a part, as a separator does; alone it spells nothing.
     if (Keys(keys_).isEmpty()) Messages::Beep();
@@ -399,7 +418,7 @@ void DateEdit::Refuse() {
 }
 
 void DateEdit::Paste(const QString& text) {
-  QString keys = Keys(WithoutTime(AsciiDigits(text)));
+  QString keys = Keys(WithoutTime(Plain(text)));
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2})$"));
   const QRegularExpressionMatch m = iso.match(keys);
   if (m.hasMatch()) {
