@@ -11,3 +11,9 @@ void MostraFalhaArquivo(const report::FileError& e);
 // The text of one of the output files' reasons (by its key) in a language
 // (1 Portuguese, 2 Spanish); empty in English, which is the reasons' own.
 QString MotivoNoIdioma(const QString& chave, int idioma);
+// The interface language (1 Portuguese, 2 Spanish, 3 English); Portuguese
+// without a data module.
+int IdiomaDaInterface();
+// One of the output files' reasons, as the files give it, in the interface
+// language; any other text as it is.
+QString MotivoNaInterface(const QString& motivo);
