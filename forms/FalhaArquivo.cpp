@@ -84,12 +84,12 @@ QString MotivoNaInterface(const QString& motivo) {
   return file::TranslatedReason(motivo, [idioma](const QString& chave) { return MotivoNoIdioma(chave, idioma); });
 }
 
-void MostraFalhaArquivo(const report::FileError& e) {
+void MostraFalhaArquivo(const file::WriteError& e) {
   static const char* const kTexto[] = {"Não foi possível gravar o arquivo %1:\r\n%2",
                                        "No se pudo grabar el archivo %1:\r\n%2",
                                        "Could not write the file %1:\r\n%2"};
   const int idioma = IdiomaDaInterface();
-  const QString motivo = e.ReasonIn([idioma](const QString& chave) { return MotivoNoIdioma(chave, idioma); });
+  const QString motivo = MotivoNaInterface(e.Reason());
   const QString texto = QString::fromUtf8(kTexto[idioma - 1]).arg(e.Path(), motivo);
   ui::Messages::Show(ui::MsgKind::Error, texto, ui::MsgButtons::Ok);
 }
