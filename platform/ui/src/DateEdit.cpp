@@ -70,11 +70,9 @@ bool IsDateKey(QChar c) {
 // or a zero-width character writes nothing.
 QString Plain(const QString& text) {
   QString out;
-  for (QChar c : AsciiDigits(text)) {
+  for (QChar c : AsciiForms(text)) {
     if (c.category() == QChar::Other_Format) continue;
-    if (c.isSpace()) out += QLatin1Char(' ');
-    else if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) out += QChar(char16_t(c.unicode() - 0xFEE0));
-    else out += c;
+    out += c.isSpace() ? QChar(QLatin1Char(' ')) : c;
   }
   return out;
 }
