@@ -989,6 +989,44 @@ TEST_F(CaixaData, TheCalendarWorksFromTheKeyboard) {
   }
 }
 
+// The calendar names months and days in the interface language, whatever
+// language the system's locale speaks.
+TEST_F(CaixaData, TheCalendarSpeaksTheInterfaceLanguage) {
+  const QLocale antes;
+  struct Restaura {
+    QLocale l;
+    ~Restaura() { QLocale::setDefault(l); }
+  } restaura{antes};
+  TF_RComissoesCompra* f = Abre();
+  ui::DateEdit* box = f->AdrockDateTimeEdit1;
+  const struct {
+    int idioma;
+    const char* mes;  // February's name in the calendar's title
+  } casos[] = {{1, "fevereiro"}, {2, "febrero"}};
+  for (const QLocale& sistema : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                 QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish, QLocale::Spain)}) {
+    QLocale::setDefault(sistema);
+    for (const auto& c : casos) {
+      SCOPED_TRACE(sistema.name().toStdString() + ", language " + std::to_string(c.idioma));
+      DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.idioma);
+      box->SetDate(QDate(2026, 2, 10));
+      box->setFocus(Qt::MouseFocusReason);
+      QString mes;
+      bool aberto = false;
+      QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        aberto = true;
+        if (auto* botao = popup->findChild<QToolButton*>("qt_calendar_monthbutton")) mes = botao->text();
+        popup->close();
+      });
+      QTest::keyClick(box, Qt::Key_F4);
+      ASSERT_TRUE(aberto);
+      EXPECT_EQ(mes.toLower(), QString::fromUtf8(c.mes));
+    }
+  }
+}
+
 // The calendar holds the days the box holds: its keys stop at 01/01/0001
 // and at 31/12/9999, and a day picked there is the day the box gets.
 TEST_F(CaixaData, TheCalendarStopsAtTheFirstAndTheLastDayTheBoxHolds) {

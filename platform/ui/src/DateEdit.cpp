@@ -7,6 +7,7 @@
 #include "ui/Digits.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
+#include "ui/QtTranslations.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -16,6 +17,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -649,6 +651,9 @@ void DateEdit::OpenCalendar() {
 void DateEdit::PopupCalendar() {
   QMenu menu(this);
   auto* cal = new QCalendarWidget(&menu);
+  // Month and day names in the language Qt's own texts speak (its buttons'
+  // tips), not in the system's.
+  if (const QString idioma = QtTranslationsLocale(); !idioma.isEmpty()) cal->setLocale(QLocale(idioma));
   // Only the days the box can hold: the keys stop at either end.
   cal->setDateRange(kFirstDate, kLastDate);
   if (Date().isValid()) cal->setSelectedDate(Date());
