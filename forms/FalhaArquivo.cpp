@@ -4,8 +4,6 @@
 
 #include "datamodule/U_Datamodule_Library.h"
 
-#include "file/Reasons.h"
-
 #include "ui/Messages.h"
 
 #include <QString>
@@ -79,17 +77,17 @@ int IdiomaDaInterface() {
   return qBound(1, DataModule_Library ? DataModule_Library->siLangDispatcher_Main->ActiveLanguage() : 1, 3);
 }
 
-QString MotivoNaInterface(const QString& motivo) {
+std::function<QString(const QString& chave)> MotivosDaInterface() {
   const int idioma = IdiomaDaInterface();
-  return file::TranslatedReason(motivo, [idioma](const QString& chave) { return MotivoNoIdioma(chave, idioma); });
+  return [idioma](const QString& chave) { return MotivoNoIdioma(chave, idioma); };
 }
 
-void MostraFalhaArquivo(const file::WriteError& e) {
+void MostraFalhaArquivo(const report::FileError& e) {
   static const char* const kTexto[] = {"Não foi possível gravar o arquivo %1:\r\n%2",
                                        "No se pudo grabar el archivo %1:\r\n%2",
                                        "Could not write the file %1:\r\n%2"};
   const int idioma = IdiomaDaInterface();
-  const QString motivo = MotivoNaInterface(e.Reason());
+  const QString motivo = e.ReasonIn(MotivosDaInterface());
   const QString texto = QString::fromUtf8(kTexto[idioma - 1]).arg(e.Path(), motivo);
   ui::Messages::Show(ui::MsgKind::Error, texto, ui::MsgButtons::Ok);
 }

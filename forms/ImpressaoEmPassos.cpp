@@ -77,7 +77,7 @@ FimImpressao ImprimeEmPassos(std::shared_ptr<const report::Document> doc, bool d
   } catch (const report::PrinterError& e) {
     // Said in the interface language, as the print's other texts are.
     const QString aviso = e.Reason().isEmpty() ? texto("ImpressoraNaoIniciou")
-                                                : texto("RelatorioNaoImpresso").arg(MotivoNaInterface(e.Reason()));
+                                                : texto("RelatorioNaoImpresso").arg(e.ReasonIn(MotivosDaInterface()));
     throw std::runtime_error(aviso.toStdString());
   }
   if (!job) {

@@ -120,7 +120,7 @@ void TF_RelatorioExportar::B_LocalizaClick() {
       if (!ppRelatorio) throw std::logic_error("The export dialog has no report to export");
       F_Print_Form5->exportar_pdf(*ppRelatorio, caminho->text() + ".pdf");
     }
-  } catch (const file::WriteError& e) {
+  } catch (const report::FileError& e) {
     // Said in the interface language; the path stays to be mended.
     MostraFalhaArquivo(e);
     caminho->setFocus();

@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 
 #include "platform/report/src/PdfOutput.h"
+#include "file/Reasons.h"
 #include "report/AtomicFile.h"
 #include "ui/Fonts.h"
 #include "ui/PrintDialog.h"
@@ -256,6 +257,10 @@ PrinterError::PrinterError(const QString& reason)
     : std::runtime_error(reason.isEmpty() ? std::string("The printer could not be started")
                                           : QStringLiteral("The report cannot be printed: %1").arg(reason).toStdString()),
       reason_(reason) {}
+
+QString PrinterError::ReasonIn(const std::function<QString(const QString& key)>& translated) const {
+  return file::TranslatedReason(reason_, translated);
+}
 
 std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, bool showDialog, QWidget* parent) {
   auto d = std::make_unique<Private>();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -22,6 +23,8 @@ class REPORT_API PrinterError : public std::runtime_error {
  public:
   explicit PrinterError(const QString& reason = {});
   QString Reason() const { return reason_; }
+  // The reason in another language, as FileError::ReasonIn says it.
+  QString ReasonIn(const std::function<QString(const QString& key)>& translated) const;
 
  private:
   QString reason_;
