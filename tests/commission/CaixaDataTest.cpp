@@ -400,6 +400,8 @@ const Correcao kCorrecoes[] = {
     {"Ctrl+A", SelecionaTudo, "14\u00A008\u00A02026", false, "14/08/2026"},
     {"Ctrl+A", SelecionaTudo, "14\u300008\u30002026", false, "14/08/2026"},
     {"Ctrl+A", SelecionaTudo, "１４／０８／２０２６", false, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "1\u200E4/\u200F08/2026", false, "14/08/2026"},
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "0\u200B9/2030", false, "15/09/2030"},
     {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "９－２０２７", false, "15/09/2027"},
     {"Ctrl+A", SelecionaTudo, "14\u00A0x8", true, nullptr},
     // A browser's or a program's date and time, with its comma or its zone.

@@ -525,6 +525,9 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
     return Erase(p, p + 1);
   }
   const QString t = AsciiDigits(e->text());
+  // A mark of writing direction or a zero-width character, as some layouts
+  // type them: nothing written, and the run goes on.
+  if (!t.isEmpty() && Plain(t).isEmpty()) return;
   if (t.size() == 1 && t[0].isPrint() &&
       (mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier))) {
     return TypeKey(t[0]);
