@@ -73,13 +73,21 @@ QString MotivoNoIdioma(const QString& chave, int idioma) {
   return {};
 }
 
+int IdiomaDaInterface() {
+  return qBound(1, DataModule_Library ? DataModule_Library->siLangDispatcher_Main->ActiveLanguage() : 1, 3);
+}
+
+std::function<QString(const QString& chave)> MotivosDaInterface() {
+  const int idioma = IdiomaDaInterface();
+  return [idioma](const QString& chave) { return MotivoNoIdioma(chave, idioma); };
+}
+
 void MostraFalhaArquivo(const report::FileError& e) {
   static const char* const kTexto[] = {"Não foi possível gravar o arquivo %1:\r\n%2",
                                        "No se pudo grabar el archivo %1:\r\n%2",
                                        "Could not write the file %1:\r\n%2"};
-  const int idioma =
-      qBound(1, DataModule_Library ? DataModule_Library->siLangDispatcher_Main->ActiveLanguage() : 1, 3);
-  const QString motivo = e.ReasonIn([idioma](const QString& chave) { return MotivoNoIdioma(chave, idioma); });
+  const int idioma = IdiomaDaInterface();
+  const QString motivo = e.ReasonIn(MotivosDaInterface());
   const QString texto = QString::fromUtf8(kTexto[idioma - 1]).arg(e.Path(), motivo);
   ui::Messages::Show(ui::MsgKind::Error, texto, ui::MsgButtons::Ok);
 }

@@ -3,6 +3,7 @@
 #include "forms/ImpressaoEmPassos.h"
 
 #include "forms/EsperaFiltro.h"
+#include "forms/FalhaArquivo.h"
 
 #include "report/PrintJob.h"
 
@@ -13,13 +14,18 @@
 #include <QTimer>
 
 #include <exception>
+#include <stdexcept>
 
-const TextoImpressao kTextosImpressao[3] = {
+const TextoImpressao kTextosImpressao[5] = {
     {"ImprimindoPagina", "Imprimindo página %1 de %2 (Esc interrompe)", "Imprimiendo página %1 de %2 (Esc interrumpe)",
      "Printing page %1 of %2 (Esc stops)"},
     {"ImpressaoInterrompida", "Impressão interrompida.", "Impresión interrumpida.", "Printing stopped."},
     {"ImpressaoInterrompidaArquivo", "Impressão interrompida; o arquivo anterior foi mantido.",
      "Impresión interrumpida; se mantuvo el archivo anterior.", "Printing stopped; the previous file was kept."},
+    {"ImpressoraNaoIniciou", "Não foi possível iniciar a impressora.", "No se pudo iniciar la impresora.",
+     "The printer could not be started."},
+    {"RelatorioNaoImpresso", "O relatório não pode ser impresso: %1", "El informe no se puede imprimir: %1",
+     "The report cannot be printed: %1"},
 };
 
 QString TextoDaImpressao(const char* chave, int idioma) {
@@ -65,7 +71,15 @@ FimImpressao ImprimeEmPassos(std::shared_ptr<const report::Document> doc, bool d
                              const std::function<QString(const char* chave)>& texto,
                              const std::function<void(const QString&)>& mostra) {
   FimImpressao fim;
-  std::unique_ptr<report::PrintJob> job = report::PrintJob::Start(std::move(doc), dialogo, parent);
+  std::unique_ptr<report::PrintJob> job;
+  try {
+    job = report::PrintJob::Start(std::move(doc), dialogo, parent);
+  } catch (const report::PrinterError& e) {
+    // Said in the interface language, as the print's other texts are.
+    const QString aviso = e.Reason().isEmpty() ? texto("ImpressoraNaoIniciou")
+                                                : texto("RelatorioNaoImpresso").arg(e.ReasonIn(MotivosDaInterface()));
+    throw std::runtime_error(aviso.toStdString());
+  }
   if (!job) {
     fim.como = FimImpressao::Cancelada;
     return fim;

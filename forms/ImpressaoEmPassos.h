@@ -31,7 +31,7 @@ struct TextoImpressao {
   const char* es;
   const char* en;
 };
-extern const TextoImpressao kTextosImpressao[3];
+extern const TextoImpressao kTextosImpressao[5];
 // Of kTextosImpressao in the language (1 Portuguese, 2 Spanish, 3 English).
 QString TextoDaImpressao(const char* chave, int idioma);
 
@@ -47,7 +47,8 @@ struct FimImpressao {
 // when the dialog is cancelled; otherwise the pages are drawn in steps and
 // mostra is told "Imprimindo página N de M ..." (texto gives the text of a
 // key in the interface language) as they go. A file that cannot be written
-// raises as report::FileError.
+// raises as report::FileError; a printer that cannot take the report raises
+// its reason in the interface language.
 FimImpressao ImprimeEmPassos(std::shared_ptr<const report::Document> doc, bool dialogo, QWidget* parent,
                              const std::function<QString(const char* chave)>& texto,
                              const std::function<void(const QString&)>& mostra);

@@ -49,8 +49,9 @@ QChar LocaleGroup() {
 bool CharOf(const QKeyEvent* e, QChar& ch) {
   const int k = e->key();
   const auto mods = e->modifiers();
-  // A digit of another script is the ASCII digit it stands for.
-  const QString t = ui::AsciiDigits(e->text());
+  // A digit of another script is the ASCII digit it stands for, a full-width
+  // sign or separator its ASCII one.
+  const QString t = ui::AsciiForms(e->text());
   if (mods & Qt::AltModifier) {
     // A character typed with Alt is a character like any other.
     if (t.isEmpty() || !t.at(0).isPrint()) return false;
@@ -449,7 +450,7 @@ void TNumEdit::inputMethodEvent(QInputMethodEvent* e) {
   QLineEdit::inputMethodEvent(&done);
   const QString commit = e->commitString();
   e->accept();
-  for (QChar c : ui::AsciiDigits(commit)) TypeCharacter(c);
+  for (QChar c : ui::AsciiForms(commit)) TypeCharacter(c);
 }
 
 void TNumEdit::dragEnterEvent(QDragEnterEvent* e) {
@@ -516,7 +517,7 @@ bool TNumEdit::Fits(const QString& t) const {
 
 void TNumEdit::Paste(const QString& pasted, bool whole) {
   if (pasted.isEmpty()) return;
-  const QString clip = ui::AsciiDigits(pasted);
+  const QString clip = ui::AsciiForms(pasted);
   const int s = SelStart();
   QString rest = text();
   rest.remove(s, SelLength());

@@ -4,6 +4,7 @@
 #include "forms/U_RelatorioExportar.h"
 
 #include "forms/C_Print_Form5.h"
+#include "forms/FalhaArquivo.h"
 
 #include "ui/Messages.h"
 
@@ -111,12 +112,18 @@ void TF_RelatorioExportar::B_LocalizaClick() {
   }
   if (!F_Print_Form5) throw std::logic_error("The export dialog has no print form to export with");
   // Only the first entry exports a spreadsheet; anything else typed or chosen is PDF.
-  if (cxComboFormaExportar->currentText() == cxComboFormaExportar->itemText(0)) {
-    if (!Q_Registro) throw std::logic_error("The export dialog has no dataset to export");
-    F_Print_Form5->exportar_excel2(*Q_Registro, caminho->text());
-  } else {
-    if (!ppRelatorio) throw std::logic_error("The export dialog has no report to export");
-    F_Print_Form5->exportar_pdf(*ppRelatorio, caminho->text() + ".pdf");
+  try {
+    if (cxComboFormaExportar->currentText() == cxComboFormaExportar->itemText(0)) {
+      if (!Q_Registro) throw std::logic_error("The export dialog has no dataset to export");
+      F_Print_Form5->exportar_excel2(*Q_Registro, caminho->text());
+    } else {
+      if (!ppRelatorio) throw std::logic_error("The export dialog has no report to export");
+      F_Print_Form5->exportar_pdf(*ppRelatorio, caminho->text() + ".pdf");
+    }
+  } catch (const report::FileError& e) {
+    // Said in the interface language; the path stays to be mended.
+    MostraFalhaArquivo(e);
+    caminho->setFocus();
   }
 }
 

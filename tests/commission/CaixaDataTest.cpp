@@ -388,6 +388,30 @@ const Correcao kCorrecoes[] = {
     {"Ctrl+A", SelecionaTudo, "０１０９２０２６", false, "01/09/2026"},
     {"Ctrl+A", SelecionaTudo, "०१/०९/२०२६", false, "01/09/2026"},
     {"click between 0 and 8", [](auto* b) { Clica(b, XDe(b, 4)); }, "٩", false, "15/09/2026"},
+    // A blank of any width is a blank, a full-width character its ASCII one;
+    // marks of writing direction and zero-width characters write nothing.
+    {"Ctrl+A", SelecionaTudo, "14\u00A008\u00A02026", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "14\u202F/\u202F08\u202F/\u202F2026", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "14/08/2026\u00A010:30", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "\u200E14/\u200E08/\u200E2026", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "\u200B14/08/2026\u200F", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "１４／０８／２０２６", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "１４．０８．２６　１０：３０", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "14\u00A008\u00A02026", false, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "14\u300008\u30002026", false, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "１４／０８／２０２６", false, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "1\u200E4/\u200F08/2026", false, "14/08/2026"},
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "0\u200B9/2030", false, "15/09/2030"},
+    {"click at the month's start", [](auto* b) { Clica(b, XDe(b, 3)); }, "９－２０２７", false, "15/09/2027"},
+    {"Ctrl+A", SelecionaTudo, "14\u00A0x8", true, nullptr},
+    // A browser's or a program's date and time, with its comma or its zone.
+    {"Ctrl+A", SelecionaTudo, "14/08/2026, 10:30:00", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "2026-08-14T10:30:00Z", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "2026-08-14T10:30:00.000-03:00", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "2026-08-14 10:30:00 +0000", true, "14/08/2026"},
+    {"Ctrl+A", SelecionaTudo, "14/08/2026, 10", true, nullptr},
+    {"Ctrl+A", SelecionaTudo, "14/08/2026 10:30 Z x", true, nullptr},
+    {"Ctrl+A", SelecionaTudo, "14/08/2026 10:30+", true, nullptr},
     // A digit that is no decimal digit is a key like a letter.
     {"Ctrl+A", SelecionaTudo, "1²5/08/2026", false, "15/08/2026", true},
     {"Ctrl+A", SelecionaTudo, "1²5/08/2026", true, nullptr},
@@ -963,6 +987,44 @@ TEST_F(CaixaData, TheCalendarWorksFromTheKeyboard) {
       box->setFocus(Qt::MouseFocusReason);
       QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
       EXPECT_EQ(box->text(), "15/08/2026");
+    }
+  }
+}
+
+// The calendar names months and days in the interface language, whatever
+// language the system's locale speaks.
+TEST_F(CaixaData, TheCalendarSpeaksTheInterfaceLanguage) {
+  const QLocale antes;
+  struct Restaura {
+    QLocale l;
+    ~Restaura() { QLocale::setDefault(l); }
+  } restaura{antes};
+  TF_RComissoesCompra* f = Abre();
+  ui::DateEdit* box = f->AdrockDateTimeEdit1;
+  const struct {
+    int idioma;
+    const char* mes;  // February's name in the calendar's title
+  } casos[] = {{1, "fevereiro"}, {2, "febrero"}};
+  for (const QLocale& sistema : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                 QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish, QLocale::Spain)}) {
+    QLocale::setDefault(sistema);
+    for (const auto& c : casos) {
+      SCOPED_TRACE(sistema.name().toStdString() + ", language " + std::to_string(c.idioma));
+      DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.idioma);
+      box->SetDate(QDate(2026, 2, 10));
+      box->setFocus(Qt::MouseFocusReason);
+      QString mes;
+      bool aberto = false;
+      QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        aberto = true;
+        if (auto* botao = popup->findChild<QToolButton*>("qt_calendar_monthbutton")) mes = botao->text();
+        popup->close();
+      });
+      QTest::keyClick(box, Qt::Key_F4);
+      ASSERT_TRUE(aberto);
+      EXPECT_EQ(mes.toLower(), QString::fromUtf8(c.mes));
     }
   }
 }

@@ -401,6 +401,48 @@ TEST_F(Formulario, ImprimePrintsWithoutPreview) {
   EXPECT_FALSE(f->Q_Sintetico.Active());
 }
 
+// A printer that does not start, from Imprime and from the preview's print
+// button: the error says so in the interface language.
+TEST_F(Formulario, APrinterThatDoesNotStartIsSaidInTheInterfaceLanguage) {
+  // The print dialog's answer: the system's printer, which takes no job here.
+  report::Report::SetPrintDialogHook([this](QPrinter& p) {
+    ++impressoes;
+    p.setOutputFormat(QPrinter::NativeFormat);
+    p.setPrinterName(QStringLiteral("no-such-printer"));
+    return true;
+  });
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, inicio, fim);
+  const char* const ditos[] = {"Não foi possível iniciar a impressora.", "No se pudo iniciar la impresora.",
+                               "The printer could not be started."};
+  for (const bool daPrevia : {false, true}) {
+    for (const int idioma : {1, 2, 3}) {
+      SCOPED_TRACE(std::string(daPrevia ? "the preview's print button" : "Imprime") + ", language " +
+                   std::to_string(idioma));
+      DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+      f->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+      ui::Messages::ClearLog();
+      impressoes = 0;
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!F_Preview || !F_Preview->Executed() || !F_Preview->ppViewer1->GetDocument()) return;
+        poll.stop();
+        // As the button's click runs: through the guard.
+        ui::Application::Instance().Guard(F_Preview->B_Imprime, [] { F_Preview->B_Imprime->Click(); });
+        F_Preview->B_SairClick();
+      });
+      if (daPrevia) poll.start(10);
+      QTest::mouseClick(daPrevia ? f->B_Visualiza : f->B_Imprime, Qt::LeftButton);
+      poll.stop();
+      QApplication::processEvents();
+      EXPECT_EQ(impressoes, 1);
+      EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8(ditos[idioma - 1])});
+    }
+  }
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+}
+
 TEST_F(Formulario, AllCompaniesShowTodasOverTheCompanyAndTheLine) {
   TF_RComissoesCompra* f = Abre();
   Datas(f, inicio, fim);

@@ -760,6 +760,43 @@ TEST_F(NumEditFixture, DigitsOfOtherScriptsAreTheAsciiDigitsTheyStandFor) {
   EXPECT_EQ(double(edit->Value()), 3.14);
 }
 
+// An input method in full-width mode types the sign and the separators in
+// their full-width forms: each is its ASCII key, under the same rules.
+TEST_F(NumEditFixture, FullWidthSignsAndSeparatorsAreTheirAsciiKeys) {
+  edit->setFixedWidth(400);
+  edit->SetDecimals(2);
+  QTest::qWait(0);
+  const struct {
+    const char* put;
+    const char* expected;  // the text with everything selected first
+    int beeps;             // typed key by key
+  } cases[] = {
+      {"－４２", "-42", 0},   {"４２－", "-42", 0},      {"１２，３４", "12,34", 0}, {"１２．５", "12,5", 0},
+      {"１２．３４５", "12,34", 1}, {"１２＋", "12", 1}, {"－－４", "-4", 0},
+  };
+  for (const auto& c : cases) {
+    const QString put = QString::fromUtf8(c.put);
+    {
+      SCOPED_TRACE(std::string("typed: ") + c.put);
+      Prepare("0", 0, 1);
+      ui::Messages::ClearLog();
+      Escreve(edit, put);
+      EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
+      EXPECT_EQ(ui::Messages::BeepCount(), c.beeps);
+    }
+    SCOPED_TRACE(std::string("committed: ") + c.put);
+    Prepare("0", 0, 1);
+    Put(edit, Road::InputMethod, put);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
+  }
+  // Pasted, a full-width minus in front reads as the sign.
+  other->setFocus(Qt::TabFocusReason);
+  Prepare("0", 0, 1);
+  Put(edit, Road::CtrlV, QString::fromUtf8("－３，５"));
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(double(edit->Value()), -3.5);
+}
+
 TEST_F(NumEditFixture, ADropOnACodeFieldShowsTheValueTheFormReads) {
   // The report form's code fields: no decimals, unfocused until the drop.
   edit->SetDecimals(0);

@@ -7,6 +7,7 @@
 #include "forms/U_RelatorioExportar.h"
 #include "tests/support/TestServer.h"
 
+#include "datamodule/U_Datamodule_Library.h"
 #include "ui/Messages.h"
 
 #include <QDir>
@@ -281,6 +282,54 @@ TEST_F(Export, DialogChoosesFormatAndPath) {
   dlg->caminho->setText(Path("outro"));
   dlg->B_Localiza->Click();
   EXPECT_TRUE(QFile::exists(Path("outro.pdf")));
+  delete dlg;
+}
+
+// The dialog's Salvar typed and clicked: a PDF it cannot write is said in
+// the interface language, reason too, and the path stays to be mended.
+TEST_F(Export, TheDialogSaysAFileItCannotWriteInTheInterfaceLanguage) {
+  auto* dlg = ui::CreateForm<TF_RelatorioExportar>();
+  report::Report rel;
+  rel.AddBand(report::BandType::Detail, 5).AddField("c", "CODIGO", {0, 0, 20, 4});
+  rel.SetDataPipeline(q);
+  dlg->Q_Registro = &q;
+  dlg->ppRelatorio = &rel;
+  dlg->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+  dlg->cxComboFormaExportar->setCurrentText("PDF");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("pasta.pdf"));
+  answer = ui::MsgResult::Yes;  // over what is there
+  const char* const abertura[] = {"Não foi possível gravar o arquivo %1:\r\n%2", "No se pudo grabar el archivo %1:\r\n%2",
+                                  "Could not write the file %1:\r\n%2"};
+  struct Caso {
+    QString caminho;
+    const char* motivo[3];
+  };
+  const Caso casos[] = {
+      {"/nonexistent-folder/x", {"a pasta dele não existe", "su carpeta no existe", "its folder does not exist"}},
+      {Path("pasta"), {"é uma pasta", "es una carpeta", "it is a folder"}},
+  };
+  for (const int idioma : {1, 2, 3}) {
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::to_string(idioma) + ", " + c.caminho.toStdString());
+      dlg->caminho->setFocus(Qt::MouseFocusReason);
+      dlg->caminho->clear();
+      QTest::keyClicks(dlg->caminho, c.caminho);
+      asked.clear();
+      QTest::mouseClick(dlg->B_Localiza, Qt::LeftButton);
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.back().kind, ui::MsgKind::Error);
+      const QString arquivo = c.caminho + ".pdf";
+      EXPECT_EQ(asked.back().text,
+                QString::fromUtf8(abertura[idioma - 1]).arg(arquivo, QString::fromUtf8(c.motivo[idioma - 1])))
+          << asked.back().text.toStdString();
+      EXPECT_TRUE(dlg->isVisible());
+      EXPECT_TRUE(dlg->caminho->hasFocus());
+      EXPECT_EQ(dlg->caminho->text(), c.caminho);
+    }
+  }
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
   delete dlg;
 }
 

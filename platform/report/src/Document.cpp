@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 
 #include "platform/report/src/PdfOutput.h"
+#include "file/Reasons.h"
 #include "report/AtomicFile.h"
 #include "ui/Fonts.h"
 #include "ui/PrintDialog.h"
@@ -252,6 +253,15 @@ PrintJob::PrintJob(std::unique_ptr<Private> d) : d_(std::move(d)) {}
 
 PrintJob::~PrintJob() { Abort(); }
 
+PrinterError::PrinterError(const QString& reason)
+    : std::runtime_error(reason.isEmpty() ? std::string("The printer could not be started")
+                                          : QStringLiteral("The report cannot be printed: %1").arg(reason).toStdString()),
+      reason_(reason) {}
+
+QString PrinterError::ReasonIn(const std::function<QString(const QString& key)>& translated) const {
+  return file::TranslatedReason(reason_, translated);
+}
+
 std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, bool showDialog, QWidget* parent) {
   auto d = std::make_unique<Private>();
   d->doc = std::move(doc);
@@ -286,9 +296,9 @@ std::unique_ptr<PrintJob> PrintJob::Start(std::shared_ptr<const Document> doc, b
   } else {
     // Neither a file nor a printer gets a report without its text.
     if (const QString family = document.FamilyWithoutFont(); !family.isEmpty())
-      throw std::runtime_error(QStringLiteral("The report cannot be printed: %1").arg(ui::MissingFontReason(family)).toStdString());
+      throw PrinterError(ui::MissingFontReason(family));
     d->device = &printer;
-    if (!d->painter.begin(&printer)) throw std::runtime_error("The printer could not be started");
+    if (!d->painter.begin(&printer)) throw PrinterError();
     d->scale = printer.resolution() / 25.4;
   }
   return std::unique_ptr<PrintJob>(new PrintJob(std::move(d)));

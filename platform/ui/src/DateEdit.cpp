@@ -7,6 +7,7 @@
 #include "ui/Digits.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
+#include "ui/QtTranslations.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -16,6 +17,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -64,6 +66,19 @@ bool IsDateKey(QChar c) {
          c == QLatin1Char(',') || c == Application::DateSeparator();
 }
 
+// What other keyboards and programs write for the same keys: a blank of any
+// width (a no-break, a thin or an ideographic space) is a blank, a full-width
+// form its ASCII character ("１４／０８" is 14/08); a mark of writing direction
+// or a zero-width character writes nothing.
+QString Plain(const QString& text) {
+  QString out;
+  for (QChar c : AsciiForms(text)) {
+    if (c.category() == QChar::Other_Format) continue;
+    out += c.isSpace() ? QChar(QLatin1Char(' ')) : c;
+  }
+  return out;
+}
+
 // The keys with blanks between parts as separators ("01 / 09 / 2026" and
 // "20 09 2026" are 01/09/2026 and 20/09/2026), one separator between parts.
 QString Keys(const QString& typed) {
@@ -74,11 +89,13 @@ QString Keys(const QString& typed) {
   return keys;
 }
 
-// A date followed by a time of day, as a spreadsheet's cell or the host's
-// options copy it ("01/09/2026 10:30", "2026-09-01T10:30:00"): the date.
+// A date followed by a time of day, as a spreadsheet's cell, a browser or
+// the host's options copy it ("01/09/2026 10:30", "01/09/2026, 10:30:00",
+// "2026-09-01T10:30:00-03:00"): the date.
 QString WithoutTime(const QString& text) {
   static const QRegularExpression time(QStringLiteral(
-      "^\\s*(\\S.*?\\d)(?:\\s+|T)\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?(?:\\s*[AaPp]\\.?[Mm]\\.?)?\\s*$"));
+      "^\\s*(\\S.*?\\d)(?:,?\\s+|T)\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?(?:\\s*[AaPp]\\.?[Mm]\\.?)?"
+      "(?:\\s*(?:Z|[+-]\\d{2}(?::?\\d{2})?))?\\s*$"));
   const QRegularExpressionMatch m = time.match(text);
   return m.hasMatch() ? m.captured(1) : text;
 }
@@ -375,8 +392,10 @@ bool DateEdit::Type(const QString& more) {
 }
 
 void DateEdit::TypeKey(QChar key) {
+  const QString plain = Plain(QString(key));
+  if (plain.isEmpty()) return;  // a mark that writes nothing
   if (!typing_ || displayText() != written_) StartTyping();
-  const QChar c = AsciiDigit(key);
+  const QChar c = plain[0];
   if (c == QLatin1Char(' ')) {
     // A blank ends a part, as a separator does; alone it spells nothing.
     if (Keys(keys_).isEmpty()) Messages::Beep();
@@ -399,7 +418,7 @@ void DateEdit::Refuse() {
 }
 
 void DateEdit::Paste(const QString& text) {
-  QString keys = Keys(WithoutTime(AsciiDigits(text)));
+  QString keys = Keys(WithoutTime(Plain(text)));
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2})$"));
   const QRegularExpressionMatch m = iso.match(keys);
   if (m.hasMatch()) {
@@ -506,6 +525,9 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
     return Erase(p, p + 1);
   }
   const QString t = AsciiDigits(e->text());
+  // A mark of writing direction or a zero-width character, as some layouts
+  // type them: nothing written, and the run goes on.
+  if (!t.isEmpty() && Plain(t).isEmpty()) return;
   if (t.size() == 1 && t[0].isPrint() &&
       (mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier))) {
     return TypeKey(t[0]);
@@ -632,6 +654,9 @@ void DateEdit::OpenCalendar() {
 void DateEdit::PopupCalendar() {
   QMenu menu(this);
   auto* cal = new QCalendarWidget(&menu);
+  // Month and day names in the language Qt's own texts speak (its buttons'
+  // tips), not in the system's.
+  if (const QString idioma = QtTranslationsLocale(); !idioma.isEmpty()) cal->setLocale(QLocale(idioma));
   // Only the days the box can hold: the keys stop at either end.
   cal->setDateRange(kFirstDate, kLastDate);
   if (Date().isValid()) cal->setSelectedDate(Date());

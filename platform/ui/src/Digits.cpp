@@ -35,4 +35,13 @@ QString AsciiDigits(const QString& text) {
   return out;
 }
 
+QString AsciiForms(const QString& text) {
+  // The full-width forms of ASCII 0x21..0x7E lie 0xFEE0 above them.
+  constexpr char16_t kFirst = 0xFF01, kLast = 0xFF5E, kOffset = 0xFEE0;
+  QString out = AsciiDigits(text);
+  for (QChar& c : out)
+    if (c.unicode() >= kFirst && c.unicode() <= kLast) c = QChar(char16_t(c.unicode() - kOffset));
+  return out;
+}
+
 }  // namespace ui

@@ -7,11 +7,28 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 class QWidget;
 
 namespace report {
+
+// A print the printer cannot take: the printer does not start (no reason),
+// or the report cannot be printed for Reason, one of the output files'
+// reasons (file/Reasons.h), so that a screen can say either in its own
+// language. what() says it in English.
+class REPORT_API PrinterError : public std::runtime_error {
+ public:
+  explicit PrinterError(const QString& reason = {});
+  QString Reason() const { return reason_; }
+  // The reason in another language, as FileError::ReasonIn says it.
+  QString ReasonIn(const std::function<QString(const QString& key)>& translated) const;
+
+ private:
+  QString reason_;
+};
 
 // Printing a generated document a few pages at a time, so that the event
 // loop runs in between (the form's Imprime). To a printer, or to the file the
@@ -20,7 +37,8 @@ namespace report {
 class REPORT_API PrintJob {
  public:
   // Asks the print dialog (unless showDialog is false; the print dialog hook
-  // answers in its place when set); null when the user cancels.
+  // answers in its place when set); null when the user cancels. A printer
+  // that cannot take the report raises PrinterError.
   static std::unique_ptr<PrintJob> Start(std::shared_ptr<const Document> doc, bool showDialog, QWidget* parent = nullptr);
   ~PrintJob();
   PrintJob(const PrintJob&) = delete;

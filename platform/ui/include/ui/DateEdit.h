@@ -19,10 +19,13 @@
 // with a beep, as a masked edit drops it, and the keys after it go on. A
 // paste (or a drop) is a date or nothing: a date followed by a time of day
 // gives the date, and what spells no date leaves the text and beeps. Digits
-// of other scripts are the ASCII digits they stand for. BackSpace, Delete and cut blank places and nothing else. Leaving the
-// box (or Enter) writes out in full the parts a run left typed short; a blank
-// place or a text that is no date (31/02/2026) holds no date. Ctrl+Z takes
-// back the whole last change, caret and selection as they were, and Ctrl+Y
+// of other scripts are the ASCII digits they stand for, a blank of any width
+// is a blank, a full-width character is its ASCII one, and a mark of writing
+// direction or a zero-width character writes nothing. BackSpace, Delete and
+// cut blank places and nothing else. Leaving the box (or Enter) writes out
+// in full the parts a run left typed short; a blank place or a text that is
+// no date (31/02/2026) holds no date. Ctrl+Z takes back the whole last
+// change, caret and selection as they were, and Ctrl+Y
 // (or Ctrl+Shift+Z) brings it back; the context menu's entries do the same.
 // Alt+Down or F4 opens the calendar, which holds the days from 01/01/0001 to
 // 31/12/9999.

@@ -2,7 +2,7 @@
 // The boxes that take numbers and dates read and show ASCII digits only: a
 // decimal digit of another script (full-width, Arabic-Indic, Devanagari ...)
 // typed, pasted, dropped or committed by an input method is the ASCII digit
-// it stands for.
+// it stands for, and a full-width sign or separator its ASCII one.
 
 #include <QChar>
 #include <QString>
@@ -16,5 +16,8 @@ namespace ui {
 UI_API QChar AsciiDigit(QChar c);
 // The same for every character of a text, those beyond the basic plane too.
 UI_API QString AsciiDigits(const QString& text);
+// The same, and a full-width form ("－", "，", "／", "：" ...) as the ASCII
+// character it stands for, as an input method in full-width mode types them.
+UI_API QString AsciiForms(const QString& text);
 
 }  // namespace ui
