@@ -134,7 +134,7 @@ TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
     QString home;
     QString documents;  // named in the settings; empty: the home's own settings
     QString proposed;   // the folder of Report.pdf
-    QString settings;   // the settings folder that names them; empty: config
+    QString settings = {};  // the settings folder that names them; empty: config
   };
   const Case cases[] = {
       {"another user's home and settings", nobodysHome, {}, own},
@@ -160,9 +160,12 @@ TEST(PrintDialog, NeverProposesAFolderAnotherUserMayChange) {
     } else {
       const QString settings = c.settings.isEmpty() ? config : c.settings;
       userDirs(settings, c.documents);
-      if (settings == rootsSettings)
+      if (settings == rootsSettings) {
         EXPECT_EQ(::chown(QFile::encodeName(settings + "/user-dirs.dirs").constData(), kNobody, kNobody), 0);
-      if (settings == openSettings) EXPECT_EQ(::chmod(QFile::encodeName(settings + "/user-dirs.dirs").constData(), 0666), 0);
+      }
+      if (settings == openSettings) {
+        EXPECT_EQ(::chmod(QFile::encodeName(settings + "/user-dirs.dirs").constData(), 0666), 0);
+      }
       qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings));
     }
     EXPECT_EQ(ui::PrintDialog::DefaultFileName().toStdString(), QDir(c.proposed).filePath("Report.pdf").toStdString());
