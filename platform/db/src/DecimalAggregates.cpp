@@ -1,5 +1,7 @@
 // SQLite's SUM adds floats in binary: a thousand amounts of three decimals
 // sum to 435116.4149999994 where Oracle, and the report, have 435116.415.
+// SUM gives the sum as read (a tie within its terms' error is the tie), so
+// that a layout over these sums prints what one over the rows prints.
 
 #include "platform/db/src/DecimalAggregates.h"
 
@@ -77,7 +79,7 @@ void Step(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void SumValue(sqlite3_context* ctx) {
   const State* s = Get(ctx, false);
   if (!s || s->count == 0) return sqlite3_result_null(ctx);
-  if (!s->whole) return sqlite3_result_double(ctx, s->sum.ToDouble());
+  if (!s->whole) return sqlite3_result_double(ctx, s->sum.ReadDouble());
   std::int64_t whole = 0;
   if (!s->sum.ToInt64(&whole)) return sqlite3_result_error(ctx, "integer overflow", -1);
   sqlite3_result_int64(ctx, whole);
