@@ -356,6 +356,8 @@ void DecimalSum::Read(std::string& digits, int& scale) const {
   for (int d = 0; d < scale - 1 && error_ < unit / 4; ++d, unit /= 10) {
     // The digits past place d against 5000…: the distance to the tie there.
     const size_t cut = digits.size() - size_t(scale - d);
+    // A first digit other than 4 or 5 lies a tenth of the unit or more away.
+    if (digits[cut] != '4' && digits[cut] != '5' && error_ < unit / 10) continue;
     std::string rest = digits.substr(cut, 25);
     if (rest[0] >= '5') {
       rest[0] = char(rest[0] - 5);
