@@ -219,7 +219,10 @@ TEST_F(EmbeddedSums, SumAndAvgAddTheDecimalForms) {
       "with recursive k(i) as (select 1 union all select i + 1 from k where i < 2000)"
       "  insert into zovek.somas select 1, 386.086325, 2 from k where i <= 200"
       "  union all select 2, 0.0000025, 3 from k"
-      "  union all select 3, null, null from k where i <= 3;");
+      "  union all select 3, null, null from k where i <= 3"
+      "  union all select 6, 1000003.5784567891, null from dual"
+      "  union all select 6, -1000000.1234567891, null from dual"
+      "  union all select 7, 0.1 * 3, null from dual union all select 7, 0.105, null from dual;");
   struct Case {
     const char* expression;
     double value;
@@ -233,6 +236,11 @@ TEST_F(EmbeddedSums, SumAndAvgAddTheDecimalForms) {
        "from zovek.somas where grupo = 1)",
        38608.6325},
       {"select sum(n) from zovek.somas", 6400},
+      // Shares that cancel: the tie their floats stand for, not the float
+      // nearest their exact sum (3.4550000000745058).
+      {"select sum(v) from zovek.somas where grupo = 6", 3.455},
+      // 0.30000000000000004 + 0.105: 0.405 as read.
+      {"select sum(v) from zovek.somas where grupo = 7", 0.405},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expression);
