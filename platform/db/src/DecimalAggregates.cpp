@@ -21,6 +21,10 @@ struct State {
   std::int64_t count = 0;
   bool whole = true;  // only whole numbers so far: SUM gives a whole number
   DecimalSum sum;
+  // The float SUM gave since the last step: a window over the whole set
+  // (OVER ()) asks for it once per row.
+  bool given = false;
+  double value = 0;
 };
 
 // SQLite hands zeroed memory, kept until the final call, aligned for 8
@@ -66,6 +70,7 @@ void Step(sqlite3_context* ctx, int, sqlite3_value** argv) {
   State* s = Get(ctx, true);
   if (!s) return;
   s->count += kInverse ? -1 : 1;
+  s->given = false;
   if (type == SQLITE_INTEGER) {
     const sqlite3_int64 v = sqlite3_value_int64(argv[0]);
     kInverse ? s->sum.SubtractInteger(v) : s->sum.AddInteger(v);
@@ -77,9 +82,12 @@ void Step(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void SumValue(sqlite3_context* ctx) {
-  const State* s = Get(ctx, false);
+  State* s = Get(ctx, false);
   if (!s || s->count == 0) return sqlite3_result_null(ctx);
-  if (!s->whole) return sqlite3_result_double(ctx, s->sum.ReadDouble());
+  if (!s->whole) {
+    if (!s->given) s->value = s->sum.ReadDouble(), s->given = true;
+    return sqlite3_result_double(ctx, s->value);
+  }
   std::int64_t whole = 0;
   if (!s->sum.ToInt64(&whole)) return sqlite3_result_error(ctx, "integer overflow", -1);
   sqlite3_result_int64(ctx, whole);

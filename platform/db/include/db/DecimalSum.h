@@ -14,8 +14,9 @@
 // digit), and the sum reads as a tie where one lies within that bound (two
 // shares 1393.239705882353 + 185.76529411764707 of 1579.005 print 1579.01);
 // anywhere else it is its exact value (187689803077.86484 prints .86).
-// The report's totals and fields, the embedded server's SUM and AVG and the
-// spreadsheet's totals read this way, so that every road prints the same figures.
+// The report's totals and fields and the embedded server's SUM (and with it
+// the spreadsheet's total) read this way, so that every road prints the same
+// figures; AVG is the float nearest the exact mean.
 //
 //   db::DecimalSum s;
 //   for (double v : values) s.AddFloat(v);
