@@ -248,7 +248,9 @@ TEST(SomasPg, SharesTheServerDividedPrintTheExactFigures) {
         } else {
           EXPECT_TRUE(texto.contains("|Total Pecuarista" + figura)) << texto.toStdString();
           EXPECT_TRUE(texto.contains("|Total Assessor Pecuário" + figura)) << texto.toStdString();
-          if (c.cabecas.size() == 1) EXPECT_TRUE(texto.contains("|BOI" + figura)) << texto.toStdString();
+          if (c.cabecas.size() == 1) {
+            EXPECT_TRUE(texto.contains("|BOI" + figura)) << texto.toStdString();
+          }
         }
       }
       // The grand total: the exact sum of the orders' values.
