@@ -188,8 +188,13 @@ QStringList RelatorioSobre(const QStringList& comissoes) {
       "  FROM (",
   };
   l << comissoes << "       ) V" << juncoesExternas(true);
-  // Oracle puts nulls last in ascending order; said out loud so every server agrees.
-  l << " ORDER BY V.data, nome_assessor NULLS LAST, nome_pecuarista NULLS LAST";
+  // Oracle puts nulls last in ascending order; said out loud so every server
+  // agrees. The codes after the names keep each advisor's and owner's rows
+  // of a day together when two of them share a name: the layout groups by
+  // code and name, and rows ordered by name alone would print a day's group
+  // in pieces, each with a partial total.
+  l << " ORDER BY V.data, nome_assessor NULLS LAST, A.codigo_entidade, nome_pecuarista NULLS LAST,"
+       " P.codigo_entidade NULLS LAST";
   return l;
 }
 

@@ -7,6 +7,8 @@
 #include <QColor>
 
 #include <initializer_list>
+#include <iterator>
+#include <stdexcept>
 #include <vector>
 
 namespace layouts_comissoes {
@@ -47,6 +49,32 @@ void rotulosCrescem(report::Report& r, std::initializer_list<const char*> fixos)
       for (const char* nome : fixos) fixo = fixo || it->Name() == QLatin1String(nome);
       it->SetAutoSize(!fixo);
     }
+  }
+}
+
+// The analytic layout's summed columns and their display formats, in the
+// order each footer names its sums: a new summed column is a row here and
+// a sum in each footer's somasDoRodape.
+struct ColunaSomada {
+  const char* coluna;
+  const char* formato;
+};
+const ColunaSomada kSomadas[] = {{"VALOR", kMoeda}, {"QUANTIDADE", kInteiro}};
+
+struct Soma {
+  const char* nome;
+  Box caixa;
+};
+
+// One footer's sums, one per summed column in kSomadas' order, reset by
+// `grupo` (empty: over the whole report).
+void somasDoRodape(Band& b, std::initializer_list<Soma> somas, const Font& fonte, const QString& grupo = {}) {
+  if (somas.size() != std::size(kSomadas)) throw std::logic_error("a footer needs one sum per summed column");
+  const ColunaSomada* coluna = kSomadas;
+  for (const Soma& s : somas) {
+    report::SumItem& item = b.AddSum(s.nome, coluna->coluna, s.caixa, fonte).SetDisplayFormat(coluna->formato);
+    if (!grupo.isEmpty()) item.SetResetGroup(grupo);
+    ++coluna;
   }
 }
 
@@ -102,33 +130,27 @@ ItensAnalitico MontaRelatorio(report::Report& r) {
   Band& rPecuarista = pecuarista.Footer(5.8);
   rPecuarista.AddLabel("ppTotalAgente", "Total Pecuarista", {103.5, 2.1, 20.4, 3.7}, arial(8));
   rPecuarista.AddLine("ppLine9", {158.0, 1.6, 21.2, 1.1});
-  rPecuarista.AddSum("ppDBCalc1", "VALOR", {158.0, 2.1, 21.2, 3.2}, arial(7))
-      .SetDisplayFormat(kMoeda).SetResetGroup("ppGroup1");
   rPecuarista.AddLine("ppLine12", {133.6, 1.6, 21.2, 1.1});
-  rPecuarista.AddSum("ppDBCalc4", "QUANTIDADE", {133.6, 2.1, 21.2, 3.2}, arial(7))
-      .SetDisplayFormat(kInteiro).SetResetGroup("ppGroup1");
+  somasDoRodape(rPecuarista, {{"ppDBCalc1", {158.0, 2.1, 21.2, 3.2}}, {"ppDBCalc4", {133.6, 2.1, 21.2, 3.2}}}, arial(7),
+                "ppGroup1");
 
   Band& rAssessor = assessor.Footer(4.8);
   rAssessor.AddLabel("ppLabel50", "Total Assessor Pecuário", {1.3, 0.5, 31.5, 3.7}, arial(8));
   rAssessor.AddLine("ppLine18", {0.0, 0.3, 197.6, 1.1});
-  rAssessor.AddSum("ppDBCalc15", "VALOR", {158.0, 0.5, 21.2, 3.2}, arial(7))
-      .SetDisplayFormat(kMoeda).SetResetGroup("ppGroup8");
   rAssessor.AddLine("ppLine20", {0.0, 4.0, 197.6, 0.8});
-  rAssessor.AddSum("ppDBCalc5", "QUANTIDADE", {133.6, 0.5, 21.2, 3.2}, arial(7))
-      .SetDisplayFormat(kInteiro).SetResetGroup("ppGroup8");
+  somasDoRodape(rAssessor, {{"ppDBCalc15", {158.0, 0.5, 21.2, 3.2}}, {"ppDBCalc5", {133.6, 0.5, 21.2, 3.2}}}, arial(7),
+                "ppGroup8");
 
   Band& rData = data.Footer(5.3);
   rData.AddLabel("ppLabel52", "Total Data", {1.3, 0.3, 12.7, 3.7}, arial(8));
-  rData.AddSum("ppDBCalc17", "VALOR", {158.0, 0.3, 21.2, 3.2}, arial(7)).SetDisplayFormat(kMoeda).SetResetGroup("ppGroup5");
-  rData.AddSum("ppDBCalc9", "QUANTIDADE", {133.6, 0.3, 21.2, 3.2}, arial(7))
-      .SetDisplayFormat(kInteiro).SetResetGroup("ppGroup5");
+  somasDoRodape(rData, {{"ppDBCalc17", {158.0, 0.3, 21.2, 3.2}}, {"ppDBCalc9", {133.6, 0.3, 21.2, 3.2}}}, arial(7),
+                "ppGroup5");
 
   Band& sum = r.AddBand(BandType::Summary, 4.8);
   sum.AddLabel("ppLabel16", "TOTAL GERAL", {1.3, 0.5, 20.9, 4.0}, arial(9, true), Align::Center);
   sum.AddLine("ppLine3", {0.0, 0.0, 197.6, 1.1});
-  sum.AddSum("ppDBCalc8", "VALOR", {157.4, 0.5, 21.7, 3.7}, arial(8, true)).SetDisplayFormat(kMoeda);
   sum.AddLine("ppLine6", {0.0, 4.5, 197.6, 1.1});
-  sum.AddSum("ppDBCalc10", "QUANTIDADE", {133.6, 0.5, 21.2, 3.4}, arial(8, true)).SetDisplayFormat(kInteiro);
+  somasDoRodape(sum, {{"ppDBCalc8", {157.4, 0.5, 21.7, 3.7}}, {"ppDBCalc10", {133.6, 0.5, 21.2, 3.4}}}, arial(8, true));
 
   Band& rod = r.AddBand(BandType::PageFooter, 4.2);
   rod.AddLabel("ppLabel2", "Quorvane Software", {0.0, 0.3, 37.8, 4.0}, Font{"Verdana", 9, false});

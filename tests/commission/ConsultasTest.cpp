@@ -500,3 +500,38 @@ TEST_F(Consultas, ProductionLinesOfOneVisibleCompanyByDescription) {
 }
 
 }  // namespace
+
+// A filter on a column that may be null (the owner, joined outside) takes
+// the form `(:name = 0 OR column = :name)`: `DECODE(:name, 0, column,
+// :name)` compares the null column with itself and leaves its rows out
+// even when 0 asks for all of them.
+TEST_F(Consultas, AFilterOnANullableColumnKeepsItsNullRowsForAll) {
+  Compra comDono;
+  Adiciona(comDono);
+  Compra semDono;
+  semDono.ordem = 2;
+  semDono.proprietario = 999;  // no such entity: its owner columns are null
+  Adiciona(semDono);
+  const struct Caso {
+    const char* condicao;
+    int proprietario;
+    int linhas;
+  } casos[] = {
+      {"(:proprietario = 0 OR P.codigo_entidade = :proprietario)", 0, 2},
+      {"(:proprietario = 0 OR P.codigo_entidade = :proprietario)", 20, 1},
+      {"(:proprietario = 0 OR P.codigo_entidade = :proprietario)", 21, 0},
+      {"P.codigo_entidade = DECODE(:proprietario, 0, P.codigo_entidade, :proprietario)", 0, 1},
+      {"P.codigo_entidade = DECODE(:proprietario, 0, P.codigo_entidade, :proprietario)", 20, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.condicao) + " with " + std::to_string(c.proprietario));
+    db::Query q;
+    q.SetDatabaseName(name);
+    q.SetSQLText(QStringLiteral("SELECT COUNT(*) n FROM zovek_pec.ordem_compra_gado O"
+                                "  LEFT JOIN zovek_ven.entidade P ON P.id_entidade = O.id_entidade_proprietario"
+                                " WHERE ") + c.condicao);
+    q.ParamByName("proprietario").SetAsFloat(c.proprietario);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("n").AsInteger(), c.linhas);
+  }
+}

@@ -122,3 +122,67 @@ TEST_F(RelatorioPdf, SyntheticOneLinePerAdvisor) {
 }
 
 }  // namespace
+
+// Two advisors of one name (codes 5 and 25) and two owners of one name
+// (codes 41 and 42) on one day: each prints as one group with its whole
+// total, in the order of name and then code, however the names interleave.
+class GruposDoDia : public FormDb {};
+
+TEST_F(GruposDoDia, SameNamedAdvisorsAndOwnersPrintOneGroupEach) {
+  const struct Linha {
+    int ordem, assessor, pecuarista, cabecas;
+  } linhas[] = {
+      {1, 501, 801, 10}, {2, 502, 803, 20}, {3, 501, 802, 30}, {4, 501, 801, 40},
+      {5, 502, 806, 50}, {6, 501, 805, 60}, {7, 502, 803, 70}, {8, 501, 802, 80},
+  };
+  const struct Nome {
+    int id, codigo;
+    const char* nome;
+  } entidades[] = {
+      {501, 5, "JOSE MARTINS SOUZA"},  {502, 25, "JOSE MARTINS SOUZA"}, {801, 41, "BOA VISTA - ANA"},
+      {802, 42, "BOA VISTA - ANA"},    {803, 43, "ESTRELA - BETO"},     {805, 45, "ESTRELA - CARLA"},
+      {806, 46, "AURORA - DANI"},
+  };
+  Tipo t;
+  t.metodo = "V";
+  for (const Nome& e : entidades) Entidade(e.id, e.codigo, QString::fromLatin1(e.nome));
+  Assessor(501, t);
+  Insert("zovek_pec.assessor_pecuario", {{"id_entidade", 502}, {"id_tipo_comissao", 1}});
+  for (const Linha& l : linhas) {
+    Compra c;
+    c.ordem = l.ordem;
+    c.assessor = l.assessor;
+    c.proprietario = l.pecuarista;
+    c.quantidade = l.cabecas;
+    Adiciona(c);
+  }
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, QDate(2026, 3, 1), QDate(2026, 3, 31));
+  Digita(f->edEmpresa, "1");
+  const auto imprime = [&](bool sintetico) {
+    (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
+    QTest::mouseClick(f->B_Imprime, Qt::LeftButton);
+    QStringList grupos;
+    static const QRegularExpression valor(QStringLiteral(" [-\\d.]+,\\d\\d$"));
+    for (QString l : pdf::Text(pdf(), {"-layout"}).split('\n')) {
+      l = l.simplified();
+      if (l.startsWith("Assessor Pecuário:") || l.startsWith("Pecuarista:") || l.startsWith("Total ") ||
+          l.contains(" - JOSE "))
+        grupos << l.remove(valor);
+    }
+    return grupos;
+  };
+  EXPECT_EQ(imprime(false), (QStringList{
+                                "Assessor Pecuário: 5 - JOSE MARTINS SOUZA",
+                                "Pecuarista: 41 - BOA VISTA - ANA", "Total Pecuarista 50",
+                                "Pecuarista: 42 - BOA VISTA - ANA", "Total Pecuarista 110",
+                                "Pecuarista: 45 - ESTRELA - CARLA", "Total Pecuarista 60",
+                                "Total Assessor Pecuário 220",
+                                "Assessor Pecuário: 25 - JOSE MARTINS SOUZA",
+                                "Pecuarista: 46 - AURORA - DANI", "Total Pecuarista 50",
+                                "Pecuarista: 43 - ESTRELA - BETO", "Total Pecuarista 90",
+                                "Total Assessor Pecuário 140",
+                                "Total Data 360",
+                            }));
+  EXPECT_EQ(imprime(true), (QStringList{"25 - JOSE MARTINS SOUZA 140", "5 - JOSE MARTINS SOUZA 220"}));
+}

@@ -176,4 +176,74 @@ TEST_F(SomasDeCotas, SharesOfOneOrderAddUpToItsValue) {
   for (const QString& linha : porAssessor) EXPECT_TRUE(sintetico.contains(linha)) << linha.toStdString();
 }
 
+// Shares of both signs whose exact sum is a tie: one advisor's orders of
+// opposite gross values (flag 1), or of a rural-tax value of the other sign
+// larger than the gross (flag 0). The analytic totals over the rows and the
+// synthetic line and grand total over the server's SUM print the same exact
+// figure.
+TEST_F(SomasDeCotas, SharesOfBothSignsPrintTheSameFigureInBothLayouts) {
+  const struct Caso {
+    int flag;
+    double bruto[2], funrural[2];  // of the advisor's two orders
+    const char* total;
+  } casos[] = {
+      {1, {1000000.25, -1000173}, {0, 0}, "-3,46"},
+      {1, {-1000000.25, 1000173}, {0, 0}, "3,46"},
+      {1, {73450.25, -70000}, {0, 0}, "69,01"},
+      {0, {1000000.25, -1000000}, {-250, 250}, "0,01"},
+      {0, {150.25, 200}, {-200, -99.5}, "1,02"},
+  };
+  Parametros(1, 0, 0);
+  QStringList esperadas;
+  for (int k = 0; k < int(std::size(casos)); ++k) {
+    const Caso& c = casos[k];
+    const int assessor = 700 + k;
+    Tipo t;
+    t.id = 10 + k;
+    t.tipo = "T";
+    t.flag = c.flag;
+    Entidade(assessor, 30 + k, QStringLiteral("ASSESSOR %1").arg(k));
+    Assessor(assessor, t);
+    for (int o = 0; o < 2; ++o) {
+      const int ordem = 1 + 2 * k + o, pecuarista = 800 + 2 * k + o;
+      Entidade(pecuarista, 40 + 2 * k + o, QStringLiteral("PECUARISTA %1").arg(2 * k + o));
+      for (const int classificacao : {101, 102}) {
+        Compra compra;
+        compra.ordem = ordem;
+        compra.assessor = assessor;
+        compra.proprietario = pecuarista;
+        compra.classificacao = classificacao;
+        compra.quantidade = classificacao == 101 ? 3 : 14;
+        compra.valorBruto = c.bruto[o];
+        compra.valorFunrural = c.funrural[o];
+        Adiciona(compra);
+      }
+    }
+    esperadas << QStringLiteral("%1 - ASSESSOR %2 34 %3").arg(30 + k).arg(k).arg(QString::fromLatin1(c.total));
+  }
+  TF_RComissoesCompra* f = Abre();
+  Datas(f, QDate(2026, 3, 1), QDate(2026, 3, 31));
+  Digita(f->edEmpresa, "1");
+  const auto imprime = [&](bool sintetico) {
+    (sintetico ? f->RdgTipoSintetico : f->RdgTipoAnalitico)->setChecked(true);
+    QTest::mouseClick(f->B_Imprime, Qt::LeftButton);
+    QStringList linhas;
+    for (const QString& l : pdf::Text(pdf(), {"-layout"}).split('\n')) linhas << l.simplified();
+    return linhas;
+  };
+  const QStringList analitico = imprime(false), sintetico = imprime(true);
+  QStringList porAssessor;
+  for (const QString& l : analitico)
+    if (l.startsWith("Total Assessor Pecuário")) porAssessor << l;
+  QStringList linhas;
+  for (const QString& l : sintetico)
+    if (l.contains(" - ASSESSOR ")) linhas << l;
+  QStringList analiticas;
+  for (const QString& e : esperadas) analiticas << "Total Assessor Pecuário 34 " + e.section(' ', -1);
+  EXPECT_EQ(porAssessor, analiticas);
+  EXPECT_EQ(linhas, esperadas);
+  // -3,455 + 3,455 + 69,005 + 0,005 + 1,015
+  for (const QStringList& l : {analitico, sintetico}) EXPECT_TRUE(l.contains("TOTAL GERAL 170 70,03")) << l.join('\n').toStdString();
+}
+
 }  // namespace

@@ -140,6 +140,48 @@ TEST(DecimalSum, FloatsOfMoreThanFifteenDigitsHoldFifteenInTheirTotal) {
   }
 }
 
+// A tie reads as one only within the error of the worked-out terms (a few
+// units of a float's last bit, a unit of a long numeral's 16th digit);
+// anything else keeps its exact digits, whatever its size.
+TEST(DecimalSum, ATieIsReadOnlyWithinTheTermsError) {
+  struct Case {
+    const char* what;
+    std::vector<Term> terms;
+    const char* rounded;
+    bool negative = false;
+  } cases[] = {
+      {"a share of 10^11 five bits below a tie", {F(187689803077.86484)}, "187689803077.86"},
+      {"a stored float of 16 digits", {F(132075937515.9546)}, "132075937515.95"},
+      {"a binary product beside 10^12", {F(2166554554.5249996), F(1e12)}, "1002166554554.53"},
+      {"and on the other side", {Minus(F(2166554554.5249996)), Minus(F(1e12))}, "1002166554554.53", true},
+      {"shares that cancel to a tie", {F(1000003.5784567891), Minus(F(1000000.1234567891))}, "3.46"},
+      {"past 10^15: the shortest form", {F(1234567890123456.7), F(0.0000001)}, "1234567890123456.80"},
+      // Numerals of more than 19 digits: the server's quotients.
+      {"quotients just below a tie",
+       {N("1300.3570588235294117647058823"), N("278.6479411764705882352941176")}, "1579.01"},
+      {"a one-line order", {N("1460.094999999999999999999999")}, "1460.10"},
+      {"negative quotients", {N("-1300.3570588235294117647058823"), N("-278.6479411764705882352941176")}, "1579.01",
+       true},
+      {"a quotient's sum far from the tie", {N("1579.00499999999999990000001")}, "1579.01"},
+      {"a long numeral clearly below", {N("1579.00490000000000000000001")}, "1579.00"},
+      // Stored amounts of up to 19 digits and their products stay exact.
+      {"19 digits below a tie", {N("2.504999999999999999")}, "2.50"},
+      {"a product of stored amounts", {N("0.187874999999999999925")}, "0.19"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const db::DecimalSum s = Sum(c.terms);
+    EXPECT_EQ(s.Rounded(2), c.rounded) << s.Text();
+    EXPECT_EQ(s.IsNegative(), c.negative);
+    // The float the embedded server's SUM hands on for floats reads the same.
+    if (c.terms.front().kind == Term::Float) {
+      db::DecimalSum again;
+      again.AddFloat(s.ReadDouble());
+      EXPECT_EQ(again.Rounded(2), c.rounded) << std::setprecision(17) << s.ReadDouble();
+    }
+  }
+}
+
 TEST(DecimalSum, RefusesWhatIsNoNumeral) {
   for (const char* text : {"", " ", "abc", "12,5", "1e", "1e+", "--1", "1.2.3", "0x10", "1 2", "."}) {
     db::DecimalSum s;
@@ -177,7 +219,10 @@ TEST_F(EmbeddedSums, SumAndAvgAddTheDecimalForms) {
       "with recursive k(i) as (select 1 union all select i + 1 from k where i < 2000)"
       "  insert into zovek.somas select 1, 386.086325, 2 from k where i <= 200"
       "  union all select 2, 0.0000025, 3 from k"
-      "  union all select 3, null, null from k where i <= 3;");
+      "  union all select 3, null, null from k where i <= 3"
+      "  union all select 6, 1000003.5784567891, null from dual"
+      "  union all select 6, -1000000.1234567891, null from dual"
+      "  union all select 7, 0.1 * 3, null from dual union all select 7, 0.105, null from dual;");
   struct Case {
     const char* expression;
     double value;
@@ -191,6 +236,11 @@ TEST_F(EmbeddedSums, SumAndAvgAddTheDecimalForms) {
        "from zovek.somas where grupo = 1)",
        38608.6325},
       {"select sum(n) from zovek.somas", 6400},
+      // Shares that cancel: the tie their floats stand for, not the float
+      // nearest their exact sum (3.4550000000745058).
+      {"select sum(v) from zovek.somas where grupo = 6", 3.455},
+      // 0.30000000000000004 + 0.105: 0.405 as read.
+      {"select sum(v) from zovek.somas where grupo = 7", 0.405},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expression);

@@ -101,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"#,0.00;-#,0.00;zero", -0.0049, "zero"}, FloatCase{"0.#", 0.25, "0,3"},
                       FloatCase{"#,0.00;-#,0.00", 123456789012.345, "123.456.789.012,35"}));
 
+// Large figures: a float is read as a tie only within its own error, and
+// past 10^15 a line prints what its total prints (the shortest form).
+INSTANTIATE_TEST_SUITE_P(
+    LargeFigures, FormatFloatPtBr,
+    ::testing::Values(FloatCase{"#,0.00;-#,0.00", 187689803077.86484, "187.689.803.077,86"},
+                      FloatCase{"#,0.00;-#,0.00", -187689803077.86484, "-187.689.803.077,86"},
+                      FloatCase{"#,0.00;-#,0.00", 132075937515.9546, "132.075.937.515,95"},
+                      FloatCase{"#,0.00;-#,0.00", 2166554554.5249996, "2.166.554.554,53"},
+                      FloatCase{"#,0.00;-#,0.00", 1234567890123456.7, "1.234.567.890.123.456,80"}));
+
 // The sums add the values as they are and round only when they print: three
 // rows of 0,005 of one owner make 0,015 in every total, shown 0,02.
 TEST(FormatFloat, SumsRoundOnlyTheirTotal) {

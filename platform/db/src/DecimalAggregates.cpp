@@ -1,5 +1,7 @@
 // SQLite's SUM adds floats in binary: a thousand amounts of three decimals
 // sum to 435116.4149999994 where Oracle, and the report, have 435116.415.
+// SUM gives the sum as read (a tie within its terms' error is the tie), so
+// that a layout over these sums prints what one over the rows prints.
 
 #include "platform/db/src/DecimalAggregates.h"
 
@@ -19,6 +21,10 @@ struct State {
   std::int64_t count = 0;
   bool whole = true;  // only whole numbers so far: SUM gives a whole number
   DecimalSum sum;
+  // The float SUM gave since the last step: a window over the whole set
+  // (OVER ()) asks for it once per row.
+  bool given = false;
+  double value = 0;
 };
 
 // SQLite hands zeroed memory, kept until the final call, aligned for 8
@@ -64,6 +70,7 @@ void Step(sqlite3_context* ctx, int, sqlite3_value** argv) {
   State* s = Get(ctx, true);
   if (!s) return;
   s->count += kInverse ? -1 : 1;
+  s->given = false;
   if (type == SQLITE_INTEGER) {
     const sqlite3_int64 v = sqlite3_value_int64(argv[0]);
     kInverse ? s->sum.SubtractInteger(v) : s->sum.AddInteger(v);
@@ -75,9 +82,12 @@ void Step(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void SumValue(sqlite3_context* ctx) {
-  const State* s = Get(ctx, false);
+  State* s = Get(ctx, false);
   if (!s || s->count == 0) return sqlite3_result_null(ctx);
-  if (!s->whole) return sqlite3_result_double(ctx, s->sum.ToDouble());
+  if (!s->whole) {
+    if (!s->given) s->value = s->sum.ReadDouble(), s->given = true;
+    return sqlite3_result_double(ctx, s->value);
+  }
   std::int64_t whole = 0;
   if (!s->sum.ToInt64(&whole)) return sqlite3_result_error(ctx, "integer overflow", -1);
   sqlite3_result_int64(ctx, whole);

@@ -17,6 +17,16 @@ constexpr std::uint32_t kLimb = 1000000000;
 constexpr int kLimbDigits = 9;
 // An exponent beyond this is no amount the database holds.
 constexpr int kMaxExponent = 4000;
+// A float of more than 15 digits worked out as the statements do (a share:
+// a percentage, a product, a division, a product again) lies within a few
+// units of its last bit of the value it stands for: four of them bound it.
+constexpr double kFloatUlps = 4;
+constexpr int kFloatDigits = 15;
+// A numeral of more digits than an amount is stored with was worked out by
+// the server, whose quotient keeps at least 16 significant digits
+// (PostgreSQL; Oracle keeps 38): a unit of its 16th digit bounds it.
+constexpr int kStoredDigits = 19;
+constexpr int kServerDigits = 16;
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -186,9 +196,8 @@ void DecimalSum::AddFloat(double value, bool subtract) {
   std::uint64_t digits = std::uint64_t(buf[0] - '0');
   int count = 1;
   for (const char* p = buf + 2; p < e; ++p, ++count) digits = digits * 10 + std::uint64_t(*p - '0');
-  // Digits past the 15th are the last bits of a float worked out in binary:
-  // the total holds 15 digits at the float's own place (Rounded).
-  if (count > kFloatDigits) floatPlace_ = std::max(floatPlace_, exponent);
+  // Digits past the 15th are the last bits of a float worked out in binary.
+  if (count > kFloatDigits && a < kReadLimit) error_ += kFloatUlps * (std::nextafter(a, INFINITY) - a);
   AddScaled(negative, digits, exponent - (count - 1));
 }
 
@@ -235,6 +244,9 @@ bool DecimalSum::AddNumeral(std::string_view s) {
   if (i != s.size() || fraction > kMaxExponent) return false;
   if (digits.empty()) return true;  // a zero
   const int scaledExponent = int(exponent) - fraction;
+  const size_t significant = digits.find_last_not_of('0') + 1;
+  const int place = int(digits.size()) - 1 + scaledExponent;
+  if (significant > size_t(kStoredDigits) && place < 12) error_ += std::pow(10.0, place + 1 - kServerDigits);
   if (digits.size() <= 36) {
     U128 m = 0;
     for (char c : digits) m = m * 10 + U128(c - '0');
@@ -255,7 +267,7 @@ bool DecimalSum::AddNumeral(std::string_view s) {
 }
 
 void DecimalSum::Add(const DecimalSum& other) {
-  floatPlace_ = std::max(floatPlace_, other.floatPlace_);
+  error_ += other.error_;
   if (other.special_) return AddFloat(other.specialValue_, false);
   if (other.big_) return AddScaledBig(other.negative_, other.limbs_, -other.scale_);
   if (other.units_ == 0) return;
@@ -333,25 +345,63 @@ std::string DecimalSum::Text() const {
   return IsNegative() ? "-" + plain : plain;
 }
 
+void DecimalSum::Read(std::string& digits, int& scale) const {
+  digits = MagnitudeDigits();
+  scale = scale_;
+  if (error_ <= 0 || digits == "0") return;
+  if (int(digits.size()) <= scale) digits.insert(0, size_t(scale - int(digits.size()) + 1), '0');
+  // The coarsest place whose tie lies within the bound, while the bound is
+  // less than a quarter of its unit (finer, the tie means nothing).
+  double unit = 1;  // of place d
+  for (int d = 0; d < scale - 1 && error_ < unit / 4; ++d, unit /= 10) {
+    // The digits past place d against 5000…: the distance to the tie there.
+    const size_t cut = digits.size() - size_t(scale - d);
+    // A first digit other than 4 or 5 lies a tenth of the unit or more away.
+    if (digits[cut] != '4' && digits[cut] != '5' && error_ < unit / 10) continue;
+    std::string rest = digits.substr(cut, 25);
+    if (rest[0] >= '5') {
+      rest[0] = char(rest[0] - 5);
+    } else {
+      // 0.5 - 0.rest, digit by digit
+      rest.append(1, '0');
+      int borrow = 0;
+      for (size_t k = rest.size(); k-- > 0;) {
+        const int want = (k == 0 ? 5 : 0) - (rest[k] - '0') - borrow;
+        borrow = want < 0;
+        rest[k] = char('0' + (want < 0 ? want + 10 : want));
+      }
+    }
+    double distance = 0;
+    const std::string text = "0." + rest;
+    std::from_chars(text.data(), text.data() + text.size(), distance);
+    if (distance * unit <= error_) {
+      digits.resize(cut);
+      digits += '5';
+      scale = d + 1;
+      return;
+    }
+  }
+}
+
 std::string DecimalSum::Rounded(int decimals) const {
   if (special_) return Text();
   decimals = std::max(decimals, 0);
-  std::string digits = MagnitudeDigits();
-  int scale = scale_;
-  if (floatPlace_ != kNoFloatPlace && digits != "0") {
-    // A float worked out in binary is good to 15 digits: so is the total, at
-    // the place of that float or of the total itself, whichever is higher.
-    const int place = std::max(floatPlace_, int(digits.size()) - 1 - scale);
-    const int keep = kFloatDigits - 1 - place;  // decimals of 15 digits there
-    if (keep > decimals && keep < scale) {
-      digits = RoundedDigits(std::move(digits), scale, keep);
-      scale = keep;
-    }
-  }
+  std::string digits;
+  int scale = 0;
+  Read(digits, scale);
   digits = RoundedDigits(std::move(digits), scale, decimals);
   if (int(digits.size()) <= decimals) digits.insert(0, size_t(decimals - int(digits.size()) + 1), '0');
   if (decimals > 0) digits.insert(digits.size() - size_t(decimals), 1, '.');
   return digits;
+}
+
+double DecimalSum::ReadDouble() const {
+  if (special_ || error_ <= 0) return ToDouble();
+  std::string digits;
+  int scale = 0;
+  Read(digits, scale);
+  const std::string plain = PlainDecimal(digits, scale);
+  return Parse(IsNegative() ? "-" + plain : plain);
 }
 
 double DecimalSum::ToDouble() const {

@@ -79,37 +79,20 @@ NumberPattern Parse(const QString& section) {
   return p;
 }
 
-// A float reads as its decimal form of 15 significant digits, and a tie in
-// that form rounds away from zero: 2.675, held as 2.67499999999999982 in
-// binary, shows 2.68 at two places. absValue in fixed point, `decimals` places.
+// A float prints as db::DecimalSum reads it, the sums' own rule: its
+// shortest decimal form, read as a tie where one lies within the error of a
+// float worked out in binary: 2.675, held as 2.67499999999999982 in binary,
+// shows 2.68 at two places. absValue in fixed point, `decimals` places.
 QString FixedText(double absValue, int decimals) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  static constexpr int kSignificant = 15;
-  if (decimals <= kSignificant && absValue < 1e15) {
+  if (decimals <= 15) {
     const double scaled = absValue * kPow10[decimals];
-    // Only a value near half a unit can read as a tie: the usual value goes by
-    // the binary road below, which rounds it alike.
+    // Only a value near half a unit, or one whose binary digits the shortest
+    // form does not keep, can read otherwise than it rounds in binary.
     if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 1e-13 + 1e-9) {
-      char buf[40];
-      const auto r = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific, kSignificant - 1);
-      // d.dddddddddddddde[+-]XX
-      const char* e = std::find(buf, r.ptr, 'e');
-      int exponent = 0;
-      std::from_chars(e + 2, r.ptr, exponent);
-      if (e[1] == '-') exponent = -exponent;
-      char digits[kSignificant];
-      digits[0] = buf[0];
-      std::copy(static_cast<const char*>(buf) + 2, e, digits + 1);
-      const int keep = exponent + 1 + decimals;  // digits left of the rounding place
-      if (keep >= 0 && keep < kSignificant && digits[keep] == '5' &&
-          std::all_of(digits + keep + 1, digits + kSignificant, [](char c) { return c == '0'; })) {
-        std::int64_t units = 0;  // of the last place
-        for (int i = 0; i < keep; ++i) units = units * 10 + (digits[i] - '0');
-        ++units;
-        QString s = QString::number(units).rightJustified(decimals + 1, '0');
-        if (decimals > 0) s.insert(s.size() - decimals, '.');
-        return s;
-      }
+      db::DecimalSum one;
+      one.AddFloat(absValue);
+      return QString::fromStdString(one.Rounded(decimals));
     }
   }
   return QString::number(absValue, 'f', decimals);

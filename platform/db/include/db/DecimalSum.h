@@ -4,19 +4,26 @@
 // significant digits), a numeral at its text. Added in binary, a thousand
 // values of three decimals leave their decimal sum by more than the 15-digit
 // form can hide (435116.415 becomes 435116.4149999994 and prints .41); added
-// here they print .42. A float of more than 15 digits was worked out in
-// binary (a share of a division, a product): its last digits are the
-// arithmetic's, so a total that holds one rounds from its own form of 15
-// significant digits, as the display reads a float (two shares
-// 1393.239705882353 + 185.76529411764707 of 1579.005 print 1579.01).
-// The report's totals, the embedded server's SUM and AVG and the spreadsheet's
-// totals add this way, so that every road prints the same figures.
+// here they print .42.
+//
+// A float of more than 15 digits was worked out in binary (a share of a
+// division, a product), and a numeral of more than 19 by the server (a
+// quotient it rounded at its own scale): their last digits are the
+// arithmetic's. Each such term below kReadLimit widens the sum's error
+// bound (a few units of the float's last bit; a unit of the numeral's 16th
+// digit), and the sum reads as a tie where one lies within that bound (two
+// shares 1393.239705882353 + 185.76529411764707 of 1579.005 print 1579.01);
+// anywhere else it is its exact value (187689803077.86484 prints .86).
+// The report's totals and fields and the embedded server's SUM (and with it
+// the spreadsheet's total) read this way, so that every road prints the same
+// figures; AVG is the float nearest the exact mean.
 //
 //   db::DecimalSum s;
 //   for (double v : values) s.AddFloat(v);
 //   s.Text();        // "435116.415"
-//   s.Rounded(2);    // "435116.42": the magnitude, half away from zero
-//   s.ToDouble();    // the nearest float
+//   s.Rounded(2);    // "435116.42": the magnitude as read, half away from zero
+//   s.ToDouble();    // the nearest float to the exact sum
+//   s.ReadDouble();  // the nearest float to the sum as read
 
 #include "db/Export.h"
 
@@ -46,13 +53,17 @@ class DB_API DecimalSum {
   // The exact sum in plain decimal ("-435116.415", "0"); "inf", "-inf" or
   // "nan" when not finite.
   std::string Text() const;
-  // The magnitude at `decimals` places, rounded half away from zero
-  // ("435116.42", "0.01"); IsNegative gives the sign. With a float of more
-  // than 15 digits in it, from the sum's form of 15 significant digits at the
-  // place of the larger of the sum and that float, where that lies past
-  // `decimals`.
+  // The magnitude as read at `decimals` places, rounded half away from zero
+  // ("435116.42", "0.01"); IsNegative gives the sign.
   std::string Rounded(int decimals) const;
-  double ToDouble() const;  // the nearest float
+  double ToDouble() const;  // the nearest float to the exact sum
+  // The nearest float to the sum as read: a tie within the error bound is
+  // the tie, at the coarsest place where it still means one. What the
+  // embedded server's SUM gives, so that a total over its sums reads alike.
+  double ReadDouble() const;
+  // Worked-out terms of this magnitude or more widen no bound: their 15
+  // digits reach no place past the cents, and they count as they read.
+  static constexpr double kReadLimit = 1e12;
   // The nearest float to the sum over divisor (a mean); divisor > 0.
   double Quotient(std::int64_t divisor) const;
   // The sum as a whole number of 64 bits; false when it has a fraction or
@@ -80,11 +91,11 @@ class DB_API DecimalSum {
   bool big_ = false;
   bool negative_ = false;
   Limbs limbs_;
-  // The place (power of ten of the leading digit) of the largest float of
-  // more than 15 digits added, or kNoFloatPlace.
-  static constexpr int kNoFloatPlace = -100000;
-  static constexpr int kFloatDigits = 15;
-  int floatPlace_ = kNoFloatPlace;
+  // The magnitude's digits and scale as read (ties within error_ taken).
+  void Read(std::string& digits, int& scale) const;
+
+  // How far the worked-out terms may lie from what they stand for.
+  double error_ = 0;
   // An infinity or NaN was added: the sum is this float.
   bool special_ = false;
   double specialValue_ = 0;
