@@ -256,16 +256,22 @@ TEST_F(StoredValuesRoads, EveryRoadConvertsEveryValueToItsColumn) {
       "insert into zovek.sv (k, C) select * from zovek.sv_src",
       "insert into zovek.sv (k, C) select s.* from zovek.sv_src s where s.k = 1",
       "insert into zovek.sv (k, C) select * from (select k, x from zovek.sv_src)",
+      "insert into zovek.sv (k, C) with q as (select * from zovek.sv_src) select * from q",
       "insert into zovek.sv (k, C) values (1, tests.same(V))",
+      "insert into zovek.sv (k, C) values (1, case when 1 = 1 then tests.same(V) end)",
+      "insert into zovek.sv (k, C) select 1, (select tests.same(V) from dual) from dual",
       "insert into zovek.sv (k, C) values (1, (select x from zovek.sv_src))",
       "update zovek.sv set C = V",
       "update zovek.sv set C = :p where k = 1",
       "update zovek.sv set (C) = (select V from dual)",
       "update zovek.sv t set (t.k, t.C) = (select s.k, s.x from zovek.sv_src s where s.k = t.k)",
       "update zovek.sv set C = tests.same(V)",
+      "update zovek.sv set C = nvl(tests.same(V), null) where k = 1",
+      "update zovek.sv set (C, k) = (select tests.same(V), 1 from dual)",
       "BEGIN insert into zovek.sv (k, C) values (1, V); END;",
       "BEGIN insert into zovek.sv (k, C) select * from zovek.sv_src; END;",
       "BEGIN update zovek.sv set (C) = (select x from zovek.sv_src); END;",
+      "BEGIN update zovek.sv set C = tests.same(V); END;",
   };
   for (size_t vi = 0; vi < std::size(values); ++vi) {
     const Value& value = values[vi];
