@@ -1555,7 +1555,7 @@ TEST_F(Embedded, AColumnKeepsItsTypeWithoutAFirstValue) {
 // the column is added and holds no null from then on; on a table with rows
 // it is Oracle's ORA-01758, and nothing of the statement is kept.
 TEST_F(Embedded, AMandatoryColumnIsAddedToAnEmptyTableOnly) {
-  Script("create table zovek.vazia (k number); create table zovek.cheia (k number);"
+  Script("create table zovek.vazia (k number); create table zovek.cheia (k number); create table zovek.nova (k number);"
          "insert into zovek.cheia values (1);");
   const Answer answers[] = {
       {"alter table zovek.vazia add (c number not null, d varchar2(5) NOT  NULL)", "<no error>"},
@@ -1568,6 +1568,10 @@ TEST_F(Embedded, AMandatoryColumnIsAddedToAnEmptyTableOnly) {
       {"alter table zovek.cheia add (e number, \"C\" date not null)",
        "ORA-01758: table must be empty to add mandatory (NOT NULL) column"},
       {"alter table zovek.cheia add (f number default 0 not null, g number)", "<no error>"},
+      {"alter table zovek.cheia add h varchar2(3) not null;", "ORA-01758: table must be empty to add mandatory"},
+      {"alter table zovek.nova add h varchar2(3) not null", "<no error>"},
+      {"alter table zovek.nova add k date", "ORA-01430: column being added already exists in table"},
+      {"insert into zovek.nova (k) values (1)", "ORA-01400: cannot insert NULL into (\"ZOVEK\".\"NOVA\".\"H\")"},
       {"alter table zovek.cheia add (e number, c number default 0 check (c > 0))",
        "ORA-02293: cannot validate () - check constraint violated"},
   };

@@ -257,6 +257,7 @@ TEST_F(StoredValuesRoads, EveryRoadConvertsEveryValueToItsColumn) {
       "insert into zovek.sv (k, C) select s.* from zovek.sv_src s where s.k = 1",
       "insert into zovek.sv (k, C) select * from (select k, x from zovek.sv_src)",
       "insert into zovek.sv (k, C) with q as (select * from zovek.sv_src) select * from q",
+      "insert into zovek.sv (k, C) select * from zovek.sv_src join (select 1 k from dual) using (k)",
       "insert into zovek.sv (k, C) values (1, tests.same(V))",
       "insert into zovek.sv (k, C) values (1, case when 1 = 1 then tests.same(V) end)",
       "insert into zovek.sv (k, C) select 1, (select tests.same(V) from dual) from dual",

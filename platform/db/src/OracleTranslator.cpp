@@ -212,8 +212,9 @@ QString mandatory(Rewriter& r, const Tokens& t, int b, int e, const QString& tab
 }
 
 // ALTER TABLE t ADD (c ..., d ...): an ADD COLUMN for each, all of them or none.
-Statement addColumns(Rewriter& r, const Names& names, const Tokens& t, int end, const std::vector<int>& s,
+Statement addColumns(Rewriter& r, const Names& names, Tokens t, int end, const std::vector<int>& s,
                      const std::vector<std::pair<int, int>>& added) {
+  foreignKeysInTheirSchema(t, s);
   checkStatement(r, names, t, 0, end, s);
   int add = 0;
   while (!t[size_t(add)].Is("ADD")) ++add;

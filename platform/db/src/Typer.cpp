@@ -580,6 +580,9 @@ std::vector<std::pair<QString, ValueType>> Typer::Items(int b, int e) {
   // names) in their order, as far as the schema tells them.
   std::function<bool(int, const QString&)> star = [&](int core, const QString& qualifier) {
     scan(core);
+    // A join by USING or NATURAL shows its common columns once.
+    for (int i = cores_[size_t(core)].b; i < cores_[size_t(core)].e; ++i)
+      if (t_[size_t(i)].Is("USING") || t_[size_t(i)].Is("NATURAL")) return false;
     bool any = false;
     for (size_t k = 0; k < cores_[size_t(core)].from.size(); ++k) {
       const Source s = cores_[size_t(core)].from[k];
