@@ -1203,6 +1203,13 @@ TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
       {"case c when 'b ' then 1 else 0 end = 0", true},     {"case v when 'a ' then 1 else 0 end = 0", true},
       {"case 'a ' when 'a' then 1 end = 1", true},          {"case x.c when v then 'v' when 'a ' then 'p' end = 'v'", true},
       {"case when c = 'a ' then 1 end = 1", true},
+      // A query of CHAR values as a list of them.
+      {"c in (select 'a ' from dual)", true},       {"x.c not in (select 'a  ' from dual)", false},
+      {"c in (select 'b' from dual union all select distinct 'a ' from dual)", true},
+      {"c in (select cast('a' as char(2)) from dual)", true}, {"c in (select 'b ' from dual)", false},
+      {"v in (select 'a ' from dual)", false},      {"c in (select v || ' ' from zovek.c1)", false},
+      {"c in (select 'a ' from dual union all select v || ' ' from zovek.c1)", false},
+      {"c in (select 'a' from dual where 1 = 0)", false},
       {"case c when 'a ' then case c when 'a  ' then 2 end end = 2", true},
   };
   for (const Case& c : cases) {
