@@ -310,3 +310,23 @@ TEST_F(StoredValuesRoads, EveryRoadConvertsEveryValueToItsColumn) {
     }
   }
 }
+
+namespace {
+
+// A star stands for its source's columns with their types, a view's
+// expression included: read back, and stored, as the columns they are.
+TEST_F(StoredValues, AStarTakesItsSourcesColumnsWithTheirTypes) {
+  Exec("create view zovek.vw as select k, d + 1 d1, t from zovek.src");
+  auto q = Sql("select * from zovek.vw");
+  q->Open();
+  EXPECT_EQ(q->Fields(1).DataType(), db::FieldType::DateTime);
+  EXPECT_EQ(q->Fields(2).DataType(), db::FieldType::Text);
+  EXPECT_EQ(q->Fields(1).AsDateTime(), QDateTime(QDate(2026, 8, 16), QTime(10, 30), Qt::UTC));
+  Exec("insert into zovek.st (k, d, v) select * from zovek.vw");
+  EXPECT_EQ(Scalar("select to_char(d, 'YYYY-MM-DD HH24:MI') || ' ' || v from zovek.st").toString(),
+            "2026-08-16 10:30 15/08/2026");
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.st (k, n, v) select v.* from zovek.vw v"); })
+                  .startsWith("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+}
+
+}  // namespace

@@ -602,7 +602,9 @@ std::vector<std::pair<QString, ValueType>> Typer::Items(int b, int e) {
       const std::vector<DeclaredColumn> columns = names_.tableColumns ? names_.tableColumns(s.table)
                                                                       : std::vector<DeclaredColumn>();
       if (columns.empty()) return false;
-      for (const DeclaredColumn& column : columns) out.push_back({column.name, DeclaredType(column.type)});
+      // A view's column that is an expression has no declared type: the schema's reading of it tells.
+      for (const DeclaredColumn& column : columns)
+        out.push_back({column.name, inTable(s.table, column.name).value_or(DeclaredType(column.type))});
     }
     return any;
   };
