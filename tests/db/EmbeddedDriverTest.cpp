@@ -1329,6 +1329,12 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
       {"create table zovek.st (n number) strict", "Unsupported construct: STRICT table (SQLite's)"},
       {"create table zovek.st (n number primary key) without rowid, strict",
        "Unsupported construct: WITHOUT ROWID table (SQLite's)"},
+      {"create table zovek.st (n number, obs text)",
+       "Unsupported construct: TEXT column OBS (SQLite's type; Oracle's are VARCHAR2, CLOB ...)"},
+      {"create table zovek.st (\"Obs\" TEXT not null, n number)",
+       "Unsupported construct: TEXT column Obs (SQLite's type; Oracle's are VARCHAR2, CLOB ...)"},
+      {"alter table zovek.um add (m number, obs Text default 'x')",
+       "Unsupported construct: TEXT column OBS (SQLite's type; Oracle's are VARCHAR2, CLOB ...)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { Exec(c.sql); }), c.error) << c.sql;
   // A name in double quotes is a name, never a text literal.
@@ -1340,6 +1346,7 @@ TEST_F(Embedded, WhatIsNoOracleSqlIsRefusedByName) {
   Exec("create table zovek.dois (a number(5, 2), b varchar2(10), c char(1), d date, e timestamp(6), "
        "primary key (a), unique (b), check (a > 0), foreign key (a) references dois (a))");
   Exec("create index zovek.dois_b on dois (b)");
+  Exec("create table zovek.cinco (c clob, b blob)");  // Oracle's types of long values
   Exec("insert into zovek.dois (a, b, c, d) values (1.5, 'x', 'S', sysdate)");
   Exec("create view zovek.tres (a, b) as select a, b from zovek.dois");
   EXPECT_EQ(Scalar("with q (x) as (select a from zovek.dois) select count(*) from q where x in (1.5)").toInt(), 1);
@@ -1429,6 +1436,13 @@ TEST_F(Embedded, ACharColumnAnswersAsOracleOrIsRefused) {
       {"case c when 'b ' then 1 else 0 end = 0", true},     {"case v when 'a ' then 1 else 0 end = 0", true},
       {"case 'a ' when 'a' then 1 end = 1", true},          {"case x.c when v then 'v' when 'a ' then 'p' end = 'v'", true},
       {"case when c = 'a ' then 1 end = 1", true},
+      // A query of CHAR values as a list of them.
+      {"c in (select 'a ' from dual)", true},       {"x.c not in (select 'a  ' from dual)", false},
+      {"c in (select 'b' from dual union all select distinct 'a ' from dual)", true},
+      {"c in (select cast('a' as char(2)) from dual)", true}, {"c in (select 'b ' from dual)", false},
+      {"v in (select 'a ' from dual)", false},      {"c in (select v || ' ' from zovek.c1)", false},
+      {"c in (select 'a ' from dual union all select v || ' ' from zovek.c1)", false},
+      {"c in (select 'a' from dual where 1 = 0)", false},
       {"case c when 'a ' then case c when 'a  ' then 2 end end = 2", true},
       // In parentheses as bare.
       {"(c) = 'a '", true},     {"'a  ' = ((x.c))", true},  {"(c) = ('a ')", true},    {"(c) <> 'a '", false},
@@ -1778,6 +1792,38 @@ TEST_F(Embedded, AColumnKeepsItsTypeWithoutAFirstValue) {
   q->Open();
   q->Next();
   EXPECT_EQ(q->Fields(0).AsDateTime(), QDateTime(QDate(2026, 8, 15), QTime(0, 0), Qt::UTC));
+}
+
+// ALTER TABLE ... ADD (c ... NOT NULL) without a default: on an empty table
+// the column is added and holds no null from then on; on a table with rows
+// it is Oracle's ORA-01758, and nothing of the statement is kept.
+TEST_F(Embedded, AMandatoryColumnIsAddedToAnEmptyTableOnly) {
+  Script("create table zovek.vazia (k number); create table zovek.cheia (k number); create table zovek.nova (k number);"
+         "insert into zovek.cheia values (1);");
+  const Answer answers[] = {
+      {"alter table zovek.vazia add (c number not null, d varchar2(5) NOT  NULL)", "<no error>"},
+      {"insert into zovek.vazia (k, c, d) values (1, 2, 'x')", "<no error>"},
+      {"insert into zovek.vazia (k, d) values (2, 'x')", "ORA-01400: cannot insert NULL into (\"ZOVEK\".\"VAZIA\".\"C\")"},
+      {"insert into zovek.vazia (k, c) values (2, 1)", "ORA-01400: cannot insert NULL into (\"ZOVEK\".\"VAZIA\".\"D\")"},
+      {"update zovek.vazia set c = null", "ORA-01407: cannot update (\"ZOVEK\".\"VAZIA\".\"C\") to NULL"},
+      {"alter table zovek.cheia add (c number not null)",
+       "ORA-01758: table must be empty to add mandatory (NOT NULL) column"},
+      {"alter table zovek.cheia add (e number, \"C\" date not null)",
+       "ORA-01758: table must be empty to add mandatory (NOT NULL) column"},
+      {"alter table zovek.cheia add (f number default 0 not null, g number)", "<no error>"},
+      {"alter table zovek.cheia add h varchar2(3) not null;", "ORA-01758: table must be empty to add mandatory"},
+      {"alter table zovek.nova add h varchar2(3) not null", "<no error>"},
+      {"alter table zovek.nova add k date", "ORA-01430: column being added already exists in table"},
+      {"insert into zovek.nova (k) values (1)", "ORA-01400: cannot insert NULL into (\"ZOVEK\".\"NOVA\".\"H\")"},
+      {"alter table zovek.cheia add (e number, c number default 0 check (c > 0))",
+       "ORA-02293: cannot validate () - check constraint violated"},
+  };
+  for (const Answer& a : answers)
+    EXPECT_TRUE(ErrorOf([&] { Exec(QString::fromUtf8(a.sql)); }).startsWith(QString::fromUtf8(a.answer))) << a.sql;
+  EXPECT_EQ(Scalar("select count(*) || ':' || sum(c) from zovek.vazia").toString(), "1:2");
+  EXPECT_EQ(Scalar("select sum(f) || ':' || count(g) from zovek.cheia").toString(), "0:0");
+  // The refused ones left no column behind.
+  Exec("alter table zovek.cheia add (e number, c number)");
 }
 
 // Oracle's UPDATE and DELETE with a table alias, CREATE INDEX of a schema's

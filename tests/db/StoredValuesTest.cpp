@@ -199,3 +199,134 @@ TEST_F(StoredValues, ACastToASizedNumberChecksItsPrecision) {
 }
 
 }  // namespace
+
+// Every road a stored value takes, each value into each kind of column: what
+// is stored (read back by its column's type) or the start of Oracle's error.
+class StoredValuesRoads : public StoredValues {
+ protected:
+  struct Value {
+    const char* literal;  // as SQL writes it
+    QVariant bound;       // as a bind carries it
+  };
+  struct Target {
+    const char* column;
+    const char* read;  // the column read back as text
+  };
+  void SetUp() override {
+    db::embedded::RegisterFunction("TESTS.SAME", [](db::embedded::RoutineContext&, const QVariantList& a) {
+      return a.value(0);
+    });
+    StoredValues::SetUp();
+  }
+  static QString Read(const QVariant& v) { return v.isNull() ? QStringLiteral("<null>") : v.toString(); }
+};
+
+TEST_F(StoredValuesRoads, EveryRoadConvertsEveryValueToItsColumn) {
+  Exec("create table zovek.sv (k number, d date, n62 number(6,2), v varchar2(20), c char(1))");
+  Exec("create table zovek.sv_src (k number, x varchar2(20))");  // a value's own column, made per value
+  const Value values[] = {
+      {"'15/08/2026'", QString("15/08/2026")},
+      {"'x'", QString("x")},
+      {"12.345", 12.345},
+      {"7", qlonglong(7)},
+      {"date '2026-08-15'", QDateTime(QDate(2026, 8, 15), QTime(0, 0))},
+      {"null", QVariant()},
+  };
+  const Target targets[] = {
+      {"d", "to_char(d, 'YYYY-MM-DD HH24:MI')"},
+      {"n62", "n62 * 100"},
+      {"v", "v"},
+      {"c", "c"},
+  };
+  // Per value, per target; nullptr where Oracle refuses a value too long for
+  // the column (lengths are not checked here).
+  const char* const expected[][4] = {
+      {"2026-08-15 00:00", "ORA-01722", "15/08/2026", nullptr},
+      {"ORA-01858", "ORA-01722", "x", "x"},
+      {"ORA-00932: inconsistent datatypes: expected DATE got NUMBER", "1235", "12.345", nullptr},
+      {"ORA-00932: inconsistent datatypes: expected DATE got NUMBER", "700", "7", "7"},
+      {"2026-08-15 00:00", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE", "15/08/2026", nullptr},
+      {"<null>", "<null>", "<null>", "<null>"},
+  };
+  // Each road: the statement that stores V into column C of row k = 1.
+  const char* const roads[] = {
+      "insert into zovek.sv (k, C) values (1, V)",
+      "insert into zovek.sv (C, k) values (:p, 1)",
+      "insert into zovek.sv (k, C) select 1, V from dual",
+      "insert into zovek.sv (k, C) select * from zovek.sv_src",
+      "insert into zovek.sv (k, C) select s.* from zovek.sv_src s where s.k = 1",
+      "insert into zovek.sv (k, C) select * from (select k, x from zovek.sv_src)",
+      "insert into zovek.sv (k, C) with q as (select * from zovek.sv_src) select * from q",
+      "insert into zovek.sv (k, C) select * from zovek.sv_src join (select 1 k from dual) using (k)",
+      "insert into zovek.sv (k, C) values (1, tests.same(V))",
+      "insert into zovek.sv (k, C) values (1, case when 1 = 1 then tests.same(V) end)",
+      "insert into zovek.sv (k, C) select 1, (select tests.same(V) from dual) from dual",
+      "insert into zovek.sv (k, C) values (1, (select x from zovek.sv_src))",
+      "update zovek.sv set C = V",
+      "update zovek.sv set C = :p where k = 1",
+      "update zovek.sv set (C) = (select V from dual)",
+      "update zovek.sv t set (t.k, t.C) = (select s.k, s.x from zovek.sv_src s where s.k = t.k)",
+      "update zovek.sv set C = tests.same(V)",
+      "update zovek.sv set C = nvl(tests.same(V), null) where k = 1",
+      "update zovek.sv set (C, k) = (select tests.same(V), 1 from dual)",
+      "BEGIN insert into zovek.sv (k, C) values (1, V); END;",
+      "BEGIN insert into zovek.sv (k, C) select * from zovek.sv_src; END;",
+      "BEGIN update zovek.sv set (C) = (select x from zovek.sv_src); END;",
+      "BEGIN update zovek.sv set C = tests.same(V); END;",
+  };
+  for (size_t vi = 0; vi < std::size(values); ++vi) {
+    const Value& value = values[vi];
+    // The value in a column of its own type, for the roads that read it from a table.
+    const QVariant kind = value.bound;
+    const char* type = kind.typeId() == QMetaType::QString ? "varchar2(20)"
+                       : kind.typeId() == QMetaType::QDateTime ? "date"
+                       : kind.isNull() ? "varchar2(20)" : "number";
+    Exec("drop table zovek.sv_src");
+    Exec(QStringLiteral("create table zovek.sv_src (k number, x %1)").arg(type));
+    Exec(QStringLiteral("insert into zovek.sv_src values (1, %1)").arg(value.literal));
+    for (size_t ti = 0; ti < std::size(targets); ++ti) {
+      if (!expected[vi][ti]) continue;
+      for (const char* road : roads) {
+        QString statement = QString::fromUtf8(road);
+        statement.replace("C", targets[ti].column).replace(" V", QStringLiteral(" ") + value.literal);
+        statement.replace("(V)", QStringLiteral("(%1)").arg(value.literal));
+        SCOPED_TRACE(statement.toStdString());
+        Exec("delete zovek.sv");
+        if (statement.startsWith("update") || statement.startsWith("BEGIN update")) Exec("insert into zovek.sv (k) values (1)");
+        QString got = ErrorOf([&] {
+          auto q = Sql(statement);
+          if (statement.contains(":p")) q->ParamByName("p").SetValue(value.bound);
+          q->ExecSQL();
+        });
+        if (got == "<no error>") {
+          QString stored;
+          got = ErrorOf([&] { stored = Read(Scalar(QStringLiteral("select %1 from zovek.sv").arg(targets[ti].read))); });
+          if (got == "<no error>") got = stored;
+        }
+        const QString want = QString::fromUtf8(expected[vi][ti]);
+        EXPECT_TRUE(want.startsWith("ORA-") ? got.startsWith(want) : got == want)
+            << "value " << value.literal << " into " << targets[ti].column << ": " << got.toStdString();
+      }
+    }
+  }
+}
+
+namespace {
+
+// A star stands for its source's columns with their types, a view's
+// expression included: read back, and stored, as the columns they are.
+TEST_F(StoredValues, AStarTakesItsSourcesColumnsWithTheirTypes) {
+  Exec("create view zovek.vw as select k, d + 1 d1, t from zovek.src");
+  auto q = Sql("select * from zovek.vw");
+  q->Open();
+  EXPECT_EQ(q->Fields(1).DataType(), db::FieldType::DateTime);
+  EXPECT_EQ(q->Fields(2).DataType(), db::FieldType::Text);
+  EXPECT_EQ(q->Fields(1).AsDateTime(), QDateTime(QDate(2026, 8, 16), QTime(10, 30), Qt::UTC));
+  Exec("insert into zovek.st (k, d, v) select * from zovek.vw");
+  EXPECT_EQ(Scalar("select to_char(d, 'YYYY-MM-DD HH24:MI') || ' ' || v from zovek.st").toString(),
+            "2026-08-16 10:30 15/08/2026");
+  EXPECT_TRUE(ErrorOf([&] { Exec("insert into zovek.st (k, n, v) select v.* from zovek.vw v"); })
+                  .startsWith("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+}
+
+}  // namespace

@@ -36,7 +36,16 @@ QString qualified(const QString& schema, const QString& columns) {
 
 QString OracleConstraintError(int extendedCode, const QString& message, const QString& statement) {
   const QString schema = schemaOf(statement);
-  const QString what = message.section(QLatin1String(": "), 1).trimmed();
+  QString what = message.section(QLatin1String(": "), 1).trimmed();
+  // ADD COLUMN tests a CHECK against the rows already there, and says so without a code of its own.
+  if (verb(statement) == QLatin1String("ALTER") && message.startsWith(QLatin1String("CHECK constraint failed")))
+    return statement.contains(QLatin1String(kMandatoryCheck))
+               ? QStringLiteral("ORA-01758: table must be empty to add mandatory (NOT NULL) column")
+               : QStringLiteral("ORA-02293: cannot validate (%1) - check constraint violated").arg(what.toUpper());
+  if (extendedCode == SQLITE_CONSTRAINT_CHECK && what.startsWith(QLatin1String(kMandatoryCheck))) {
+    what = what.mid(qsizetype(qstrlen(kMandatoryCheck)));
+    extendedCode = SQLITE_CONSTRAINT_NOTNULL;
+  }
   switch (extendedCode) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:

@@ -7,6 +7,11 @@
 
 namespace db::embedded {
 
+// The start of the name of the CHECK that stands for the NOT NULL of a
+// column added to a table (the rest: "table.column"): SQLite adds a NOT NULL
+// column only with a default.
+inline constexpr const char* kMandatoryCheck = "zo_nn:";
+
 // message: SQLite's ("UNIQUE constraint failed: t.k"); statement: the
 // statement as SQLite ran it, whose table names the schema. Empty when
 // extendedCode is no broken constraint.

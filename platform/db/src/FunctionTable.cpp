@@ -92,6 +92,7 @@ constexpr Function kFunctions[] = {
     {"ora_user", 0, 0, 0, R::Text, O},
     {"ora_trimset", 1, 1, 1, R::First, O},
     {"ora_tonumber", 2, 3, 3, R::Number, O},
+    {"ora_stored", 4, 4, 4, R::First, O},
     {"ora_divisor", 1, 1, 1, R::Number, O},
     {"ora_extract", 2, 2, 2, R::Number, O},
     {"ora_round", 1, 2, 2, R::DateOrNumber, O},

@@ -963,6 +963,37 @@ void fnTextDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
   });
 }
 
+// ora_stored(x, type, scale, precision): a value whose type the statement
+// does not tell (a routine's answer, a CASE of mixed branches) stored into a
+// column of type DATE, NUMBER or TEXT, converted by what it is when it comes:
+// a date travels as ISO text, any other text is read in the session's format
+// or as a number; a number and a date never meet.
+void fnStored(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  guarded(ctx, [&] {
+    const int t = sqlite3_value_type(argv[0]);
+    if (t == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const char to = char(sqlite3_value_text(argv[1]) ? sqlite3_value_text(argv[1])[0] : 'T');
+    const bool isDate = t == SQLITE_TEXT && asDate(FromSqlite(argv[0])).isValid();
+    auto inconsistent = [](const char* expected, const char* got) {
+      throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected %1 got %2").arg(expected, got));
+    };
+    if (t == SQLITE_BLOB && to != 'T') inconsistent(to == 'D' ? "DATE" : "NUMBER", "BINARY");
+    switch (to) {
+      case 'D':
+        if (numeric(t)) inconsistent("DATE", "NUMBER");
+        return isDate ? sqlite3_result_value(ctx, argv[0]) : fnTextDate(ctx, 1, argv);
+      case 'N':
+        if (isDate) inconsistent("NUMBER", "DATE");
+        {
+          sqlite3_value* number[] = {argv[0], argv[2], argv[3]};
+          return fnToNumber(ctx, 3, number);
+        }
+      default:
+        return isDate ? fnDateText(ctx, 1, argv) : sqlite3_result_value(ctx, argv[0]);
+    }
+  });
+}
+
 }  // namespace
 
 QString FormatDate(const QDateTime& dt, const QString& oracleFormat) {
@@ -1117,6 +1148,7 @@ void InstallFunctions(sqlite3* db, SessionInfo* s) {
         {"least", det, fnExtreme<false>},    {"add_months", det, fnAddMonths},    {"last_day", det, fnLastDay},
         {"months_between", det, fnMonthsBetween}, {"next_day", det, fnNextDay}, {"ora_extract", det, fnExtract},
         {"ora_char", det, fnChar},           {"ora_textdate", SQLITE_UTF8, fnTextDate}, {"instr", det, fnInstr},
+        {"ora_stored", SQLITE_UTF8, fnStored},
         {"chr", det, fnChr},                 {"ascii", det, fnAscii},             {"ora_trimset", det, fnTrimSet},
         {"sqrt", det, fnMath<0>},            {"ln", det, fnMath<1>},              {"log", det, fnMath<2>},
         {"exp", det, fnMath<3>},             {"ora_decode", SQLITE_UTF8, fnTypedDecode},

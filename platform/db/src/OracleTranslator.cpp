@@ -3,6 +3,7 @@
 
 #include "platform/db/src/OracleTranslator.h"
 
+#include "platform/db/src/ConstraintErrors.h"
 #include "platform/db/src/Rewriter.h"
 #include "platform/db/src/RuleOracleOnly.h"
 #include "platform/db/src/SqlTokenizer.h"
@@ -45,11 +46,30 @@ void rejectPaddedChar(const Tokens& t, const std::vector<int>& s) {
   }
 }
 
+QString tokenValue(const Token& x);
+
+// TEXT as a column's type: SQLite's, which Oracle has not (its CLOB and BLOB are Oracle's).
+void rejectTextColumn(const Tokens& t, const std::vector<int>& s) {
+  for (size_t k = 2; k < s.size(); ++k) {
+    const Token& x = t[size_t(s[k])];
+    if (x.Is("AS")) return;  // CREATE TABLE ... AS SELECT: its items' aliases
+    const Token& name = t[size_t(s[k - 1])];
+    const Token& before = t[size_t(s[k - 2])];
+    if (x.kind == Tok::Ident && x.Is("TEXT") && (name.kind == Tok::Ident || name.kind == Tok::Quoted) &&
+        (before.IsChar('(') || before.IsChar(',') || before.Is("ADD") || before.Is("COLUMN")))
+      unsupported(QStringLiteral("TEXT column %1 (SQLite's type; Oracle's are VARCHAR2, CLOB ...)")
+                      .arg(name.kind == Tok::Quoted ? tokenValue(name) : name.text.toUpper()));
+  }
+}
+
 // Oracle's statements that act otherwise here.
 void rejectStatement(const Tokens& t, const std::vector<int>& s) {
   if (s.size() < 2) return;
   const Token& x = t[size_t(s[0])];
-  if ((x.Is("CREATE") || x.Is("ALTER")) && t[size_t(s[1])].Is("TABLE")) rejectPaddedChar(t, s);
+  if ((x.Is("CREATE") || x.Is("ALTER")) && t[size_t(s[1])].Is("TABLE")) {
+    rejectPaddedChar(t, s);
+    rejectTextColumn(t, s);
+  }
 }
 
 void rejectUnsupported(const Tokens& t, int b, int e) {
@@ -167,9 +187,34 @@ QString rewriteDml(Rewriter& r, const Names& names, Tokens t, int b, int e) {
   return r.Range(t, b, e);
 }
 
+// An added column [b, e) of table, rewritten. SQLite adds a NOT NULL column
+// only with a default; Oracle adds one to an empty table. Its NOT NULL is
+// then a CHECK that SQLite tests against the rows already there, named so
+// that its errors are said as a NOT NULL's (ConstraintErrors.cpp).
+QString mandatory(Rewriter& r, const Tokens& t, int b, int e, const QString& table) {
+  int notNull = -1, depth = 0;
+  for (int i = b; i < e; ++i) {
+    const Token& x = t[size_t(i)];
+    if (x.kind == Tok::Symbol && x.IsChar('(')) ++depth;
+    else if (x.kind == Tok::Symbol && x.IsChar(')')) --depth;
+    else if (depth == 0 && x.Is("DEFAULT")) return r.Range(t, b, e);
+    else if (depth == 0 && x.Is("NOT")) {
+      const int next = NextSignificant(t, i + 1, e);
+      if (next < e && t[size_t(next)].Is("NULL")) notNull = i;
+    }
+  }
+  if (notNull < 0) return r.Range(t, b, e);
+  const int null = NextSignificant(t, notNull + 1, e);
+  const QString column = t[size_t(b)].text;
+  const QString name = embedded::kMandatoryCheck + table.section('.', -1) + '.' + tokenValue(t[size_t(b)]).toLower();
+  return r.Range(t, b, notNull) + QStringLiteral("CONSTRAINT \"%1\" CHECK (%2 IS NOT NULL)").arg(name, column) +
+         r.Range(t, null + 1, e);
+}
+
 // ALTER TABLE t ADD (c ..., d ...): an ADD COLUMN for each, all of them or none.
-Statement addColumns(Rewriter& r, const Names& names, const Tokens& t, int end, const std::vector<int>& s,
+Statement addColumns(Rewriter& r, const Names& names, Tokens t, int end, const std::vector<int>& s,
                      const std::vector<std::pair<int, int>>& added) {
+  foreignKeysInTheirSchema(t, s);
   checkStatement(r, names, t, 0, end, s);
   int add = 0;
   while (!t[size_t(add)].Is("ADD")) ++add;
@@ -186,7 +231,7 @@ Statement addColumns(Rewriter& r, const Names& names, const Tokens& t, int end, 
     columns.insert(column);
   }
   Statement st;
-  for (const auto& [b, e] : added) st.steps.push_back({Step::Kind::Sql, head + "ADD COLUMN " + r.Range(t, b, e), {}, {}});
+  for (const auto& [b, e] : added) st.steps.push_back({Step::Kind::Sql, head + "ADD COLUMN " + mandatory(r, t, b, e, table), {}, {}});
   if (st.steps.size() == 1) {
     st.sql = st.steps.front().sql;
     st.steps.clear();

@@ -216,13 +216,46 @@ bool negated(const Units& u, size_t k, size_t word) {
   return n < word && u.Head(n).Is("NOT");
 }
 
+// Whether every SELECT of the query at tokens [b, e) has a CHAR value (a
+// text literal, CAST(... AS CHAR)) for its one column.
+bool charQuery(const Tokens& t, int b, int e) {
+  bool any = false;
+  for (int i = b, depth = 0; i < e; ++i) {
+    const sql::Token& x = t[size_t(i)];
+    if (x.kind == Tok::Symbol && (x.IsChar('(') || x.IsChar(')'))) depth += x.IsChar('(') ? 1 : -1;
+    if (depth != 0 || !x.Is("SELECT")) continue;
+    int f = NextSignificant(t, i + 1, e);
+    if (f < e && (t[size_t(f)].Is("DISTINCT") || t[size_t(f)].Is("ALL") || t[size_t(f)].Is("UNIQUE")))
+      f = NextSignificant(t, f + 1, e);
+    int end = f;
+    for (int d = 0; end < e; ++end) {
+      const sql::Token& y = t[size_t(end)];
+      if (y.kind == Tok::Symbol && (y.IsChar('(') || y.IsChar(')'))) d += y.IsChar('(') ? 1 : -1;
+      if (d == 0 && (y.Is("FROM") || (y.kind == Tok::Symbol && y.IsChar(',')))) break;
+    }
+    const Units item(t, f, end);
+    const size_t one = item.NextSignificant(0);
+    if (one >= item.size() || item.NextSignificant(one + 1) < item.size() || !charValue(item, one)) return false;
+    any = true;
+    i = end - 1;
+  }
+  return any;
+}
+
 // x [NOT] IN (SELECT ...) where x and the query's column are of two types:
-// the text side read as the other's number or date.
+// the text side read as the other's number or date. A CHAR(1) column meets
+// a query of CHAR values blank-padded, as = compares them.
 std::optional<Rewrite> inSubquery(Rewriting& r, const Units& u, size_t k, size_t end, size_t g, ValueType left) {
   const int b = u[g].b + 1, e = u[g].e - 1;
   const auto items = r.Types().Items(b, e);
   if (items.size() != 1) return std::nullopt;
   const ValueType column = items.front().second;
+  if (k == end && left == ValueType::Text && column == ValueType::Text && r.Types().IsCharColumn(u[k]) &&
+      charQuery(u.tokens, b, e)) {
+    QString out = r.Operand(u.tokens, u[k]) + " COLLATE RTRIM";
+    for (size_t i = k + 1; i < g; ++i) out += r.Operand(u.tokens, u[i]);
+    return Rewrite{g, out + "(" + r.Range(u.tokens, b, e) + ")"};
+  }
   const bool typedLeft = left == ValueType::Number || left == ValueType::Text || left == ValueType::Date;
   const bool typedColumn = column == ValueType::Number || column == ValueType::Text || column == ValueType::Date;
   if (!typedLeft || !typedColumn || column == left) return std::nullopt;

@@ -124,7 +124,14 @@ std::vector<std::pair<int, int>> AddedColumns(const Tokens& t, const std::vector
       if (x.Is(w)) unsupported(QStringLiteral("ALTER TABLE ... ADD ") + x.text.toUpper() + QStringLiteral(" (a constraint added to a table)"));
   };
   constraint(t[size_t(s[end + 1])]);
-  if (!t[size_t(s[end + 1])].IsChar('(')) return out;
+  if (t[size_t(s[end + 1])].Is("COLUMN")) return out;  // SQLite's ADD COLUMN, as it stands
+  if (!t[size_t(s[end + 1])].IsChar('(')) {
+    // ADD c type ...: one column, up to the statement's end.
+    size_t last = s.size() - 1;
+    if (t[size_t(s[last])].IsChar(';') && last > end + 1) --last;
+    out.emplace_back(s[end + 1], s[last] + 1);
+    return out;
+  }
   const int open = s[end + 1], close = MatchParen(t, open, int(t.size()));
   int from = open + 1, depth = 0;
   for (int i = open + 1; i <= close; ++i) {

@@ -16,8 +16,8 @@ namespace db::oracle {
 // Raises Oracle's error for what Oracle does not take (UPDATE t AS x).
 void SpellStatementForSqlite(Tokens& t, const std::vector<int>& s);
 
-// ALTER TABLE t ADD (c type ..., d type ...): the tokens [b, e) of each
-// column's definition; empty for any other statement. A constraint among
+// ALTER TABLE t ADD (c type ..., d type ...) or ADD c type ...: the tokens
+// [b, e) of each column's definition; empty for any other statement. A constraint among
 // them, and ALTER TABLE's forms SQLite lacks (MODIFY), are refused by name.
 std::vector<std::pair<int, int>> AddedColumns(const Tokens& t, const std::vector<int>& s);
 

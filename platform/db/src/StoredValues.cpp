@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -46,8 +48,24 @@ Target target(const QString& declared) {
   throw Error(QStringLiteral("ORA-00932: inconsistent datatypes: expected %1 got %2").arg(expected, got));
 }
 
+// A value the statement does not type (a routine's answer, a CASE of mixed
+// branches, a column of several types) is converted when it comes, by what it is.
+QString storedWhenItComes(const QString& text, const Target& to) {
+  switch (to.type) {
+    case ValueType::Date: return "ora_stored(" + text + ", 'DATE', NULL, NULL)";
+    case ValueType::Number:
+      return to.sized ? QStringLiteral("ora_stored(%1, 'NUMBER', %2, %3)").arg(text).arg(to.scale).arg(to.precision)
+                      : "ora_stored(" + text + ", 'NUMBER', NULL, NULL)";
+    case ValueType::Text: return "ora_stored(" + text + ", 'TEXT', NULL, NULL)";
+    default: return text;
+  }
+}
+
 QString convert(const QString& text, ValueType from, const Target& to) {
   if (from == ValueType::Null) return text;
+  // A Value is no date, but it may be a number: a DATE column takes it only when it comes as text.
+  if (from == ValueType::Unknown || (from == ValueType::Value && to.type == ValueType::Date))
+    return storedWhenItComes(text, to);
   switch (to.type) {
     case ValueType::Date:
       if (from == ValueType::Number) inconsistent("DATE", "NUMBER");
@@ -128,6 +146,8 @@ class Store {
     return out;
   }
   bool query(size_t k) const { return word(k, "SELECT") || word(k, "WITH"); }
+  std::optional<QString> stored(const QStringList& targets, int qb, int qe, bool* changed);
+  std::optional<QString> row(const Units& u, size_t columns, size_t f, size_t l, bool* changed);
 
   Rewriting& r_;
   const Names& names_;
@@ -168,27 +188,37 @@ std::optional<QString> Store::Insert() {
     if (!changed) return std::nullopt;
     return r_.Range(t_, b_, open) + "(" + values.join(", ") + ")" + r_.Range(t_, close + 1, e_);
   }
-  // A query: its columns, converted, through a WITH query of its own.
+  // A query: its columns, converted.
   const bool grouped = symbol(k, '(');
   const int qb = grouped ? s_[k + 1] : k < s_.size() ? s_[k] : e_;
   const int qe = grouped ? MatchParen(t_, s_[k], e_) : e_;
   if (!query(grouped ? k + 1 : k)) return std::nullopt;
-  const auto items = r_.Types().Items(qb, qe);
+  const std::optional<QString> rows = stored(targets, qb, qe, &changed);
+  if (!rows || !changed) return std::nullopt;
+  return r_.Range(t_, b_, grouped ? s_[k] : qb) + *rows + (grouped ? r_.Range(t_, qe + 1, e_) : QString());
+}
+
+// The query at tokens [qb, qe) with each of its columns converted to the
+// type of its target, through a WITH query of its own; none when its columns
+// are not as many as the targets (SQLite names the fault). A star the schema
+// does not tell the columns of stands for one column per target, each
+// converted when it comes.
+std::optional<QString> Store::stored(const QStringList& targets, int qb, int qe, bool* changed) {
+  auto items = r_.Types().Items(qb, qe);
+  if (std::any_of(items.begin(), items.end(), [](const auto& i) { return i.first == QLatin1String("*"); }))
+    items.assign(size_t(targets.size()), {QString(), ValueType::Unknown});
   if (items.size() != size_t(targets.size())) return std::nullopt;
   QStringList names, values;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].first == QLatin1String("*")) return std::nullopt;
     const QString v = QStringLiteral("zo_v%1").arg(i + 1);
     names << v;
     const auto it = columns_.find(targets[qsizetype(i)]);
     const QString out = it == columns_.end() ? v : convert(v, items[i].second, target(*it));
-    changed = changed || out != v;
+    *changed = *changed || out != v;
     values << out;
   }
-  if (!changed) return std::nullopt;
-  return r_.Range(t_, b_, grouped ? s_[k] : qb) + "WITH zo_stored(" + names.join(", ") + ") AS (" +
-         r_.Range(t_, qb, qe) + ") SELECT " + values.join(", ") + " FROM zo_stored" +
-         (grouped ? r_.Range(t_, qe + 1, e_) : QString());
+  return "WITH zo_stored(" + names.join(", ") + ") AS (" + r_.Range(t_, qb, qe) + ") SELECT " + values.join(", ") +
+         " FROM zo_stored";
 }
 
 // UPDATE table [alias] SET column = value, ... [WHERE ...].
@@ -216,6 +246,12 @@ std::optional<QString> Store::Update() {
     const size_t f = u.NextSignificant(eq + 1);
     size_t l = to;
     while (l > f && !u.IsSignificant(l - 1)) --l;
+    if (column < to && u[column].kind == Unit::Group && u.IsSymbol(eq, "=") && f < l) {
+      if (std::optional<QString> set = row(u, column, f, l - 1, &changed)) {
+        parts << " " + *set + " ";
+        continue;
+      }
+    }
     if (column >= to || u[column].kind != Unit::Chain || !u.IsSymbol(eq, "=") || f >= l) {
       parts << (from < to ? r_.Span(u, from, to - 1) : QString());  // (a, b) = (query) as it stands
       continue;
@@ -226,6 +262,28 @@ std::optional<QString> Store::Update() {
   // Written part by part even when nothing converts: as a whole, a rule
   // would take "column = value" for a comparison.
   return r_.Range(t_, b_, set + 1) + parts.join(',') + r_.Range(t_, where, e_);
+}
+
+// SET (a, [t.]b) = (query): the columns by their names alone, as SQLite
+// takes them, each of the query's columns converted to its target's type.
+std::optional<QString> Store::row(const Units& u, size_t columns, size_t f, size_t l, bool* changed) {
+  if (f != l || u[f].kind != Unit::Group) return std::nullopt;
+  const int qb = NextSignificant(t_, u[f].b + 1, u[f].e - 1), qe = u[f].e - 1;
+  if (qb >= qe || !(t_[size_t(qb)].Is("SELECT") || t_[size_t(qb)].Is("WITH"))) return std::nullopt;
+  QStringList targets, written;
+  const Units list(t_, u[columns].b + 1, u[columns].e - 1);
+  for (const auto& [from, to] : list.Arguments()) {
+    const size_t c = list.NextSignificant(from);
+    if (c >= to || list[c].kind != Unit::Chain) return std::nullopt;
+    const Token& name = t_[size_t(list[c].e - 1)];
+    targets << unquoted(name);
+    written << name.text;
+  }
+  const std::optional<QString> rows = stored(targets, qb, qe, changed);
+  if (!rows) return std::nullopt;
+  *changed = true;
+  // SQLite takes a list of one column only as the column itself.
+  return (written.size() == 1 ? written[0] : "(" + written.join(", ") + ")") + " = (" + *rows + ")";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/db/src/TruthValues.h"
 #include "db/Db.h"
 
+#include <functional>
+
 namespace db::oracle {
 
 using sql::Tok;
@@ -571,9 +573,44 @@ std::vector<std::pair<QString, ValueType>> Typer::Items(int b, int e) {
   if (first >= e || !(t_[size_t(first)].Is("SELECT") || t_[size_t(first)].Is("WITH"))) return out;
   const int c = coreAt(first) >= 0 && t_[size_t(first)].Is("SELECT") ? coreAt(first) : firstCore(parent_[size_t(first)]);
   if (c < 0) return out;
+  // A star stands for the columns of its sources (every one, or the one it
+  // names) in their order, as far as the schema tells them.
+  std::function<bool(int, const QString&)> star = [&](int core, const QString& qualifier) {
+    scan(core);
+    // A join by USING or NATURAL shows its common columns once.
+    for (int i = cores_[size_t(core)].b; i < cores_[size_t(core)].e; ++i)
+      if (t_[size_t(i)].Is("USING") || t_[size_t(i)].Is("NATURAL")) return false;
+    bool any = false;
+    for (size_t k = 0; k < cores_[size_t(core)].from.size(); ++k) {
+      const Source s = cores_[size_t(core)].from[k];
+      if (!qualifier.isEmpty() && qualifier.compare(s.alias, Qt::CaseInsensitive) != 0 &&
+          qualifier.compare(s.table, Qt::CaseInsensitive) != 0)
+        continue;
+      any = true;
+      if (s.view >= 0) {
+        scan(s.view);
+        for (size_t i = 0; i < cores_[size_t(s.view)].items.size(); ++i) {
+          const Item it = cores_[size_t(s.view)].items[i];
+          if (it.star && !star(s.view, it.qualifier)) return false;
+          if (!it.star) out.push_back({it.name, compoundType(s.view, i)});
+        }
+        continue;
+      }
+      const std::vector<DeclaredColumn> columns = names_.tableColumns ? names_.tableColumns(s.table)
+                                                                      : std::vector<DeclaredColumn>();
+      if (columns.empty()) return false;
+      // A view's column that is an expression has no declared type: the schema's reading of it tells.
+      for (const DeclaredColumn& column : columns)
+        out.push_back({column.name, inTable(s.table, column.name).value_or(DeclaredType(column.type))});
+    }
+    return any;
+  };
   scan(c);
   for (size_t i = 0; i < cores_[size_t(c)].items.size(); ++i) {
-    const Item& it = cores_[size_t(c)].items[i];
+    const Item it = cores_[size_t(c)].items[i];
+    const size_t before = out.size();
+    if (it.star && star(c, it.qualifier)) continue;
+    out.resize(before);
     out.push_back({it.star ? QStringLiteral("*") : it.name, it.star ? ValueType::Unknown : compoundType(c, i)});
   }
   return out;

@@ -26,7 +26,8 @@ class Typer {
   // Units first..last of u (blanks aside): an expression.
   ValueType Of(const Units& u, size_t first, size_t last);
   // The result columns of the query at tokens [b, e): each one's name (lower
-  // case; empty without one, "*" for a star) and type.
+  // case; empty without one) and type; a star as the columns it stands for,
+  // or "*" when the schema does not tell them.
   std::vector<std::pair<QString, ValueType>> Items(int b, int e);
   // Every UNION, INTERSECT and MINUS joins items of one type, or Oracle's error.
   void CheckSetOperations();
