@@ -178,6 +178,9 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
       if (pairs == 4 && end - p >= 16) more = pairsAt(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), o + 16);
       o += 4 * (pairs + more);
       p += 2 * (pairs + more);
+      // A few plain ASCII units after the pairs (a space, a number before the
+      // next run) copied one by one: a block worked out for them costs more.
+      for (int k = 0; k < 7 && p < stop && *p < 0x80 && table[*p] == 0; ++k) *o++ = char(*p++);
       continue;
     }
     const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero);
