@@ -677,6 +677,42 @@ TEST(WriterText, EveryUnitAtEveryPlaceIsWrittenAsTheUtf8RoadWritesIt) {
     }
 }
 
+// A run of surrogate pairs (as many as one step takes and more) followed by
+// a few ASCII units and then any unit, at every place of a block and where a
+// run of a thousand units ends: written as the general road writes it.
+TEST(WriterText, AsciiAfterSurrogatePairsIsWrittenAsTheUtf8RoadWritesIt) {
+  const QString followers[] = {"a", " ", "&", "<", "\"", "\t", "\n", "\r", "é", QString(QChar(0x7FF)), QString(QChar(0x800)),
+                               "€", QString(QChar(0xFFFD)), QString::fromUcs4(U"\U0001F600"), QString()};
+  auto write = [](const QString& text, bool general) {
+    soap::xml::Writer w;
+    w.startElement({}, "t");
+    if (general) w.textUtf8(text.toStdString());
+    else w.text(text, "Texto");
+    w.endElement();
+    return w.take();
+  };
+  int wrong = 0;
+  std::vector<int> leads;
+  for (int l = 0; l <= 8; ++l) leads.push_back(l);
+  for (int l = 1012; l <= 1024; ++l) leads.push_back(l);
+  for (const int lead : leads)
+    for (int pairs = 1; pairs <= 9 && wrong < 5; ++pairs)
+      for (int ascii = 0; ascii <= 9; ++ascii)
+        for (const QString& follower : followers)
+          for (const int tail : {0, 9}) {
+            QString text = QString(lead, QChar('x'));
+            for (int k = 0; k < pairs; ++k) text += QString::fromUcs4(U"\U0001F69A");
+            for (int k = 0; k < ascii; ++k) text += QChar(char16_t(u'0' + k));
+            text += follower;
+            text += QString(tail, QChar('b'));
+            const QByteArray ours = write(text, false), theirs = write(text, true);
+            if (ours != theirs && ++wrong <= 5)
+              ADD_FAILURE() << lead << " " << pairs << " " << ascii << " " << follower.toStdString() << " " << tail
+                            << "\n  " << ours.constData() << "\n  " << theirs.constData();
+          }
+  EXPECT_EQ(wrong, 0);
+}
+
 namespace {
 // The declarations of a message that bind a prefix as it is bound in scope
 // already, and the declarations of each namespace.

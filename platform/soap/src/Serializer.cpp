@@ -67,7 +67,7 @@ QByteArray writeObject(const TRemotable& obj, std::string_view elementName) {
   w.x.declare(kXsd, "xsd");
   const TypeTable& n = tableOf(t);
   w.element(n.ns, elementName.empty() ? n.xmlName : elementName, Kind::Complex, t, &obj, 0,
-            Place{nullptr, n.xmlName, false});
+            Place{nullptr, n.xmlName, false}, n.nsId);
   w.x.raw("\n");  // a document ends with a line break
   lastSize = w.x.buffer().size();
   return w.x.take();

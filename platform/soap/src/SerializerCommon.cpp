@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 #include "soap/SoapError.h"
@@ -15,11 +16,14 @@ namespace {
 const TypeTable& tableBuilt(const TypeInfo& t) {
   static std::mutex mutex;
   static std::unordered_map<const TypeInfo*, std::unique_ptr<TypeTable>> cache;
+  static std::unordered_map<std::string, std::uint32_t> nsIds;
   std::lock_guard lock(mutex);
   auto& slot = cache[&t];
   if (!slot) {
     auto table = std::make_unique<TypeTable>();
     table->ns = view(t.ns);
+    if (!table->ns.empty())
+      table->nsId = nsIds.try_emplace(std::string(table->ns), std::uint32_t(nsIds.size() + 1)).first->second;
     table->xmlName = view(t.xmlName);
     table->itemName = view(t.itemName);
     for (int i = 0; i < t.memberCount; ++i) table->members.push_back(t.members[i].name);

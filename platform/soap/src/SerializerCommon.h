@@ -1,6 +1,7 @@
 #pragma once
 // What the serialiser's writer and reader share: the wire namespaces, the
 // member table of each type (built once) and the names of XML Schema types.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct MemberSlot {
 
 struct TypeTable {
   std::string_view ns, xmlName, itemName;
+  // The same for every table whose namespace has the same text, never for
+  // another text (0: no namespace): the writer compares it where it would
+  // compare the texts.
+  std::uint32_t nsId = 0;
   std::vector<std::string_view> members;  // own members' wire names
   std::vector<const TypeInfo*> levels;    // classes from the most basic to this one that declare members
   int total = 0;                          // members over all levels

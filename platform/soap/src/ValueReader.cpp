@@ -78,7 +78,17 @@ constexpr KeepLanes kKeepLanes;
     const unsigned lead = unsigned(_mm_movemask_epi8(
         _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xBF))), _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xE0))))));
     const unsigned leads = lead & 0xFF;
-    if ((high & ~trail & ~lead & 0xFF) != 0 || (trail & 0x1FF) != ((leads << 1) & 0x1FF)) break;
+    if ((high & ~trail & ~lead & 0xFF) != 0 || (trail & 0x1FF) != ((leads << 1) & 0x1FF)) {
+      // The ASCII before a longer character (or a broken one) decoded here,
+      // so that the caller starts at that character.
+      const unsigned ascii = std::min(unsigned(__builtin_ctz(high)), 8u);
+      if (ascii == 0) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+      i += ascii;
+      o += ascii;
+      if (i < n && u[i] >= 0xE0) break;
+      continue;
+    }
     const __m128i a = _mm_unpacklo_epi8(v, zero);
     const __m128i b = _mm_unpacklo_epi8(_mm_srli_si128(v, 1), zero);
     const __m128i two = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(a, _mm_set1_epi16(0x1F)), 6),
@@ -142,7 +152,9 @@ QString qstring(std::string_view s) {
     }
 #endif
 #if defined(__SSE2__)
-    if (n - i >= 16) {
+    if (u[i] >= 0x80) {
+      // not ASCII: the runs of long characters below, or one character
+    } else if (n - i >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
       const unsigned high = unsigned(_mm_movemask_epi8(v));
       const __m128i zero = _mm_setzero_si128();

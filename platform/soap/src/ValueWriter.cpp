@@ -283,9 +283,9 @@ void Out::xmlDocument(const XmlDocument& doc, const Place* ref) {
 // One element holding a value of `t` (kind `k`); `v` is the value, or the object for owned kinds.
 
 void Out::element(std::string_view ns, std::string_view name, Kind k, const TypeInfo& t, const void* v, int depth,
-             const Place& at) {
+             const Place& at, std::uint32_t nsId) {
   if (depth > kMaxDepth) throw SoapError("value nested too deep");
-  x.startElement(ns, name);
+  x.startElement(ns, name, nsId);
   switch (k) {
     case Kind::Complex: {
       auto* obj = static_cast<const TRemotable*>(v);
@@ -368,6 +368,7 @@ bool Out::nilArray(const TypeInfo& arr, const void* a) {
 
 void Out::items(const TypeInfo& arr, void* a, bool unqualifiedItems, int depth) {
   std::string_view itemNs;
+  std::uint32_t itemNsId = 0;
   const TypeInfo& it = *arr.item;
   const std::size_t n = arr.arraySize(a);
   std::string_view itemName;
@@ -387,7 +388,8 @@ void Out::items(const TypeInfo& arr, void* a, bool unqualifiedItems, int depth) 
     itemName = an.itemName.empty() ? tableOf(it).xmlName : an.itemName;
     if (!unqualifiedItems) {
       itemNs = an.ns;
-      x.declareAuto(itemNs);
+      itemNsId = an.nsId;
+      x.declareAuto(itemNs, itemNsId);
     }
   }
   if (it.kind == Kind::Complex) declareItemTypes(arr, a);
@@ -395,12 +397,12 @@ void Out::items(const TypeInfo& arr, void* a, bool unqualifiedItems, int depth) 
   for (std::size_t i = 0; i < n; ++i) {
     void* slot = arr.arrayAt(a, i);
     const void* v = isOwned(it.kind) ? it.slotGet(slot) : slot;
-    element(itemNs, itemName, it.kind, it, v, depth + 1, at);
+    element(itemNs, itemName, it.kind, it, v, depth + 1, at, itemNsId);
   }
 }
 
 void Out::member(const TypeInfo& owner, const MemberInfo& m, std::string_view name, const FieldRef& f,
-            std::string_view typeNs, int depth) {
+            std::string_view typeNs, int depth, std::uint32_t typeNsId) {
   if (f.flag && !*f.flag) return;
   const Place at{owner.cppName, name, (m.options & opt::Nillable) != 0, false, f.nil};
   if ((m.options & opt::ElementRef) && m.kind == Kind::XmlDocument) {
@@ -410,7 +412,9 @@ void Out::member(const TypeInfo& owner, const MemberInfo& m, std::string_view na
     xmlDocument(*ref, &at);
     return;
   }
-  const std::string_view ns = (encoded || (m.options & opt::Unqualified)) ? std::string_view() : typeNs;
+  const bool qualified = !encoded && !(m.options & opt::Unqualified);
+  const std::string_view ns = qualified ? typeNs : std::string_view();
+  const std::uint32_t nsId = qualified ? typeNsId : 0;
   if (m.kind == Kind::Array && (m.options & opt::Unbounded) && !encoded) {
     const TypeInfo& arr = *m.type;
     const TypeInfo& it = *arr.item;
@@ -419,23 +423,28 @@ void Out::member(const TypeInfo& owner, const MemberInfo& m, std::string_view na
     const Place item{owner.cppName, name, true, true};
     for (std::size_t i = 0; i < n; ++i) {
       void* slot = arr.arrayAt(f.value, i);
-      element(ns, itemName, it.kind, it, isOwned(it.kind) ? it.slotGet(slot) : slot, depth + 1, item);
+      element(ns, itemName, it.kind, it, isOwned(it.kind) ? it.slotGet(slot) : slot, depth + 1, item, nsId);
     }
     return;
   }
   if (m.kind == Kind::Array) {
-    x.startElement(ns, name);
+    x.startElement(ns, name, nsId);
     if (at.nillable && nilArray(*m.type, f.value)) nil();
     else items(*m.type, f.value, m.options & opt::Unqualified, depth + 1);
     x.endElement();
     return;
   }
   const void* v = isOwned(m.kind) ? m.type->slotGet(f.value) : f.value;
-  element(ns, name, m.kind, *m.type, v, depth + 1, at);
+  element(ns, name, m.kind, *m.type, v, depth + 1, at, nsId);
 }
 
 void Out::content(const TRemotable& obj, int depth) {
-  const TypeTable& table = tableOf(obj.soapTypeInfo());
+  const TypeInfo& type = obj.soapTypeInfo();
+  if (&type != lastType) {
+    lastTable = &tableOf(type);
+    lastType = &type;
+  }
+  const TypeTable& table = *lastTable;
   // Left unconstructed: fields() writes every reference used, and making
   // all 128 for every object written cost more than the writing.
   constexpr std::size_t kSmall = 128;
@@ -452,9 +461,10 @@ void Out::content(const TRemotable& obj, int depth) {
       f = large.data();
     }
     t.fields(const_cast<TRemotable*>(&obj), f);
-    const TypeTable& n = tableOf(t);
-    if (!encoded) x.declareAuto(n.ns);
-    for (int i = 0; i < t.memberCount; ++i) member(t, t.members[i], n.members[std::size_t(i)], f[i], n.ns, depth);
+    const TypeTable& n = level == &type ? table : tableOf(t);
+    if (!encoded) x.declareAuto(n.ns, n.nsId);
+    for (int i = 0; i < t.memberCount; ++i)
+      member(t, t.members[i], n.members[std::size_t(i)], f[i], n.ns, depth, n.nsId);
   }
 }
 

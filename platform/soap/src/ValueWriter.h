@@ -38,6 +38,10 @@ struct Out {
   std::vector<std::pair<std::string_view, std::string>> prefixes;  // namespace -> our prefix for xsi:type values
   std::vector<const TRemotable*> path;                             // objects being written, outermost first
   std::string scratch;                                             // a date-time's text
+  // The class whose content was written last, and its table: items of an
+  // array are mostly of one class.
+  const TypeInfo* lastType = nullptr;
+  const TypeTable* lastTable = nullptr;
 
   // The type typeAttribute named last, its namespace, prefix and QName.
   const TypeInfo* typeNamed = nullptr;
@@ -73,9 +77,10 @@ struct Out {
   // data set's XML Schema element of the member's name.
   void xmlDocument(const XmlDocument& doc, const Place* ref = nullptr);
 
-  // One element holding a value of `t` (kind `k`); `v` is the value, or the object for owned kinds.
+  // One element holding a value of `t` (kind `k`); `v` is the value, or the
+  // object for owned kinds; `nsId` the type table's id of `ns`'s text, if any.
   void element(std::string_view ns, std::string_view name, Kind k, const TypeInfo& t, const void* v, int depth,
-               const Place& at);
+               const Place& at, std::uint32_t nsId = 0);
 
   static bool nilArray(const TypeInfo& arr, const void* a);
 
@@ -83,7 +88,7 @@ struct Out {
   void items(const TypeInfo& arr, void* a, bool unqualifiedItems, int depth);
 
   void member(const TypeInfo& owner, const MemberInfo& m, std::string_view name, const FieldRef& f,
-              std::string_view typeNs, int depth);
+              std::string_view typeNs, int depth, std::uint32_t typeNsId = 0);
 
   void content(const TRemotable& obj, int depth);
 };

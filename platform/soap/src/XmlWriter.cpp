@@ -178,6 +178,9 @@ alignas(16) constexpr std::uint8_t kFrom[32] = {0,    1,    2,    3,    4,    5,
       if (pairs == 4 && end - p >= 16) more = pairsAt(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), o + 16);
       o += 4 * (pairs + more);
       p += 2 * (pairs + more);
+      // A few plain ASCII units after the pairs (a space, a number before the
+      // next run) copied one by one: a block worked out for them costs more.
+      for (int k = 0; k < 7 && p < stop && *p < 0x80 && table[*p] == 0; ++k) *o++ = char(*p++);
       continue;
     }
     const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero);
@@ -336,12 +339,16 @@ bool sameText(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-const Writer::Binding* Writer::findNs(std::string_view ns, bool forAttribute) const {
-  // Most elements are in the namespace of the one before, bound as it was.
+const Writer::Binding* Writer::findNsAgain(std::string_view ns, bool forAttribute, std::uint32_t nsId) const {
   LastNs& last = lastNs_[forAttribute];
-  if (last.generation == generation_ && sameText(last.binding->ns, ns)) return last.binding;
+  if (last.generation == generation_) {
+    if (sameText(last.binding->ns, ns)) {
+      if (nsId) last.nsId = nsId;
+      return last.binding;
+    }
+  }
   const Binding* b = findNsAmong(ns, forAttribute);
-  if (b) last = {b, generation_};
+  if (b) last = {b, generation_, nsId};
   return b;
 }
 
@@ -397,40 +404,46 @@ std::string_view Writer::prefixOf(std::string_view ns) {
   return ns_.back().prefix;
 }
 
-void Writer::startElement(std::string_view ns, std::string_view local) {
-  closeStart();
+void Writer::startElement(std::string_view ns, std::string_view local, std::uint32_t nsId) {
   const std::size_t scope = pending_;  // waiting declarations belong to this element
   std::string_view prefix;
-  std::string generated;
+  bool generate = false;
   if (ns == kXmlNs) {
     prefix = "xml";
   } else if (ns.empty()) {
     // Under a default namespace an unprefixed name would be in it.
     if (!defaultNs().empty()) bind({}, {});
+  } else if (const Binding* b = findNs(ns, false, nsId)) {
+    prefix = b->prefix;
   } else {
-    if (const Binding* b = findNs(ns)) {
-      prefix = b->prefix;
-    } else {
-      do {
-        generated = "n" + std::to_string(++generated_);
-      } while (prefixInScope(generated));
-      prefix = generated;
-    }
+    generate = true;
   }
-  buf_.push_back('<');
-  const std::size_t nameAt = buf_.size();
-  if (!prefix.empty()) {
-    buf_ += prefix;
-    buf_.push_back(':');
-  }
-  buf_ += local;
-  const std::size_t nameLen = buf_.size() - nameAt;
-  // Name first, then the waiting declarations, then the generated one.
-  for (std::size_t i = pending_; i < ns_.size(); ++i) writeDeclaration(ns_[i]);
-  if (!generated.empty()) {
+  if (generate) {
+    std::string generated;
+    do {
+      generated = "n" + std::to_string(++generated_);
+    } while (prefixInScope(generated));
     bind(std::move(generated), ns);
-    writeDeclaration(ns_.back());
+    prefix = ns_.back().prefix;
   }
+  // '>' of the open start tag, '<', the prefix and ':', the name: in one room.
+  const std::size_t at = buf_.size();
+  char* o = buf_.room(3 + prefix.size() + local.size());
+  std::size_t n = 0;
+  if (inStart_) o[n++] = '>';
+  o[n++] = '<';
+  const std::size_t nameAt = at + n;
+  if (!prefix.empty()) {
+    OutBuffer::copyName(o + n, prefix.data(), prefix.size());
+    n += prefix.size();
+    o[n++] = ':';
+  }
+  OutBuffer::copyName(o + n, local.data(), local.size());
+  n += local.size();
+  buf_.setSize(at + n);
+  const std::size_t nameLen = at + n - nameAt;
+  // Name first, then the waiting declarations, then the generated one (bound last).
+  for (std::size_t i = pending_; i < ns_.size(); ++i) writeDeclaration(ns_[i]);
   inStart_ = true;
   open_.push_back({nameAt, nameLen, scope});
   pending_ = ns_.size();
@@ -444,9 +457,13 @@ void Writer::endElement() {
     buf_ += "/>";
     inStart_ = false;
   } else {
-    buf_ += "</";
-    buf_.appendOwn(o.nameAt, o.nameLen);
-    buf_.push_back('>');
+    const std::size_t at = buf_.size();
+    char* e = buf_.room(3 + o.nameLen);
+    e[0] = '<';
+    e[1] = '/';
+    OutBuffer::copyName(e + 2, buf_.begin() + o.nameAt, o.nameLen);
+    e[2 + o.nameLen] = '>';
+    buf_.setSize(at + 3 + o.nameLen);
   }
   if (ns_.size() != o.scope) {
     ns_.resize(o.scope);
@@ -469,8 +486,8 @@ void Writer::declare(std::string_view ns, std::string_view prefix) {
   }
 }
 
-void Writer::declareAuto(std::string_view ns) {
-  if (ns.empty() || ns == kXmlNs || findNs(ns)) return;
+void Writer::declareAuto(std::string_view ns, std::uint32_t nsId) {
+  if (ns.empty() || ns == kXmlNs || findNs(ns, false, nsId)) return;
   std::string p;
   do {
     p = "n" + std::to_string(++generated_);

@@ -56,7 +56,6 @@ class OutBuffer {
   }
   QByteArray take();
 
- private:
   // Names and markup are short: copied inline, in two moves that may overlap.
   static void copy(char* o, const char* s, std::size_t n) {
     if (n >= 8 && n <= 16) {
@@ -71,6 +70,17 @@ class OutBuffer {
       std::memcpy(o, s, n);
     }
   }
+  // The same for names, up to 32 bytes inline.
+  static void copyName(char* o, const char* s, std::size_t n) {
+    if (n > 16 && n <= 32) {
+      std::memcpy(o, s, 16);
+      std::memcpy(o + n - 16, s + n - 16, 16);
+    } else {
+      copy(o, s, n);
+    }
+  }
+
+ private:
   void grow(std::size_t more);
   QByteArray bytes_;
   char* p_ = nullptr;
@@ -83,7 +93,9 @@ class Writer {
   // as character references, so that the buffer converts to ISO-8859-1.
   explicit Writer(bool latin1 = false);
 
-  void startElement(std::string_view ns, std::string_view local);
+  // `nsId`, where not 0, stands for the text of `ns` and for no other text
+  // (a type table's): compared instead of the text.
+  void startElement(std::string_view ns, std::string_view local, std::uint32_t nsId = 0);
   void endElement();
   // A declaration with this prefix (empty: the default namespace); on the open
   // start tag, else on the next one; none where the same binding is in scope.
@@ -91,7 +103,7 @@ class Writer {
   // Ends the open start tag, so that declarations made now land on the next one.
   void closeStart();
   // A declaration with a generated prefix unless `ns` is bound already.
-  void declareAuto(std::string_view ns);
+  void declareAuto(std::string_view ns, std::uint32_t nsId = 0);
   void attribute(std::string_view ns, std::string_view local, std::string_view utf8Value);
 
   // Character data. `what` names the value in the error raised for a
@@ -130,7 +142,14 @@ class Writer {
   std::string_view prefixOf(std::string_view ns);
   // A new binding in scope (an empty prefix and namespace undeclare the default).
   void bind(std::string prefix, std::string_view ns);
-  const Binding* findNs(std::string_view ns, bool forAttribute = false) const;
+  // Most elements are in the namespace of the one before, bound as it was:
+  // that is found inline when its id is given.
+  const Binding* findNs(std::string_view ns, bool forAttribute = false, std::uint32_t nsId = 0) const {
+    const LastNs& last = lastNs_[forAttribute];
+    if (nsId && last.nsId == nsId && last.generation == generation_) return last.binding;
+    return findNsAgain(ns, forAttribute, nsId);
+  }
+  const Binding* findNsAgain(std::string_view ns, bool forAttribute, std::uint32_t nsId) const;
   const Binding* findNsAmong(std::string_view ns, bool forAttribute) const;
   std::string_view defaultNs() const;
   bool prefixInScope(std::string_view prefix) const;
@@ -147,10 +166,12 @@ class Writer {
   int generated_ = 0;
   std::uint64_t generation_ = 0;  // changes with every change to ns_
   // The binding last found for an element's namespace ([0]) and an
-  // attribute's ([1]), while ns_ stays as it was.
+  // attribute's ([1]), while ns_ stays as it was, and the id of its
+  // namespace's text where one was given (0: none).
   struct LastNs {
     const Binding* binding = nullptr;
     std::uint64_t generation = ~std::uint64_t(0);
+    std::uint32_t nsId = 0;
   };
   mutable LastNs lastNs_[2];
 };
