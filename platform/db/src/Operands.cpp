@@ -197,4 +197,8 @@ Unit CallOf(const Tokens& t, const Unit& u) {
   return {u.b, MatchParen(t, open, u.e) + 1, Unit::Call};
 }
 
+[[noreturn]] void Unsupported(const QString& what) {
+  throw Error(QStringLiteral("Unsupported construct: ") + what);
+}
+
 }  // namespace db::oracle

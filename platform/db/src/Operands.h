@@ -75,4 +75,7 @@ class Units {
   std::vector<Unit> u_;
 };
 
+// A form the server does not run, refused by name: "Unsupported construct: " + what.
+[[noreturn]] void Unsupported(const QString& what);
+
 }  // namespace db::oracle

@@ -21,10 +21,6 @@ using sql::Token;
 
 namespace {
 
-[[noreturn]] void unsupported(const QString& what) {
-  throw Error(QStringLiteral("Unsupported construct: ") + what);
-}
-
 bool comparisonSymbol(const Token& x) {
   return x.kind == Tok::Symbol && (x.IsChar('=') || x.IsChar('<') || x.IsChar('>') || x.text == "<>" ||
                                    x.text == "!=" || x.text == "<=" || x.text == ">=");
@@ -41,7 +37,7 @@ void rejectPaddedChar(const Tokens& t, const std::vector<int>& s) {
       continue;
     const Token& size = t[size_t(s[k + 2])];
     if (size.kind == Tok::Number && size.text.toDouble() > 1)
-      unsupported(QStringLiteral("%1(%2) column (Oracle pads its values with blanks to %2 characters; "
+      Unsupported(QStringLiteral("%1(%2) column (Oracle pads its values with blanks to %2 characters; "
                                  "VARCHAR2(%2) keeps them as written)").arg(type, size.text));
   }
 }
@@ -57,7 +53,7 @@ void rejectTextColumn(const Tokens& t, const std::vector<int>& s) {
     const Token& before = t[size_t(s[k - 2])];
     if (x.kind == Tok::Ident && x.Is("TEXT") && (name.kind == Tok::Ident || name.kind == Tok::Quoted) &&
         (before.IsChar('(') || before.IsChar(',') || before.Is("ADD") || before.Is("COLUMN")))
-      unsupported(QStringLiteral("TEXT column %1 (SQLite's type; Oracle's are VARCHAR2, CLOB ...)")
+      Unsupported(QStringLiteral("TEXT column %1 (SQLite's type; Oracle's are VARCHAR2, CLOB ...)")
                       .arg(name.kind == Tok::Quoted ? tokenValue(name) : name.text.toUpper()));
   }
 }
@@ -82,11 +78,11 @@ void rejectUnsupported(const Tokens& t, int b, int e) {
   for (size_t k = 0; k < s.size(); ++k) {
     const Token& x = at(k);
     if (x.kind == Tok::Symbol && x.IsChar('(') && k + 2 < s.size() && at(k + 1).IsChar('+') && at(k + 2).IsChar(')'))
-      unsupported(QStringLiteral("(+) outer join"));
-    if (x.kind == Tok::Symbol && x.text == ":=") unsupported(QStringLiteral(":= assignment"));
-    if (x.kind == Tok::Symbol && x.IsChar('@')) unsupported(QStringLiteral("@ database link"));
+      Unsupported(QStringLiteral("(+) outer join"));
+    if (x.kind == Tok::Symbol && x.text == ":=") Unsupported(QStringLiteral(":= assignment"));
+    if (x.kind == Tok::Symbol && x.IsChar('@')) Unsupported(QStringLiteral("@ database link"));
     if (comparisonSymbol(x) && k + 1 < s.size() && (at(k + 1).Is("ANY") || at(k + 1).Is("ALL") || at(k + 1).Is("SOME")))
-      unsupported(at(k + 1).text.toUpper() + QStringLiteral(" comparison"));
+      Unsupported(at(k + 1).text.toUpper() + QStringLiteral(" comparison"));
     if (x.kind != Tok::Ident) continue;
     // Most words are none of these: their first letter tells.
     const char16_t c0 = x.text.isEmpty() ? 0 : x.text[0].toUpper().unicode();
@@ -95,23 +91,23 @@ void rejectUnsupported(const Tokens& t, int b, int e) {
       continue;
     const bool next = k + 1 < s.size();
     if (x.Is("INTERVAL") && next && at(k + 1).kind == Tok::String)
-      unsupported(QStringLiteral("INTERVAL %1 %2 literal (no interval is run here: d + n adds n days, ADD_MONTHS(d, "
+      Unsupported(QStringLiteral("INTERVAL %1 %2 literal (no interval is run here: d + n adds n days, ADD_MONTHS(d, "
                                  "n) n months)")
                       .arg(at(k + 1).text, k + 2 < s.size() ? at(k + 2).text.toUpper() : QString()));
     if (x.Is("INTERVAL") && next && (at(k + 1).Is("DAY") || at(k + 1).Is("YEAR")))
-      unsupported(QStringLiteral("INTERVAL %1 type").arg(at(k + 1).text.toUpper()));
+      Unsupported(QStringLiteral("INTERVAL %1 type").arg(at(k + 1).text.toUpper()));
     if (x.Is("KEEP") && next && at(k + 1).IsChar('('))
-      unsupported(QStringLiteral("KEEP (%1 %2 ...) aggregate")
+      Unsupported(QStringLiteral("KEEP (%1 %2 ...) aggregate")
                       .arg(k + 2 < s.size() ? at(k + 2).text.toUpper() : QString(),
                            k + 3 < s.size() ? at(k + 3).text.toUpper() : QString()));
-    if (x.Is("CONNECT") && next && at(k + 1).Is("BY")) unsupported(QStringLiteral("CONNECT BY hierarchical query"));
-    if (x.Is("START") && next && at(k + 1).Is("WITH")) unsupported(QStringLiteral("START WITH hierarchical query"));
-    if (x.Is("FOR") && next && at(k + 1).Is("UPDATE")) unsupported(QStringLiteral("FOR UPDATE"));
-    if (x.Is("ROWNUM")) unsupported(QStringLiteral("ROWNUM"));
-    if (x.Is("MINUS")) unsupported(QStringLiteral("MINUS set operator"));
-    if (x.Is("PIVOT") || x.Is("UNPIVOT")) unsupported(x.text.toUpper());
+    if (x.Is("CONNECT") && next && at(k + 1).Is("BY")) Unsupported(QStringLiteral("CONNECT BY hierarchical query"));
+    if (x.Is("START") && next && at(k + 1).Is("WITH")) Unsupported(QStringLiteral("START WITH hierarchical query"));
+    if (x.Is("FOR") && next && at(k + 1).Is("UPDATE")) Unsupported(QStringLiteral("FOR UPDATE"));
+    if (x.Is("ROWNUM")) Unsupported(QStringLiteral("ROWNUM"));
+    if (x.Is("MINUS")) Unsupported(QStringLiteral("MINUS set operator"));
+    if (x.Is("PIVOT") || x.Is("UNPIVOT")) Unsupported(x.text.toUpper());
     if ((x.Is("NEXTVAL") || x.Is("CURRVAL")) && k > 0 && at(k - 1).IsChar('.'))
-      unsupported(QStringLiteral("sequence ") + x.text.toUpper());
+      Unsupported(QStringLiteral("sequence ") + x.text.toUpper());
   }
 }
 
@@ -139,7 +135,7 @@ void rejectPaddedTable(const Names& names, const Tokens& t, const std::vector<in
     const QString padded = names.paddedColumn(chain);
     if (padded.isEmpty()) continue;
     const QString size = padded.section('(', 1).chopped(1);
-    unsupported(QStringLiteral("table %1 with the column %2 (Oracle pads its values with blanks to %3 characters, "
+    Unsupported(QStringLiteral("table %1 with the column %2 (Oracle pads its values with blanks to %3 characters, "
                                "which this server does not; VARCHAR2(%3) keeps them as written)")
                     .arg(chain.toUpper(), padded, size));
   }
@@ -157,7 +153,7 @@ void foreignKeysInTheirSchema(Tokens& t, const std::vector<int>& s) {
     if (!t[size_t(s[k])].Is("REFERENCES") || !t[size_t(s[k + 2])].IsChar('.')) continue;
     const QString parent = tokenValue(t[size_t(s[k + 1])]).toLower();
     if (parent != schema)
-      unsupported(QStringLiteral("REFERENCES %1.%2 (a foreign key to a table of another schema)")
+      Unsupported(QStringLiteral("REFERENCES %1.%2 (a foreign key to a table of another schema)")
                       .arg(parent.toUpper(), k + 3 < s.size() ? tokenValue(t[size_t(s[k + 3])]).toUpper() : QString()));
     for (int i = s[k + 1]; i <= s[k + 2]; ++i) t[size_t(i)] = Token{Tok::Space, QString()};
   }
@@ -251,7 +247,7 @@ int statementEnd(const Tokens& t) {
     if (x.IsChar('(')) ++depth;
     else if (x.IsChar(')')) --depth;
     else if (x.IsChar(';') && depth == 0) {
-      if (NextSignificant(t, i + 1, n) < n) unsupported(QStringLiteral("several statements in one text"));
+      if (NextSignificant(t, i + 1, n) < n) Unsupported(QStringLiteral("several statements in one text"));
       return i;
     }
   }
@@ -280,7 +276,7 @@ Statement setRole(const Tokens& t, const std::vector<int>& s) {
     return st;
   }
   if (k < s.size() && t[size_t(s[k])].IsChar(';')) ++k;
-  if (k < s.size()) unsupported(QStringLiteral("SET ROLE with more than one role"));
+  if (k < s.size()) Unsupported(QStringLiteral("SET ROLE with more than one role"));
   return st;
 }
 
@@ -304,7 +300,7 @@ Step callStep(Rewriter& r, const Names& names, const Tokens& t, int f, int e) {
     if (NextSignificant(t, k + 1, close) < close) step.argsSelect = "SELECT " + r.Range(t, k + 1, close);
     k = NextSignificant(t, close + 1, e);
   }
-  if (k < e) unsupported(t[size_t(f)].text.toUpper() + QStringLiteral(" in PL/SQL block"));
+  if (k < e) Unsupported(t[size_t(f)].text.toUpper() + QStringLiteral(" in PL/SQL block"));
   if (names.isProcedure && names.isProcedure(name)) return step;
   if (names.isFunction && names.isFunction(name))
     throw Error(QStringLiteral("Function '%1' called as a procedure").arg(name.toUpper()));
@@ -325,7 +321,7 @@ bool addStep(Statement& st, Rewriter& r, const Names& names, const Tokens& t, in
                                          "SELECT", "COMMIT", "ROLLBACK", "RAISE", "RETURN"};
   bool call = x.kind == Tok::Ident;
   for (const char* w : notCalls) call = call && !x.Is(w);
-  if (!call) unsupported(x.text.toUpper() + QStringLiteral(" in PL/SQL block"));
+  if (!call) Unsupported(x.text.toUpper() + QStringLiteral(" in PL/SQL block"));
   st.steps.push_back(callStep(r, names, t, f, e));
   return true;
 }
@@ -334,7 +330,7 @@ bool addStep(Statement& st, Rewriter& r, const Names& names, const Tokens& t, in
 Statement block(Rewriter& r, const Names& names, const Tokens& t, const std::vector<int>& s) {
   size_t last = s.size() - 1;
   if (t[size_t(s[last])].IsChar(';')) --last;
-  if (last == 0 || !t[size_t(s[last])].Is("END")) unsupported(QStringLiteral("PL/SQL block without END;"));
+  if (last == 0 || !t[size_t(s[last])].Is("END")) Unsupported(QStringLiteral("PL/SQL block without END;"));
   Statement st;
   st.kind = Statement::Kind::Block;
   const int inner = s[0] + 1, innerEnd = s[last];
@@ -349,7 +345,7 @@ Statement block(Rewriter& r, const Names& names, const Tokens& t, const std::vec
       stepStart = i + 1;
     }
   }
-  if (NextSignificant(t, stepStart, innerEnd) < innerEnd) unsupported(QStringLiteral("PL/SQL step without ';'"));
+  if (NextSignificant(t, stepStart, innerEnd) < innerEnd) Unsupported(QStringLiteral("PL/SQL step without ';'"));
   if (written == 0) throw Error(QStringLiteral("Empty PL/SQL block: BEGIN ... END; needs at least one statement"));
   return st;
 }
@@ -430,7 +426,7 @@ Tokens spelledForSqlite(const QString& text) {
         !(t[s[k + 3]].Is("CHAR") || t[s[k + 3]].Is("BYTE")) || !t[s[k + 4]].IsChar(')'))
       continue;
     if (!(type.Is("VARCHAR2") || type.Is("VARCHAR") || type.Is("CHAR") || type.Is("CHARACTER")))
-      unsupported(QStringLiteral("%1(%2 %3) (a length in characters or bytes is VARCHAR2's and CHAR's)")
+      Unsupported(QStringLiteral("%1(%2 %3) (a length in characters or bytes is VARCHAR2's and CHAR's)")
                       .arg(type.text.toUpper(), t[s[k + 2]].text, t[s[k + 3]].text.toUpper()));
     t[s[k + 3]] = Token{Tok::Space, QStringLiteral(" ")};
   }
@@ -475,18 +471,18 @@ Statement translate(const QString& text, const Names& names, const ParamTypes& p
     if (first.Is("ROLLBACK") && word(k, "TO")) {
       k += word(k + 1, "SAVEPOINT") ? 2 : 1;
       if (k >= s.size() || !endsAt(k + 1) || (t[size_t(s[k])].kind != Tok::Ident && t[size_t(s[k])].kind != Tok::Quoted))
-        unsupported(words(0));
+        Unsupported(words(0));
       st.kind = Statement::Kind::RollbackTo;
       st.sql = "ROLLBACK TO " + t[size_t(s[k])].text;
       st.savepoint = tokenValue(t[size_t(s[k])]).toUpper();
     } else {
-      if (!endsAt(k)) unsupported(words(0));
+      if (!endsAt(k)) Unsupported(words(0));
       st.kind = first.Is("COMMIT") ? Statement::Kind::Commit : Statement::Kind::Rollback;
     }
   } else if (first.Is("SAVEPOINT")) {
     statementEnd(t);
     if (s.size() < 2 || !endsAt(2) || (t[size_t(s[1])].kind != Tok::Ident && t[size_t(s[1])].kind != Tok::Quoted))
-      unsupported(words(0));
+      Unsupported(words(0));
     st.kind = Statement::Kind::Savepoint;
     st.sql = "SAVEPOINT " + t[size_t(s[1])].text;
     st.savepoint = tokenValue(t[size_t(s[1])]).toUpper();
@@ -494,7 +490,7 @@ Statement translate(const QString& text, const Names& names, const ParamTypes& p
                                    second("EXCLUSIVE"))) {
     // The server's own way to begin a transaction; how SQLite takes its locks is the driver's.
     statementEnd(t);  // one statement only
-    if (!(alone || (second("TRANSACTION") && endsAt(2)))) unsupported(words(0));
+    if (!(alone || (second("TRANSACTION") && endsAt(2)))) Unsupported(words(0));
     st.kind = Statement::Kind::Transaction;
   } else if (first.Is("BEGIN")) {
     st = block(r, names, t, s);

@@ -36,10 +36,6 @@ bool textFunction(const QString& name) {
   return names.contains(name);
 }
 
-[[noreturn]] void refuse(const QString& what) {
-  throw Error(QStringLiteral("Unsupported construct: ") + what);
-}
-
 // The identifier chain starting at b, lower case without quotes, and where it ends.
 QString chainName(const Tokens& t, int b, int e, int* end, bool* plain) {
   QString n;
@@ -116,12 +112,12 @@ void Rewriter::nullIf(const Tokens& t, int b, int e) {
 QString Rewriter::extract(const Tokens& t, int b, int e) {
   const Units u(t, b, e);
   const size_t field = u.NextSignificant(0), from = u.NextSignificant(field + 1);
-  if (from >= u.size() || !u.Head(from).Is("FROM")) refuse(QStringLiteral("EXTRACT without FROM"));
+  if (from >= u.size() || !u.Head(from).Is("FROM")) Unsupported(QStringLiteral("EXTRACT without FROM"));
   const QString name = u.Head(field).text.toUpper();
   if (name == "HOUR" || name == "MINUTE" || name == "SECOND")
-    refuse(QStringLiteral("EXTRACT(%1 FROM ...) (Oracle takes it from a TIMESTAMP only, and a DATE and a "
+    Unsupported(QStringLiteral("EXTRACT(%1 FROM ...) (Oracle takes it from a TIMESTAMP only, and a DATE and a "
                                "TIMESTAMP are alike on this server)").arg(name));
-  if (name != "YEAR" && name != "MONTH" && name != "DAY") refuse(QStringLiteral("EXTRACT(%1 FROM ...)").arg(name));
+  if (name != "YEAR" && name != "MONTH" && name != "DAY") Unsupported(QStringLiteral("EXTRACT(%1 FROM ...)").arg(name));
   return "ora_extract('" + name + "', " + Range(t, u[from].e, e) + ")";
 }
 
@@ -305,7 +301,7 @@ QString Rewriter::call(const Tokens& t, const Unit& u) {
     if (name == "to_number") {
       const Units a(t, open + 1, u.e - 1);
       for (size_t k = 0; k < a.size(); ++k)
-        if (a.IsSymbol(k, ",")) refuse(QStringLiteral("TO_NUMBER with a format"));
+        if (a.IsSymbol(k, ",")) Unsupported(QStringLiteral("TO_NUMBER with a format"));
       return "ora_tonumber(" + args + ", NULL)";
     }
     if (name == "trim" || name == "ltrim" || name == "rtrim") return "NULLIF(" + head + between + "(" + args + "), '')";

@@ -17,10 +17,6 @@ using sql::Token;
 
 namespace only {
 
-[[noreturn]] void notOracle(const QString& what) {
-  throw Error(QStringLiteral("Unsupported construct: ") + what);
-}
-
 // Words that stand before a parenthesis without calling anything.
 bool notCalling(const Token& x) {
   return OneOf(x, {"SELECT", "WHERE", "AND", "OR", "NOT", "IN", "ON", "FROM", "EXISTS", "BY", "AS", "WHEN",
@@ -83,23 +79,23 @@ void function(const Tokens& t, const std::vector<int>& s, size_t k) {
   const QString n = unquoted(t[size_t(s[k])]);
   const Function* f = FindFunction(n.toLower());
   if (!f || f->runs == Runs::Own)
-    notOracle(QStringLiteral("%1 function (not one of the Oracle functions this server runs)").arg(n.toUpper()));
+    Unsupported(QStringLiteral("%1 function (not one of the Oracle functions this server runs)").arg(n.toUpper()));
   const int count = argumentCount(t, s[k + 1]);
   if (count < f->min || (f->oracleMax >= 0 && count > f->oracleMax))
     throw Error(QStringLiteral("ORA-00909: invalid number of arguments"));
-  if (f->max >= 0 && count > f->max) notOracle(QStringLiteral("%1 with %2 arguments").arg(n.toUpper()).arg(count));
+  if (f->max >= 0 && count > f->max) Unsupported(QStringLiteral("%1 with %2 arguments").arg(n.toUpper()).arg(count));
 }
 
 // SQLite's operators: what Oracle has none of.
 void symbol(const Tokens& t, const std::vector<int>& s, size_t k) {
   const Token& x = t[size_t(s[k])];
   static const QString refused = QStringLiteral("%&|~?$[]`{}^#");
-  if (x.text.size() == 1 && refused.contains(x.text[0])) notOracle(QStringLiteral("operator ") + x.text);
+  if (x.text.size() == 1 && refused.contains(x.text[0])) Unsupported(QStringLiteral("operator ") + x.text);
   if (k + 1 >= s.size() || s[k + 1] != s[k] + 1) return;
   const Token& next = t[size_t(s[k + 1])];
   if (next.kind != Tok::Symbol) return;
   const QString pair = x.text + next.text;
-  if (pair == "==" || pair == "<<" || pair == ">>" || pair == "->") notOracle(QStringLiteral("operator ") + pair);
+  if (pair == "==" || pair == "<<" || pair == ">>" || pair == "->") Unsupported(QStringLiteral("operator ") + pair);
 }
 
 void word(const Tokens& t, const std::vector<int>& s, size_t k) {
@@ -107,15 +103,15 @@ void word(const Tokens& t, const std::vector<int>& s, size_t k) {
   const bool more = k + 1 < s.size();
   const Token* next = more ? &t[size_t(s[k + 1])] : nullptr;
   const QString w = x.text.toUpper();
-  if (OneOf(x, {"LIMIT", "OFFSET", "RETURNING"})) notOracle(w + QStringLiteral(" clause"));
-  if (OneOf(x, {"GLOB", "REGEXP", "MATCH", "ISNULL", "NOTNULL"})) notOracle(w + QStringLiteral(" operator"));
-  if (OneOf(x, {"COLLATE", "AUTOINCREMENT"})) notOracle(w);
-  if (x.Is("INDEXED")) notOracle(QStringLiteral("INDEXED BY"));
-  if (x.Is("CONFLICT")) notOracle(QStringLiteral("ON CONFLICT"));
-  if (OneOf(x, {"OID", "_ROWID_"})) notOracle(w + QStringLiteral(" (SQLite's row number)"));
-  if (OneOf(x, {"TRUE", "FALSE"})) notOracle(w + QStringLiteral(" literal"));
-  if (x.Is("FETCH") && next && OneOf(*next, {"FIRST", "NEXT"})) notOracle(QStringLiteral("FETCH FIRST row limiting"));
-  if (x.Is("FILTER") && next && next->IsChar('(')) notOracle(QStringLiteral("FILTER clause"));
+  if (OneOf(x, {"LIMIT", "OFFSET", "RETURNING"})) Unsupported(w + QStringLiteral(" clause"));
+  if (OneOf(x, {"GLOB", "REGEXP", "MATCH", "ISNULL", "NOTNULL"})) Unsupported(w + QStringLiteral(" operator"));
+  if (OneOf(x, {"COLLATE", "AUTOINCREMENT"})) Unsupported(w);
+  if (x.Is("INDEXED")) Unsupported(QStringLiteral("INDEXED BY"));
+  if (x.Is("CONFLICT")) Unsupported(QStringLiteral("ON CONFLICT"));
+  if (OneOf(x, {"OID", "_ROWID_"})) Unsupported(w + QStringLiteral(" (SQLite's row number)"));
+  if (OneOf(x, {"TRUE", "FALSE"})) Unsupported(w + QStringLiteral(" literal"));
+  if (x.Is("FETCH") && next && OneOf(*next, {"FIRST", "NEXT"})) Unsupported(QStringLiteral("FETCH FIRST row limiting"));
+  if (x.Is("FILTER") && next && next->IsChar('(')) Unsupported(QStringLiteral("FILTER clause"));
   if (x.Is("IS") && more) {
     size_t v = k + 1;
     QString is = QStringLiteral("IS ");
@@ -124,11 +120,11 @@ void word(const Tokens& t, const std::vector<int>& s, size_t k) {
       ++v;
     }
     if (!t[size_t(s[v])].Is("NULL"))
-      notOracle(is + t[size_t(s[v])].text.toUpper() + QStringLiteral(" (Oracle's IS takes NULL only)"));
+      Unsupported(is + t[size_t(s[v])].text.toUpper() + QStringLiteral(" (Oracle's IS takes NULL only)"));
   }
   // x'41': SQLite's blob literal.
   if ((x.text == "x" || x.text == "X") && next && next->kind == Tok::String && s[k + 1] == s[k] + 1)
-    notOracle(QStringLiteral("blob literal ") + x.text + next->text);
+    Unsupported(QStringLiteral("blob literal ") + x.text + next->text);
 }
 
 // Whether the name at s[k], LIKE before a '(', stands where a value starts:
@@ -164,25 +160,25 @@ void sqliteForm(const Tokens& t, const std::vector<int>& s, size_t k, bool creat
   const Token* next = more ? &t[size_t(s[k + 1])] : nullptr;
   if (x.kind == Tok::Number && x.text == QLatin1String("0") && next && next->kind == Tok::Ident && s[k + 1] == s[k] + 1 &&
       next->text.startsWith('x', Qt::CaseInsensitive))
-    notOracle(QStringLiteral("hexadecimal literal ") + x.text + next->text);
+    Unsupported(QStringLiteral("hexadecimal literal ") + x.text + next->text);
   if (!name(x)) return;
   const QString w = unquoted(x).toUpper();
   if (!schemaAlias && (w == QLatin1String("TEMP") || w == QLatin1String("MAIN")) && next && next->IsChar('.') &&
       (k == 0 || !t[size_t(s[k - 1])].IsChar('.')) && k + 2 < s.size())
-    notOracle(w + '.' + unquoted(t[size_t(s[k + 2])]).toUpper() + QStringLiteral(" (") + w +
+    Unsupported(w + '.' + unquoted(t[size_t(s[k + 2])]).toUpper() + QStringLiteral(" (") + w +
               QStringLiteral(" is SQLite's own)"));
   const Token& prev = t[size_t(s[k - (k > 0 ? 1 : 0)])];
   if (createTable && k > 0 && (prev.IsChar(')') || prev.IsChar(','))) {
-    if (x.Is("STRICT")) notOracle(QStringLiteral("STRICT table (SQLite's)"));
-    if (x.Is("WITHOUT") && next && next->Is("ROWID")) notOracle(QStringLiteral("WITHOUT ROWID table (SQLite's)"));
+    if (x.Is("STRICT")) Unsupported(QStringLiteral("STRICT table (SQLite's)"));
+    if (x.Is("WITHOUT") && next && next->Is("ROWID")) Unsupported(QStringLiteral("WITHOUT ROWID table (SQLite's)"));
   }
   if (x.kind != Tok::Ident || !next) return;
   if (x.Is("LIKE") && next->IsChar('(') && likeCall(t, s, k))
-    notOracle(QStringLiteral("LIKE function (not one of the Oracle functions this server runs)"));
+    Unsupported(QStringLiteral("LIKE function (not one of the Oracle functions this server runs)"));
   if (x.Is("CAST") && next->IsChar('(')) {
     const QString type = castType(t, s, k);
     if (type == QLatin1String("TEXT") || type == QLatin1String("BLOB"))
-      notOracle(QStringLiteral("CAST(... AS %1) (SQLite's type; Oracle's are VARCHAR2, NUMBER, DATE ...)").arg(type));
+      Unsupported(QStringLiteral("CAST(... AS %1) (SQLite's type; Oracle's are VARCHAR2, NUMBER, DATE ...)").arg(type));
   }
 }
 
@@ -210,7 +206,7 @@ void RuleOracleOnly(const Tokens& t, const std::vector<int>& s) {
     if (k + 1 < s.size() && t[size_t(s[k + 1])].IsChar('(') && only::calls(t, s, k, createIndex)) only::function(t, s, k);
     const QString lower = only::unquoted(x).toLower();
     if (lower.startsWith(QLatin1String("sqlite_")) || lower.startsWith(QLatin1String("pragma_")))
-      only::notOracle(only::unquoted(x).toUpper() + QStringLiteral(" (SQLite's own)"));
+      Unsupported(only::unquoted(x).toUpper() + QStringLiteral(" (SQLite's own)"));
     if (x.kind == Tok::Ident) only::word(t, s, k);
   }
 }
@@ -229,32 +225,32 @@ void RuleOracleStatement(const Tokens& t, const std::vector<int>& s) {
   const Token& x = at(0);
   if (x.IsChar('(') || is(0, "SELECT") || is(0, "WITH") || is(0, "DELETE")) return;
   if (is(0, "INSERT") || is(0, "UPDATE")) {
-    if (is(1, "OR")) only::notOracle(words(0, 3));
+    if (is(1, "OR")) Unsupported(words(0, 3));
     return;
   }
   if (is(0, "CREATE")) {
     size_t k = 1;
     if (is(1, "OR") && is(2, "REPLACE")) k = 3;
     const size_t kind = is(k, "UNIQUE") ? k + 1 : k;
-    if (!(is(kind, "TABLE") || is(kind, "VIEW") || is(kind, "INDEX")) || k == 3) only::notOracle(words(0, k + 1));
+    if (!(is(kind, "TABLE") || is(kind, "VIEW") || is(kind, "INDEX")) || k == 3) Unsupported(words(0, k + 1));
     // What is made belongs to one of the server's schemas: without one, or
     // in SQLite's own, it would go to the connection's main database.
     const size_t object = kind + 1;
     if (object >= s.size() || !only::name(at(object))) return;
     const QString what = words(0, object) + QStringLiteral(" ") + only::unquoted(at(object)).toUpper();
     if (object + 1 >= s.size() || !at(object + 1).IsChar('.'))
-      only::notOracle(what + QStringLiteral(" without a schema (name it as SCHEMA.NAME)"));
+      Unsupported(what + QStringLiteral(" without a schema (name it as SCHEMA.NAME)"));
     const QString schema = only::unquoted(at(object)).toLower();
     if ((schema == QLatin1String("main") || schema == QLatin1String("temp")) && object + 2 < s.size())
-      only::notOracle(what + '.' + only::unquoted(at(object + 2)).toUpper() + QStringLiteral(" (") + schema.toUpper() +
+      Unsupported(what + '.' + only::unquoted(at(object + 2)).toUpper() + QStringLiteral(" (") + schema.toUpper() +
                       QStringLiteral(" is SQLite's own)"));
     return;
   }
   if (is(0, "ALTER") || is(0, "DROP")) {
     if (is(1, "TABLE") || (is(0, "DROP") && (is(1, "VIEW") || is(1, "INDEX")))) return;
-    only::notOracle(words(0, 2));
+    Unsupported(words(0, 2));
   }
-  only::notOracle(x.text.toUpper() + QStringLiteral(" statement"));
+  Unsupported(x.text.toUpper() + QStringLiteral(" statement"));
 }
 
 }  // namespace db::oracle

@@ -12,10 +12,6 @@ using sql::Token;
 
 namespace {
 
-[[noreturn]] void unsupported(const QString& what) {
-  throw Error(QStringLiteral("Unsupported construct: ") + what);
-}
-
 
 // A name as Oracle compares it: upper case unless quoted.
 QString folded(const Token& x) {
@@ -94,7 +90,7 @@ void indexTable(Tokens& t, const std::vector<int>& s) {
   if (chainEnd(t, s, table) - table != 3) return;
   const QString schema = folded(t[size_t(s[index])]), tableSchema = folded(t[size_t(s[table])]);
   if (schema != tableSchema)
-    unsupported(QStringLiteral("index %1.%2 on %3.%4, a table of another schema (an index here stays in its "
+    Unsupported(QStringLiteral("index %1.%2 on %3.%4, a table of another schema (an index here stays in its "
                                "table's schema)")
                     .arg(schema, folded(t[size_t(s[index + 2])]), tableSchema, folded(t[size_t(s[table + 2])])));
   blank(t, s[table]);
@@ -117,11 +113,11 @@ std::vector<std::pair<int, int>> AddedColumns(const Tokens& t, const std::vector
   if (end >= s.size()) return out;
   const Token& what = t[size_t(s[end])];
   const bool more = end + 1 < s.size();
-  if (what.Is("MODIFY")) unsupported(QStringLiteral("ALTER TABLE ... MODIFY"));
+  if (what.Is("MODIFY")) Unsupported(QStringLiteral("ALTER TABLE ... MODIFY"));
   if (!what.Is("ADD") || !more) return out;
   auto constraint = [&](const Token& x) {
     for (const char* w : {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"})
-      if (x.Is(w)) unsupported(QStringLiteral("ALTER TABLE ... ADD ") + x.text.toUpper() + QStringLiteral(" (a constraint added to a table)"));
+      if (x.Is(w)) Unsupported(QStringLiteral("ALTER TABLE ... ADD ") + x.text.toUpper() + QStringLiteral(" (a constraint added to a table)"));
   };
   constraint(t[size_t(s[end + 1])]);
   if (t[size_t(s[end + 1])].Is("COLUMN")) return out;  // SQLite's ADD COLUMN, as it stands
