@@ -91,9 +91,9 @@ class Bare {
   Bare& operator=(const Bare&) = delete;
   bool TextLiteral() const { return textLiteral(*units_, k_); }
   bool CharValue() const { return charValue(*units_, k_); }
-  // A CHAR value that ends in a blank to pad with, or one that may.
-  bool Trailing() const { return !TextLiteral() || units_->Head(k_).text.endsWith(QLatin1String(" '")); }
-  bool CharColumn(Rewriting& r) const { return r.Types().IsCharColumn((*units_)[k_]); }
+  bool BlankPadded(Rewriting& r, const Bare& other) const {
+    return blankPadded(r, *units_, k_, *other.units_, other.k_);
+  }
 
  private:
   std::deque<Units> inner_;  // each stays where it is as another is added
@@ -153,13 +153,8 @@ std::optional<Rewrite> RuleTextComparison(Rewriting& r, const Units& u, size_t k
   if (rightType == ValueType::Unknown && a && a->TextLiteral())
     r.RefuseUnknown(QStringLiteral("a comparison with text"), u, right, last);
   if (!a || !b) return std::nullopt;
-  const QString both = r.Operand(u.tokens, u[k]) + between() + r.Operand(u.tokens, u[right]);
-  if (a->CharValue() && b->CharValue()) return Rewrite{right, both + " COLLATE RTRIM"};
-  // A CHAR(1) column holds no blank after its character: against a CHAR
-  // value it compares blank-padded only where that value has blanks to pad.
-  if ((b->CharValue() && b->Trailing() && a->CharColumn(r)) || (a->CharValue() && a->Trailing() && b->CharColumn(r)))
-    return Rewrite{right, both + " COLLATE RTRIM"};
-  return std::nullopt;
+  if (!a->BlankPadded(r, *b)) return std::nullopt;
+  return Rewrite{right, r.Operand(u.tokens, u[k]) + between() + r.Operand(u.tokens, u[right]) + " COLLATE RTRIM"};
 }
 
 std::optional<QString> RuleSimpleCase(Rewriting& r, const Tokens& t, const Unit& c) {
